@@ -1,0 +1,48 @@
+# Entry points: `make run` starts the game, `make test` runs every test. Both install what is
+# missing and build first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+
+.PHONY: all deps configure build run test bench sanitize fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/kelda
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DKELDA_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target kelda_bench
+	./$(BUILD)/kelda_bench
+
+# The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELDA_UI=OFF -DKELDA_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS) --target kelda_core_tests
+	./build-sanitize/kelda_core_tests
+
+# The loader's fuzz target, for FUZZ_SECONDS seconds from the seed corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DKELDA_UI=OFF -DKELDA_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_load
+	mkdir -p build-fuzz/corpus
+	./build-fuzz/fuzz_load -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		build-fuzz/corpus fuzz/corpus
+
+clean:
+	rm -rf $(BUILD) build-sanitize build-fuzz

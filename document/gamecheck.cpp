@@ -1,0 +1,120 @@
+#include "gamecheck.h"
+
+#include <cinttypes>
+
+#include "document/settings.h"
+#include "engine/format.h"
+#include "engine/game.h"
+
+namespace {
+
+// Offset of the turn count in a saved game: it follows the six settings values.
+constexpr std::size_t TURN_COUNT_OFFSET = 24;
+
+std::int32_t ReadInt(std::span<const std::uint8_t> data, std::size_t nOffset)
+{
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<std::uint32_t>(data[nOffset + i]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
+
+std::string CellText(const CCoord& c)
+{
+    return FormatText("(%d, %d)", c.x, c.y);
+}
+
+bool IsPlayer(int n)
+{
+    return n >= PLAYER_RED && n <= PLAYER_BLUE;
+}
+
+std::string CheckMove(const CMove& move, int nTurn)
+{
+    const std::pair<const char*, int> players[] = {
+        {"mover", move.GetPlayer()}, {"candidate", move.GetCandidate()}, {"bunny", move.GetBunny()}};
+    for (const auto& [pszRole, nPlayer] : players)
+        if (!IsPlayer(nPlayer))
+            return FormatText("Turn %d names player %d as its %s; players are 1 to 3.", nTurn, nPlayer,
+                              pszRole);
+    const std::pair<const char*, CCoord> cells[] = {
+        {"start", move.GetFrom()}, {"landing", move.GetTo()}, {"drop", move.GetDrop()}};
+    for (const auto& [pszRole, cell] : cells)
+        if (cell != CCoord() && !IsValidCell(cell))
+            return FormatText("Turn %d has its %s cell at %s, which is not on the board.", nTurn,
+                              pszRole, CellText(cell).c_str());
+    return {};
+}
+
+}  // namespace
+
+std::string CheckFileLength(std::span<const std::uint8_t> data)
+{
+    if (data.size() < TURN_COUNT_OFFSET + 4)
+        return FormatText("The file is too short to be a saved game: it has %zu bytes, and a game "
+                          "without turns has %" PRId64 ".",
+                          data.size(), SavedGameSize(0));
+    const std::int32_t nMoves = ReadInt(data, TURN_COUNT_OFFSET);
+    if (nMoves < 0)
+        return FormatText("The file gives a negative number of turns (%d).", nMoves);
+    const std::int64_t nExpected = SavedGameSize(nMoves);
+    const auto nSize = static_cast<std::int64_t>(data.size());
+    if (nSize != nExpected)
+        return FormatText("The file is %s than a saved game of %d turns: it has %" PRId64
+                          " bytes instead of %" PRId64 ".",
+                          nSize < nExpected ? "shorter" : "longer", nMoves, nSize, nExpected);
+    return {};
+}
+
+std::string CheckSettings(const CSettings& settings)
+{
+    if (settings.GetSize() != 5)
+        return FormatText("The board size is %d; Kelda plays on a board of size 5.", settings.GetSize());
+    if (settings.GetWidth() != MAX_WIDTH)
+        return FormatText("The grid width is %d; Kelda uses a grid of width 9.", settings.GetWidth());
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const int nStyle = settings.GetStyle(p);
+        if (nStyle < STYLE_YOU || nStyle > STYLE_SMART)
+            return FormatText("The style of %s is %d; styles are 0 to 3.", g_pszNames[p], nStyle);
+    }
+    return {};
+}
+
+std::string CheckGame(const CGame& game)
+{
+    for (int i = 0; i < game.GetNumMoves(); ++i)
+        if (std::string error = CheckMove(game.GetHistory()[i], i + 1); !error.empty())
+            return error;
+
+    const CState& state = game.GetState();
+    if (!IsPlayer(state.GetCurrentPlayer()))
+        return FormatText("The player to move is %d; players are 1 to 3.", state.GetCurrentPlayer());
+
+    int nOnBoard[4] = {0, 0, 0, 0};
+    for (int y = 0; y < MAX_WIDTH; ++y)
+        for (int x = 0; x < MAX_WIDTH; ++x) {
+            const int v = state.GetCell(x, y);
+            if (v < 0 || v > PLAYER_BLUE)
+                return FormatText("Cell %s holds %d; a cell holds 0 to 3.", CellText({x, y}).c_str(), v);
+            if (!IsValidCell(x, y)) {
+                if (v != 0)
+                    return FormatText("Cell %s is off the board but holds a piece.", CellText({x, y}).c_str());
+                continue;
+            }
+            ++nOnBoard[v];
+        }
+
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        if (state.GetCount(p) != nOnBoard[p])
+            return FormatText("The count of %s pieces is %d, but the board holds %d.", g_pszNames[p],
+                              state.GetCount(p), nOnBoard[p]);
+    // Eliminating a player empties its cells but leaves the empty-cell count as it was, so a
+    // game that ended that way stores fewer empty cells than the board shows.
+    const bool bEliminated = nOnBoard[PLAYER_RED] == 0 || nOnBoard[PLAYER_GREEN] == 0
+        || nOnBoard[PLAYER_BLUE] == 0;
+    const int nEmpty = state.GetCount(PLAYER_NONE);
+    if (nEmpty != nOnBoard[0] && !(bEliminated && nEmpty >= 0 && nEmpty < nOnBoard[0]))
+        return FormatText("The count of empty cells is %d, but the board has %d.", nEmpty,
+                          nOnBoard[0]);
+    return {};
+}

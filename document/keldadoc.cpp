@@ -1,0 +1,121 @@
+#include "keldadoc.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "archive.h"
+#include "engine/format.h"
+#include "engine/game.h"
+#include "gamecheck.h"
+#include "settings.h"
+
+CKeldaDoc::CKeldaDoc() : m_pGame(std::make_unique<CGame>()) {}
+
+CKeldaDoc::~CKeldaDoc() = default;
+
+bool CKeldaDoc::Serialize(CArchive& ar, std::string* pError)
+{
+    if (ar.IsStoring()) {
+        g_Settings.Serialize(ar);
+        m_pGame->Serialize(ar);
+        return true;
+    }
+
+    auto fail = [pError](std::string text) {
+        if (pError)
+            *pError = std::move(text);
+        return false;
+    };
+    if (std::string error = CheckFileLength(ar.Data()); !error.empty())
+        return fail(error);
+    CSettings settings;
+    settings.Serialize(ar);
+    if (std::string error = CheckSettings(settings); !error.empty())
+        return fail(error);
+    // The copy takes the loaded turns and position; the game in play is not touched until the
+    // whole file has been read and found sound.
+    CGame loaded(*m_pGame);
+    loaded.Serialize(ar);
+    if (ar.ReadPastEnd())
+        return fail("The file ends before the saved game does.");
+    if (std::string error = CheckGame(loaded); !error.empty())
+        return fail(error);
+    g_Settings = settings;
+    *m_pGame = loaded;
+    return true;
+}
+
+bool CKeldaDoc::OnOpenDocument(const std::string& path, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = FormatText("Cannot open \"%s\": %s.", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)),
+                                         std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        error = FormatText("Cannot read \"%s\".", path.c_str());
+        return false;
+    }
+    CArchive ar(data);
+    std::string reason;
+    if (!Serialize(ar, &reason)) {
+        error = FormatText("\"%s\" is not a Kelda game that can be loaded. %s", path.c_str(),
+                           reason.c_str());
+        return false;
+    }
+    m_strPathName = path;
+    m_bModified = false;
+    return true;
+}
+
+bool CKeldaDoc::OnSaveDocument(const std::string& path, std::string& error)
+{
+    CArchive ar;
+    Serialize(ar);
+    const std::vector<std::uint8_t>& data = ar.Buffer();
+    // Write beside the target and rename, so that a failed save never damages an existing file.
+    const std::string partial = path + ".part";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        if (file)
+            file.write(reinterpret_cast<const char*>(data.data()),
+                       static_cast<std::streamsize>(data.size()));
+        if (file)
+            file.close();
+        if (!file) {
+            error = FormatText("Cannot save to \"%s\": %s.", path.c_str(), std::strerror(errno));
+            std::remove(partial.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, path, ec);
+    if (ec) {
+        error = FormatText("Cannot save to \"%s\": %s.", path.c_str(), ec.message().c_str());
+        std::remove(partial.c_str());
+        return false;
+    }
+    m_strPathName = path;
+    m_bModified = false;
+    return true;
+}
+
+void CKeldaDoc::OnNewDocument()
+{
+    m_strPathName.clear();
+    m_bModified = false;
+}
+
+std::string CKeldaDoc::GetTitle() const
+{
+    if (m_strPathName.empty())
+        return "Untitled";
+    return std::filesystem::path(m_strPathName).filename().string();
+}

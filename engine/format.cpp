@@ -1,0 +1,19 @@
+#include "format.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+std::string FormatText(const char* pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    va_list copy;
+    va_copy(copy, args);
+    const int nLength = std::vsnprintf(nullptr, 0, pszFormat, copy);
+    va_end(copy);
+    std::string text(nLength > 0 ? static_cast<std::size_t>(nLength) : 0, '\0');
+    if (nLength > 0)
+        std::vsnprintf(text.data(), text.size() + 1, pszFormat, args);
+    va_end(args);
+    return text;
+}

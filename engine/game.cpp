@@ -1,0 +1,60 @@
+#include "game.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "document/archive.h"
+
+CGame::CGame()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    NewGame();
+}
+
+void CGame::NewGame()
+{
+    m_History.clear();
+    m_State.SetUp();
+}
+
+void CGame::PlayTurn(CMove& move)
+{
+    m_State.Apply(move, true, true);
+    m_History.push_back(move);
+}
+
+int CGame::ComputerTurn(int nPlayer, CMove& move)
+{
+    if (m_State.ChooseMove(nPlayer, move))
+        PlayTurn(move);
+    else
+        m_State.Eliminate(nPlayer);
+    return m_State.GetWinner();
+}
+
+int CGame::HumanTurn(CMove& move)
+{
+    PlayTurn(move);
+    return m_State.GetWinner();
+}
+
+void CGame::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.Write(GetNumMoves());
+        for (CMove& move : m_History)
+            move.Serialize(ar);
+    } else {
+        m_History.clear();
+        const int nMoves = ar.Read();
+        // A count that the rest of the data cannot hold is a broken file, not a reason to loop.
+        if (nMoves < 0 || static_cast<std::size_t>(nMoves) > ar.Remaining() / CMove::STORED_SIZE) {
+            ar.SetPastEnd();
+            return;
+        }
+        m_History.resize(nMoves);
+        for (CMove& move : m_History)
+            move.Serialize(ar);
+    }
+    m_State.Serialize(ar);
+}

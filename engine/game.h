@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "move.h"
+#include "state.h"
+
+class CArchive;
+
+// The game being played: the current position and every turn played since it began.
+class CGame
+{
+public:
+    // Seeds the C library's generator with the clock, then starts a new game.
+    CGame();
+
+    void NewGame();
+    void PlayTurn(CMove& move);
+    // Chooses and plays the player's turn in the seat's style; a player without a legal turn is
+    // eliminated and the turn stays empty. Returns the winner, 0 while the game goes on.
+    int ComputerTurn(int nPlayer, CMove& move);
+    int HumanTurn(CMove& move);
+
+    const CState& GetState() const { return m_State; }
+    int GetCurrentPlayer() const { return m_State.GetCurrentPlayer(); }
+    int GetNumMoves() const { return static_cast<int>(m_History.size()); }
+    CMove GetMove(int nIndex) const { return m_History[nIndex]; }
+    const std::vector<CMove>& GetHistory() const { return m_History; }
+
+    // The number of turns, the turns oldest first, then the position.
+    void Serialize(CArchive& ar);
+
+private:
+    CState m_State;
+    std::vector<CMove> m_History;
+};

@@ -1,0 +1,90 @@
+#include "state.h"
+
+#include <algorithm>
+
+#include "document/archive.h"
+#include "document/settings.h"
+
+CState::CState() : m_nPlayer(0), m_nCell{}, m_nCount{} {}
+
+CState::CState(const CState& other) : CState()
+{
+    *this = other;
+}
+
+CState& CState::operator=(const CState& other)
+{
+    if (this != &other) {
+        m_Moves.clear();
+        std::copy(&other.m_nCell[0][0], &other.m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH, &m_nCell[0][0]);
+        std::copy(other.m_nCount, other.m_nCount + 4, m_nCount);
+        m_nPlayer = other.m_nPlayer;
+    }
+    return *this;
+}
+
+void CState::SetUp()
+{
+    // Each player's nine pieces fill the 3 x 3 rhombus at one corner of the hexagon.
+    static const CCoord start[3][9] = {
+        {{0, 2}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {1, 5}, {2, 4}, {2, 5}, {2, 6}},
+        {{2, 0}, {3, 0}, {4, 0}, {3, 1}, {4, 1}, {5, 1}, {4, 2}, {5, 2}, {6, 2}},
+        {{6, 6}, {7, 6}, {8, 6}, {6, 7}, {7, 7}, {8, 7}, {6, 8}, {7, 8}, {8, 8}},
+    };
+    for (auto& row : m_nCell)
+        std::fill(std::begin(row), std::end(row), 0);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        for (const CCoord& c : start[p - 1])
+            m_nCell[c.y][c.x] = p;
+    Recount();
+    m_nPlayer = PLAYER_RED;
+    m_Moves.clear();
+}
+
+void CState::Recount()
+{
+    std::fill(m_nCount, m_nCount + 4, 0);
+    const int w = g_Settings.GetWidth();
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x)
+            if (IsValidCell(x, y))
+                ++m_nCount[m_nCell[y][x]];
+}
+
+int CState::GetWinner() const
+{
+    const int r = m_nCount[PLAYER_RED], g = m_nCount[PLAYER_GREEN], b = m_nCount[PLAYER_BLUE];
+    auto better = [this](int nFirst, int nCountFirst, int nSecond, int nCountSecond) {
+        if (nCountFirst > nCountSecond)
+            return nFirst;
+        return nCountFirst < nCountSecond ? nSecond : m_nPlayer;
+    };
+    if (r == 0)
+        return better(PLAYER_GREEN, g, PLAYER_BLUE, b);
+    if (g == 0)
+        return better(PLAYER_RED, r, PLAYER_BLUE, b);
+    if (b == 0)
+        return better(PLAYER_RED, r, PLAYER_GREEN, g);
+    return 0;
+}
+
+void CState::Eliminate(int nPlayer)
+{
+    const int w = g_Settings.GetWidth();
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x)
+            if (IsValidCell(x, y) && m_nCell[y][x] == nPlayer)
+                m_nCell[y][x] = 0;
+    m_nCount[nPlayer] = 0;
+}
+
+void CState::Serialize(CArchive& ar)
+{
+    ar.Exchange(m_nPlayer);
+    const int w = std::min(g_Settings.GetWidth(), MAX_WIDTH);
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x)
+            ar.Exchange(m_nCell[y][x]);
+    for (int& nCount : m_nCount)
+        ar.Exchange(nCount);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "coord.h"
+#include "move.h"
+
+class CArchive;
+
+// One position: the player to move, the cells, the piece counts, and the legal turns last
+// generated for it. Copies never carry the list of turns.
+class CState
+{
+public:
+    CState();
+    CState(const CState& other);
+    CState& operator=(const CState& other);
+
+    // The starting position: nine pieces per player in three corners, Red to move.
+    void SetUp();
+    void Recount();
+
+    int GetCell(int x, int y) const { return m_nCell[y][x]; }
+    int GetCell(const CCoord& c) const { return m_nCell[c.y][c.x]; }
+    void SetCell(const CCoord& c, int nContent) { m_nCell[c.y][c.x] = nContent; }
+    int GetCount(int nPlayer) const { return m_nCount[nPlayer]; }
+    int GetCurrentPlayer() const { return m_nPlayer; }
+    // 0 while all three players have pieces, else the survivor with more pieces (on equal
+    // counts the player to move).
+    int GetWinner() const;
+    // Removes the player's pieces; the empty-cell count is left as it was.
+    void Eliminate(int nPlayer);
+
+    // Move generation and play.
+    int GenerateMoves(int nPlayer, bool bDrops);
+    bool IsLegalMove(const CMove& move) const;
+    bool HasMoveFrom(const CCoord& from) const;
+    void Apply(CMove& move, bool bMove, bool bDrop);
+    bool CanReach(int x, int y, int nPlayer) const;
+    int CountNeighbours(int x, int y, int nPlayer, bool bForeign) const;
+    const std::vector<CMove>& GetMoves() const { return m_Moves; }
+
+    // Computer players.
+    bool ChooseMove(int nPlayer, CMove& move);
+    double Evaluate(const CMove& move) const;
+    int GetMaxExposed(int nPlayer) const;
+    double GetControlChance(int nNext, int nPlayer) const;
+
+    // Player to move, the width x width cells, the four counts.
+    void Serialize(CArchive& ar);
+
+private:
+    using CaptureGrid = int[MAX_WIDTH][MAX_WIDTH];
+
+    void AddSlides(int x, int y, int nPlayer, const CaptureGrid& grid, int nMax);
+    void AddDrops();
+
+    int m_nPlayer;
+    int m_nCell[MAX_WIDTH][MAX_WIDTH];
+    int m_nCount[4];
+    std::vector<CMove> m_Moves;
+};

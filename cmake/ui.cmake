@@ -35,6 +35,6 @@ if(KELDA_BENCH)
     endif()
 endif()
 
-install(TARGETS kelda kelda-cli RUNTIME DESTINATION bin)
+install(TARGETS kelda RUNTIME DESTINATION bin)
 install(FILES resources/kelda.desktop DESTINATION share/applications OPTIONAL)
 install(FILES resources/kelda.png DESTINATION share/icons/hicolor/256x256/apps OPTIONAL)

@@ -1,14 +1,147 @@
 #include "moveview.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
 #include "document/keldadoc.h"
+#include "document/settings.h"
+#include "engine/coord.h"
+#include "engine/game.h"
+#include "shell/keldaapp.h"
 
 CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
     : QAbstractScrollArea(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
 {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(21);
+    // Every paint covers the whole pane, so nothing is erased first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        auto* pCombo = new QComboBox(viewport());
+        pCombo->setProperty("nID", IDC_STYLE_BASE + p);
+        // Unsorted, so an entry's index is its style number.
+        for (int s = STYLE_YOU; s <= STYLE_SMART; ++s)
+            pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));
+        pCombo->setCurrentIndex(g_Settings.GetStyle(p));
+        // Only a click gives a selector the focus, and the wheel turns only a focused one: a
+        // wheel that scrolls the list past the panels must not change a seat's style.
+        pCombo->setFocusPolicy(Qt::StrongFocus);
+        pCombo->installEventFilter(this);
+        // currentIndexChanged rather than activated: a seat's style changes only when the user
+        // picks another entry (re-picking the current one schedules nothing), and the changes
+        // made by code are silenced with QSignalBlocker.
+        connect(pCombo, &QComboBox::currentIndexChanged, this,
+                [this, pCombo] { OnSelChangeStyle(pCombo->property("nID").toInt()); });
+        m_wndStyle[p] = pCombo;
+    }
 }
 
-void CMoveView::OnInitialUpdate() {}
-void CMoveView::DrawTurnRow(QPainter*, int, const CMove*) {}
-void CMoveView::DrawPieceCounts(QPainter*, const CState*) {}
-void CMoveView::ScrollToEnd() {}
-void CMoveView::InvalidateAll() { viewport()->update(); }
+void CMoveView::OnInitialUpdate()
+{
+    // A loaded game brings its own seat styles.
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const QSignalBlocker blocker(m_wndStyle[p]);
+        m_wndStyle[p]->setCurrentIndex(g_Settings.GetStyle(p));
+    }
+    UpdateScrollRange();
+    verticalScrollBar()->setValue(0);
+    InvalidateAll();
+}
+
+void CMoveView::ScrollToEnd()
+{
+    UpdateScrollRange();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void CMoveView::InvalidateAll()
+{
+    UpdateScrollRange();
+    Recompose();
+}
+
+void CMoveView::OnSelChangeStyle(int nID)
+{
+    const int p = nID - IDC_STYLE_BASE;
+    g_Settings.SetStyle(p, m_wndStyle[p]->currentIndex());
+    emit StyleChanged();
+}
+
+void CMoveView::OnLButtonDown(const QPoint& point)
+{
+    // Only the rows of the turns answer a click, and a hit changes nothing.
+    const int y = point.y() + verticalScrollBar()->value();
+    const bool bHit = y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1);
+    if (!bHit)
+        CKeldaApp::SetStatusText("Click on a move you'd like to see.");
+}
+
+// The picture is as wide as the pane and as tall as the list, or as the pane when that is taller.
+void CMoveView::UpdateScrollRange()
+{
+    const int nHeight = viewport()->height();
+    QScrollBar* pBar = verticalScrollBar();
+    pBar->setPageStep(nHeight);
+    pBar->setRange(0, std::max(ListHeight(m_pGame->GetNumMoves()) - nHeight, 0));
+}
+
+// The selectors lie over their panels and move with the picture.
+void CMoveView::PlaceSelectors()
+{
+    const int nPos = verticalScrollBar()->value();
+    const int nWidth = std::max(viewport()->width() - 80, 0);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        m_wndStyle[p]->setGeometry(58, 10 + 38 * (p - 1) - nPos, nWidth,
+                                   m_wndStyle[p]->sizeHint().height());
+}
+
+void CMoveView::Recompose()
+{
+    m_bRecompose = true;
+    viewport()->update();
+}
+
+void CMoveView::resizeEvent(QResizeEvent*)
+{
+    UpdateScrollRange();
+    PlaceSelectors();
+    Recompose();
+}
+
+void CMoveView::scrollContentsBy(int, int)
+{
+    PlaceSelectors();
+    Recompose();
+}
+
+void CMoveView::paintEvent(QPaintEvent*)
+{
+    QPainter dc(viewport());
+    OnDraw(dc);
+}
+
+void CMoveView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonDown(pEvent->position().toPoint());
+    QAbstractScrollArea::mousePressEvent(pEvent);
+}
+
+bool CMoveView::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    // An unfocused selector hands the wheel to the list.
+    auto* pCombo = qobject_cast<QComboBox*>(pObject);
+    if (pEvent->type() == QEvent::Wheel && pCombo && !pCombo->hasFocus()) {
+        QCoreApplication::sendEvent(verticalScrollBar(), pEvent);
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(pObject, pEvent);
+}

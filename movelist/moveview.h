@@ -1,37 +1,80 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
 
 class CKeldaDoc;
 class CGame;
 class CMove;
 class CState;
+class QComboBox;
 class QPainter;
 
-// The right-hand pane: seat panels with style selectors and the list of turns.
-// (Placeholder until the move list lands.)
+// The right-hand pane: a panel per seat with its disc, piece count and style selector, then one
+// row per turn played and the head of the next turn. Panels and rows form one tall picture that
+// scrolls vertically; the selectors sit on it and scroll with it.
 class CMoveView : public QAbstractScrollArea
 {
     Q_OBJECT
 
 public:
+    // Control id of a seat's selector: IDC_STYLE_BASE + player, kept as the combo's "nID" property.
+    static constexpr int IDC_STYLE_BASE = 0x402;
+
+    // Height of the picture for a history of n turns: the bottom of the row that shows who moves
+    // next.
+    static constexpr int ListHeight(int nMoves) { return 21 * (nMoves + 1) + 134; }
+    // Top of the row of turn r in picture coordinates; row 0 is the start row.
+    static constexpr int RowTop(int nRow) { return 134 + 21 * (nRow - 1); }
+
     explicit CMoveView(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
 
-    // After a new or opened document: scroll range and the selectors from the settings.
+    // After a new or opened document: the selectors show the settings' styles, the list its top.
     void OnInitialUpdate();
 
-    // Direct drawing for the board view; a null painter draws onto the pane itself.
+    // Direct drawing for the board view. A null painter draws onto the pane as it stands, with
+    // picture coordinates taken as pane coordinates (no scroll offset); the drawing stays on
+    // screen until the next full repaint.
     void DrawTurnRow(QPainter* pDC, int nRow, const CMove* pMove);
     void DrawPieceCounts(QPainter* pDC, const CState* pState);
+    // Follows the history's length and shows its last row.
     void ScrollToEnd();
-    // A full repaint of the whole pane.
+    // A full repaint of the whole pane from the game.
     void InvalidateAll();
 
 signals:
-    // A seat's style was changed: the scheduler should run.
+    // The user chose another style for a seat: the scheduler should run.
     void StyleChanged();
 
 protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+
+private:
+    void OnSelChangeStyle(int nID);
+    void OnLButtonDown(const QPoint& point);
+    void UpdateScrollRange();
+    void PlaceSelectors();
+    void Recompose();
+
+    // Drawing.
+    void OnDraw(QPainter& dc);
+    void ComposePicture();
+    void DrawOnPane(const std::function<void(QPainter&)>& draw);
+    void DrawPlayerPanels(QPainter& dc);
+    void DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer);
+    void DrawMoveList(QPainter& dc);
+
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
+    // Element p is the selector of player p; element 0 stays null, as no seat has player 0.
+    QComboBox* m_wndStyle[4] = {};
+    // The whole picture as last composed, with any direct drawing made on it since.
+    QImage m_imgPicture;
+    // Set when the picture must be composed again from the game before it is shown.
+    bool m_bRecompose = true;
 };

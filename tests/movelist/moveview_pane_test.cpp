@@ -1,0 +1,330 @@
+// The move list pane as a whole: style selectors, scrolling and clicks.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "boardview/keldaview.h"
+#include "document/keldadoc.h"
+#include "document/settings.h"
+#include "engine/game.h"
+#include "movelist/listcolours.h"
+#include "movelist/moveview.h"
+#include "shell/mainframe.h"
+#include "testgames.h"
+
+namespace {
+
+const char* const HINT = "Click on a move you'd like to see.";
+
+// The selector of player p, found by its control id.
+QComboBox* Selector(const CMoveView& view, int nPlayer)
+{
+    for (QComboBox* pCombo : view.findChildren<QComboBox*>())
+        if (pCombo->property("nID").toInt() == CMoveView::IDC_STYLE_BASE + nPlayer)
+            return pCombo;
+    return nullptr;
+}
+
+void SetStyles(int nRed, int nGreen, int nBlue)
+{
+    g_Settings.SetStyle(PLAYER_RED, nRed);
+    g_Settings.SetStyle(PLAYER_GREEN, nGreen);
+    g_Settings.SetStyle(PLAYER_BLUE, nBlue);
+}
+
+// Counts the scheduler messages that reach the board view.
+class CSchedulerCounter : public QObject
+{
+public:
+    int m_nCount = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == CKeldaView::ID_SCHEDULER)
+            ++m_nCount;
+        return false;
+    }
+};
+
+}  // namespace
+
+class MoveViewPaneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void choosingStyle_data();
+    void choosingStyle();
+    void openingFileShowsItsStyles();
+
+    void scrollHeight_data();
+    void scrollHeight();
+    void selectorsMoveWithPicture_data();
+    void selectorsMoveWithPicture();
+    void scrollToEndShowsLastRow_data();
+    void scrollToEndShowsLastRow();
+    void wheelOverSelectorScrollsList();
+
+    void clickOutsideRowsShowsHint_data();
+    void clickOutsideRowsShowsHint();
+
+private:
+    // A pane of its own, shown at the given size, with a history of n turns opened from a file.
+    void ShowView(CMoveView& view, QSize size);
+    void OpenHistory(CKeldaDoc& doc, int nTurns);
+
+    QTemporaryDir m_dir;
+};
+
+void MoveViewPaneTest::init()
+{
+    SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART);
+}
+
+void MoveViewPaneTest::ShowView(CMoveView& view, QSize size)
+{
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+}
+
+void MoveViewPaneTest::OpenHistory(CKeldaDoc& doc, int nTurns)
+{
+    const QString path = m_dir.filePath(QStringLiteral("history%1.kld").arg(nTurns));
+    QVERIFY(SaveLongHistory(path, nTurns));
+    std::string error;
+    QVERIFY2(doc.OnOpenDocument(path.toStdString(), error), error.c_str());
+    QCOMPARE(doc.GetGame()->GetNumMoves(), nTurns);
+}
+
+void MoveViewPaneTest::choosingStyle_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("Blue to Smart") << 3 << int(STYLE_RANDOM) << int(STYLE_SMART) << 1;
+    QTest::newRow("Red to Random") << 1 << int(STYLE_YOU) << int(STYLE_RANDOM) << 1;
+    QTest::newRow("Green to You") << 2 << int(STYLE_STUPID) << int(STYLE_YOU) << 1;
+    QTest::newRow("Smart again") << 3 << int(STYLE_SMART) << int(STYLE_SMART) << 0;
+}
+
+// The user opens the list and clicks an entry.
+void MoveViewPaneTest::choosingStyle()
+{
+    QFETCH(int, player);
+    QFETCH(int, before);
+    QFETCH(int, entry);
+    QFETCH(int, messages);
+
+    g_Settings.SetStyle(player, before);
+    CKeldaDoc doc;
+    CMainFrame frame(&doc);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CSchedulerCounter counter;
+    frame.GetBoardView()->installEventFilter(&counter);
+    QComboBox* pCombo = Selector(*frame.GetMoveListView(), player);
+    QVERIFY(pCombo);
+    QCOMPARE(pCombo->currentIndex(), before);
+
+    pCombo->showPopup();
+    QAbstractItemView* pList = pCombo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(pList->window()));
+    const QPoint point = pList->visualRect(pList->model()->index(entry, 0)).center();
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, point);
+    QTRY_VERIFY(!pList->window()->isVisible());
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(pCombo->currentText(), QString::fromUtf8(g_pszNames[entry + 5]));
+    QCOMPARE(g_Settings.GetStyle(player), entry);
+    QCOMPARE(counter.m_nCount, messages);
+}
+
+void MoveViewPaneTest::openingFileShowsItsStyles()
+{
+    CKeldaDoc doc;
+    PlaySeededGame(*doc.GetGame(), 12);
+    SetStyles(STYLE_SMART, STYLE_YOU, STYLE_RANDOM);
+    const std::string path = m_dir.filePath(QStringLiteral("styles.kld")).toStdString();
+    std::string error;
+    QVERIFY2(doc.OnSaveDocument(path, error), error.c_str());
+
+    SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART);
+    CMoveView view(&doc);
+    view.OnInitialUpdate();
+    QSignalSpy spy(&view, &CMoveView::StyleChanged);
+    QVERIFY2(doc.OnOpenDocument(path, error), error.c_str());
+    view.OnInitialUpdate();
+
+    const int loaded[] = {STYLE_SMART, STYLE_YOU, STYLE_RANDOM};
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        QCOMPARE(Selector(view, p)->currentIndex(), loaded[p - 1]);
+        QCOMPARE(g_Settings.GetStyle(p), loaded[p - 1]);
+    }
+    QCOMPARE(spy.count(), 0);
+}
+
+void MoveViewPaneTest::scrollHeight_data()
+{
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("paneHeight");
+    QTest::addColumn<int>("scrollHeight");
+
+    QTest::newRow("no turns, low pane") << 0 << 100 << 155;
+    QTest::newRow("no turns, tall pane") << 0 << 400 << 400;
+    QTest::newRow("120 turns") << 120 << 400 << 21 * 121 + 134;
+}
+
+// The history grows after the pane is shown, as in play; the repaint that follows a turn takes
+// the scroll range along.
+void MoveViewPaneTest::scrollHeight()
+{
+    QFETCH(int, turns);
+    QFETCH(int, paneHeight);
+    QFETCH(int, scrollHeight);
+
+    CKeldaDoc doc;
+    CMoveView view(&doc);
+    ShowView(view, QSize(180, paneHeight));
+    if (turns > 0)
+        OpenHistory(doc, turns);
+    view.InvalidateAll();
+
+    QCOMPARE(view.viewport()->height(), paneHeight);
+    QCOMPARE(view.verticalScrollBar()->maximum() + view.viewport()->height(), scrollHeight);
+    QCOMPARE(view.horizontalScrollBar()->isVisible(), false);
+}
+
+void MoveViewPaneTest::selectorsMoveWithPicture_data()
+{
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("paneWidth");
+    QTest::addColumn<int>("scroll");
+
+    QTest::newRow("at the top") << 0 << 180 << 0;
+    QTest::newRow("narrower than 80") << 0 << 60 << 0;
+    QTest::newRow("scrolled") << 120 << 180 << 100;
+}
+
+void MoveViewPaneTest::selectorsMoveWithPicture()
+{
+    QFETCH(int, turns);
+    QFETCH(int, paneWidth);
+    QFETCH(int, scroll);
+
+    CKeldaDoc doc;
+    if (turns > 0)
+        OpenHistory(doc, turns);
+    CMoveView view(&doc);
+    ShowView(view, QSize(paneWidth, 400));
+    view.verticalScrollBar()->setValue(scroll);
+
+    const int nWidth = std::max(view.viewport()->width() - 80, 0);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const QRect rc = Selector(view, p)->geometry();
+        QCOMPARE(rc.topLeft(), QPoint(58, 10 + 38 * (p - 1) - scroll));
+        QCOMPARE(rc.width(), nWidth);
+    }
+}
+
+void MoveViewPaneTest::scrollToEndShowsLastRow_data()
+{
+    QTest::addColumn<int>("turns");
+
+    QTest::newRow("shorter than the pane") << 10;
+    QTest::newRow("120 turns") << 120;
+}
+
+// As after a turn in play: the history has grown, the pane is repainted and scrolled to its end.
+void MoveViewPaneTest::scrollToEndShowsLastRow()
+{
+    QFETCH(int, turns);
+
+    CKeldaDoc doc;
+    CMoveView view(&doc);
+    ShowView(view, QSize(180, 400));
+    OpenHistory(doc, turns);
+    view.InvalidateAll();
+    view.ScrollToEnd();
+
+    const int nPos = view.verticalScrollBar()->value();
+    QCOMPARE(nPos, std::max(CMoveView::ListHeight(turns) - 400, 0));
+    const QImage image = view.viewport()->grab().toImage();
+    const int yDisc = CMoveView::RowTop(turns) + 8 - nPos;
+    QVERIFY(yDisc >= 0 && yDisc < image.height());
+    QCOMPARE(image.pixel(30, yDisc), PlayerColour(doc.GetGame()->GetMove(turns - 1).GetPlayer()));
+}
+
+void MoveViewPaneTest::wheelOverSelectorScrollsList()
+{
+    CKeldaDoc doc;
+    OpenHistory(doc, 120);
+    CMoveView view(&doc);
+    ShowView(view, QSize(180, 400));
+    QComboBox* pCombo = Selector(view, PLAYER_BLUE);
+    const int nStyle = g_Settings.GetStyle(PLAYER_BLUE);
+    QVERIFY(!pCombo->hasFocus());
+
+    QWheelEvent wheel(QPointF(10, 10), pCombo->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pCombo, &wheel);
+
+    QVERIFY(view.verticalScrollBar()->value() > 0);
+    QCOMPARE(pCombo->currentIndex(), nStyle);
+    QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), nStyle);
+}
+
+void MoveViewPaneTest::clickOutsideRowsShowsHint_data()
+{
+    QTest::addColumn<int>("turns");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("hint");
+
+    const int left = Qt::LeftButton;
+    QTest::newRow("no turns, head of turn 1") << 0 << 0 << QPoint(30, 140) << left << true;
+    QTest::newRow("panel") << 10 << 0 << QPoint(20, 20) << left << true;
+    QTest::newRow("above the first row") << 10 << 0 << QPoint(100, 133) << left << true;
+    QTest::newRow("first row") << 10 << 0 << QPoint(100, 134) << left << false;
+    QTest::newRow("last row, bottom line") << 10 << 0 << QPoint(170, 343) << left << false;
+    QTest::newRow("head of the next turn") << 10 << 0 << QPoint(100, 344) << left << true;
+    QTest::newRow("right button") << 0 << 0 << QPoint(30, 140) << int(Qt::RightButton) << false;
+    QTest::newRow("scrolled onto a row") << 120 << 500 << QPoint(20, 20) << left << false;
+}
+
+void MoveViewPaneTest::clickOutsideRowsShowsHint()
+{
+    QFETCH(int, turns);
+    QFETCH(int, scroll);
+    QFETCH(QPoint, point);
+    QFETCH(int, button);
+    QFETCH(bool, hint);
+
+    CKeldaDoc doc;
+    if (turns > 0)
+        OpenHistory(doc, turns);
+    CMainFrame frame(&doc);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    CMoveView* pView = frame.GetMoveListView();
+    pView->InvalidateAll();
+    pView->verticalScrollBar()->setValue(scroll);
+    QCOMPARE(pView->verticalScrollBar()->value(), scroll);
+    frame.SetStatusText(QString());
+
+    QTest::mouseClick(pView->viewport(), static_cast<Qt::MouseButton>(button), {}, point);
+
+    QCOMPARE(frame.GetStatusText(), hint ? QString::fromUtf8(HINT) : QString());
+}
+
+QTEST_MAIN(MoveViewPaneTest)
+#include "moveview_pane_test.moc"

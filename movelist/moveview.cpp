@@ -31,7 +31,7 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
         for (int s = STYLE_YOU; s <= STYLE_SMART; ++s)
             pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));
         pCombo->setCurrentIndex(g_Settings.GetStyle(p));
-        // Only a click gives a selector the focus, and the wheel turns only a focused one: a
+        // The wheel neither focuses nor turns a selector that has no focus (see eventFilter): a
         // wheel that scrolls the list past the panels must not change a seat's style.
         pCombo->setFocusPolicy(Qt::StrongFocus);
         pCombo->installEventFilter(this);
@@ -51,7 +51,6 @@ void CMoveView::OnInitialUpdate()
         const QSignalBlocker blocker(m_wndStyle[p]);
         m_wndStyle[p]->setCurrentIndex(g_Settings.GetStyle(p));
     }
-    UpdateScrollRange();
     verticalScrollBar()->setValue(0);
     InvalidateAll();
 }
@@ -65,7 +64,7 @@ void CMoveView::ScrollToEnd()
 void CMoveView::InvalidateAll()
 {
     UpdateScrollRange();
-    Recompose();
+    ScheduleRecompose();
 }
 
 void CMoveView::OnSelChangeStyle(int nID)
@@ -103,7 +102,7 @@ void CMoveView::PlaceSelectors()
                                    m_wndStyle[p]->sizeHint().height());
 }
 
-void CMoveView::Recompose()
+void CMoveView::ScheduleRecompose()
 {
     m_bRecompose = true;
     viewport()->update();
@@ -113,13 +112,13 @@ void CMoveView::resizeEvent(QResizeEvent*)
 {
     UpdateScrollRange();
     PlaceSelectors();
-    Recompose();
+    ScheduleRecompose();
 }
 
 void CMoveView::scrollContentsBy(int, int)
 {
     PlaceSelectors();
-    Recompose();
+    ScheduleRecompose();
 }
 
 void CMoveView::paintEvent(QPaintEvent*)

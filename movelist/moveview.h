@@ -59,7 +59,7 @@ private:
     void OnLButtonDown(const QPoint& point);
     void UpdateScrollRange();
     void PlaceSelectors();
-    void Recompose();
+    void ScheduleRecompose();
 
     // Drawing.
     void OnDraw(QPainter& dc);

@@ -2,7 +2,6 @@
 
 // Games for the move list tests, played by the engine with three computer seats.
 
-#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <climits>

@@ -117,8 +117,10 @@ void CMoveView::resizeEvent(QResizeEvent*)
 
 void CMoveView::scrollContentsBy(int, int)
 {
+    // The picture covers the whole list: scrolling shows another part of it, direct drawing
+    // included, as the platform's scrolling moves what is on the pane.
     PlaceSelectors();
-    ScheduleRecompose();
+    viewport()->update();
 }
 
 void CMoveView::paintEvent(QPaintEvent*)

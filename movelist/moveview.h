@@ -33,9 +33,8 @@ public:
     // After a new or opened document: the selectors show the settings' styles, the list its top.
     void OnInitialUpdate();
 
-    // Direct drawing for the board view. A null painter draws onto the pane as it stands, with
-    // picture coordinates taken as pane coordinates (no scroll offset); the drawing stays on
-    // screen until the next full repaint.
+    // Direct drawing for the board view. A null painter draws onto the pane as it stands, at the
+    // drawing's place in the list; it scrolls with the list and stays until the next full repaint.
     void DrawTurnRow(QPainter* pDC, int nRow, const CMove* pMove);
     void DrawPieceCounts(QPainter* pDC, const CState* pState);
     // Follows the history's length and shows its last row.

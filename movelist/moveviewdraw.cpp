@@ -80,14 +80,14 @@ void CMoveView::ComposePicture()
     m_bRecompose = false;
 }
 
-// Drawing straight onto the pane as it stands: picture coordinates become pane coordinates.
+// Drawing straight onto the pane as it stands, at the drawing's place in the list, so that the
+// row of a turn being entered shows where it belongs however far the list is scrolled.
 void CMoveView::DrawOnPane(const std::function<void(QPainter&)>& draw)
 {
     // A full repaint is already due and will cover whatever would be drawn now.
     if (m_bRecompose)
         return;
     QPainter dc(&m_imgPicture);
-    dc.translate(0, verticalScrollBar()->value());
     draw(dc);
     viewport()->update();
 }

@@ -64,7 +64,7 @@ private slots:
     void rowsOfRecordedGame_data();
     void rowsOfRecordedGame();
     void directDrawingLastsUntilFullRepaint();
-    void directDrawingIgnoresScrolling();
+    void directDrawingFollowsScrolling();
 
 private:
     QImage Show(CMoveView& view, QSize size);
@@ -171,9 +171,9 @@ void MoveViewDrawTest::directDrawingLastsUntilFullRepaint()
     QCOMPARE(view.viewport()->grab().toImage(), before);
 }
 
-// Without a painter the pane is drawn on as it stands: list coordinates are taken as pane
-// coordinates, whatever the scroll position.
-void MoveViewDrawTest::directDrawingIgnoresScrolling()
+// Without a painter the row of a turn being entered lands at its place in the list, however far
+// the list is scrolled, and scrolls with the list until the next full repaint.
+void MoveViewDrawTest::directDrawingFollowsScrolling()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.kld"));
@@ -184,17 +184,23 @@ void MoveViewDrawTest::directDrawingIgnoresScrolling()
     CMoveView view(&doc);
     Show(view, QSize(180, 400));
     view.ScrollToEnd();
-    QVERIFY(view.verticalScrollBar()->value() > 0);
-    const QImage before = view.viewport()->grab().toImage();
+    const int nScrolled = view.verticalScrollBar()->value();
+    QVERIFY(nScrolled > 0);
 
+    const int nRow = doc.GetGame()->GetNumMoves() + 1;
+    const QPoint ptDisc = RowDisc(nRow) - QPoint(0, nScrolled);
+    const QImage before = view.viewport()->grab().toImage();
     int nPlayer = PLAYER_RED;
-    while (PlayerColour(nPlayer) == before.pixel(RowDisc(3)))
+    while (PlayerColour(nPlayer) == before.pixel(ptDisc))
         ++nPlayer;
     CMove move = doc.GetGame()->GetMove(0);
     move.SetPlayer(nPlayer);
-    view.DrawTurnRow(nullptr, 3, &move);
+    view.DrawTurnRow(nullptr, nRow, &move);
+    QCOMPARE(view.viewport()->grab().toImage().pixel(ptDisc), PlayerColour(nPlayer));
 
-    QCOMPARE(view.viewport()->grab().toImage().pixel(RowDisc(3)), PlayerColour(nPlayer));
+    view.verticalScrollBar()->setValue(nScrolled - 50);
+    view.ScrollToEnd();
+    QCOMPARE(view.viewport()->grab().toImage().pixel(ptDisc), PlayerColour(nPlayer));
 }
 
 QTEST_MAIN(MoveViewDrawTest)

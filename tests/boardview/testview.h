@@ -15,6 +15,8 @@ public:
     using CKeldaView::CKeldaView;
     using CKeldaView::CellToPoint;
     using CKeldaView::DragPieceTo;
+    using CKeldaView::DrawArrow;
+    using CKeldaView::DrawPiece;
     using CKeldaView::PointToCell;
     using CKeldaView::Redraw;
     using CKeldaView::RedrawRect;

@@ -19,6 +19,9 @@ struct CArrowPass
 constexpr CArrowPass ARROW_PASSES[3] = {
     {7, 5, qRgb(0, 0, 0)}, {5, 3, qRgb(255, 0, 0)}, {3, 1, qRgb(255, 255, 255)}};
 
+// How far the widest pen (7 pixels, round caps and joins) reaches beyond a point, rounded up.
+constexpr int PEN_REACH = 4;
+
 QPen ArrowPen(int nWidth, QRgb rgb)
 {
     return QPen(QColor(rgb), nWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -47,18 +50,23 @@ std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QP
     return arrow;
 }
 
-void DrawArrow(QPainter& dc, int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo)
+QRect CArrow::GetBounds() const
 {
-    const std::optional<CArrow> arrow = MakeArrow(nPieceRadius, ptFrom, ptTo);
-    if (!arrow)
-        return;
-    const QPoint head[3] = {arrow->ptCorner0, arrow->ptTip, arrow->ptCorner2};
+    QRect rc(ptShaftStart, ptShaftStart);
+    for (const QPoint& pt : {ptHeadBase, ptTip, ptCorner0, ptCorner2})
+        rc |= QRect(pt, pt);
+    return rc.adjusted(-PEN_REACH, -PEN_REACH, PEN_REACH, PEN_REACH);
+}
+
+void DrawArrow(QPainter& dc, const CArrow& arrow)
+{
+    const QPoint head[3] = {arrow.ptCorner0, arrow.ptTip, arrow.ptCorner2};
     dc.save();
     dc.setBrush(Qt::white);
     for (const CArrowPass& pass : ARROW_PASSES) {
-        if (arrow->bShaft) {
+        if (arrow.bShaft) {
             dc.setPen(ArrowPen(pass.nShaftWidth, pass.rgb));
-            dc.drawLine(arrow->ptShaftStart, arrow->ptHeadBase);
+            dc.drawLine(arrow.ptShaftStart, arrow.ptHeadBase);
         }
         dc.setPen(ArrowPen(pass.nHeadWidth, pass.rgb));
         dc.drawPolygon(head, 3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <optional>
 
 class QPainter;
@@ -15,10 +16,13 @@ struct CArrow
     QPoint ptCorner0;    // the head's corners on either side of its base
     QPoint ptCorner2;
     bool bShaft;         // false when the points are too close for a shaft: the head alone
+
+    // Every pixel the drawn arrow may cover, its widest pen included.
+    QRect GetBounds() const;
 };
 
 // The arrow from ptFrom toward ptTo, or nothing when the two coincide (no direction).
 std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo);
 
 // Draws the arrow white with a red border and a black rim, in three passes of narrowing pens.
-void DrawArrow(QPainter& dc, int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo);
+void DrawArrow(QPainter& dc, const CArrow& arrow);

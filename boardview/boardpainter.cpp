@@ -7,7 +7,6 @@ namespace {
 
 constexpr QRgb BACKGROUND = qRgb(250, 250, 240);
 constexpr QRgb BOARD_FILL = qRgb(250, 210, 40);
-constexpr QRgb LABEL_TEXT = qRgb(100, 50, 0);
 constexpr QRgb TILE[3] = {qRgb(255, 166, 166), qRgb(51, 255, 129), qRgb(27, 204, 255)};
 
 // The lit and shaded bevel colours of a tile, channel by channel in integers.
@@ -111,43 +110,4 @@ void DrawTile(QPainter& dc, const CBoardLayout& layout, int x, int y, const QPoi
     // The outline once more over the bevels; the upper-right and lower-left edges stay plain.
     dc.setPen(QPen(Qt::black, 1));
     dc.drawPolyline(p, 7);
-}
-
-QFont CreateLabelFont(const CBoardLayout& layout)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    // In a pane a few pixels high the size rounds to nothing; the default size stands in.
-    const int nTenths = layout.GetLabelFontSize();
-    if (nTenths > 0)
-        font.setPointSizeF(nTenths / 10.0);
-    return font;
-}
-
-void DrawLabels(QPainter& dc, const CBoardLayout& layout, const QFont& font)
-{
-    dc.setFont(font);
-    dc.setPen(QColor(LABEL_TEXT));
-    const int nAscent = dc.fontMetrics().ascent();
-    // One character with the top-left corner of its text box at pt.
-    auto label = [&](const QPoint& pt, char ch) {
-        dc.drawText(pt.x(), pt.y() + nAscent, QString(QLatin1Char(ch)));
-    };
-    // Letters sit on the off-board cell left of each row's first cell, digits on the off-board
-    // up-right neighbour of each column's topmost cell. The middle row's letter and the middle
-    // column's digit are drawn twice, at the same place.
-    const int n = g_Settings.GetSize();
-    const double s = layout.m_dCellSize;
-    const QPoint ptLetterShift(-static_cast<int>(0.05 * s), -static_cast<int>(0.17 * s));
-    const QPoint ptDigitShift(-static_cast<int>(0.14 * s), -static_cast<int>(0.12 * s));
-    for (int i = 0; i < n; ++i) {
-        label(layout.CellToPoint(CCoord(-1, i)) + ptLetterShift, static_cast<char>('A' + i));
-        label(layout.CellToPoint(CCoord(i - 1, n - 1 + i)) + ptLetterShift,
-              static_cast<char>('A' + n - 1 + i));
-    }
-    for (int j = 0; j < n; ++j) {
-        label(layout.CellToPoint(CCoord(j, -1)) + ptDigitShift, static_cast<char>('1' + j));
-        label(layout.CellToPoint(CCoord(n - 1 + j, j - 1)) + ptDigitShift,
-              static_cast<char>('1' + n - 1 + j));
-    }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QPoint>
 
 #include "boardlayout.h"
@@ -15,9 +14,3 @@ void DrawBoard(QPainter& dc, const CBoardLayout& layout);
 // 1 Green, 2 Blue), lit on its left and upper-left edges and shaded on the right and lower right.
 void DrawTile(QPainter& dc, const CBoardLayout& layout, int x, int y, const QPoint& ptCentre,
               int nColour);
-
-// The label font for a layout: "Arial" bold, its size following the cell size.
-QFont CreateLabelFont(const CBoardLayout& layout);
-
-// The row letters down the left sides and the column digits along the top and upper right.
-void DrawLabels(QPainter& dc, const CBoardLayout& layout, const QFont& font);

@@ -4,24 +4,11 @@
 #include <QPainter>
 
 #include "arrow.h"
+#include "blit.h"
 #include "boardpainter.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
-
-namespace {
-
-// A plain copy of the area rc of src to the same place of the painter's device.
-void CopyArea(QPainter& dc, const QImage& src, const QRect& rc)
-{
-    const QRect rcSource = rc.intersected(src.rect());
-    if (rcSource.isEmpty())
-        return;
-    dc.setCompositionMode(QPainter::CompositionMode_Source);
-    dc.drawImage(rcSource.topLeft(), src, rcSource);
-    dc.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-} // namespace
+#include "labels.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
@@ -74,19 +61,19 @@ void CKeldaView::RebuildBoardImage()
     m_labelFont = CreateLabelFont(m_layout);
     // Free the old images before the new ones are allocated.
     m_boardImage = QImage();
-    m_workImage = QImage();
-    m_windowImage = QImage();
+    m_workCanvas.Create(QSize());
+    m_windowCanvas.Create(QSize());
     const QSize sizeClient = m_layout.m_rcClient.size();
     if (!sizeClient.isEmpty()) {
         m_boardImage = QImage(sizeClient, QImage::Format_RGB32);
         QPainter dc(&m_boardImage);
         DrawBoard(dc, m_layout);
         dc.end();
-        m_workImage = QImage(sizeClient, QImage::Format_RGB32);
-        m_windowImage = QImage(sizeClient, QImage::Format_RGB32);
+        m_workCanvas.Create(sizeClient);
+        m_windowCanvas.Create(sizeClient);
     }
     m_pieceImages.Render(m_layout.m_nPieceRadius);
-    // The pane's picture is gone with the old window image; the next paint composes it anew.
+    // The pane's picture is gone with the old window canvas; the next paint composes it anew.
     Invalidate();
 }
 
@@ -97,25 +84,25 @@ void CKeldaView::OnDraw(QPainter* pDC)
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
 {
-    if (!pDC) {
-        DrawOnWindow(m_layout.m_rcClient, [&](QPainter& dc) { Redraw(pState, &dc); });
-        return;
-    }
     if (!IsLaidOut())
         return;
-    QPainter work(&m_workImage);
-    CopyArea(work, m_boardImage, m_layout.m_rcClient);
-    DrawPieces(pState, &work);
+    m_workCanvas.RestoreBoard(m_boardImage);
+    DrawPieces(pState, &m_workCanvas);
     if (m_bShowLabels)
-        DrawLabels(work);
-    work.end();
-    pDC->drawImage(QPoint(0, 0), m_workImage);
+        DrawLabels(m_workCanvas);
+    if (pDC)
+        pDC->drawImage(QPoint(0, 0), m_workCanvas.GetImage());
+    else
+        ShowWorkImage(m_layout.m_rcClient);
 }
 
-void CKeldaView::DrawPieces(const CState* pState, QPainter* pDC)
+void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)
 {
     if (!pDC) {
-        DrawOnWindow(m_layout.m_rcClient, [&](QPainter& dc) { DrawPieces(pState, &dc); });
+        if (IsLaidOut()) {
+            DrawPieces(pState, &m_windowCanvas);
+            repaint();
+        }
         return;
     }
     ForEachCellByRow([&](int x, int y) {
@@ -126,28 +113,37 @@ void CKeldaView::DrawPieces(const CState* pState, QPainter* pDC)
     });
 }
 
-void CKeldaView::DrawPiece(QPainter& dc, int x, int y, int nPiece) const
+void CKeldaView::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
 {
-    m_pieceImages.DrawPiece(dc, x, y, nPiece);
+    const int r = m_layout.m_nPieceRadius;
+    m_pieceImages.DrawPiece(dc.Draw(QRect(QPoint(x - r, y - r), m_layout.m_sizePiece)), x, y, nPiece);
 }
 
-void CKeldaView::DrawLabels(QPainter& dc) const
+void CKeldaView::DrawLabels(CCanvas& dc) const
 {
-    ::DrawLabels(dc, m_layout, m_labelFont);
+    const std::vector<CLabel> labels = GetLabels(m_layout);
+    QPainter painter(&dc.Draw(GetLabelRegion(labels, m_labelFont, dc.GetImage())));
+    ::DrawLabels(painter, labels, m_labelFont);
 }
 
-void CKeldaView::DrawArrow(QPainter& dc, int x1, int y1, int x2, int y2) const
+void CKeldaView::DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const
 {
-    ::DrawArrow(dc, m_layout.m_nPieceRadius, QPoint(x1, y1), QPoint(x2, y2));
+    const std::optional<CArrow> arrow = MakeArrow(m_layout.m_nPieceRadius, QPoint(x1, y1), QPoint(x2, y2));
+    if (!arrow)
+        return;
+    QPainter painter(&dc.Draw(arrow->GetBounds()));
+    ::DrawArrow(painter, *arrow);
 }
 
-void CKeldaView::RedrawRect(const CState* pState, QRect rc, QPainter* pDC)
+void CKeldaView::RedrawRect(const CState* pState, QRect rc, CCanvas* pDC)
 {
     const int r = m_layout.m_nPieceRadius;
     if (!pDC) {
-        // The squares restored reach up to a piece size beyond rc.
-        const QRect rcTouched = rc.adjusted(-2 * r, -2 * r, 2 * r + 1, 2 * r + 1);
-        DrawOnWindow(rcTouched, [&](QPainter& dc) { RedrawRect(pState, rc, &dc); });
+        if (IsLaidOut()) {
+            RedrawRect(pState, rc, &m_windowCanvas);
+            // The squares restored reach up to a piece size beyond rc.
+            repaint(rc.adjusted(-2 * r, -2 * r, 2 * r + 1, 2 * r + 1));
+        }
         return;
     }
     // Pieces whose discs reach into rc are redrawn even when their centres lie outside it.
@@ -159,7 +155,7 @@ void CKeldaView::RedrawRect(const CState* pState, QRect rc, QPainter* pDC)
         if (const int nPiece = pState->GetCell(x, y))
             DrawPiece(*pDC, pt.x(), pt.y(), nPiece);
         else
-            CopyArea(*pDC, m_boardImage, QRect(pt - QPoint(r, r), m_layout.m_sizePiece));
+            pDC->RestoreBoard(m_boardImage, QRect(pt - QPoint(r, r), m_layout.m_sizePiece));
     });
 }
 
@@ -173,43 +169,49 @@ void CKeldaView::DragPieceTo(int x, int y)
     m_rcDrag = m_rcDrag.united(QRect(x - r, y - r, 2 * r, 2 * r));
     // Under the dragged piece the game's position still has it on its start cell.
     const CState& state = m_pGame->GetState();
-    QPainter work(&m_workImage);
-    CopyArea(work, m_boardImage, m_rcDrag);
-    RedrawRect(&state, m_rcDrag, &work);
-    DrawPiece(work, x, y, state.GetCurrentPlayer());
+    m_workCanvas.RestoreBoard(m_boardImage, m_rcDrag);
+    RedrawRect(&state, m_rcDrag, &m_workCanvas);
+    DrawPiece(m_workCanvas, x, y, state.GetCurrentPlayer());
     const QPoint ptFrom = CellToPoint(m_move.GetFrom());
-    DrawArrow(work, ptFrom.x(), ptFrom.y(), x, y);
-    work.end();
-    DrawOnWindow(m_rcDrag, [&](QPainter& dc) { CopyArea(dc, m_workImage, m_rcDrag); });
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);
+    ShowWorkImage(m_rcDrag);
+}
+
+void CKeldaView::ShowWorkImage(const QRect& rc)
+{
+    if (!IsLaidOut())
+        return;
+    if (!rc.contains(m_layout.m_rcClient)) {
+        m_windowCanvas.CopyFrom(m_workCanvas, rc);
+        repaint(rc);
+        return;
+    }
+    // A whole frame is flipped instead of copied: outside the area a caller has just composed,
+    // the work canvas's contents are undefined anyway. Both pictures equal the board except where
+    // they changed, so the screen changes only there.
+    const QRegion rgnShown = m_workCanvas.GetChanged() | m_windowCanvas.GetChanged();
+    m_workCanvas.swap(m_windowCanvas);
+    repaint(rgnShown);
 }
 
 void CKeldaView::paintEvent(QPaintEvent* pEvent)
 {
-    if (m_windowImage.isNull())
+    if (m_windowCanvas.IsNull())
         return;
     if (m_bInvalid) {
         m_bInvalid = false;
-        QPainter dc(&m_windowImage);
+        QPainter dc(&m_windowCanvas.Draw(m_layout.m_rcClient));
         OnDraw(&dc);
     }
     QPainter window(this);
-    window.drawImage(pEvent->rect(), m_windowImage, pEvent->rect());
+    for (const QRect& rc : pEvent->region())
+        window.drawImage(rc, m_windowCanvas.GetImage(), rc);
 }
 
 void CKeldaView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
     RebuildBoardImage();
-}
-
-void CKeldaView::DrawOnWindow(const QRect& rcTouched, const std::function<void(QPainter&)>& draw)
-{
-    if (m_windowImage.isNull())
-        return;
-    QPainter dc(&m_windowImage);
-    draw(dc);
-    dc.end();
-    repaint(rcTouched);
 }
 
 void CKeldaView::Invalidate()

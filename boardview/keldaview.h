@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 
 #include "boardlayout.h"
+#include "canvas.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "pieceimages.h"
@@ -19,11 +19,12 @@ class QPainter;
 
 // The board pane: lays the board out for the pane's size, draws it double-buffered and drives play.
 //
-// Every frame is composed in the work image, starting from the board image (background, outline
-// and tiles, drawn once per layout), and reaches the pane in one copy. The pane shows the window
-// image: drawing "on the window" paints into it and repaints the touched area at once, while a
-// repaint the platform asks for (first show, resize, Show Labels) composes the working copy of the
-// position through OnDraw.
+// Every frame is composed in the work canvas over the board image (background, outline and tiles,
+// drawn once per layout) and reaches the pane in one copy. The pane shows the window canvas:
+// drawing "on the window" paints into it and repaints the touched area at once, while a repaint
+// the platform asks for (first show, resize, Show Labels) composes the working copy of the
+// position through OnDraw. The canvases know where they differ from the board, so a frame costs
+// in proportion to its pieces rather than to the size of the pane.
 class CKeldaView : public QWidget
 {
     Q_OBJECT
@@ -65,21 +66,24 @@ protected:
     // Lays the board out for the current client area and rebuilds the font and every image.
     void RebuildBoardImage();
 
-    // Drawing. Where a painter may be null, null means the window itself: the drawing goes into
-    // the window image and the touched area is on screen when the call returns.
+    // Drawing. A drawing target is a canvas of the client size; where it may be null, null means
+    // the window itself: the drawing goes to the pane's picture and is on screen when the call
+    // returns. OnDraw and Redraw take any painter, the printer's too.
     void OnDraw(QPainter* pDC);
-    // Composes a full frame of the position in the work image and copies it to pDC.
+    // Composes a full frame of the position in the work canvas and copies it to pDC.
     void Redraw(const CState* pState, QPainter* pDC);
-    void DrawPieces(const CState* pState, QPainter* pDC);
-    void DrawPiece(QPainter& dc, int x, int y, int nPiece) const;
-    void DrawLabels(QPainter& dc) const;
-    void DrawArrow(QPainter& dc, int x1, int y1, int x2, int y2) const;
+    void DrawPieces(const CState* pState, CCanvas* pDC);
+    void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
+    void DrawLabels(CCanvas& dc) const;
+    void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
     // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
     // cell is empty, its piece otherwise.
-    void RedrawRect(const CState* pState, QRect rc, QPainter* pDC);
+    void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
     // One step of a drag: the dragged piece centred on (x, y) and the arrow from its start cell,
     // repainting everything the drag has covered since the press.
     void DragPieceTo(int x, int y);
+    // Copies the area rc of the work canvas to the window, on screen at once.
+    void ShowWorkImage(const QRect& rc);
 
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -99,7 +103,7 @@ protected:
     bool m_bShowLabels = true;
     QImage m_boardImage;   // background, outline and tiles
     CPieceImages m_pieceImages;
-    QImage m_workImage;    // where each frame is composed
+    CCanvas m_workCanvas;  // where each frame is composed
     CMove m_animMove;      // the computer turn being animated
     int m_nAnimFrame = 0;
     int m_nAnimFrames = 0;
@@ -108,12 +112,10 @@ protected:
 
 private:
     // False before the first layout and while the client area is empty: nothing is drawn then.
-    bool IsLaidOut() const { return !m_workImage.isNull(); }
-    // Draws on the window image and puts rcTouched of it on screen at once.
-    void DrawOnWindow(const QRect& rcTouched, const std::function<void(QPainter&)>& draw);
+    bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
     // Asks for a repaint through OnDraw.
     void Invalidate();
 
-    QImage m_windowImage;  // what the pane shows
+    CCanvas m_windowCanvas; // what the pane shows
     bool m_bInvalid = true;
 };

@@ -15,6 +15,7 @@ private slots:
     void Shaft();
     void ZeroLengthDrawsNothing();
     void ShaftIsWhiteWithRedBorderAndBlackRim();
+    void DrawnWithinItsBounds();
 };
 
 namespace {
@@ -31,8 +32,10 @@ QImage Canvas()
 QImage DrawnArrow(const QPoint& ptFrom, const QPoint& ptTo)
 {
     QImage image = Canvas();
-    QPainter dc(&image);
-    DrawArrow(dc, 26, ptFrom, ptTo);
+    if (const std::optional<CArrow> arrow = MakeArrow(26, ptFrom, ptTo)) {
+        QPainter dc(&image);
+        DrawArrow(dc, *arrow);
+    }
     return image;
 }
 
@@ -114,6 +117,23 @@ void CArrowTest::ShaftIsWhiteWithRedBorderAndBlackRim()
     QCOMPARE(image.pixel(192, 100), white);
     QCOMPARE(image.pixel(100, 100), BACKGROUND);
     QCOMPARE(image.pixel(199, 100), BACKGROUND);
+}
+
+void CArrowTest::DrawnWithinItsBounds()
+{
+    // The pane repaints only where the arrow may have drawn: no pixel may fall outside.
+    const QPoint ptFrom(150, 150);
+    for (const QPoint& ptTo : {QPoint(250, 150), QPoint(150, 40), QPoint(71, 233), QPoint(213, 61),
+                               QPoint(170, 160), QPoint(151, 150)}) {
+        const std::optional<CArrow> arrow = MakeArrow(26, ptFrom, ptTo);
+        QVERIFY(arrow);
+        const QImage image = DrawnArrow(ptFrom, ptTo);
+        const QRect rcBounds = arrow->GetBounds();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != BACKGROUND && !rcBounds.contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) outside the bounds").arg(x).arg(y)));
+    }
 }
 
 QTEST_MAIN(CArrowTest)

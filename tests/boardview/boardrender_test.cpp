@@ -28,6 +28,16 @@ QImage Printed(CKeldaView& view)
     return image;
 }
 
+// Plays the first of the complete turns open to the player to move.
+CMove PlayFirstTurn(CGame& game)
+{
+    CState state = game.GetState();
+    state.GenerateMoves(state.GetCurrentPlayer(), true);
+    CMove move = state.GetMoves().front();
+    game.PlayTurn(move);
+    return move;
+}
+
 } // namespace
 
 class CBoardRenderTest : public QObject
@@ -40,6 +50,7 @@ private slots:
     void FrameReachesTheScreen();
     void LabelsOnAndOff();
     void RefreshShowsTheGamesPosition();
+    void SuccessiveFramesMatchAFreshComposition();
     void ResizeRebuildsAtTheNewSize();
     void NothingBeforeTheFirstLayout();
     void EmptyClientArea();
@@ -127,11 +138,7 @@ void CBoardRenderTest::RefreshShowsTheGamesPosition()
     const QImage before = view.OnScreen();
     // Play Red's first legal turn on the game: the pane keeps the old picture until Refresh,
     // which draws the game's position straight to the screen.
-    CGame& game = *shown.doc.GetGame();
-    CState state = game.GetState();
-    state.GenerateMoves(PLAYER_RED, true);
-    CMove move = state.GetMoves().front();
-    game.PlayTurn(move);
+    const CMove move = PlayFirstTurn(*shown.doc.GetGame());
     QCOMPARE(view.OnScreen(), before);
     view.OnRefresh();
     const QImage after = view.OnScreen();
@@ -140,6 +147,41 @@ void CBoardRenderTest::RefreshShowsTheGamesPosition()
     QCOMPARE(before.pixel(ptFrom), qRgb(211, 6, 6));
     QCOMPARE(after.pixel(ptTo), qRgb(211, 6, 6));
     QVERIFY(after.pixel(ptFrom) != qRgb(211, 6, 6));
+}
+
+void CBoardRenderTest::SuccessiveFramesMatchAFreshComposition()
+{
+    // Frames repaint only where pictures differ from the board. Whatever came before, a full
+    // redraw must show exactly what a view composing its first frame shows.
+    CShownView shown(QSize(800, 600));
+    CTestView& view = shown.view;
+    CGame& game = *shown.doc.GetGame();
+    auto fresh = [&] {
+        CTestView other(&shown.doc);
+        other.resize(view.size());
+        other.OnInitialUpdate();
+        if (other.IsShowLabels() != view.IsShowLabels())
+            other.OnShowLabels();
+        QImage image(view.size(), QImage::Format_RGB32);
+        QPainter dc(&image);
+        other.Redraw(&game.GetState(), &dc);
+        return image;
+    };
+    view.m_move.SetFrom(2, 4);
+    view.m_rcDrag = QRect(254, 274, 52, 52);
+    view.DragPieceTo(340, 300);
+    view.DragPieceTo(420, 360);
+    view.OnRefresh();
+    QCOMPARE(view.OnScreen(), fresh());
+    for (int nTurn = 0; nTurn < 6; ++nTurn) {
+        if (nTurn == 3) {
+            view.OnShowLabels();
+            QCoreApplication::processEvents();
+        }
+        PlayFirstTurn(game);
+        view.OnRefresh();
+        QCOMPARE(view.OnScreen(), fresh());
+    }
 }
 
 void CBoardRenderTest::ResizeRebuildsAtTheNewSize()
@@ -151,6 +193,7 @@ void CBoardRenderTest::ResizeRebuildsAtTheNewSize()
     // s = 70, r = 30: the board image and the layout follow the new size before the next frame.
     QCOMPARE(view.m_boardImage.size(), QSize(1000, 700));
     QCOMPARE(view.m_layout.m_dCellSize, 70.0);
+    QCOMPARE(view.m_pieceImages.GetImage(0).size(), QSize(61, 61));
     QCOMPARE(view.PointToCell(QPoint(500, 350)), CCoord(4, 4));
     QCOMPARE(view.PointToCell(QPoint(500 - 2 * 70, 350)), CCoord(2, 4));
     const QImage screen = view.OnScreen();
@@ -173,7 +216,7 @@ void CBoardRenderTest::NothingBeforeTheFirstLayout()
     QCOMPARE(Printed(view), blank);
     view.OnRefresh();
     view.DragPieceTo(400, 300);
-    QVERIFY(view.m_workImage.isNull());
+    QVERIFY(view.m_workCanvas.IsNull());
 }
 
 void CBoardRenderTest::EmptyClientArea()

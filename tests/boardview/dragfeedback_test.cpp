@@ -23,12 +23,14 @@ struct CDragFixture : CShownView
     // arrow from the start cell.
     QImage Expected(const QPoint& pt)
     {
-        QImage image(view.size(), QImage::Format_RGB32);
-        QPainter dc(&image);
+        CCanvas canvas;
+        canvas.Create(view.size());
+        QPainter dc(&canvas.Draw(view.rect()));
         view.Redraw(&doc.GetGame()->GetState(), &dc);
-        view.DrawPiece(dc, pt.x(), pt.y(), PLAYER_RED);
-        view.DrawArrow(dc, 280, 300, pt.x(), pt.y());
-        return image;
+        dc.end();
+        view.DrawPiece(canvas, pt.x(), pt.y(), PLAYER_RED);
+        view.DrawArrow(canvas, 280, 300, pt.x(), pt.y());
+        return canvas.GetImage();
     }
 };
 

@@ -1,8 +1,37 @@
 // The piece images: the mask and the shaded balls, and drawing a piece over a picture.
-#include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "boardview/pieceimages.h"
+
+namespace {
+
+// Image i at (px, py) for radius r, straight from the formulas, one image at a time.
+QRgb ReferencePixel(int i, int px, int py, int r)
+{
+    const double u = static_cast<double>(px - r) / r, v = static_cast<double>(py - r) / r;
+    const double d = std::sqrt(u * u + v * v);
+    if (i == 0)
+        return d <= 0.995 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    if (d > 0.995)
+        return qRgb(0, 0, 0);
+    const int base[4][3] = {{0, 0, 0}, {210, 0, 0}, {0, 215, 0}, {0, 0, 230}};
+    const double l[3] = {-0.4 / std::sqrt(1.32), -0.4 / std::sqrt(1.32), 1.0 / std::sqrt(1.32)};
+    const double m = std::sqrt(0.2 * 0.2 + 0.2 * 0.2) + 1;
+    const double e = std::sqrt((u + 0.2) * (u + 0.2) + (v + 0.2) * (v + 0.2)) / m;
+    const double f = std::pow(e, 5);
+    const double q = u * l[0] + v * l[1] + std::sqrt(1 - d * d) * l[2];
+    int c[3];
+    for (int k = 0; k < 3; ++k) {
+        c[k] = std::max(0, base[i][k] - static_cast<int>(base[i][k] * f));
+        if (q > 0.5)
+            c[k] += static_cast<int>(std::pow(2 * (q - 0.5), 12) * (255 - c[k]));
+    }
+    return qRgb(c[0], c[1], c[2]);
+}
+
+} // namespace
 
 class CPieceImagesTest : public QObject
 {
@@ -11,6 +40,7 @@ class CPieceImagesTest : public QObject
 private slots:
     void PixelsAtRadius26_data();
     void PixelsAtRadius26();
+    void EveryPixelFollowsTheFormulas();
     void DrawingTouchesOnlyTheDisc();
     void RadiusZeroDrawsNothing();
 };
@@ -53,6 +83,20 @@ void CPieceImagesTest::PixelsAtRadius26()
     QCOMPARE(image.pixel(pt), rgb);
 }
 
+void CPieceImagesTest::EveryPixelFollowsTheFormulas()
+{
+    for (int r : {1, 26, 95}) {
+        CPieceImages images;
+        images.Render(r);
+        for (int i = 0; i < 4; ++i)
+            for (int py = 0; py <= 2 * r; ++py)
+                for (int px = 0; px <= 2 * r; ++px)
+                    if (images.GetImage(i).pixel(px, py) != ReferencePixel(i, px, py, r))
+                        QFAIL(qPrintable(QStringLiteral("r %1, image %2, pixel (%3, %4)")
+                                             .arg(r).arg(i).arg(px).arg(py)));
+    }
+}
+
 void CPieceImagesTest::DrawingTouchesOnlyTheDisc()
 {
     // A striped picture, so that any change around the disc shows.
@@ -63,9 +107,7 @@ void CPieceImagesTest::DrawingTouchesOnlyTheDisc()
     const QImage before = picture;
     CPieceImages images;
     images.Render(26);
-    QPainter dc(&picture);
-    images.DrawPiece(dc, 40, 40, 2);
-    dc.end();
+    images.DrawPiece(picture, 40, 40, 2);
 
     // Inside the disc the ball, outside it (including the square's last row and column) the
     // picture as it was.
@@ -93,10 +135,8 @@ void CPieceImagesTest::RadiusZeroDrawsNothing()
     QCOMPARE(images.GetImage(0).size(), QSize(1, 1));
     QImage picture(5, 5, QImage::Format_RGB32);
     picture.fill(qRgb(10, 20, 30));
-    QPainter dc(&picture);
     for (int nPiece = 1; nPiece <= 3; ++nPiece)
-        images.DrawPiece(dc, 2, 2, nPiece);
-    dc.end();
+        images.DrawPiece(picture, 2, 2, nPiece);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 5; ++x)
             QCOMPARE(picture.pixel(x, y), qRgb(10, 20, 30));

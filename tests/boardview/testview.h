@@ -25,7 +25,7 @@ public:
     using CKeldaView::m_move;
     using CKeldaView::m_pieceImages;
     using CKeldaView::m_rcDrag;
-    using CKeldaView::m_workImage;
+    using CKeldaView::m_workCanvas;
 
     // What the platform shows of the pane right now.
     QImage OnScreen() const

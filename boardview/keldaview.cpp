@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "arrow.h"
-#include "blit.h"
 #include "boardpainter.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"

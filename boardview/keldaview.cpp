@@ -1,20 +1,220 @@
 #include "keldaview.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "arrow.h"
+#include "boardpainter.h"
 #include "document/keldadoc.h"
+#include "engine/game.h"
+#include "labels.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
 {
+    // Every frame covers the whole pane: no background erase before painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
 }
 
-void CKeldaView::OnInitialUpdate() {}
+void CKeldaView::OnInitialUpdate()
+{
+    RebuildBoardImage();
+    m_state = m_pGame->GetState();
+}
+
 void CKeldaView::NewGame() {}
 void CKeldaView::RestartTurn() {}
 void CKeldaView::SuggestMove() {}
-void CKeldaView::OnRefresh() {}
-void CKeldaView::SetAnimSpeed(int nSpeed) { m_nAnimSpeed = nSpeed; }
-void CKeldaView::OnShowLabels() { m_bShowLabels = !m_bShowLabels; }
-void CKeldaView::OnFlashCaptures() { m_bFlashCaptures = !m_bFlashCaptures; }
-void CKeldaView::PaintBoard(QPainter&) {}
+
+void CKeldaView::OnRefresh()
+{
+    Redraw(&m_pGame->GetState(), nullptr);
+}
+
+void CKeldaView::SetAnimSpeed(int nSpeed)
+{
+    m_nAnimSpeed = nSpeed;
+}
+
+void CKeldaView::OnShowLabels()
+{
+    m_bShowLabels = !m_bShowLabels;
+    Invalidate();
+}
+
+void CKeldaView::OnFlashCaptures()
+{
+    m_bFlashCaptures = !m_bFlashCaptures;
+}
+
+void CKeldaView::PaintBoard(QPainter& painter)
+{
+    OnDraw(&painter);
+}
+
+void CKeldaView::RebuildBoardImage()
+{
+    m_layout = CBoardLayout::FromClient(size());
+    m_labelFont = CreateLabelFont(m_layout);
+    // Free the old images before the new ones are allocated.
+    m_boardImage = QImage();
+    m_workCanvas.Create(QSize());
+    m_windowCanvas.Create(QSize());
+    const QSize sizeClient = m_layout.m_rcClient.size();
+    if (!sizeClient.isEmpty()) {
+        m_boardImage = QImage(sizeClient, QImage::Format_RGB32);
+        QPainter dc(&m_boardImage);
+        DrawBoard(dc, m_layout);
+        dc.end();
+        m_workCanvas.Create(sizeClient);
+        m_windowCanvas.Create(sizeClient);
+    }
+    m_pieceImages.Render(m_layout.m_nPieceRadius);
+    // The pane's picture is gone with the old window canvas; the next paint composes it anew.
+    Invalidate();
+}
+
+void CKeldaView::OnDraw(QPainter* pDC)
+{
+    Redraw(&m_state, pDC);
+}
+
+void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
+{
+    if (!IsLaidOut())
+        return;
+    m_workCanvas.RestoreBoard(m_boardImage);
+    DrawPieces(pState, &m_workCanvas);
+    if (m_bShowLabels)
+        DrawLabels(m_workCanvas);
+    if (pDC)
+        pDC->drawImage(QPoint(0, 0), m_workCanvas.GetImage());
+    else
+        ShowWorkImage(m_layout.m_rcClient);
+}
+
+void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)
+{
+    if (!pDC) {
+        if (IsLaidOut()) {
+            DrawPieces(pState, &m_windowCanvas);
+            repaint();
+        }
+        return;
+    }
+    ForEachCellByRow([&](int x, int y) {
+        if (const int nPiece = pState->GetCell(x, y)) {
+            const QPoint pt = CellToPoint(CCoord(x, y));
+            DrawPiece(*pDC, pt.x(), pt.y(), nPiece);
+        }
+    });
+}
+
+void CKeldaView::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
+{
+    const int r = m_layout.m_nPieceRadius;
+    m_pieceImages.DrawPiece(dc.Draw(QRect(QPoint(x - r, y - r), m_layout.m_sizePiece)), x, y, nPiece);
+}
+
+void CKeldaView::DrawLabels(CCanvas& dc) const
+{
+    const std::vector<CLabel> labels = GetLabels(m_layout);
+    QPainter painter(&dc.Draw(GetLabelRegion(labels, m_labelFont, dc.GetImage())));
+    ::DrawLabels(painter, labels, m_labelFont);
+}
+
+void CKeldaView::DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const
+{
+    const std::optional<CArrow> arrow = MakeArrow(m_layout.m_nPieceRadius, QPoint(x1, y1), QPoint(x2, y2));
+    if (!arrow)
+        return;
+    QPainter painter(&dc.Draw(arrow->GetBounds()));
+    ::DrawArrow(painter, *arrow);
+}
+
+void CKeldaView::RedrawRect(const CState* pState, QRect rc, CCanvas* pDC)
+{
+    const int r = m_layout.m_nPieceRadius;
+    if (!pDC) {
+        if (IsLaidOut()) {
+            RedrawRect(pState, rc, &m_windowCanvas);
+            // The squares restored reach up to a piece size beyond rc.
+            repaint(rc.adjusted(-2 * r, -2 * r, 2 * r + 1, 2 * r + 1));
+        }
+        return;
+    }
+    // Pieces whose discs reach into rc are redrawn even when their centres lie outside it.
+    rc.adjust(-r, -r, r, r);
+    ForEachCellByRow([&](int x, int y) {
+        const QPoint pt = CellToPoint(CCoord(x, y));
+        if (!rc.contains(pt))
+            return;
+        if (const int nPiece = pState->GetCell(x, y))
+            DrawPiece(*pDC, pt.x(), pt.y(), nPiece);
+        else
+            pDC->RestoreBoard(m_boardImage, QRect(pt - QPoint(r, r), m_layout.m_sizePiece));
+    });
+}
+
+void CKeldaView::DragPieceTo(int x, int y)
+{
+    if (!IsLaidOut())
+        return;
+    // The covered area only grows, so the start cell, the arrow and every earlier place of the
+    // piece are repainted and nothing stale remains on screen.
+    const int r = m_layout.m_nPieceRadius;
+    m_rcDrag = m_rcDrag.united(QRect(x - r, y - r, 2 * r, 2 * r));
+    // Under the dragged piece the game's position still has it on its start cell.
+    const CState& state = m_pGame->GetState();
+    m_workCanvas.RestoreBoard(m_boardImage, m_rcDrag);
+    RedrawRect(&state, m_rcDrag, &m_workCanvas);
+    DrawPiece(m_workCanvas, x, y, state.GetCurrentPlayer());
+    const QPoint ptFrom = CellToPoint(m_move.GetFrom());
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);
+    ShowWorkImage(m_rcDrag);
+}
+
+void CKeldaView::ShowWorkImage(const QRect& rc)
+{
+    if (!IsLaidOut())
+        return;
+    if (!rc.contains(m_layout.m_rcClient)) {
+        m_windowCanvas.CopyFrom(m_workCanvas, rc);
+        repaint(rc);
+        return;
+    }
+    // A whole frame is flipped instead of copied: outside the area a caller has just composed,
+    // the work canvas's contents are undefined anyway. Both pictures equal the board except where
+    // they changed, so the screen changes only there.
+    const QRegion rgnShown = m_workCanvas.GetChanged() | m_windowCanvas.GetChanged();
+    m_workCanvas.swap(m_windowCanvas);
+    repaint(rgnShown);
+}
+
+void CKeldaView::paintEvent(QPaintEvent* pEvent)
+{
+    if (m_windowCanvas.IsNull())
+        return;
+    if (m_bInvalid) {
+        m_bInvalid = false;
+        QPainter dc(&m_windowCanvas.Draw(m_layout.m_rcClient));
+        OnDraw(&dc);
+    }
+    QPainter window(this);
+    for (const QRect& rc : pEvent->region())
+        window.drawImage(rc, m_windowCanvas.GetImage(), rc);
+}
+
+void CKeldaView::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    RebuildBoardImage();
+}
+
+void CKeldaView::Invalidate()
+{
+    m_bInvalid = true;
+    update();
+}

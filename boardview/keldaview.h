@@ -1,13 +1,30 @@
 #pragma once
 
 #include <QEvent>
+#include <QFont>
+#include <QImage>
+#include <QRect>
 #include <QWidget>
+
+#include "boardlayout.h"
+#include "canvas.h"
+#include "engine/move.h"
+#include "engine/state.h"
+#include "pieceimages.h"
 
 class CKeldaDoc;
 class CGame;
 class CMoveView;
+class QPainter;
 
-// The board pane: draws the board and drives play. (Placeholder until the board view lands.)
+// The board pane: lays the board out for the pane's size, draws it double-buffered and drives play.
+//
+// Every frame is composed in the work canvas over the board image (background, outline and tiles,
+// drawn once per layout) and reaches the pane in one copy. The pane shows the window canvas:
+// drawing "on the window" paints into it and repaints the touched area at once, while a repaint
+// the platform asks for (first show, resize, Show Labels) composes the working copy of the
+// position through OnDraw. The canvases know where they differ from the board, so a frame costs
+// in proportion to its pieces rather than to the size of the pane.
 class CKeldaView : public QWidget
 {
     Q_OBJECT
@@ -39,13 +56,66 @@ public:
     bool IsFlashCaptures() const { return m_bFlashCaptures; }
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
-    void PaintBoard(class QPainter& painter);
+    void PaintBoard(QPainter& painter);
 
 protected:
+    // Screen geometry of the last layout.
+    QPoint CellToPoint(const CCoord& cell) const { return m_layout.CellToPoint(cell); }
+    CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(pt); }
+
+    // Lays the board out for the current client area and rebuilds the font and every image.
+    void RebuildBoardImage();
+
+    // Drawing. A drawing target is a canvas of the client size; where it may be null, null means
+    // the window itself: the drawing goes to the pane's picture and is on screen when the call
+    // returns. OnDraw and Redraw take any painter, the printer's too.
+    void OnDraw(QPainter* pDC);
+    // Composes a full frame of the position in the work canvas and copies it to pDC.
+    void Redraw(const CState* pState, QPainter* pDC);
+    void DrawPieces(const CState* pState, CCanvas* pDC);
+    void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
+    void DrawLabels(CCanvas& dc) const;
+    void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
+    // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
+    // cell is empty, its piece otherwise.
+    void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
+    // One step of a drag: the dragged piece centred on (x, y) and the arrow from its start cell,
+    // repainting everything the drag has covered since the press.
+    void DragPieceTo(int x, int y);
+    // Copies the area rc of the work canvas to the window, on screen at once.
+    void ShowWorkImage(const QRect& rc);
+
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
     CMoveView* m_pMoveView = nullptr;
-    int m_nAnimSpeed = 2;
+    CBoardLayout m_layout; // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
+    QFont m_labelFont;
+    CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
+    QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
+    QRect m_rcDrag;        // the area the drag has covered so far
+    CMove m_move;          // the person's turn being entered
+    CState m_state;        // the view's working copy of the position
+    bool m_bDropPhase = false;
+    int m_nAnimSpeed = 2;  // 0 None, 1 Slow, 2 Medium, 3 Fast
     bool m_bShowLabels = true;
+    QImage m_boardImage;   // background, outline and tiles
+    CPieceImages m_pieceImages;
+    CCanvas m_workCanvas;  // where each frame is composed
+    CMove m_animMove;      // the computer turn being animated
+    int m_nAnimFrame = 0;
+    int m_nAnimFrames = 0;
+    CState m_animState;    // the position before the animated turn
     bool m_bFlashCaptures = true;
+
+private:
+    // False before the first layout and while the client area is empty: nothing is drawn then.
+    bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
+    // Asks for a repaint through OnDraw.
+    void Invalidate();
+
+    CCanvas m_windowCanvas; // what the pane shows
+    bool m_bInvalid = true;
 };

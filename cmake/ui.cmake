@@ -31,7 +31,7 @@ if(KELDA_BENCH)
     file(GLOB KELDA_BENCH_UI CONFIGURE_DEPENDS bench/bench_view*.cpp)
     if(KELDA_BENCH_UI)
         add_executable(kelda_bench_view ${KELDA_BENCH_UI})
-        target_link_libraries(kelda_bench_view PRIVATE kelda_ui benchmark::benchmark_main)
+        target_link_libraries(kelda_bench_view PRIVATE kelda_ui benchmark::benchmark)
     endif()
 endif()
 

@@ -1,0 +1,102 @@
+// Board view drawing at three screen sizes: a full redraw of the starting position with labels,
+// one drag step, and the rebuild of every image after a resize.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "boardview/keldaview.h"
+#include "document/keldadoc.h"
+#include "engine/game.h"
+
+namespace {
+
+class CBenchView : public CKeldaView
+{
+public:
+    using CKeldaView::CKeldaView;
+    using CKeldaView::DragPieceTo;
+    using CKeldaView::Redraw;
+    using CKeldaView::CellToPoint;
+    using CKeldaView::m_layout;
+    using CKeldaView::m_move;
+    using CKeldaView::m_rcDrag;
+};
+
+// A shown, painted view of the benchmark's size over a new game, a child pane of a window as in
+// the program's splitter.
+struct CBenchFixture
+{
+    CKeldaDoc doc;
+    QWidget window;
+    CBenchView& view = *new CBenchView(&doc, &window);
+
+    explicit CBenchFixture(const benchmark::State& state)
+    {
+        const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        window.resize(size);
+        view.resize(size);
+        view.OnInitialUpdate();
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_Redraw(benchmark::State& state)
+{
+    CBenchFixture fixture(state);
+    const CState& position = fixture.doc.GetGame()->GetState();
+    for (auto _ : state)
+        fixture.view.Redraw(&position, nullptr);
+}
+
+// Red's piece on (2, 4) dragged to and fro over three cells; after the first pass the covered
+// area spans all of them, as in a drag that has wandered a little.
+void BM_DragPieceTo(benchmark::State& state)
+{
+    CBenchFixture fixture(state);
+    CBenchView& view = fixture.view;
+    const QPoint ptStart = view.CellToPoint(CCoord(2, 4));
+    const int r = view.m_layout.m_nPieceRadius;
+    const int nSpan = static_cast<int>(3 * view.m_layout.m_dCellSize);
+    view.m_move.SetPlayer(PLAYER_RED);
+    view.m_move.SetFrom(2, 4);
+    view.m_rcDrag = QRect(ptStart - QPoint(r, r), QSize(2 * r, 2 * r));
+    int nStep = 0;
+    for (auto _ : state) {
+        const int nOffset = nStep++ % 64;
+        view.DragPieceTo(ptStart.x() + nSpan * (nOffset < 32 ? nOffset : 64 - nOffset) / 32,
+                         ptStart.y() + nOffset % 7);
+    }
+}
+
+// A resize of the pane, which rebuilds every image. The height alternates by 30 pixels, enough to
+// change the piece radius each time, so the piece images are rendered anew on every step.
+void BM_RebuildBoardImage(benchmark::State& state)
+{
+    CBenchFixture fixture(state);
+    const QSize size = fixture.view.size();
+    int nStep = 0;
+    for (auto _ : state)
+        fixture.view.resize(size - QSize(0, 30 * (nStep++ % 2)));
+}
+
+void ScreenSizes(benchmark::internal::Benchmark* pBenchmark)
+{
+    pBenchmark->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_Redraw)->Apply(ScreenSizes);
+BENCHMARK(BM_DragPieceTo)->Apply(ScreenSizes);
+BENCHMARK(BM_RebuildBoardImage)->Apply(ScreenSizes);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

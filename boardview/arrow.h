@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <optional>
+
+class QPainter;
+
+// The arrow from a moving piece's start cell to the piece: a shaft and a triangular head whose
+// tip stops short of the piece's centre. Its size follows the piece radius.
+struct CArrow
+{
+    QPoint ptShaftStart; // a little way out of the start point
+    QPoint ptHeadBase;   // where the shaft meets the head
+    QPoint ptTip;
+    QPoint ptCorner0;    // the head's corners on either side of its base
+    QPoint ptCorner2;
+    bool bShaft;         // false when the points are too close for a shaft: the head alone
+
+    // Every pixel the drawn arrow may cover, its widest pen included.
+    QRect GetBounds() const;
+};
+
+// The arrow from ptFrom toward ptTo, or nothing when the two coincide (no direction).
+std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo);
+
+// Draws the arrow white with a red border and a black rim, in three passes of narrowing pens.
+void DrawArrow(QPainter& dc, const CArrow& arrow);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+#include "document/settings.h"
+#include "engine/coord.h"
+
+// Screen arithmetic is done in doubles and becomes a pixel as (int)(v + 0.5). The cast truncates
+// toward zero, so a value left of or above the origin is not rounded to the nearest integer.
+inline int ToPixel(double v) { return static_cast<int>(v + 0.5); }
+inline QPoint ToPixel(const QPointF& pt) { return QPoint(ToPixel(pt.x()), ToPixel(pt.y())); }
+
+// Where the board lies in the pane. The cell size follows from the client area so that the board
+// fits whatever the pane's shape; tile centres, piece sizes and hit tests follow from the cell
+// size. The board size N is read from the settings at each call.
+struct CBoardLayout
+{
+    QRect m_rcClient;          // the client area at the last layout; left and top are 0
+    double m_dCellSize = 0.0;  // distance between the centres of neighbouring cells
+    int m_nPieceRadius = 0;
+    int m_nPieceSize = 1;      // edge of a piece's square image: 2r + 1
+    QSize m_sizePiece{1, 1};   // (m_nPieceSize, m_nPieceSize)
+
+    static CBoardLayout FromClient(const QSize& sizeClient);
+
+    // The board centre C: the middle of the client area, truncated.
+    QPoint GetCentre() const;
+    // The centre of cell (x, y) in doubles, for a board centred on ptCentre.
+    QPointF GetCellCentre(const QPoint& ptCentre, int x, int y) const;
+    // The pixel at the centre of a cell's tile; defined on and off the board.
+    QPoint CellToPoint(const CCoord& cell) const;
+    // The nearest board cell whose centre is closer than 0.85 cell sizes, or (-1, -1).
+    CCoord PointToCell(const QPoint& pt) const;
+    // The size of the label font in tenths of a point.
+    int GetLabelFontSize() const { return static_cast<int>(2.5 * m_dCellSize); }
+};
+
+// Visits the board's cells row by row (y outer, x inner), the order in which pieces are drawn.
+template <class Visit> void ForEachCellByRow(Visit visit)
+{
+    const int w = g_Settings.GetWidth();
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x)
+            if (IsValidCell(x, y))
+                visit(x, y);
+}
+
+// Visits the board's cells column by column (x outer, y inner), the order of tiles and hit tests.
+template <class Visit> void ForEachCellByColumn(Visit visit)
+{
+    const int w = g_Settings.GetWidth();
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < w; ++y)
+            if (IsValidCell(x, y))
+                visit(x, y);
+}

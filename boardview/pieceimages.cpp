@@ -1,0 +1,111 @@
+#include "pieceimages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "blit.h"
+
+namespace {
+
+// Base colours of the balls, indexed by player number.
+constexpr int BALL_COLOUR[4][3] = {{0, 0, 0}, {210, 0, 0}, {0, 215, 0}, {0, 0, 230}};
+
+constexpr QRgb BLACK = qRgb(0, 0, 0);
+constexpr QRgb WHITE = qRgb(255, 255, 255);
+
+// Pixels farther than this from the centre, in radii, lie outside the disc.
+constexpr double DISC_EDGE = 0.995;
+
+// The light on one point of a ball, the same for every colour.
+struct CShade
+{
+    double f;        // darkening toward the lower right, 0 to 1
+    bool bHighlight; // facing the light closely enough for the highlight
+    double g;        // brightening toward white
+};
+
+// The shade at (u, v), in radii from the centre, with d = |(u, v)| inside the disc.
+CShade ShadeAt(double u, double v, double d)
+{
+    // The light comes from the upper left, toward the viewer: (-0.4, -0.4, 1) normalised.
+    const double dLight = std::sqrt(1.32);
+    const double lx = -0.4 / dLight, ly = -0.4 / dLight, lz = 1.0 / dLight;
+    // The darkening grows with the distance from (-0.2, -0.2), scaled to reach 1 at the far rim.
+    const double dShadeScale = std::sqrt(0.2 * 0.2 + 0.2 * 0.2) + 1;
+
+    const double e = std::sqrt((u + 0.2) * (u + 0.2) + (v + 0.2) * (v + 0.2)) / dShadeScale;
+    const double q = u * lx + v * ly + std::sqrt(1 - d * d) * lz;
+    const bool bHighlight = q > 0.5;
+    return {std::pow(e, 5), bHighlight, bHighlight ? std::pow(2 * (q - 0.5), 12) : 0.0};
+}
+
+// One channel: darkened first, then the highlight computed from the darkened value.
+int ShadeChannel(int c, const CShade& shade)
+{
+    c = std::max(0, c - static_cast<int>(c * shade.f));
+    if (shade.bHighlight)
+        c += static_cast<int>(shade.g * (255 - c));
+    return c;
+}
+
+QRgb ShadeBall(const int (&base)[3], const CShade& shade)
+{
+    return qRgb(ShadeChannel(base[0], shade), ShadeChannel(base[1], shade), ShadeChannel(base[2], shade));
+}
+
+} // namespace
+
+void RenderPieceImages(QImage (&images)[4])
+{
+    const int e = images[0].width();
+    const int r = e / 2;
+    if (r == 0) {
+        // No disc at all: a mask and balls that leave every pixel as it is.
+        images[0].fill(WHITE);
+        for (int i = 1; i < 4; ++i)
+            images[i].fill(BLACK);
+        return;
+    }
+    for (int py = 0; py < e; ++py) {
+        QRgb* pLine[4];
+        for (int i = 0; i < 4; ++i)
+            pLine[i] = reinterpret_cast<QRgb*>(images[i].scanLine(py));
+        for (int px = 0; px < e; ++px) {
+            const double u = static_cast<double>(px - r) / r;
+            const double v = static_cast<double>(py - r) / r;
+            const double d = std::sqrt(u * u + v * v);
+            if (d > DISC_EDGE) {
+                pLine[0][px] = WHITE;
+                for (int i = 1; i < 4; ++i)
+                    pLine[i][px] = BLACK;
+                continue;
+            }
+            const CShade shade = ShadeAt(u, v, d);
+            pLine[0][px] = BLACK;
+            for (int i = 1; i < 4; ++i)
+                pLine[i][px] = ShadeBall(BALL_COLOUR[i], shade);
+        }
+    }
+}
+
+void CPieceImages::Render(int nPieceRadius)
+{
+    if (nPieceRadius == m_nPieceRadius && !m_image[0].isNull())
+        return;
+    m_nPieceRadius = nPieceRadius;
+    const int nSize = 2 * nPieceRadius + 1;
+    for (QImage& image : m_image)
+        image = QImage(nSize, nSize, QImage::Format_RGB32);
+    RenderPieceImages(m_image);
+}
+
+void CPieceImages::DrawPiece(QImage& dc, int x, int y, int nPiece) const
+{
+    if (m_nPieceRadius == 0)
+        return;
+    // The mask clears the disc to black and keeps the rest; the ball, black around its disc,
+    // is then ORed into the hole.
+    const QPoint ptTopLeft(x - m_nPieceRadius, y - m_nPieceRadius);
+    BitBlt(dc, ptTopLeft, m_image[0], m_image[0].rect(), BLIT_AND);
+    BitBlt(dc, ptTopLeft, m_image[nPiece], m_image[nPiece].rect(), BLIT_OR);
+}

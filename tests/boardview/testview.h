@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "boardview/keldaview.h"
+#include "document/keldadoc.h"
+#include "engine/game.h"
+
+// The board view with its drawing interface opened up for the tests.
+class CTestView : public CKeldaView
+{
+public:
+    using CKeldaView::CKeldaView;
+    using CKeldaView::CellToPoint;
+    using CKeldaView::DragPieceTo;
+    using CKeldaView::DrawArrow;
+    using CKeldaView::DrawPiece;
+    using CKeldaView::PointToCell;
+    using CKeldaView::Redraw;
+    using CKeldaView::RedrawRect;
+    using CKeldaView::m_boardImage;
+    using CKeldaView::m_layout;
+    using CKeldaView::m_move;
+    using CKeldaView::m_pieceImages;
+    using CKeldaView::m_rcDrag;
+    using CKeldaView::m_workCanvas;
+
+    // What the platform shows of the pane right now.
+    QImage OnScreen() const
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+};
+
+// A shown board view of a given size, painted once, over a document in its starting position.
+struct CShownView
+{
+    CKeldaDoc doc;
+    CTestView view{&doc};
+
+    explicit CShownView(const QSize& size)
+    {
+        view.resize(size);
+        view.OnInitialUpdate();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+    }
+};

@@ -34,13 +34,10 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
 
 void CKeldaView::OnInitialUpdate()
 {
+    StopAnimation();
     RebuildBoardImage();
-    m_state = m_pGame->GetState();
+    ResetTurnState();
 }
-
-void CKeldaView::NewGame() {}
-void CKeldaView::RestartTurn() {}
-void CKeldaView::SuggestMove() {}
 
 void CKeldaView::OnRefresh()
 {
@@ -97,8 +94,14 @@ void CKeldaView::OnDraw(QPainter* pDC)
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
 {
+    ComposeFrame(pState, {}, pDC);
+}
+
+void CKeldaView::ComposeFrame(const CState* pState, const std::function<void(QPainter&)>& drawOnTop,
+                              QPainter* pDC)
+{
     if (!pDC) {
-        DrawOnWindow(m_layout.m_rcClient, [&](QPainter& dc) { Redraw(pState, &dc); });
+        DrawOnWindow(m_layout.m_rcClient, [&](QPainter& dc) { ComposeFrame(pState, drawOnTop, &dc); });
         return;
     }
     if (!IsLaidOut())
@@ -108,6 +111,8 @@ void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
     DrawPieces(pState, &work);
     if (m_bShowLabels)
         DrawLabels(work);
+    if (drawOnTop)
+        drawOnTop(work);
     work.end();
     pDC->drawImage(QPoint(0, 0), m_workImage);
 }

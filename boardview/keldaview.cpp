@@ -20,13 +20,10 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
 
 void CKeldaView::OnInitialUpdate()
 {
+    StopAnimation();
     RebuildBoardImage();
-    m_state = m_pGame->GetState();
+    ResetTurnState();
 }
-
-void CKeldaView::NewGame() {}
-void CKeldaView::RestartTurn() {}
-void CKeldaView::SuggestMove() {}
 
 void CKeldaView::OnRefresh()
 {
@@ -85,14 +82,19 @@ void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
 {
     if (!IsLaidOut())
         return;
-    m_workCanvas.RestoreBoard(m_boardImage);
-    DrawPieces(pState, &m_workCanvas);
-    if (m_bShowLabels)
-        DrawLabels(m_workCanvas);
+    ComposeFrame(pState);
     if (pDC)
         pDC->drawImage(QPoint(0, 0), m_workCanvas.GetImage());
     else
         ShowWorkImage(m_layout.m_rcClient);
+}
+
+void CKeldaView::ComposeFrame(const CState* pState)
+{
+    m_workCanvas.RestoreBoard(m_boardImage);
+    DrawPieces(pState, &m_workCanvas);
+    if (m_bShowLabels)
+        DrawLabels(m_workCanvas);
 }
 
 void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)

@@ -58,10 +58,20 @@ public:
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
 
-protected:
+    // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
+    void PostScheduler();
+    bool IsAnimating() const { return m_nTimerId != 0; }
+    // The number of frames the turn's slide takes at the current speed.
+    int CountAnimFrames(const CMove& turn) const;
+    // The view's working copy of the position, and whether the person must drop the bunny piece.
+    const CState& GetWorkingState() const { return m_state; }
+    bool IsDropPhase() const { return m_bDropPhase; }
+
     // Screen geometry of the last layout.
     QPoint CellToPoint(const CCoord& cell) const { return m_layout.CellToPoint(cell); }
     CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(pt); }
+
+protected:
 
     // Lays the board out for the current client area and rebuilds the font and every image.
     void RebuildBoardImage();
@@ -72,6 +82,8 @@ protected:
     void OnDraw(QPainter* pDC);
     // Composes a full frame of the position in the work canvas and copies it to pDC.
     void Redraw(const CState* pState, QPainter* pDC);
+    // The board, the position's pieces and the labels in the work canvas, not yet shown.
+    void ComposeFrame(const CState* pState);
     void DrawPieces(const CState* pState, CCanvas* pDC);
     void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
     void DrawLabels(CCanvas& dc) const;
@@ -85,6 +97,29 @@ protected:
     // Copies the area rc of the work canvas to the window, on screen at once.
     void ShowWorkImage(const QRect& rc);
 
+    // Turn driving: one scheduler run per message, the animation timer, the turn state.
+    void OnScheduler();
+    void OnTimer();
+    void ResetTurnState();
+    void BeginPersonTurn();
+    void DrawAnimFrame(const CMove& turn, int i, int n);
+    // Ends a running animation at once, showing the finished turn; false when none runs.
+    bool StopAnimation();
+    // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
+    void RefreshMoveList(const CState* pCounts);
+
+    // Mouse play.
+    void OnLButtonDown(const QPoint& point);
+    void OnMouseMove(const QPoint& point);
+    void OnLButtonUp();
+    void AcceptSlide();
+    void CompletePersonTurn(const CCoord& drop);
+
+    bool event(QEvent* pEvent) override;
+    void timerEvent(QTimerEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
@@ -116,6 +151,10 @@ private:
     // Asks for a repaint through OnDraw.
     void Invalidate();
 
+    static constexpr int ANIMATION_PERIOD_MS = 10;
+
+    int m_nTimerId = 0;     // the animation timer while it runs
+    bool m_bSchedulerPending = false;
     CCanvas m_windowCanvas; // what the pane shows
     bool m_bInvalid = true;
 };

@@ -1,0 +1,48 @@
+// The Game menu's commands as the board view carries them out.
+#include "document/settings.h"
+#include "engine/format.h"
+#include "engine/game.h"
+#include "keldaview.h"
+#include "movelist/moveview.h"
+#include "shell/keldaapp.h"
+
+void CKeldaView::NewGame()
+{
+    StopAnimation();
+    ResetTurnState();
+    m_pGame->NewGame();
+    Redraw(&m_pGame->GetState(), nullptr);
+    PostScheduler();
+}
+
+void CKeldaView::RestartTurn()
+{
+    if (g_Settings.GetStyle(m_pGame->GetCurrentPlayer()) != STYLE_YOU)
+        return;
+    // The computer's turn before this one was still being shown: show its end at once and let
+    // the scheduler announce the person, as the animation's end would have.
+    if (StopAnimation()) {
+        PostScheduler();
+        return;
+    }
+    BeginPersonTurn();
+    Redraw(&m_pGame->GetState(), nullptr);
+    if (m_pMoveView)
+        m_pMoveView->InvalidateAll();
+}
+
+void CKeldaView::SuggestMove()
+{
+    // The choice a computer seat of this player's style would make; a "You" seat gets the
+    // "Smart" choice. It is computed on a copy: nothing on the board changes.
+    CState position = m_pGame->GetState();
+    CMove turn;
+    if (!position.ChooseMove(position.GetCurrentPlayer(), turn)) {
+        CKeldaApp::SetStatusText("Sorry, I can;t see nay moves at the moment.");
+        return;
+    }
+    CKeldaApp::SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
+                                        turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
+                                        g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str())
+                                 .c_str());
+}

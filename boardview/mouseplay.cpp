@@ -1,0 +1,131 @@
+// A person's turn with the mouse: drag one of the player's pieces onto its landing cell, which
+// plays the slide and its captures on the view's working copy, then click an empty cell to drop
+// the bunny piece, which hands the whole turn to the game.
+#include <QMouseEvent>
+
+#include "document/settings.h"
+#include "engine/format.h"
+#include "engine/game.h"
+#include "keldaview.h"
+#include "movelist/moveview.h"
+#include "shell/keldaapp.h"
+
+void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonDown(pEvent->position().toPoint());
+    QWidget::mousePressEvent(pEvent);
+}
+
+void CKeldaView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    OnMouseMove(pEvent->position().toPoint());
+    QWidget::mouseMoveEvent(pEvent);
+}
+
+void CKeldaView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonUp();
+    QWidget::mouseReleaseEvent(pEvent);
+}
+
+void CKeldaView::OnLButtonDown(const QPoint& point)
+{
+    // Only a person's turn that the scheduler has set up takes input: never during an animation,
+    // and never for a computer's seat, so no turn is built on a stale working copy.
+    if (IsAnimating())
+        return;
+    const int p = m_pGame->GetCurrentPlayer();
+    if (m_pGame->GetState().GetWinner() != 0) {
+        CKeldaApp::SetStatusText("Select Game -> New Game to start again.");
+        return;
+    }
+    if (g_Settings.GetStyle(p) != STYLE_YOU)
+        return;
+    const CCoord q = PointToCell(point);
+    if (!IsValidCell(q)) {
+        CKeldaApp::SetStatusText("Drag one of your pieces to move it.");
+        return;
+    }
+    const int v = m_state.GetCell(q);
+    if (m_bDropPhase) {
+        if (v != 0) {
+            CKeldaApp::SetStatusText("The bunny piece must be dropped at an empty point.");
+            return;
+        }
+        CompletePersonTurn(q);
+        return;
+    }
+    if (v != p) {
+        CKeldaApp::SetStatusText("That is not your piece.");
+        return;
+    }
+    if (!m_state.HasMoveFrom(q)) {
+        CKeldaApp::SetStatusText("Another piece captures more opponent's pieces than this one.");
+        return;
+    }
+    m_move.SetPlayer(p);
+    m_move.SetFrom(q);
+    m_dragFrom = q;
+    const QPoint ptCentre = CellToPoint(q);
+    m_ptGrabOffset = point - ptCentre;
+    const int r = m_layout.m_nPieceRadius;
+    m_rcDrag = QRect(ptCentre.x() - r, ptCentre.y() - r, 2 * r, 2 * r);
+    CKeldaApp::SetStatusText("Drag this piece to move it.");
+}
+
+void CKeldaView::OnMouseMove(const QPoint& point)
+{
+    if (!m_dragFrom.IsSet() || m_bDropPhase)
+        return;
+    m_move.SetTo(PointToCell(point));
+    DragPieceTo(point.x() - m_ptGrabOffset.x(), point.y() - m_ptGrabOffset.y());
+}
+
+void CKeldaView::OnLButtonUp()
+{
+    // A release without a drag (after a refused press, or the press that completed a turn) says
+    // nothing, so it cannot replace the announcement of the next player.
+    if (!m_dragFrom.IsSet())
+        return;
+    // The landing cell is the one recorded by the last mouse move, not the release point.
+    if (IsValidCell(m_move.GetTo()) && m_state.IsLegalMove(m_move))
+        AcceptSlide();
+    else {
+        m_move.ClearFrom();
+        CKeldaApp::SetStatusText("That is not a valid move.");
+    }
+    m_dragFrom.Clear();
+    Redraw(&m_state, nullptr);
+}
+
+void CKeldaView::AcceptSlide()
+{
+    m_move.SetCandidate(TileOwner(m_move.GetTo()));
+    m_state.Apply(m_move, true, false);
+    m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
+    m_bDropPhase = true;
+    CKeldaApp::SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
+                                        g_pszNames[m_move.GetBunny()])
+                                 .c_str());
+    if (m_pMoveView) {
+        m_pMoveView->DrawTurnRow(nullptr, m_pGame->GetNumMoves() + 1, &m_move);
+        m_pMoveView->DrawPieceCounts(nullptr, &m_state);
+        m_pMoveView->ScrollToEnd();
+    }
+}
+
+void CKeldaView::CompletePersonTurn(const CCoord& drop)
+{
+    m_move.SetDrop(drop);
+    m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
+    m_pGame->HumanTurn(m_move);
+    m_state = m_pGame->GetState();
+    Redraw(&m_pGame->GetState(), nullptr);
+    m_move.Reset();
+    m_bDropPhase = false;
+    // The scheduler announces the next player.
+    PostScheduler();
+    RefreshMoveList(nullptr);
+}

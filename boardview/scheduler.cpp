@@ -1,0 +1,172 @@
+// Play advances one turn per scheduler message: announce the player to move, then either wait for
+// a person's mouse or let the computer play at once and animate its turn with a 10 ms timer.
+#include <QCoreApplication>
+#include <QTimerEvent>
+
+#include "animation.h"
+#include "document/settings.h"
+#include "engine/format.h"
+#include "engine/game.h"
+#include "keldaview.h"
+#include "movelist/moveview.h"
+#include "shell/keldaapp.h"
+
+namespace {
+
+const char* const GAME_OVER_TEXT = "Select Game -> New Game to start again.";
+
+} // namespace
+
+void CKeldaView::PostScheduler()
+{
+    // One pending scheduler message at a time, so two runs of play never overlap.
+    if (m_bSchedulerPending)
+        return;
+    m_bSchedulerPending = true;
+    QCoreApplication::postEvent(this, new QEvent(ID_SCHEDULER));
+}
+
+bool CKeldaView::event(QEvent* pEvent)
+{
+    if (pEvent->type() == ID_SCHEDULER) {
+        m_bSchedulerPending = false;
+        OnScheduler();
+        return true;
+    }
+    return QWidget::event(pEvent);
+}
+
+void CKeldaView::ResetTurnState()
+{
+    m_state = m_pGame->GetState();
+    m_state.GenerateMoves(m_pGame->GetCurrentPlayer(), false);
+    m_move.Reset();
+    m_bDropPhase = false;
+    m_dragFrom.Clear();
+    m_animMove.Reset();
+}
+
+void CKeldaView::BeginPersonTurn()
+{
+    ResetTurnState();
+    if (m_pGame->GetState().GetWinner() != 0)
+        CKeldaApp::SetStatusText(GAME_OVER_TEXT);
+}
+
+void CKeldaView::OnScheduler()
+{
+    if (!m_pGame)
+        return;
+    // A command or a style change arriving during an animation: finish it before the next turn.
+    StopAnimation();
+    const CState& game = m_pGame->GetState();
+    if (game.GetWinner() != 0) {
+        m_state = game;
+        CKeldaApp::SetStatusText(GAME_OVER_TEXT);
+        return;
+    }
+    const int p = game.GetCurrentPlayer();
+    CKeldaApp::SetStatusText(FormatText("%s to play.", g_pszNames[p]).c_str());
+    const int nStyle = g_Settings.GetStyle(p);
+    if (nStyle == STYLE_YOU) {
+        BeginPersonTurn();
+        Redraw(&game, nullptr);
+        RefreshMoveList(&m_state);
+        return;
+    }
+    if (nStyle == STYLE_NONE)
+        return;
+
+    // Whatever a person had begun on this seat before it went to the computer is dropped.
+    ResetTurnState();
+    m_animState = game;
+    CMove turn;
+    m_pGame->ComputerTurn(p, turn);
+    const int nFrames = turn.IsComplete() ? CountAnimFrames(turn) : 0;
+    if (nFrames == 0) {
+        Redraw(&m_pGame->GetState(), nullptr);
+        PostScheduler();
+        RefreshMoveList(&m_pGame->GetState());
+        return;
+    }
+    m_nTimerId = startTimer(ANIMATION_PERIOD_MS, Qt::PreciseTimer);
+    m_animMove = turn;
+    m_nAnimFrame = 0;
+    m_nAnimFrames = nFrames;
+}
+
+void CKeldaView::timerEvent(QTimerEvent* pEvent)
+{
+    if (pEvent->timerId() != m_nTimerId) {
+        QWidget::timerEvent(pEvent);
+        return;
+    }
+    OnTimer();
+}
+
+void CKeldaView::OnTimer()
+{
+    if (!m_animMove.IsComplete()) {
+        killTimer(m_nTimerId);
+        m_nTimerId = 0;
+        Redraw(&m_pGame->GetState(), nullptr);
+        PostScheduler();
+        return;
+    }
+    DrawAnimFrame(m_animMove, m_nAnimFrame, m_nAnimFrames);
+    if (++m_nAnimFrame >= m_nAnimFrames) {
+        m_animMove.Reset();
+        RefreshMoveList(nullptr);
+    }
+}
+
+bool CKeldaView::StopAnimation()
+{
+    if (m_nTimerId == 0)
+        return false;
+    killTimer(m_nTimerId);
+    m_nTimerId = 0;
+    m_animMove.Reset();
+    Redraw(&m_pGame->GetState(), nullptr);
+    RefreshMoveList(nullptr);
+    return true;
+}
+
+int CKeldaView::CountAnimFrames(const CMove& turn) const
+{
+    return ::CountAnimFrames(CellToPoint(turn.GetFrom()), CellToPoint(turn.GetTo()),
+                             m_layout.m_dCellSize, m_nAnimSpeed);
+}
+
+void CKeldaView::DrawAnimFrame(const CMove& turn, int i, int n)
+{
+    if (!IsLaidOut())
+        return;
+    // The position before the turn, without the moving piece; in blink-off frames also without
+    // the pieces it is about to capture.
+    CState frame = m_animState;
+    if (m_bFlashCaptures && AreCapturesHidden(i, m_nAnimSpeed)) {
+        CMove played = turn;
+        frame.Apply(played, true, true);
+        frame.SetCell(turn.GetTo(), 0);
+        frame.SetCell(turn.GetDrop(), 0);
+    }
+    frame.SetCell(turn.GetFrom(), 0);
+
+    const QPoint ptFrom = CellToPoint(turn.GetFrom());
+    const QPoint ptPiece = AnimPiecePosition(ptFrom, CellToPoint(turn.GetTo()), i, n);
+    ComposeFrame(&frame);
+    DrawPiece(m_workCanvas, ptPiece.x(), ptPiece.y(), turn.GetPlayer());
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptPiece.x(), ptPiece.y());
+    ShowWorkImage(m_layout.m_rcClient);
+}
+
+void CKeldaView::RefreshMoveList(const CState* pCounts)
+{
+    if (!m_pMoveView)
+        return;
+    m_pMoveView->InvalidateAll();
+    if (pCounts)
+        m_pMoveView->DrawPieceCounts(nullptr, pCounts);
+    m_pMoveView->ScrollToEnd();
+}

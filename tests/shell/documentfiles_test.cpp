@@ -292,9 +292,17 @@ void CDocumentFilesTest::RecentListCappedAtFourAndPersisted()
                  QString("Open this document"));
 
     // A later run finds the same list.
-    CKeldaDoc otherDoc;
-    CMainFrame otherFrame(&otherDoc);
-    QCOMPARE(RecentEntries(otherFrame), expected);
+    {
+        CKeldaDoc otherDoc;
+        CMainFrame otherFrame(&otherDoc);
+        QCOMPARE(RecentEntries(otherFrame), expected);
+    }
+
+    // The oldest file fell off for good: when an entry goes, it does not come back.
+    QVERIFY(QFile::remove(Path("b.kld")));
+    AnswerModal<QMessageBox>(m_pScope.get(), [](QMessageBox* pBox) { pBox->accept(); });
+    m_pFrame->GetCommand(ID_FILE_MRU_FILE1 + 3)->trigger();
+    QCOMPARE(RecentEntries(*m_pFrame), expected.mid(0, 3));
 }
 
 void CDocumentFilesTest::RecentEntryOpensItsFile()

@@ -24,10 +24,10 @@
 #include "movelist/moveview.h"
 #include "toolbarimages.h"
 
-const char* const CMainFrame::IDLE_TEXT = "Drag a piece to move it.";
-
 namespace {
 
+// The status bar's text whenever no game message or prompt is showing.
+const char* const IDLE_TEXT = "Drag a piece to move it.";
 const char* const APP_TITLE = "Kelda";
 const char* const FILE_FILTER = "Kelda Document (*.kld);;All Files (*)";
 const char* const FILE_SUFFIX = "kld";

@@ -27,9 +27,6 @@ class CMainFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    // The status bar's text whenever no game message or prompt is showing.
-    static const char* const IDLE_TEXT;
-
     // Builds the window; the creator then gives it a document with NewDocument or
     // OpenDocumentFile before showing it.
     explicit CMainFrame(CKeldaDoc* pDoc, QWidget* pParent = nullptr);

@@ -347,8 +347,8 @@ void CMainFrame::InitialUpdate()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(QStringLiteral("%1 - %2")
-                       .arg(QString::fromStdString(m_pDoc->GetTitle()), QString::fromUtf8(APP_TITLE)));
+    const QString strName = QString::fromStdString(m_pDoc->GetTitle());
+    setWindowTitle(QStringLiteral("%1 - %2").arg(strName, QString::fromUtf8(APP_TITLE)));
 }
 
 void CMainFrame::NewDocument()

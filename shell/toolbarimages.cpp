@@ -91,8 +91,9 @@ QIcon MakeIcon(const Picture& picture)
             image.setPixel(x, y, PixelColour(picture[y][x]));
     QIcon icon(QPixmap::fromImage(image));
     // Pixel doubled for high-density screens, so the picture stays sharp there too.
-    QPixmap doubled = QPixmap::fromImage(
-        image.scaled(2 * IMAGE_WIDTH, 2 * IMAGE_HEIGHT, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QPixmap doubled = QPixmap::fromImage(image.scaled(2 * IMAGE_WIDTH, 2 * IMAGE_HEIGHT,
+                                                      Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation));
     doubled.setDevicePixelRatio(2);
     icon.addPixmap(doubled);
     return icon;

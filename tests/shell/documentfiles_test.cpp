@@ -368,8 +368,9 @@ void CDocumentFilesTest::ModifiedDocumentAsksBeforeClosing()
     QCOMPARE(strQuestion, QString("Save changes to Untitled?"));
     QVERIFY(m_pFrame->isVisible());
 
-    AnswerModal<QMessageBox>(m_pScope.get(),
-                             [](QMessageBox* pBox) { pBox->button(QMessageBox::Discard)->click(); });
+    AnswerModal<QMessageBox>(m_pScope.get(), [](QMessageBox* pBox) {
+        pBox->button(QMessageBox::Discard)->click();
+    });
     m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
     QVERIFY(!m_pFrame->isVisible());
 }

@@ -232,7 +232,8 @@ void CHelpWndTest::LinesPaintedTwentyPixelsApart()
     QCOMPARE(image.pixel(rcBelow.bottomRight()), qRgb(255, 255, 255));
 
     // Nothing left of the text's left margin of 6 pixels.
-    QVERIFY(DarkRows(image, QRect(rcClient.left(), rcClient.top(), 6, rcClient.height())).isEmpty());
+    const QRect rcMargin(rcClient.left(), rcClient.top(), 6, rcClient.height());
+    QVERIFY(DarkRows(image, rcMargin).isEmpty());
 
     // Each line's ink lies in its own 20-pixel band; the last of the 26 starts at y = 504.
     const QList<int> rows =

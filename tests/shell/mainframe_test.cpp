@@ -366,7 +366,8 @@ void CMainFrameTest::BoardCommandsFollowActivePane()
                               ID_APP_ABOUT,  ID_FILE_PRINT_SETUP,  ID_NEXT_PANE};
     auto expectBoardCommands = [&](bool bEnabled) {
         for (int nId : boardOnly)
-            QVERIFY2(m_pFrame->GetCommand(nId)->isEnabled() == bEnabled, qPrintable(QString::number(nId)));
+            QVERIFY2(m_pFrame->GetCommand(nId)->isEnabled() == bEnabled,
+                     qPrintable(QString::number(nId)));
         for (int nId : everywhere)
             QVERIFY2(m_pFrame->GetCommand(nId)->isEnabled(), qPrintable(QString::number(nId)));
     };

@@ -94,6 +94,20 @@ const SMenuLine g_ExpectedKeyCommands[] = {
      "Previous Pane"},
 };
 
+// Counts the scheduler messages that reach a widget.
+class CSchedulerCounter : public QObject
+{
+public:
+    int m_nCount = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        m_nCount += pEvent->type() == CKeldaView::ID_SCHEDULER;
+        return false;
+    }
+};
+
 // The menu lines the user sees, submenus after their own line.
 struct SActualLine
 {
@@ -141,6 +155,7 @@ private slots:
     void MenusRefreshCheckMarksWhenShown();
     void MenusReachableFromKeyboard();
     void ToolBarAndStatusBarToggle();
+    void SchedulerRunsOnStyleChangeOnly();
 
     void AboutBox();
 
@@ -470,6 +485,23 @@ void CMainFrameTest::ToolBarAndStatusBarToggle()
         QVERIFY(pBar->isVisible());
         QVERIFY(pAction->isChecked());
     }
+}
+
+void CMainFrameTest::SchedulerRunsOnStyleChangeOnly()
+{
+    CKeldaDoc doc;
+    CMainFrame frame(&doc);
+    CSchedulerCounter counter;
+    frame.GetBoardView()->installEventFilter(&counter);
+    frame.NewDocument();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.m_nCount, 0);
+
+    emit frame.GetMoveListView()->StyleChanged();
+    QCOMPARE(counter.m_nCount, 0);
+    QTRY_COMPARE(counter.m_nCount, 1);
 }
 
 void CMainFrameTest::AboutBox()

@@ -35,6 +35,7 @@ if(KELDA_BENCH)
     endif()
 endif()
 
+# The program, its desktop entry and its icon (the entry names the icon "kelda").
 install(TARGETS kelda RUNTIME DESTINATION bin)
-install(FILES resources/kelda.desktop DESTINATION share/applications OPTIONAL)
-install(FILES resources/kelda.png DESTINATION share/icons/hicolor/256x256/apps OPTIONAL)
+install(FILES resources/kelda.desktop DESTINATION share/applications)
+install(FILES resources/kelda.png DESTINATION share/icons/hicolor/256x256/apps)

@@ -1,16 +1,58 @@
 #include "keldaapp.h"
 
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "appicon.h"
 #include "document/keldadoc.h"
 #include "mainframe.h"
 
-CKeldaApp::CKeldaApp(int& argc, char** argv) : QApplication(argc, argv) {}
+CKeldaApp::CKeldaApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_pDoc(std::make_unique<CKeldaDoc>())
+{
+    setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    setApplicationName(QStringLiteral("Kelda"));
+    setApplicationVersion(QStringLiteral(KELDA_VERSION));
+    setWindowIcon(KeldaIcon());
+}
 
 CKeldaApp::~CKeldaApp() = default;
 
 bool CKeldaApp::InitInstance()
 {
-    m_pDoc = std::make_unique<CKeldaDoc>();
-    m_pMainFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Kelda, a board game for three players on a hexagonal board."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A saved game (.kld) to open."),
+                                 QStringLiteral("[FILE]"));
+    // --help, --version and unknown options end the program here, as usual.
+    parser.process(*this);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs("kelda: only one saved game can be opened at a time.\n", stderr);
+        return false;
+    }
+
+    QString strError;
+    if (ProcessShellCommand(files.value(0), strError))
+        return true;
+    std::fprintf(stderr, "kelda: %s\n", qPrintable(strError));
+    QMessageBox::warning(nullptr, QStringLiteral("Kelda"), strError);
+    return false;
+}
+
+bool CKeldaApp::ProcessShellCommand(const QString& strPath, QString& strError)
+{
+    auto pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    if (strPath.isEmpty())
+        pFrame->NewDocument();
+    else if (!pFrame->OpenDocumentFile(strPath, strError))
+        return false;
+    m_pMainFrame = std::move(pFrame);
     m_pMainFrame->show();
     return true;
 }

@@ -6,7 +6,7 @@
 class CKeldaDoc;
 class CMainFrame;
 
-// The application: one document, one main window. (Placeholder until the shell lands.)
+// The application: one document, one main window.
 class CKeldaApp : public QApplication
 {
     Q_OBJECT
@@ -15,8 +15,13 @@ public:
     CKeldaApp(int& argc, char** argv);
     ~CKeldaApp() override;
 
-    // Parses the command line and opens a new game or the named file; false ends the program.
+    // Reads the command line (kelda [FILE], --help, --version) and opens a new game or the named
+    // file. When the file cannot be opened the reason is shown in a message box and on standard
+    // error, and the result is false: the program ends without a main window.
     bool InitInstance();
+    // The opening step on its own: a new untitled game for an empty path, else the saved game.
+    // On success the main window is shown; on failure it never appears and strError says why.
+    bool ProcessShellCommand(const QString& strPath, QString& strError);
 
     // The one pane of the main window's status bar; shown at once. Does nothing without a window.
     static void SetStatusText(const char* pszText);

@@ -1,38 +1,492 @@
 #include "mainframe.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
 
+#include "aboutdlg.h"
 #include "boardview/keldaview.h"
+#include "commandids.h"
+#include "commandtable.h"
+#include "document/keldadoc.h"
+#include "helpwnd.h"
 #include "movelist/moveview.h"
+#include "toolbarimages.h"
+
+namespace {
+
+// The status bar's text whenever no game message or prompt is showing.
+const char* const IDLE_TEXT = "Drag a piece to move it.";
+const char* const APP_TITLE = "Kelda";
+const char* const FILE_FILTER = "Kelda Document (*.kld);;All Files (*)";
+const char* const FILE_SUFFIX = "kld";
+
+constexpr int MOVE_LIST_WIDTH = 180;
+constexpr QSize DEFAULT_SIZE(1000, 760);
+// Where a help window appears, in the board view's coordinates, frame included.
+constexpr QRect HELP_WINDOW_RECT(50, 50, 660, 600);
+
+// Titles of the help window: the full one when it appears, the short one when a help command
+// finds it already open.
+struct SHelpTitles
+{
+    const char* pszFull;
+    const char* pszShort;
+};
+constexpr SHelpTitles g_HelpTitles[HELP_TEXT_COUNT] = {
+    {"Rules", "Rules"},
+    {"Notes on Computer Players", "Notes"},
+    {"How to Play", "How to Play"},
+};
+
+// Commands that only the board view carries out: without it as the active pane they are off.
+constexpr int g_BoardCommands[] = {
+    ID_VIEW_REFRESH,       ID_ANIMATION_NONE,      ID_ANIMATION_SLOW,   ID_ANIMATION_MEDIUM,
+    ID_ANIMATION_FAST,     ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_FILE_PRINT,
+    ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_DIRECT,
+};
+
+constexpr int g_AnimationCommands[] = {
+    ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
+};
+
+bool IsWithin(const QWidget* pPane, const QWidget* pWidget)
+{
+    return pWidget == pPane || pPane->isAncestorOf(pWidget);
+}
+
+} // namespace
 
 CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent),
       m_pDoc(pDoc),
-      m_pSplitter(new QSplitter(this)),
+      m_pSplitter(new QSplitter(Qt::Horizontal, this)),
       m_pBoardView(new CKeldaView(pDoc, m_pSplitter)),
-      m_pMoveView(new CMoveView(pDoc, m_pSplitter))
+      m_pMoveView(new CMoveView(pDoc, m_pSplitter)),
+      m_pHelpWnd(new CHelpWnd(m_pBoardView)),
+      m_pStatusBar(new QStatusBar(this)),
+      m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
+      m_recentFiles(RECENT_FILE_COUNT),
+      m_printer(m_pBoardView)
 {
+    m_pHelpWnd->SetText(HELP_RULES);
+    CreateCommands();
+    CreateMenus();
+    CreateToolBar();
+    setStatusBar(m_pStatusBar);
+    m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
+
     setCentralWidget(m_pSplitter);
+    m_pSplitter->addWidget(m_pBoardView);
+    m_pSplitter->addWidget(m_pMoveView);
+    m_pSplitter->setStretchFactor(0, 1);
+    m_pSplitter->setStretchFactor(1, 0);
+    const QScreen* pScreen = screen();
+    resize(pScreen ? DEFAULT_SIZE.boundedTo(pScreen->availableSize()) : DEFAULT_SIZE);
+    m_pSplitter->setSizes({width() - MOVE_LIST_WIDTH, MOVE_LIST_WIDTH});
+
     m_pBoardView->SetMoveListView(m_pMoveView);
     connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, [this] {
         QCoreApplication::postEvent(m_pBoardView, new QEvent(CKeldaView::ID_SCHEDULER));
     });
-    resize(1000, 700);
-    m_pSplitter->setSizes({820, 180});
-    SetStatusText(QStringLiteral("Drag a piece to move it."));
-    m_pBoardView->OnInitialUpdate();
-    m_pMoveView->OnInitialUpdate();
+    ConnectCommands();
+    // Watches clicks anywhere in the program, to know which pane the user works in.
+    qApp->installEventFilter(this);
+    UpdateRecentFiles();
+    UpdateCommands();
+    UpdateTitle();
+    // The board view is the active pane at start.
+    m_pBoardView->setFocus(Qt::OtherFocusReason);
 }
 
-void CMainFrame::SetStatusText(const QString& text)
+CMainFrame::~CMainFrame()
 {
-    statusBar()->showMessage(text);
-    statusBar()->repaint();
+    qApp->removeEventFilter(this);
+}
+
+void CMainFrame::CreateCommands()
+{
+    for (const SCommandInfo& command : CommandTable()) {
+        const QString strString = QString::fromUtf8(command.pszString);
+        const int nLineBreak = strString.indexOf(u'\n');
+        // The recent-file entries share the placeholder's prompt.
+        const int nCopies = command.nId == ID_FILE_MRU_FILE1 ? RECENT_FILE_COUNT : 1;
+        for (int i = 0; i < nCopies; ++i) {
+            auto* pAction = new QAction(QString::fromUtf8(command.pszText), this);
+            pAction->setData(command.nId + i);
+            pAction->setStatusTip(strString.left(nLineBreak));
+            if (nLineBreak >= 0)
+                pAction->setToolTip(strString.mid(nLineBreak + 1));
+            pAction->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(command.pszKeys)));
+            pAction->setIcon(ToolbarImage(command.nId));
+            pAction->setIconVisibleInMenu(false);
+            m_commands.insert(command.nId + i, pAction);
+            if (command.nId == ID_FILE_MRU_FILE1)
+                m_recentFileActions.append(pAction);
+        }
+    }
+    for (int nId : {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
+                    ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR,
+                    ID_VIEW_STATUS_BAR})
+        m_commands[nId]->setCheckable(true);
+    for (int nId : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        m_commands[nId]->setEnabled(false);
+    // Commands without a menu item work through their keys, which belong to the window.
+    addActions(m_commands.values());
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* pFile = menuBar()->addMenu(QStringLiteral("&File"));
+    AddItems(pFile, {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_PRINT,
+                     ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
+    pFile->addActions(m_recentFileActions);
+    AddItems(pFile, {0, ID_APP_EXIT});
+
+    QMenu* pGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE});
+
+    QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
+    AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
+    QMenu* pAnimation = pView->addMenu(QStringLiteral("&Animation"));
+    AddItems(pAnimation, {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM,
+                          ID_ANIMATION_FAST, 0, ID_VIEW_FLASH_CAPTURES});
+    AddItems(pView, {ID_VIEW_SHOW_LABELS});
+
+    QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddItems(pHelp, {ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0, ID_APP_ABOUT});
+
+    // Check marks and enabled states are brought up to date whenever a menu opens.
+    for (QMenu* pMenu : {pFile, pGame, pView, pAnimation, pHelp})
+        connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+}
+
+// Adds the commands in order; 0 stands for a separator.
+void CMainFrame::AddItems(QMenu* pMenu, std::initializer_list<int> ids)
+{
+    for (int nId : ids) {
+        if (nId == 0)
+            pMenu->addSeparator();
+        else
+            pMenu->addAction(m_commands[nId]);
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar->setObjectName(QStringLiteral("toolbar"));
+    m_pToolBar->setIconSize(QSize(16, 15));
+    m_pToolBar->setMovable(true);
+    m_pToolBar->setFloatable(true);
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int nId : {ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_GAME_NEW, ID_GAME_RESTART_TURN,
+                    ID_GAME_SUGGEST_MOVE, 0, ID_FILE_PRINT, 0, ID_APP_ABOUT}) {
+        if (nId == 0) {
+            m_pToolBar->addSeparator();
+            continue;
+        }
+        QAction* pAction = m_commands[nId];
+        m_pToolBar->addAction(pAction);
+        if (!QString::fromUtf8(FindCommand(nId)->pszString).contains(u'\n'))
+            m_silentButtons.append(m_pToolBar->widgetForAction(pAction));
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::ConnectCommand(int nId, std::function<void()> handler)
+{
+    connect(m_commands[nId], &QAction::triggered, this, [this, handler] {
+        handler();
+        UpdateCommands();
+    });
+}
+
+void CMainFrame::ConnectCommands()
+{
+    ConnectCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    ConnectCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    ConnectCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
+    ConnectCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    ConnectCommand(ID_FILE_PRINT, [this] { m_printer.Print(this); });
+    ConnectCommand(ID_FILE_PRINT_DIRECT, [this] { m_printer.PrintDirect(this); });
+    ConnectCommand(ID_FILE_PRINT_PREVIEW, [this] { m_printer.PrintPreview(this); });
+    ConnectCommand(ID_FILE_PRINT_SETUP, [this] { m_printer.PrintSetup(this); });
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+        ConnectCommand(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); });
+    ConnectCommand(ID_APP_EXIT, [this] { close(); });
+
+    ConnectCommand(ID_GAME_NEW, [this] { m_pBoardView->NewGame(); });
+    ConnectCommand(ID_GAME_RESTART_TURN, [this] { m_pBoardView->RestartTurn(); });
+    ConnectCommand(ID_GAME_SUGGEST_MOVE, [this] { m_pBoardView->SuggestMove(); });
+
+    ConnectCommand(ID_VIEW_TOOLBAR, [this] { m_pToolBar->setHidden(!m_pToolBar->isHidden()); });
+    ConnectCommand(ID_VIEW_STATUS_BAR,
+                   [this] { m_pStatusBar->setHidden(!m_pStatusBar->isHidden()); });
+    ConnectCommand(ID_VIEW_REFRESH, [this] { m_pBoardView->OnRefresh(); });
+    for (int nSpeed = 0; nSpeed < int(std::size(g_AnimationCommands)); ++nSpeed)
+        ConnectCommand(g_AnimationCommands[nSpeed],
+                       [this, nSpeed] { m_pBoardView->SetAnimSpeed(nSpeed); });
+    ConnectCommand(ID_VIEW_FLASH_CAPTURES, [this] { m_pBoardView->OnFlashCaptures(); });
+    ConnectCommand(ID_VIEW_SHOW_LABELS, [this] { m_pBoardView->OnShowLabels(); });
+
+    ConnectCommand(ID_HELP_HOW_TO_PLAY, [this] { OnHelp(HELP_HOW_TO_PLAY); });
+    ConnectCommand(ID_HELP_RULES, [this] { OnHelp(HELP_RULES); });
+    ConnectCommand(ID_HELP_NOTES, [this] { OnHelp(HELP_NOTES); });
+    ConnectCommand(ID_APP_ABOUT, [this] { CAboutDlg(this).exec(); });
+
+    // With two panes, the next and the previous pane are both the other one.
+    ConnectCommand(ID_NEXT_PANE, [this] { SetActivePane(!m_bBoardActive); });
+    ConnectCommand(ID_PREV_PANE, [this] { SetActivePane(!m_bBoardActive); });
+}
+
+void CMainFrame::SetStatusText(const QString& strText)
+{
+    m_pStatusBar->showMessage(strText);
+    // Painted now: the board view may go on computing a computer turn before the event loop
+    // runs again.
+    m_pStatusBar->repaint();
 }
 
 QString CMainFrame::GetStatusText() const
 {
-    return statusBar()->currentMessage();
+    return m_pStatusBar->currentMessage();
+}
+
+bool CMainFrame::event(QEvent* pEvent)
+{
+    // Prompts of highlighted menu items and hovered buttons; the empty tip that ends them brings
+    // back the idle text, in place of whatever game message was showing.
+    if (pEvent->type() == QEvent::StatusTip) {
+        const QString strTip = static_cast<QStatusTipEvent*>(pEvent)->tip();
+        m_pStatusBar->showMessage(strTip.isEmpty() ? QString::fromUtf8(IDLE_TEXT) : strTip);
+        return true;
+    }
+    return QMainWindow::event(pEvent);
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::MouseButtonPress && pWatched->isWidgetType()) {
+        const auto* pWidget = static_cast<const QWidget*>(pWatched);
+        if (IsWithin(m_pBoardView, pWidget))
+            SetActivePane(true);
+        else if (IsWithin(m_pMoveView, pWidget))
+            SetActivePane(false);
+    } else if (pEvent->type() == QEvent::ToolTip && m_silentButtons.contains(pWatched)) {
+        return true;
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (SaveModified())
+        pEvent->accept();
+    else
+        pEvent->ignore();
+}
+
+void CMainFrame::SetActivePane(bool bBoardActive)
+{
+    if (bBoardActive != m_bBoardActive) {
+        m_bBoardActive = bBoardActive;
+        UpdateCommands();
+    }
+    QWidget* pPane = bBoardActive ? static_cast<QWidget*>(m_pBoardView) : m_pMoveView;
+    if (!pPane->isAncestorOf(QApplication::focusWidget()))
+        pPane->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::UpdateCommands()
+{
+    for (int nId : g_BoardCommands)
+        m_commands[nId]->setEnabled(m_bBoardActive);
+    for (int nSpeed = 0; nSpeed < int(std::size(g_AnimationCommands)); ++nSpeed)
+        m_commands[g_AnimationCommands[nSpeed]]->setChecked(m_pBoardView->GetAnimSpeed() == nSpeed);
+    m_commands[ID_VIEW_FLASH_CAPTURES]->setChecked(m_pBoardView->IsFlashCaptures());
+    m_commands[ID_VIEW_SHOW_LABELS]->setChecked(m_pBoardView->IsShowLabels());
+    m_commands[ID_VIEW_TOOLBAR]->setChecked(!m_pToolBar->isHidden());
+    m_commands[ID_VIEW_STATUS_BAR]->setChecked(!m_pStatusBar->isHidden());
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    const QStringList& files = m_recentFiles.GetFiles();
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+        QAction* pAction = m_recentFileActions[i];
+        if (i < files.size()) {
+            QString strName = QDir::toNativeSeparators(files[i]);
+            strName.replace(u'&', QStringLiteral("&&"));
+            pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(strName));
+        } else {
+            pAction->setText(QStringLiteral("Recent File"));
+        }
+        // An empty list leaves the disabled placeholder in the first place.
+        pAction->setEnabled(i < files.size());
+        pAction->setVisible(i < files.size() || i == 0);
+    }
+}
+
+void CMainFrame::InitialUpdate()
+{
+    m_pBoardView->OnInitialUpdate();
+    m_pMoveView->OnInitialUpdate();
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QString strName = QString::fromStdString(m_pDoc->GetTitle());
+    setWindowTitle(QStringLiteral("%1 - %2").arg(strName, QString::fromUtf8(APP_TITLE)));
+}
+
+void CMainFrame::NewDocument()
+{
+    m_pDoc->OnNewDocument();
+    InitialUpdate();
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& strPath, QString& strError)
+{
+    const QString strFull = QFileInfo(strPath).absoluteFilePath();
+    std::string error;
+    if (!m_pDoc->OnOpenDocument(QFile::encodeName(strFull).toStdString(), error)) {
+        strError = QString::fromStdString(error);
+        return false;
+    }
+    m_recentFiles.Add(strFull);
+    UpdateRecentFiles();
+    InitialUpdate();
+    return true;
+}
+
+bool CMainFrame::SaveDocumentFile(const QString& strPath, QString& strError)
+{
+    const QString strFull = QFileInfo(strPath).absoluteFilePath();
+    std::string error;
+    if (!m_pDoc->OnSaveDocument(QFile::encodeName(strFull).toStdString(), error)) {
+        strError = QString::fromStdString(error);
+        return false;
+    }
+    m_recentFiles.Add(strFull);
+    UpdateRecentFiles();
+    UpdateTitle();
+    return true;
+}
+
+void CMainFrame::OnFileNew()
+{
+    if (SaveModified())
+        NewDocument();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    if (!SaveModified())
+        return;
+    const QString strPath = AskFileName(QFileDialog::AcceptOpen, QString());
+    if (!strPath.isEmpty())
+        OpenAndReport(strPath);
+}
+
+bool CMainFrame::OnFileSave()
+{
+    if (m_pDoc->GetPathName().empty())
+        return OnFileSaveAs();
+    return SaveAndReport(QFile::decodeName(m_pDoc->GetPathName().c_str()));
+}
+
+bool CMainFrame::OnFileSaveAs()
+{
+    const std::string& path = m_pDoc->GetPathName();
+    const QString strProposed =
+        path.empty() ? QString::fromStdString(m_pDoc->GetTitle()) + "." + FILE_SUFFIX
+                     : QFile::decodeName(path.c_str());
+    const QString strPath = AskFileName(QFileDialog::AcceptSave, strProposed);
+    return !strPath.isEmpty() && SaveAndReport(strPath);
+}
+
+void CMainFrame::OnOpenRecentFile(int nIndex)
+{
+    if (nIndex >= m_recentFiles.GetFiles().size() || !SaveModified())
+        return;
+    // A file that can no longer be opened leaves the list.
+    if (!OpenAndReport(m_recentFiles.GetFiles()[nIndex])) {
+        m_recentFiles.Remove(nIndex);
+        UpdateRecentFiles();
+    }
+}
+
+void CMainFrame::OnHelp(int nText)
+{
+    m_pHelpWnd->SetText(nText);
+    if (m_pHelpWnd->IsOpen()) {
+        // Left where and as the user has it: only the title and the text change.
+        m_pHelpWnd->setWindowTitle(QString::fromUtf8(g_HelpTitles[nText].pszShort));
+        m_pHelpWnd->update();
+    } else {
+        m_pHelpWnd->Create(QString::fromUtf8(g_HelpTitles[nText].pszFull), HELP_WINDOW_RECT);
+    }
+}
+
+bool CMainFrame::SaveModified()
+{
+    if (!m_pDoc->IsModified())
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QString::fromUtf8(APP_TITLE),
+        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return OnFileSave();
+    return answer == QMessageBox::Discard;
+}
+
+QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed)
+{
+    const bool bSave = mode == QFileDialog::AcceptSave;
+    QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(),
+                       QString::fromUtf8(FILE_FILTER));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (bSave)
+        dialog.setDefaultSuffix(QString::fromUtf8(FILE_SUFFIX));
+    if (!strProposed.isEmpty())
+        dialog.selectFile(strProposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString strPath = dialog.selectedFiles().constFirst();
+    // Desktop file dialogs may ignore the default suffix.
+    if (bSave && QFileInfo(strPath).suffix().isEmpty())
+        strPath += QString(".") + FILE_SUFFIX;
+    return strPath;
+}
+
+bool CMainFrame::OpenAndReport(const QString& strPath)
+{
+    QString strError;
+    if (OpenDocumentFile(strPath, strError))
+        return true;
+    QMessageBox::warning(this, QString::fromUtf8(APP_TITLE), strError);
+    return false;
+}
+
+bool CMainFrame::SaveAndReport(const QString& strPath)
+{
+    QString strError;
+    if (SaveDocumentFile(strPath, strError))
+        return true;
+    QMessageBox::warning(this, QString::fromUtf8(APP_TITLE), strError);
+    return false;
 }

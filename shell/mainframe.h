@@ -1,30 +1,99 @@
 #pragma once
 
+#include <QFileDialog>
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
+#include <functional>
 
+#include "boardprinter.h"
+#include "recentfilelist.h"
+
+class CHelpWnd;
 class CKeldaDoc;
 class CKeldaView;
 class CMoveView;
+class QAction;
+class QMenu;
 class QSplitter;
+class QStatusBar;
+class QToolBar;
 
-// The main window: menus, toolbar, status bar and the two panes. (Placeholder until the shell
-// lands.)
+// The main window: menus, accelerators, a dockable toolbar, a one-pane status bar, and a splitter
+// with the board view on the left and the move list on the right. It runs the file and help
+// commands and routes the others to the pane they belong to.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // Builds the window; the creator then gives it a document with NewDocument or
+    // OpenDocumentFile before showing it.
     explicit CMainFrame(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
+    ~CMainFrame() override;
 
     CKeldaView* GetBoardView() const { return m_pBoardView; }
     CMoveView* GetMoveListView() const { return m_pMoveView; }
+    CHelpWnd* GetHelpWnd() const { return m_pHelpWnd; }
+    // The action of a command id, or null.
+    QAction* GetCommand(int nId) const { return m_commands.value(nId); }
 
-    void SetStatusText(const QString& text);
+    // The one pane of the status bar; the text is on screen when this returns.
+    void SetStatusText(const QString& strText);
     QString GetStatusText() const;
 
+    // The document operations behind the file commands, without dialogs. On failure nothing
+    // changes and strError says what went wrong.
+    void NewDocument();
+    bool OpenDocumentFile(const QString& strPath, QString& strError);
+    bool SaveDocumentFile(const QString& strPath, QString& strError);
+
+protected:
+    bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+
 private:
+    void CreateCommands();
+    void CreateMenus();
+    void AddItems(QMenu* pMenu, std::initializer_list<int> ids);
+    void CreateToolBar();
+    void ConnectCommands();
+    void ConnectCommand(int nId, std::function<void()> handler);
+
+    void SetActivePane(bool bBoardActive);
+    void UpdateCommands();
+    void UpdateRecentFiles();
+    void InitialUpdate();
+    void UpdateTitle();
+
+    void OnFileNew();
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnOpenRecentFile(int nIndex);
+    void OnHelp(int nText);
+
+    // Asks to save a modified document; false when the user cancels.
+    bool SaveModified();
+    QString AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed);
+    bool OpenAndReport(const QString& strPath);
+    bool SaveAndReport(const QString& strPath);
+
     CKeldaDoc* m_pDoc;
     QSplitter* m_pSplitter;
     CKeldaView* m_pBoardView;
     CMoveView* m_pMoveView;
+    // Owned through the board view, its parent window.
+    CHelpWnd* m_pHelpWnd;
+    QStatusBar* m_pStatusBar;
+    QToolBar* m_pToolBar;
+
+    QHash<int, QAction*> m_commands;
+    QList<QAction*> m_recentFileActions;
+    // Toolbar buttons whose command string has no tooltip line.
+    QList<QObject*> m_silentButtons;
+    CRecentFileList m_recentFiles;
+    CBoardPrinter m_printer;
+    bool m_bBoardActive = true;
 };

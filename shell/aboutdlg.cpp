@@ -1,0 +1,56 @@
+#include "aboutdlg.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include "appicon.h"
+
+namespace {
+
+// Places in dialog units: a quarter of the font's average character width across, an eighth of
+// its height down, so that the box keeps its proportions with any font.
+class CDialogUnits
+{
+public:
+    explicit CDialogUnits(const QFontMetrics& metrics)
+        : m_nBaseX(metrics.averageCharWidth()), m_nBaseY(metrics.height())
+    {
+    }
+
+    QRect Rect(int nLeft, int nTop, int nWidth, int nHeight) const
+    {
+        return QRect(X(nLeft), Y(nTop), X(nWidth), Y(nHeight));
+    }
+    int X(int n) const { return (n * m_nBaseX + 2) / 4; }
+    int Y(int n) const { return (n * m_nBaseY + 4) / 8; }
+
+private:
+    int m_nBaseX;
+    int m_nBaseY;
+};
+
+constexpr int ICON_SIZE = 32;
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
+{
+    setWindowTitle(QStringLiteral("About Kelda"));
+    const CDialogUnits units(fontMetrics());
+    setFixedSize(units.X(235), units.Y(54));
+
+    auto* pIcon = new QLabel(this);
+    pIcon->setPixmap(KeldaIcon().pixmap(ICON_SIZE, ICON_SIZE));
+    // The icon keeps its own size, as the platform draws icons.
+    pIcon->setGeometry(units.X(11), units.Y(17), ICON_SIZE, ICON_SIZE);
+
+    auto* pText = new QLabel(QStringLiteral("Kelda 1.9"), this);
+    pText->setTextFormat(Qt::PlainText);
+    pText->setGeometry(units.Rect(40, 10, 119, 8));
+
+    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+    pOk->setGeometry(units.Rect(178, 7, 50, 14));
+    pOk->setDefault(true);
+    connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,59 @@
+#include "commandtable.h"
+
+#include <algorithm>
+
+#include "commandids.h"
+
+namespace {
+
+constexpr SCommandInfo g_Commands[] = {
+    {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document\nOpen", "Ctrl+O"},
+    {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document\nSave", "Ctrl+S"},
+    {ID_FILE_SAVE_AS, "Save &As...", "Save the active document with a new name\nSave As", ""},
+    {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document\nPrint", "Ctrl+P"},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages\nPrint Preview", ""},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options\nPrint Setup",
+     ""},
+    {ID_FILE_MRU_FILE1, "Recent File", "Open this document", ""},
+    {ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents\nExit", ""},
+    {ID_FILE_NEW, "", "Create a new document\nNew", "Ctrl+N"},
+    {ID_FILE_PRINT_DIRECT, "", "", ""},
+    {ID_GAME_NEW, "&New Game", "Start a new game", ""},
+    {ID_GAME_RESTART_TURN, "&Restart Turn", "Restart the current turn", ""},
+    {ID_GAME_SUGGEST_MOVE, "&Suggest Move", "Suggest a good move", ""},
+    {ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", ""},
+    {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle StatusBar", ""},
+    {ID_VIEW_REFRESH, "&Refresh", "Refresh the board view", ""},
+    {ID_ANIMATION_NONE, "&None", "No animation", ""},
+    {ID_ANIMATION_SLOW, "&Slow", "Slow animation", ""},
+    {ID_ANIMATION_MEDIUM, "&Medium", "Medium animation", ""},
+    {ID_ANIMATION_FAST, "&Fast", "Fast animation", ""},
+    {ID_VIEW_FLASH_CAPTURES, "&Flash Captures", "Flash pieces about to be captured", ""},
+    {ID_VIEW_SHOW_LABELS, "Show &Labels", "Show board labels", ""},
+    {ID_HELP_HOW_TO_PLAY, "&How to Play", "How to play the game", ""},
+    {ID_HELP_RULES, "&Rules", "Show rules", ""},
+    {ID_HELP_NOTES, "&Notes on Computer Players", "Notes on the computer players", ""},
+    {ID_APP_ABOUT, "&About Kelda...",
+     "Display program information, version number and copyright\nAbout", ""},
+    {ID_EDIT_UNDO, "", "Undo the last action\nUndo", "Ctrl+Z; Alt+Backspace"},
+    {ID_EDIT_CUT, "", "Cut the selection and put it on the Clipboard\nCut", "Ctrl+X; Shift+Del"},
+    {ID_EDIT_COPY, "", "Copy the selection and put it on the Clipboard\nCopy", "Ctrl+C; Ctrl+Ins"},
+    {ID_EDIT_PASTE, "", "Insert Clipboard contents\nPaste", "Ctrl+V; Shift+Ins"},
+    {ID_NEXT_PANE, "", "Switch to the next window pane\nNext Pane", "F6"},
+    {ID_PREV_PANE, "", "Switch back to the previous window pane\nPrevious Pane", "Shift+F6"},
+};
+
+} // namespace
+
+std::span<const SCommandInfo> CommandTable()
+{
+    return g_Commands;
+}
+
+const SCommandInfo* FindCommand(int nId)
+{
+    const auto* pEnd = std::end(g_Commands);
+    const auto* pFound = std::find_if(std::begin(g_Commands), pEnd,
+                                      [nId](const SCommandInfo& c) { return c.nId == nId; });
+    return pFound == pEnd ? nullptr : pFound;
+}

@@ -1,0 +1,58 @@
+#include "recentfilelist.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const char* const SETTINGS_ORGANISATION = "Local AppWizard-Generated Applications";
+const char* const SETTINGS_APPLICATION = "Kelda";
+const char* const LIST_GROUP = "Recent File List";
+
+QString EntryKey(int nIndex)
+{
+    return QStringLiteral("File%1").arg(nIndex + 1);
+}
+
+} // namespace
+
+CRecentFileList::CRecentFileList(int nSize) : m_nSize(nSize)
+{
+    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    settings.beginGroup(LIST_GROUP);
+    for (int i = 0; i < m_nSize; ++i) {
+        const QString strPath = settings.value(EntryKey(i)).toString();
+        if (!strPath.isEmpty())
+            m_files.append(strPath);
+    }
+}
+
+void CRecentFileList::Add(const QString& strPath)
+{
+    const QString strFull = QFileInfo(strPath).absoluteFilePath();
+    m_files.removeAll(strFull);
+    m_files.prepend(strFull);
+    while (m_files.size() > m_nSize)
+        m_files.removeLast();
+    WriteList();
+}
+
+void CRecentFileList::Remove(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_files.size())
+        return;
+    m_files.removeAt(nIndex);
+    WriteList();
+}
+
+void CRecentFileList::WriteList() const
+{
+    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    settings.beginGroup(LIST_GROUP);
+    for (int i = 0; i < m_nSize; ++i) {
+        if (i < m_files.size())
+            settings.setValue(EntryKey(i), m_files[i]);
+        else
+            settings.remove(EntryKey(i));
+    }
+}

@@ -1,0 +1,379 @@
+// Open, Save, Save As and the recent files: the title, refused files that change nothing, failed
+// saves that lose nothing, the four-entry recent list and the modified flag.
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "document/keldadoc.h"
+#include "document/settings.h"
+#include "engine/game.h"
+#include "shell/commandids.h"
+#include "shell/mainframe.h"
+#include "shelltest.h"
+
+namespace {
+
+void PlayTurns(CGame& game, int nTurns)
+{
+    for (int i = 0; i < nTurns; ++i) {
+        CMove move;
+        game.ComputerTurn(game.GetCurrentPlayer(), move);
+    }
+}
+
+// The file names the recent-file entries show, top to bottom.
+QStringList RecentEntries(const CMainFrame& frame)
+{
+    QStringList entries;
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+        const QAction* pAction = frame.GetCommand(ID_FILE_MRU_FILE1 + i);
+        if (pAction->isVisible() && pAction->isEnabled())
+            entries << pAction->text();
+    }
+    return entries;
+}
+
+} // namespace
+
+class CDocumentFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void TitleFollowsTheDocument();
+    void SaveThenOpenRestoresTheGame();
+    void BadFileChangesNothing_data();
+    void BadFileChangesNothing();
+    void BadFileFromOpenCommandIsReported();
+    void FailedSaveLosesNothing();
+    void FailedSaveCommandIsReported();
+    void RecentListCappedAtFourAndPersisted();
+    void RecentEntryOpensItsFile();
+    void RecentEntryThatFailsLeavesTheList();
+    void PlayLeavesDocumentUnmodified();
+    void ModifiedDocumentAsksBeforeClosing();
+
+private:
+    QString Path(const QString& strName) const { return m_dir.filePath(strName); }
+    // Saves the current game under the name, through the document.
+    void SaveAs(const QString& strName);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CKeldaDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    // Owns the dialog answers of one test, so none outlives it.
+    std::unique_ptr<QObject> m_pScope;
+};
+
+void CDocumentFilesTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    UseScratchSettings(m_dir.filePath("settings"));
+}
+
+void CDocumentFilesTest::init()
+{
+    QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda").clear();
+    g_Settings = CSettings();
+    m_pDoc = std::make_unique<CKeldaDoc>();
+    m_pScope = std::make_unique<QObject>();
+    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    m_pFrame->NewDocument();
+    m_pFrame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame.get()));
+}
+
+void CDocumentFilesTest::cleanup()
+{
+    m_pScope.reset();
+    m_pFrame.reset();
+    m_pDoc.reset();
+}
+
+void CDocumentFilesTest::SaveAs(const QString& strName)
+{
+    QString strError;
+    QVERIFY2(m_pFrame->SaveDocumentFile(Path(strName), strError), qPrintable(strError));
+}
+
+void CDocumentFilesTest::TitleFollowsTheDocument()
+{
+    QCOMPARE(m_pFrame->windowTitle(), QString("Untitled - Kelda"));
+    SaveAs("first.kld");
+    QCOMPARE(m_pFrame->windowTitle(), QString("first.kld - Kelda"));
+    SaveAs("second.kld");
+    QString strError;
+    QVERIFY(m_pFrame->OpenDocumentFile(Path("first.kld"), strError));
+    QCOMPARE(m_pFrame->windowTitle(), QString("first.kld - Kelda"));
+    m_pFrame->GetCommand(ID_FILE_NEW)->trigger();
+    QCOMPARE(m_pFrame->windowTitle(), QString("Untitled - Kelda"));
+    QVERIFY(m_pDoc->GetPathName().empty());
+}
+
+void CDocumentFilesTest::SaveThenOpenRestoresTheGame()
+{
+    g_Settings.SetStyle(2, STYLE_RANDOM);
+    PlayTurns(*m_pDoc->GetGame(), 3);
+    const std::vector<std::uint8_t> saved = DocumentBytes(*m_pDoc);
+
+    // Save of an untitled game asks for a name; ".kld" is added to a name without one.
+    QString strProposed;
+    AnswerModal<QFileDialog>(m_pScope.get(), [&](QFileDialog* pDialog) {
+        strProposed = pDialog->selectedFiles().value(0);
+        ChooseFile(pDialog, Path("saved"));
+    });
+    m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
+    QCOMPARE(QFileInfo(strProposed).fileName(), QString("Untitled.kld"));
+    QVERIFY(QFile::exists(Path("saved.kld")));
+    QCOMPARE(QFileInfo(Path("saved.kld")).size(), qint64(372 + 44 * 3));
+    QCOMPARE(m_pFrame->windowTitle(), QString("saved.kld - Kelda"));
+
+    // A titled game is saved in place without a dialog.
+    PlayTurns(*m_pDoc->GetGame(), 1);
+    const std::vector<std::uint8_t> later = DocumentBytes(*m_pDoc);
+    m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
+    QCOMPARE(QFileInfo(Path("saved.kld")).size(), qint64(372 + 44 * 4));
+
+    m_pDoc->GetGame()->NewGame();
+    g_Settings = CSettings();
+    AnswerModal<QFileDialog>(m_pScope.get(), [&](QFileDialog* pDialog) {
+        ChooseFile(pDialog, Path("saved.kld"));
+    });
+    m_pFrame->GetCommand(ID_FILE_OPEN)->trigger();
+    QVERIFY(DocumentBytes(*m_pDoc) == later);
+    QCOMPARE(g_Settings.GetStyle(2), int(STYLE_RANDOM));
+    QVERIFY(!m_pDoc->IsModified());
+    QCOMPARE(m_pFrame->windowTitle(), QString("saved.kld - Kelda"));
+    QVERIFY(saved != later);
+}
+
+void CDocumentFilesTest::BadFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("strName");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("bCreate");
+
+    CKeldaDoc other;
+    PlayTurns(*other.GetGame(), 2);
+    const std::vector<std::uint8_t> bytes = DocumentBytes(other);
+    const QByteArray whole(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+
+    QTest::newRow("empty file") << "empty.kld" << QByteArray() << true;
+    QTest::newRow("text file") << "notes.kld" << QByteArray("not a saved game\n") << true;
+    QTest::newRow("cut short") << "short.kld" << whole.left(200) << true;
+    QTest::newRow("one byte too many") << "long.kld" << whole + '\0' << true;
+    QTest::newRow("missing file") << "missing.kld" << QByteArray() << false;
+}
+
+void CDocumentFilesTest::BadFileChangesNothing()
+{
+    QFETCH(QString, strName);
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, bCreate);
+    if (bCreate)
+        WriteFile(Path(strName), contents);
+
+    SaveAs("good.kld");
+    g_Settings.SetStyle(3, STYLE_STUPID);
+    PlayTurns(*m_pDoc->GetGame(), 2);
+    const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
+    const CSettings settingsBefore = g_Settings;
+    const QStringList recentBefore = RecentEntries(*m_pFrame);
+
+    QString strError;
+    QVERIFY(!m_pFrame->OpenDocumentFile(Path(strName), strError));
+    QVERIFY2(strError.contains(strName), qPrintable(strError));
+
+    QVERIFY(DocumentBytes(*m_pDoc) == before);
+    QVERIFY(g_Settings == settingsBefore);
+    QCOMPARE(m_pFrame->windowTitle(), QString("good.kld - Kelda"));
+    QCOMPARE(QString::fromStdString(m_pDoc->GetPathName()), Path("good.kld"));
+    QCOMPARE(RecentEntries(*m_pFrame), recentBefore);
+}
+
+void CDocumentFilesTest::BadFileFromOpenCommandIsReported()
+{
+    WriteFile(Path("broken.kld"), QByteArray(40, '\x7f'));
+    PlayTurns(*m_pDoc->GetGame(), 1);
+    const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
+
+    QString strMessage;
+    AnswerModal<QFileDialog>(m_pScope.get(), [&](QFileDialog* pDialog) {
+        ChooseFile(pDialog, Path("broken.kld"));
+    });
+    AnswerModal<QMessageBox>(m_pScope.get(), [&](QMessageBox* pBox) {
+        strMessage = pBox->text();
+        pBox->accept();
+    });
+    m_pFrame->GetCommand(ID_FILE_OPEN)->trigger();
+
+    QVERIFY2(strMessage.contains("broken.kld"), qPrintable(strMessage));
+    QVERIFY(DocumentBytes(*m_pDoc) == before);
+    QCOMPARE(m_pFrame->windowTitle(), QString("Untitled - Kelda"));
+    QVERIFY(RecentEntries(*m_pFrame).isEmpty());
+}
+
+void CDocumentFilesTest::FailedSaveLosesNothing()
+{
+    SaveAs("kept.kld");
+    QFile kept(Path("kept.kld"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = kept.readAll();
+    kept.close();
+    const QStringList recentBefore = RecentEntries(*m_pFrame);
+    PlayTurns(*m_pDoc->GetGame(), 1);
+    const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
+
+    // Neither a missing folder nor a folder standing in the file's place can be written.
+    QVERIFY(QDir(m_dir.path()).mkdir("taken.kld"));
+    for (const char* pszName : {"no folder/game.kld", "taken.kld"}) {
+        QString strError;
+        QVERIFY(!m_pFrame->SaveDocumentFile(Path(pszName), strError));
+        QVERIFY2(strError.contains(QFileInfo(pszName).fileName()), qPrintable(strError));
+    }
+
+    QVERIFY(DocumentBytes(*m_pDoc) == before);
+    QCOMPARE(QString::fromStdString(m_pDoc->GetPathName()), Path("kept.kld"));
+    QCOMPARE(m_pFrame->windowTitle(), QString("kept.kld - Kelda"));
+    QCOMPARE(RecentEntries(*m_pFrame), recentBefore);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), keptBytes);
+    QVERIFY(QFileInfo(Path("taken.kld")).isDir());
+    QCOMPARE(QDir(m_dir.path()).entryList({"*.part"}, QDir::AllEntries), QStringList());
+}
+
+void CDocumentFilesTest::FailedSaveCommandIsReported()
+{
+    SaveAs("moved.kld");
+    QVERIFY(QFile::remove(Path("moved.kld")));
+    QVERIFY(QDir(m_dir.path()).mkdir("moved.kld"));
+
+    QString strMessage;
+    AnswerModal<QMessageBox>(m_pScope.get(), [&](QMessageBox* pBox) {
+        strMessage = pBox->text();
+        pBox->accept();
+    });
+    m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
+    QVERIFY2(strMessage.contains("moved.kld"), qPrintable(strMessage));
+    QCOMPARE(m_pFrame->windowTitle(), QString("moved.kld - Kelda"));
+    QVERIFY(QFileInfo(Path("moved.kld")).isDir());
+}
+
+void CDocumentFilesTest::RecentListCappedAtFourAndPersisted()
+{
+    QVERIFY(RecentEntries(*m_pFrame).isEmpty());
+    QVERIFY(m_pFrame->GetCommand(ID_FILE_MRU_FILE1)->isVisible());
+    QCOMPARE(m_pFrame->GetCommand(ID_FILE_MRU_FILE1)->text(), QString("Recent File"));
+
+    for (const char* pszName : {"a.kld", "b.kld", "c.kld", "d.kld", "e&f.kld"})
+        SaveAs(pszName);
+    QString strError;
+    QVERIFY(m_pFrame->OpenDocumentFile(Path("c.kld"), strError));
+
+    const QStringList expected = {
+        "&1 " + Path("c.kld"),
+        "&2 " + Path("e&&f.kld"),
+        "&3 " + Path("d.kld"),
+        "&4 " + Path("b.kld"),
+    };
+    QCOMPARE(RecentEntries(*m_pFrame), expected);
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+        QCOMPARE(m_pFrame->GetCommand(ID_FILE_MRU_FILE1 + i)->statusTip(),
+                 QString("Open this document"));
+
+    // A later run finds the same list.
+    {
+        CKeldaDoc otherDoc;
+        CMainFrame otherFrame(&otherDoc);
+        QCOMPARE(RecentEntries(otherFrame), expected);
+    }
+
+    // The oldest file fell off for good: when an entry goes, it does not come back.
+    QVERIFY(QFile::remove(Path("b.kld")));
+    AnswerModal<QMessageBox>(m_pScope.get(), [](QMessageBox* pBox) { pBox->accept(); });
+    m_pFrame->GetCommand(ID_FILE_MRU_FILE1 + 3)->trigger();
+    QCOMPARE(RecentEntries(*m_pFrame), expected.mid(0, 3));
+}
+
+void CDocumentFilesTest::RecentEntryOpensItsFile()
+{
+    SaveAs("one.kld");
+    PlayTurns(*m_pDoc->GetGame(), 2);
+    const std::vector<std::uint8_t> two = DocumentBytes(*m_pDoc);
+    SaveAs("two.kld");
+    SaveAs("three.kld");
+
+    m_pFrame->GetCommand(ID_FILE_MRU_FILE1 + 1)->trigger();
+    QCOMPARE(m_pFrame->windowTitle(), QString("two.kld - Kelda"));
+    QVERIFY(DocumentBytes(*m_pDoc) == two);
+    QCOMPARE(RecentEntries(*m_pFrame).value(0), "&1 " + Path("two.kld"));
+}
+
+void CDocumentFilesTest::RecentEntryThatFailsLeavesTheList()
+{
+    SaveAs("stays.kld");
+    SaveAs("goes.kld");
+    QVERIFY(QFile::remove(Path("goes.kld")));
+    const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
+
+    QString strMessage;
+    AnswerModal<QMessageBox>(m_pScope.get(), [&](QMessageBox* pBox) {
+        strMessage = pBox->text();
+        pBox->accept();
+    });
+    m_pFrame->GetCommand(ID_FILE_MRU_FILE1)->trigger();
+    QVERIFY2(strMessage.contains("goes.kld"), qPrintable(strMessage));
+    QVERIFY(DocumentBytes(*m_pDoc) == before);
+    QCOMPARE(RecentEntries(*m_pFrame), QStringList{"&1 " + Path("stays.kld")});
+}
+
+void CDocumentFilesTest::PlayLeavesDocumentUnmodified()
+{
+    SaveAs("played.kld");
+    QString strError;
+    QVERIFY(m_pFrame->OpenDocumentFile(Path("played.kld"), strError));
+    PlayTurns(*m_pDoc->GetGame(), 3);
+    m_pDoc->GetGame()->NewGame();
+    QVERIFY(!m_pDoc->IsModified());
+    // Exit asks nothing.
+    bool bAsked = false;
+    AnswerModal<QMessageBox>(m_pScope.get(), [&bAsked](QMessageBox* pBox) {
+        bAsked = true;
+        pBox->reject();
+    });
+    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
+    QVERIFY(!bAsked);
+    QVERIFY(!m_pFrame->isVisible());
+}
+
+void CDocumentFilesTest::ModifiedDocumentAsksBeforeClosing()
+{
+    m_pDoc->SetModifiedFlag();
+    QString strQuestion;
+    AnswerModal<QMessageBox>(m_pScope.get(), [&](QMessageBox* pBox) {
+        strQuestion = pBox->text();
+        pBox->button(QMessageBox::Cancel)->click();
+    });
+    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
+    QCOMPARE(strQuestion, QString("Save changes to Untitled?"));
+    QVERIFY(m_pFrame->isVisible());
+
+    AnswerModal<QMessageBox>(m_pScope.get(), [](QMessageBox* pBox) {
+        pBox->button(QMessageBox::Discard)->click();
+    });
+    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
+    QVERIFY(!m_pFrame->isVisible());
+}
+
+QTEST_MAIN(CDocumentFilesTest)
+#include "documentfiles_test.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+// Helpers shared by the shell's test programs.
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "document/archive.h"
+#include "document/keldadoc.h"
+
+// Points the per-user settings at a scratch folder, so that no test reads or writes the real
+// user's recent-file list. Call before anything touches QSettings.
+inline void UseScratchSettings(const QString& strFolder)
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, strFolder);
+}
+
+// The document as it would be saved: the settings, the history and the position.
+inline std::vector<std::uint8_t> DocumentBytes(CKeldaDoc& doc)
+{
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.Buffer();
+}
+
+inline void WriteFile(const QString& strPath, const QByteArray& data)
+{
+    QFile file(strPath);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(data);
+}
+
+// Answers the first modal dialog of type Dialog that comes up, from inside its event loop, so
+// that no test blocks on it. The answer runs once and must close the dialog (check what it saw
+// afterwards, outside the dialog's loop). The helper ends with pScope, or after five seconds.
+template <class Dialog>
+void AnswerModal(QObject* pScope, std::function<void(Dialog*)> answer)
+{
+    auto* pTimer = new QTimer(pScope);
+    auto nTicks = std::make_shared<int>(0);
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer, nTicks, answer] {
+        auto* pDialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!pDialog && ++*nTicks < 500)
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        if (pDialog)
+            answer(pDialog);
+    });
+    pTimer->start(10);
+}
+
+// Picks the file in a file dialog as a user typing its path and pressing Enter would.
+inline void ChooseFile(QFileDialog* pDialog, const QString& strPath)
+{
+    if (auto* pEdit = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        pEdit->setText(strPath);
+    else
+        pDialog->selectFile(strPath);
+    static_cast<QDialog*>(pDialog)->accept();
+}

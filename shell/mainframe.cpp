@@ -97,9 +97,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pSplitter->setSizes({width() - MOVE_LIST_WIDTH, MOVE_LIST_WIDTH});
 
     m_pBoardView->SetMoveListView(m_pMoveView);
-    connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, [this] {
-        QCoreApplication::postEvent(m_pBoardView, new QEvent(CKeldaView::ID_SCHEDULER));
-    });
+    connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
     ConnectCommands();
     // Watches clicks anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);

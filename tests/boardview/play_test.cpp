@@ -101,6 +101,7 @@ private slots:
         m_pDoc = new CKeldaDoc;
         std::srand(7);
         m_pFrame = new CMainFrame(m_pDoc);
+        m_pFrame->NewDocument();
         m_pFrame->resize(1000, 700);
         m_pFrame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));

@@ -127,6 +127,7 @@ void MoveViewPaneTest::choosingStyle()
     g_Settings.SetStyle(player, before);
     CKeldaDoc doc;
     CMainFrame frame(&doc);
+    frame.NewDocument();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     CSchedulerCounter counter;
@@ -313,6 +314,7 @@ void MoveViewPaneTest::clickOutsideRowsShowsHint()
     if (turns > 0)
         OpenHistory(doc, turns);
     CMainFrame frame(&doc);
+    frame.NewDocument();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     CMoveView* pView = frame.GetMoveListView();

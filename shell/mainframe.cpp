@@ -340,6 +340,8 @@ void CMainFrame::InitialUpdate()
     m_pBoardView->OnInitialUpdate();
     m_pMoveView->OnInitialUpdate();
     UpdateTitle();
+    // Whatever the last game said no longer applies to the one now shown.
+    m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
 }
 
 void CMainFrame::UpdateTitle()

@@ -33,6 +33,16 @@ std::vector<std::uint8_t> PositionBytes(const CState& state)
     return ar.Buffer();
 }
 
+std::vector<std::uint8_t> PositionFile(const CState& state, CSettings settings)
+{
+    CArchive ar;
+    settings.Serialize(ar);
+    ar.Write(0);
+    CState copy(state);
+    copy.Serialize(ar);
+    return ar.Buffer();
+}
+
 std::string LoadFromBytes(CKeldaDoc& doc, const std::vector<std::uint8_t>& data)
 {
     CArchive ar(data);

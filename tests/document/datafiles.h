@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "document/settings.h"
+
 class CKeldaDoc;
 class CMove;
 class CState;
@@ -18,6 +20,8 @@ std::string DataFilePath(const std::string& name);
 std::vector<std::uint8_t> SaveToBytes(CKeldaDoc& doc);
 // The stored form of a position alone.
 std::vector<std::uint8_t> PositionBytes(const CState& state);
+// A saved game without turns that holds this position.
+std::vector<std::uint8_t> PositionFile(const CState& state, CSettings settings = CSettings());
 // Loads bytes into the document; returns the loader's message, empty on success.
 std::string LoadFromBytes(CKeldaDoc& doc, const std::vector<std::uint8_t>& data);
 

@@ -28,8 +28,8 @@ void PrintTurn(CState& state, const CMove& move)
     g_Settings.SetStyle(nPlayer, STYLE_SMART);
     const double dSmart = state.Evaluate(move);
     g_Settings.SetStyle(nPlayer, nStyle);
-    std::printf("%s %s %d %.17g %.17g\n", SlideText(move).c_str(), move.GetDrop().GetLabel().c_str(),
-                move.GetCaptures(), dStupid, dSmart);
+    std::printf("%s %s %d %.17g %.17g\n", SlideText(move).c_str(),
+                move.GetDrop().GetLabel().c_str(), move.GetCaptures(), dStupid, dSmart);
 }
 
 void PrintSlide(CState&, const CMove& move)

@@ -29,8 +29,11 @@ void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
 // Plays computer turns until there is a winner (or the turn limit is reached); returns the winner.
 int PlayGame(CGame& game, const CSelfPlayOptions& options)
 {
+    auto underLimit = [&]() {
+        return options.m_nTurns == 0 || game.GetNumMoves() < options.m_nTurns;
+    };
     int nWinner = game.GetState().GetWinner();
-    while (nWinner == PLAYER_NONE && (options.m_nTurns == 0 || game.GetNumMoves() < options.m_nTurns)) {
+    while (nWinner == PLAYER_NONE && underLimit()) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         nWinner = game.ComputerTurn(nPlayer, move);

@@ -65,9 +65,12 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std
         return false;
     }
     std::uint8_t buffer[4096];
-    std::size_t nRead = 0;
-    while (data.size() <= MAX_FILE_SIZE && (nRead = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
+    while (data.size() <= MAX_FILE_SIZE) {
+        const std::size_t nRead = std::fread(buffer, 1, sizeof buffer, pFile);
+        if (nRead == 0)
+            break;
         data.insert(data.end(), buffer, buffer + nRead);
+    }
     const bool bFailed = std::ferror(pFile) != 0;
     const int nError = errno;
     std::fclose(pFile);

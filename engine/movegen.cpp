@@ -29,7 +29,7 @@ int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
 
 bool CState::CanReachCell(int nCell, int nPlayer) const
 {
-    // Along each line from the cell, the first piece decides: the player's own piece can slide here.
+    // Along each line from the cell the first piece decides: one of the player's can slide here.
     const CBoardGeometry& board = BoardGeometry();
     for (int d = 0; d < 6; ++d)
         for (int k = 0; k < board.m_nRayLength[nCell][d]; ++k) {
@@ -140,7 +140,9 @@ void CState::Apply(CMove& move, bool bMove, bool bDrop)
         int nCaptures = 0;
         for (int d = 0; d < 6; ++d) {
             const int n = board.GetNeighbour(nTo, d);
-            if (n != CBoardGeometry::NO_CELL && GetContent(n) != 0 && GetContent(n) != move.GetPlayer()) {
+            if (n == CBoardGeometry::NO_CELL)
+                continue;
+            if (GetContent(n) != 0 && GetContent(n) != move.GetPlayer()) {
                 SetContent(n, 0);
                 ++nCaptures;
             }

@@ -35,7 +35,8 @@ void CReachMap::SetCell(int nCell, int nContent)
         // The cells on this line up to the first piece (included) look back towards this cell:
         // they now see the new piece, or, once it is gone, whatever lies beyond it.
         const int back = OppositeDirection(d);
-        const std::int8_t seen = nContent != 0 ? static_cast<std::int8_t>(nContent) : m_nFirst[nCell][back];
+        const std::int8_t seen =
+            nContent != 0 ? static_cast<std::int8_t>(nContent) : m_nFirst[nCell][back];
         for (int k = 0; k < nLength; ++k) {
             const int c = pRay[k];
             m_nFirst[c][back] = seen;

@@ -47,7 +47,8 @@ double CTurnScorer::Score(const CMove& move)
     --nCount[nOld];
     ++nCount[move.GetBunny()];
     m_AfterMap.SetCell(nDrop, move.GetBunny());
-    const double dScore = ScoreOutcome(move, nCount, CState::GetWinner(nCount, move.GetCandidate()));
+    const int nWinner = CState::GetWinner(nCount, move.GetCandidate());
+    const double dScore = ScoreOutcome(move, nCount, nWinner);
     m_AfterMap.SetCell(nDrop, nOld);
     return dScore;
 }
@@ -61,7 +62,7 @@ double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWi
     if (nWinner == me)
         return 1000.0;
 
-    // Material: the mover's lead over each opponent, squared with its sign, per third of the pieces.
+    // Material: the lead over each opponent, squared with its sign, per third of all pieces.
     const int nMe = nCount[me], nCand = nCount[cand], nBun = nCount[bun];
     const double dThird = (nMe + nCand + nBun) / 3.0;
     const int d1 = nMe - nCand, d2 = nMe - nBun;

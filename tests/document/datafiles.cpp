@@ -1,5 +1,6 @@
 #include "datafiles.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -14,8 +15,20 @@ std::string DataFilePath(const std::string& name)
 
 std::vector<std::uint8_t> ReadDataFile(const std::string& name)
 {
-    std::ifstream file(DataFilePath(name), std::ios::binary);
+    return ReadBytes(DataFilePath(name));
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& data)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return static_cast<bool>(file);
 }
 
 std::vector<std::uint8_t> SaveToBytes(CKeldaDoc& doc)
@@ -57,4 +70,18 @@ bool SameInEveryField(const CMove& a, const CMove& b)
     return a == b && a.GetBunny() == b.GetBunny() && a.GetCandidate() == b.GetCandidate()
         && a.GetDrop() == b.GetDrop() && a.GetCaptures() == b.GetCaptures()
         && a.IsWinner() == b.IsWinner();
+}
+
+CTempDir::CTempDir()
+{
+    char szTemplate[] = "/tmp/kelda-test-XXXXXX";
+    if (mkdtemp(szTemplate))
+        m_path = szTemplate;
+}
+
+CTempDir::~CTempDir()
+{
+    std::error_code ec;
+    if (!m_path.empty())
+        std::filesystem::remove_all(m_path, ec);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class CState;
 // The bytes of a file in tests/data; empty when it cannot be read.
 std::vector<std::uint8_t> ReadDataFile(const std::string& name);
 std::string DataFilePath(const std::string& name);
+// Any file, by its path.
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& data);
 
 // What saving the document would write: the settings, the history and the position.
 std::vector<std::uint8_t> SaveToBytes(CKeldaDoc& doc);
@@ -27,3 +31,19 @@ std::string LoadFromBytes(CKeldaDoc& doc, const std::vector<std::uint8_t>& data)
 
 // Turn records compare equal on mover, start and landing cell only; this compares all eight fields.
 bool SameInEveryField(const CMove& a, const CMove& b);
+
+// A fresh folder under /tmp for the files a test writes, removed with everything in it.
+class CTempDir
+{
+public:
+    CTempDir();
+    ~CTempDir();
+    CTempDir(const CTempDir&) = delete;
+    CTempDir& operator=(const CTempDir&) = delete;
+
+    std::string Path(const std::string& name) const { return (m_path / name).string(); }
+    const std::filesystem::path& GetPath() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};

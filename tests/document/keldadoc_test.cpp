@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 #include "datafiles.h"
 #include "document/archive.h"
@@ -200,26 +199,14 @@ TEST_F(KeldaDocTest, BrokenFilesAreRefusedAndChangeNothing)
 class KeldaDocFiles : public KeldaDocTest
 {
 protected:
-    void SetUp() override
-    {
-        char szTemplate[] = "/tmp/kelda-doc-test-XXXXXX";
-        ASSERT_NE(mkdtemp(szTemplate), nullptr);
-        m_dir = szTemplate;
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(m_dir);
-        KeldaDocTest::TearDown();
-    }
-
-    std::filesystem::path m_dir;
+    CTempDir m_dir;
 };
 
 TEST_F(KeldaDocFiles, SaveAndOpen)
 {
     CKeldaDoc doc;
     ASSERT_EQ(LoadFromBytes(doc, ReadDataFile("smart.kld")), "");
-    const std::string path = (m_dir / "game.kld").string();
+    const std::string path = m_dir.Path("game.kld");
     std::string error;
     ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
     EXPECT_EQ(doc.GetPathName(), path);
@@ -241,24 +228,24 @@ TEST_F(KeldaDocFiles, FailuresSayWhatWentWrong)
     CKeldaDoc doc;
     const std::vector<std::uint8_t> before = SaveToBytes(doc);
     std::string error;
-    const std::string missing = (m_dir / "no-such-folder" / "game.kld").string();
+    const std::string missing = m_dir.Path("no-such-folder/game.kld");
     EXPECT_FALSE(doc.OnSaveDocument(missing, error));
     EXPECT_NE(error.find("Cannot save"), std::string::npos) << error;
     EXPECT_TRUE(doc.GetPathName().empty());
 
-    EXPECT_FALSE(doc.OnOpenDocument((m_dir / "absent.kld").string(), error));
+    EXPECT_FALSE(doc.OnOpenDocument(m_dir.Path("absent.kld"), error));
     EXPECT_NE(error.find("Cannot open"), std::string::npos) << error;
-    EXPECT_FALSE(doc.OnOpenDocument(m_dir.string(), error));
+    EXPECT_FALSE(doc.OnOpenDocument(m_dir.GetPath().string(), error));
     EXPECT_NE(error.find("Cannot read"), std::string::npos) << error;
 
     // A huge file of another kind is refused without being read into memory whole.
-    const std::string huge = (m_dir / "huge.kld").string();
+    const std::string huge = m_dir.Path("huge.kld");
     std::fclose(std::fopen(huge.c_str(), "wb"));
     std::filesystem::resize_file(huge, std::uintmax_t{65} << 20);
     EXPECT_FALSE(doc.OnOpenDocument(huge, error));
     EXPECT_NE(error.find("larger than any saved game"), std::string::npos) << error;
 
-    const std::string truncated = (m_dir / "truncated.kld").string();
+    const std::string truncated = m_dir.Path("truncated.kld");
     {
         CKeldaDoc source;
         ASSERT_EQ(LoadFromBytes(source, ReadDataFile("midgame.kld")), "");

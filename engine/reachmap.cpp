@@ -5,7 +5,7 @@
 #include "state.h"
 
 CReachMap::CReachMap(const CState& state)
-    : m_nContent{}, m_nFirst{}, m_nReach{}, m_nNear{}
+    : m_nContent{}, m_nFirst{}, m_nLanders{}, m_nNear{}
 {
     // Start from the empty board, where every neighbour is empty, then place the pieces.
     const CBoardGeometry& board = BoardGeometry();
@@ -24,6 +24,7 @@ void CReachMap::SetCell(int nCell, int nContent)
     if (nOld == nContent)
         return;
     m_nContent[nCell] = static_cast<std::int8_t>(nContent);
+    UpdateLanders(nCell);
     const CBoardGeometry& board = BoardGeometry();
     for (int d = 0; d < 6; ++d) {
         const int nLength = board.m_nRayLength[nCell][d];
@@ -40,46 +41,52 @@ void CReachMap::SetCell(int nCell, int nContent)
         for (int k = 0; k < nLength; ++k) {
             const int c = pRay[k];
             m_nFirst[c][back] = seen;
-            UpdateReach(c);
+            UpdateLanders(c);
             if (m_nContent[c] != 0)
                 break;
         }
     }
 }
 
-void CReachMap::UpdateReach(int nCell)
+void CReachMap::UpdateLanders(int nCell)
 {
+    if (m_nContent[nCell] != 0) {
+        m_nLanders[nCell] = 0;
+        return;
+    }
     unsigned nReach = 0;
     for (int d = 0; d < 6; ++d)
         nReach |= 1u << m_nFirst[nCell][d];
-    m_nReach[nCell] = static_cast<std::uint8_t>(nReach & ~1u);
+    const unsigned nForeign = ~(1u << BoardGeometry().m_nTile[nCell]) & ~1u;
+    m_nLanders[nCell] = static_cast<std::uint8_t>(nReach & nForeign);
 }
 
 CReachMap::CSurvey CReachMap::Survey(int nNext, int nPlayer) const
 {
+    // Written without branches on the cells' contents, which follow no pattern the processor could
+    // predict: a cell nobody can land on contributes nothing.
     CSurvey survey = {};
     const CBoardGeometry& board = BoardGeometry();
     for (int c = 0; c < CELLS; ++c) {
-        if (m_nContent[c] != 0)
-            continue;
-        // The players who could land here: a piece reaches it and the tile is foreign to them.
-        const unsigned nLanders = m_nReach[c] & ~(1u << board.m_nTile[c]);
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            if ((nLanders & ~(1u << p)) != 0)
-                survey.m_nExposed[p] = std::max<int>(survey.m_nExposed[p], m_nNear[c][p]);
-        if ((nLanders & (1u << nNext)) == 0)
-            continue;
-        const int n = m_nNear[c][PLAYER_RED] + m_nNear[c][PLAYER_GREEN] + m_nNear[c][PLAYER_BLUE]
-            - m_nNear[c][nNext];
+        const unsigned nLanders = m_nLanders[c];
+        const std::int8_t* pNear = m_nNear[c];
+        // A landing by either opponent of p would capture p's pieces next to the cell.
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+            const int nThreat = (nLanders & ~(1u << p)) != 0 ? pNear[p] : 0;
+            survey.m_nExposed[p] = std::max(survey.m_nExposed[p], nThreat);
+        }
+        // What a landing of the next player here would capture; -1 where it cannot land.
+        const int n = (nLanders >> nNext & 1u) != 0
+            ? pNear[PLAYER_RED] + pNear[PLAYER_GREEN] + pNear[PLAYER_BLUE] - pNear[nNext]
+            : -1;
         if (n > survey.m_nBest) {
             survey.m_nBest = n;
-            survey.m_nCount = 1;
+            survey.m_nCount = 0;
             survey.m_nMine = 0;
-        } else if (n == survey.m_nBest) {
-            ++survey.m_nCount;
         }
-        if (n == survey.m_nBest && board.m_nTile[c] == nPlayer)
-            ++survey.m_nMine;
+        const bool bBest = n == survey.m_nBest;
+        survey.m_nCount += bBest;
+        survey.m_nMine += bBest && board.m_nTile[c] == nPlayer;
     }
     return survey;
 }

@@ -8,7 +8,7 @@ class CState;
 
 // What the board looks like from each cell, for the computer players' exposure and control
 // terms: for every cell, the first piece along each of its six lines (so which players could
-// slide onto it) and how many neighbours hold each content. Changing one cell updates only the
+// land on it) and how many neighbours hold each content. Changing one cell updates only the
 // cells on its lines and its neighbours, so the drops of one slide are scored cheaply.
 class CReachMap
 {
@@ -41,13 +41,14 @@ public:
     CSurvey Survey(int nNext, int nPlayer) const;
 
 private:
-    void UpdateReach(int nCell);
+    void UpdateLanders(int nCell);
 
     std::int8_t m_nContent[CELLS];
     // The content of the first piece along each direction, 0 when there is none before the edge.
     std::int8_t m_nFirst[CELLS][6];
-    // Bit p is set when some line from the cell starts with a piece of p: p can slide onto it.
-    std::uint8_t m_nReach[CELLS];
+    // Bit p is set when player p could land on the cell: it is empty, foreign to p, and some line
+    // from it starts with a piece of p. Always 0 for a cell holding a piece.
+    std::uint8_t m_nLanders[CELLS];
     // The number of neighbours holding each content (index 0: the empty neighbours).
     std::int8_t m_nNear[CELLS][4];
 };

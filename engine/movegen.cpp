@@ -5,18 +5,6 @@
 #include "geometry.h"
 #include "state.h"
 
-int CState::GetContent(int nCell) const
-{
-    const CCoord& c = BoardGeometry().m_Coord[nCell];
-    return m_nCell[c.y][c.x];
-}
-
-void CState::SetContent(int nCell, int nContent)
-{
-    const CCoord& c = BoardGeometry().m_Coord[nCell];
-    m_nCell[c.y][c.x] = nContent;
-}
-
 bool CState::CanReach(int x, int y, int nPlayer) const
 {
     return CanReachCell(BoardGeometry().m_nCellAt[y][x], nPlayer);

@@ -8,14 +8,15 @@ class CState;
 
 // What the board looks like from each cell, for the computer players' exposure and control
 // terms: for every cell, the first piece along each of its six lines (so which players could
-// land on it) and how many neighbours hold each content. Changing one cell updates only the
-// cells on its lines and its neighbours, so the drops of one slide are scored cheaply.
+// land on it) and how many neighbours hold each content. A piece put on one cell changes only
+// the cells on its lines, so the drops of one slide are surveyed cheaply.
 class CReachMap
 {
 public:
     static constexpr int CELLS = CBoardGeometry::CELLS;
+    static constexpr int MAX_NEIGHBOURS = 6;
 
-    // One pass over the empty cells of the position.
+    // The exposure and control figures of one position.
     struct CSurvey
     {
         // Per player: the most of its pieces that one landing by an opponent could capture.
@@ -31,16 +32,45 @@ public:
         }
     };
 
+    // The empty cells of a position counted by what each adds to its survey, for one next player
+    // and one player (whose tiles count as "mine").
+    class CTally
+    {
+    public:
+        CTally(int nNext, int nPlayer);
+
+        int GetNext() const { return m_nNext; }
+        // Adds (nSign 1) or takes away (nSign -1) what one empty cell contributes.
+        void Count(unsigned nLanders, const std::int8_t nNear[4], int nTile, int nSign);
+        CSurvey GetSurvey() const;
+
+    private:
+        int m_nNext;
+        int m_nPlayer;
+        // Per player p: the cells an opponent of p could land on, by the number of p's pieces
+        // next to them.
+        int m_nThreats[4][MAX_NEIGHBOURS + 1];
+        // The next player's landing cells by their captures: all of them, and those on the
+        // player's tiles.
+        int m_nLandings[MAX_NEIGHBOURS + 1];
+        int m_nMine[MAX_NEIGHBOURS + 1];
+    };
+
     explicit CReachMap(const CState& state);
 
     int GetCell(int nCell) const { return m_nContent[nCell]; }
     // Puts a piece on the cell or empties it.
     void SetCell(int nCell, int nContent);
 
+    CTally Tally(int nNext, int nPlayer) const;
     // The exposure of every player, and the control of nNext's best landings over nPlayer's tiles.
-    CSurvey Survey(int nNext, int nPlayer) const;
+    CSurvey Survey(int nNext, int nPlayer) const { return Tally(nNext, nPlayer).GetSurvey(); }
+    // The same for this position with a piece put on one cell, from the position's own tally.
+    CSurvey SurveyWithPiece(const CTally& tally, int nCell, int nContent) const;
 
 private:
+    // Bit p set when p could land on an empty cell of that tile whose lines start with these pieces.
+    static unsigned GetLanders(const std::int8_t nFirst[6], int nTile);
     void UpdateLanders(int nCell);
 
     std::int8_t m_nContent[CELLS];

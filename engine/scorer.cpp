@@ -5,7 +5,7 @@
 #include "document/settings.h"
 
 CTurnScorer::CTurnScorer(const CState& state)
-    : m_State(state), m_StateMap(state), m_AfterMap(m_StateMap)
+    : m_State(state), m_StateMap(state), m_AfterMap(m_StateMap), m_Tally(PLAYER_NONE, PLAYER_NONE)
 {
 }
 
@@ -27,17 +27,18 @@ void CTurnScorer::PrepareSlide(const CMove& move)
     for (int c : nChanged)
         if (c != CBoardGeometry::NO_CELL)
             m_AfterMap.SetCell(c, m_After.GetCell(board.m_Coord[c]));
+    m_Tally = m_AfterMap.Tally(move.GetCandidate(), move.GetPlayer());
 }
 
 double CTurnScorer::Score(const CMove& move)
 {
-    if (!(move == m_Slide))
+    if (!(move == m_Slide) || move.GetCandidate() != m_Tally.GetNext())
         PrepareSlide(move);
     // After a slide that ends the game no piece is dropped.
     if (m_nSlideWinner != PLAYER_NONE) {
         const int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
                                m_After.GetCount(3)};
-        return ScoreOutcome(move, nCount, m_nSlideWinner);
+        return ScoreOutcome(move, nCount, m_nSlideWinner, m_Tally.GetSurvey());
     }
     // The drop puts a bunny piece on one cell and hands the turn to the candidate.
     const int nDrop = BoardGeometry().GetCell(move.GetDrop());
@@ -46,14 +47,13 @@ double CTurnScorer::Score(const CMove& move)
                      m_After.GetCount(3)};
     --nCount[nOld];
     ++nCount[move.GetBunny()];
-    m_AfterMap.SetCell(nDrop, move.GetBunny());
     const int nWinner = CState::GetWinner(nCount, move.GetCandidate());
-    const double dScore = ScoreOutcome(move, nCount, nWinner);
-    m_AfterMap.SetCell(nDrop, nOld);
-    return dScore;
+    return ScoreOutcome(move, nCount, nWinner,
+                        m_AfterMap.SurveyWithPiece(m_Tally, nDrop, move.GetBunny()));
 }
 
-double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWinner) const
+double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+                                 const CReachMap::CSurvey& survey)
 {
     const int me = move.GetPlayer();
     const int cand = move.GetCandidate();
@@ -68,7 +68,6 @@ double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWi
     const int d1 = nMe - nCand, d2 = nMe - nBun;
     const double dMaterial = (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird;
     // Danger: how many of the mover's pieces one landing could take, against the opponents'.
-    const CReachMap::CSurvey survey = m_AfterMap.Survey(cand, me);
     const int* nExposed = survey.m_nExposed;
     const double dDanger = (2 * nExposed[me] - nExposed[cand] - nExposed[bun]) / dThird;
     if (g_Settings.GetStyle(me) == STYLE_STUPID)

@@ -18,16 +18,17 @@ public:
 
 private:
     void PrepareSlide(const CMove& move);
-    // The score of the position the turn led to, given its counts and winner; m_AfterMap holds
-    // its cells.
-    double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner) const;
+    // The score of the position the turn led to, given its counts, winner and survey.
+    static double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+                               const CReachMap::CSurvey& survey);
 
     const CState& m_State;
     const CReachMap m_StateMap;
     // The slide last prepared (mover, start and landing cell), the position after it, its winner
-    // (0 while the game goes on) and its reach map.
+    // (0 while the game goes on), its reach map and its tally for the candidate and the mover.
     CMove m_Slide;
     CState m_After;
     int m_nSlideWinner = PLAYER_NONE;
     CReachMap m_AfterMap;
+    CReachMap::CTally m_Tally;
 };

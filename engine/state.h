@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "coord.h"
+#include "geometry.h"
 #include "move.h"
 
 class CArchive;
@@ -52,11 +53,19 @@ public:
 
 private:
     // Captures of a landing on each board cell, by cell number.
-    using CaptureGrid = int[61];
+    using CaptureGrid = int[CBoardGeometry::CELLS];
 
     // The same operations on numbered board cells (see engine/geometry.h).
-    int GetContent(int nCell) const;
-    void SetContent(int nCell, int nContent);
+    int GetContent(int nCell) const
+    {
+        const CCoord& c = BoardGeometry().m_Coord[nCell];
+        return m_nCell[c.y][c.x];
+    }
+    void SetContent(int nCell, int nContent)
+    {
+        const CCoord& c = BoardGeometry().m_Coord[nCell];
+        m_nCell[c.y][c.x] = nContent;
+    }
     bool CanReachCell(int nCell, int nPlayer) const;
     int CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const;
     void AddSlides(int nCell, int nPlayer, const CaptureGrid& grid, int nMax);

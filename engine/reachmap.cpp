@@ -17,7 +17,8 @@ void CReachMap::CTally::Count(unsigned nLanders, const std::int8_t nNear[4], int
             m_nThreats[p][nNear[p]] += nSign;
     if ((nLanders >> m_nNext & 1u) == 0)
         return;
-    const int nCaptures = nNear[PLAYER_RED] + nNear[PLAYER_GREEN] + nNear[PLAYER_BLUE] - nNear[m_nNext];
+    const int nCaptures =
+        nNear[PLAYER_RED] + nNear[PLAYER_GREEN] + nNear[PLAYER_BLUE] - nNear[m_nNext];
     m_nLandings[nCaptures] += nSign;
     if (nTile == m_nPlayer)
         m_nMine[nCaptures] += nSign;

@@ -69,7 +69,8 @@ public:
     CSurvey SurveyWithPiece(const CTally& tally, int nCell, int nContent) const;
 
 private:
-    // Bit p set when p could land on an empty cell of that tile whose lines start with these pieces.
+    // Bit p is set when p could land on an empty cell of this tile whose lines start with these
+    // pieces.
     static unsigned GetLanders(const std::int8_t nFirst[6], int nTile);
     void UpdateLanders(int nCell);
 

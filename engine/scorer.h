@@ -4,10 +4,10 @@
 #include "reachmap.h"
 #include "state.h"
 
-// Scores the complete turns of one position as the computer players do ("Stupid" or "Smart" by
-// the style of the turn's player). Turns of the same slide should come one after another, as
-// the generated list holds them: the position after a slide and its reach map are worked out
-// once and shared by all the drops of that slide.
+// Scores complete turns of one position (their cells on the board) as the computer players do,
+// "Stupid" or "Smart" by the style of the turn's player. Turns of the same slide should come one
+// after another, as the generated list holds them: the position after a slide and its reach map
+// are worked out once and shared by all the drops of that slide.
 class CTurnScorer
 {
 public:

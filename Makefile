@@ -30,7 +30,7 @@ bench: deps
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELDA_UI=OFF -DKELDA_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDA_UI=OFF -DKELDA_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS) --target kelda_core_tests
 	./build-sanitize/kelda_core_tests
 
@@ -41,7 +41,7 @@ fuzz: deps
 		-DKELDA_UI=OFF -DKELDA_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_load
 	mkdir -p build-fuzz/corpus
-	./build-fuzz/fuzz_load -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	./build-fuzz/fuzz_load -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/ \
 		build-fuzz/corpus fuzz/corpus
 
 clean:

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "archive.h"
@@ -50,19 +49,51 @@ bool CKeldaDoc::Serialize(CArchive& ar, std::string* pError)
     return true;
 }
 
-bool CKeldaDoc::OnOpenDocument(const std::string& path, std::string& error)
+namespace {
+
+// No saved game comes near this size (it would hold some 1.5 million turns); reading stops there
+// so that opening a huge file of another kind does not exhaust memory.
+constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} << 20;
+
+// Reads the whole file. The C library reports a read error (a folder, say) as a return value,
+// where the C++ streams would throw.
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::FILE* pFile = std::fopen(path.c_str(), "rb");
+    if (!pFile) {
         error = FormatText("Cannot open \"%s\": %s.", path.c_str(), std::strerror(errno));
         return false;
     }
-    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)),
-                                         std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = FormatText("Cannot read \"%s\".", path.c_str());
+    std::uint8_t buffer[4096];
+    while (data.size() <= MAX_FILE_SIZE) {
+        const std::size_t nRead = std::fread(buffer, 1, sizeof buffer, pFile);
+        if (nRead == 0)
+            break;
+        data.insert(data.end(), buffer, buffer + nRead);
+    }
+    const bool bFailed = std::ferror(pFile) != 0;
+    const int nError = errno;
+    std::fclose(pFile);
+    if (bFailed) {
+        error = FormatText("Cannot read \"%s\": %s.", path.c_str(), std::strerror(nError));
         return false;
     }
+    if (data.size() > MAX_FILE_SIZE) {
+        error = FormatText("\"%s\" is not a Kelda game that can be loaded. It is larger than any "
+                           "saved game (over %zu MiB).",
+                           path.c_str(), MAX_FILE_SIZE >> 20);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CKeldaDoc::OnOpenDocument(const std::string& path, std::string& error)
+{
+    std::vector<std::uint8_t> data;
+    if (!ReadWholeFile(path, data, error))
+        return false;
     CArchive ar(data);
     std::string reason;
     if (!Serialize(ar, &reason)) {

@@ -7,8 +7,6 @@
 const char* const g_pszNames[9] = {"Empty", "Red",    "Green",  "Blue",  "Illegal",
                                    "You",   "Random", "Stupid", "Smart"};
 
-const CCoord g_Directions[6] = {{-1, -1}, {0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}};
-
 const double g_dSqrt3 = std::sqrt(3.0);
 
 std::string CCoord::GetLabel() const

@@ -29,7 +29,7 @@ struct CCoord
 };
 
 // The six directions, always visited in this order; d and d + 3 are opposite.
-extern const CCoord g_Directions[6];
+inline constexpr CCoord g_Directions[6] = {{-1, -1}, {0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}};
 
 extern const double g_dSqrt3;
 
@@ -38,8 +38,8 @@ bool IsValidCell(int x, int y);
 inline bool IsValidCell(const CCoord& c) { return IsValidCell(c.x, c.y); }
 
 // The colour of the tile at (x, y): 1 Red, 2 Green or 3 Blue. Neighbours never share a colour.
-inline int TileOwner(int x, int y) { return ((x + y + 1) % 3 + 3) % 3 + 1; }
-inline int TileOwner(const CCoord& c) { return TileOwner(c.x, c.y); }
+constexpr int TileOwner(int x, int y) { return ((x + y + 1) % 3 + 3) % 3 + 1; }
+constexpr int TileOwner(const CCoord& c) { return TileOwner(c.x, c.y); }
 
 // The lowest player number among 1 to 3 that is neither a nor b.
 int OtherPlayer(int a, int b);

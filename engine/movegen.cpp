@@ -2,35 +2,43 @@
 // turns with every bunny drop, and playing a turn on a position.
 #include <algorithm>
 
-#include "document/settings.h"
+#include "geometry.h"
 #include "state.h"
 
 bool CState::CanReach(int x, int y, int nPlayer) const
 {
-    const int w = g_Settings.GetWidth();
-    for (const CCoord& d : g_Directions) {
-        for (int k = 1; k < w; ++k) {
-            const int cx = x + k * d.x, cy = y + k * d.y;
-            if (!IsValidCell(cx, cy))
-                break;
-            const int v = m_nCell[cy][cx];
+    return CanReachCell(BoardGeometry().m_nCellAt[y][x], nPlayer);
+}
+
+int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
+{
+    return CountNeighboursOf(BoardGeometry().m_nCellAt[y][x], nPlayer, bForeign);
+}
+
+bool CState::CanReachCell(int nCell, int nPlayer) const
+{
+    // Along each line from the cell the first piece decides: one of the player's can slide here.
+    const CBoardGeometry& board = BoardGeometry();
+    for (int d = 0; d < 6; ++d)
+        for (int k = 0; k < board.m_nRayLength[nCell][d]; ++k) {
+            const int v = GetContent(board.m_nRay[nCell][d][k]);
             if (v == nPlayer)
                 return true;
             if (v != 0)
                 break;
         }
-    }
     return false;
 }
 
-int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
+int CState::CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const
 {
+    const CBoardGeometry& board = BoardGeometry();
     int n = 0;
-    for (const CCoord& d : g_Directions) {
-        const int cx = x + d.x, cy = y + d.y;
-        if (!IsValidCell(cx, cy))
+    for (int d = 0; d < 6; ++d) {
+        const int nNeighbour = board.GetNeighbour(nCell, d);
+        if (nNeighbour == CBoardGeometry::NO_CELL)
             continue;
-        const int v = m_nCell[cy][cx];
+        const int v = GetContent(nNeighbour);
         if (v != 0 && (v != nPlayer) == bForeign)
             ++n;
     }
@@ -40,66 +48,61 @@ int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
 int CState::GenerateMoves(int nPlayer, bool bDrops)
 {
     m_Moves.clear();
+    const CBoardGeometry& board = BoardGeometry();
     CaptureGrid grid = {};
     int nMax = 0;
-    const int w = g_Settings.GetWidth();
-    for (int y = 0; y < w; ++y)
-        for (int x = 0; x < w; ++x)
-            if (IsValidCell(x, y) && m_nCell[y][x] == 0 && TileOwner(x, y) != nPlayer
-                && CanReach(x, y, nPlayer)) {
-                grid[y][x] = CountNeighbours(x, y, nPlayer, true);
-                nMax = std::max(nMax, grid[y][x]);
-            }
-    for (int y = 0; y < w; ++y)
-        for (int x = 0; x < w; ++x)
-            if (IsValidCell(x, y) && m_nCell[y][x] == nPlayer)
-                AddSlides(x, y, nPlayer, grid, nMax);
+    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
+        if (GetContent(c) == 0 && board.m_nTile[c] != nPlayer && CanReachCell(c, nPlayer)) {
+            grid[c] = CountNeighboursOf(c, nPlayer, true);
+            nMax = std::max(nMax, grid[c]);
+        }
+    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
+        if (GetContent(c) == nPlayer)
+            AddSlides(c, nPlayer, grid, nMax);
     if (bDrops)
         AddDrops();
     return static_cast<int>(m_Moves.size());
 }
 
-void CState::AddSlides(int x, int y, int nPlayer, const CaptureGrid& grid, int nMax)
+void CState::AddSlides(int nCell, int nPlayer, const CaptureGrid& grid, int nMax)
 {
-    const int w = g_Settings.GetWidth();
-    for (const CCoord& d : g_Directions) {
-        for (int k = 1; k < w; ++k) {
-            const int tx = x + k * d.x, ty = y + k * d.y;
-            if (!IsValidCell(tx, ty) || m_nCell[ty][tx] != 0)
+    const CBoardGeometry& board = BoardGeometry();
+    for (int d = 0; d < 6; ++d)
+        for (int k = 0; k < board.m_nRayLength[nCell][d]; ++k) {
+            // A piece passes over empty cells of any colour and lands on a foreign one.
+            const int t = board.m_nRay[nCell][d][k];
+            if (GetContent(t) != 0)
                 break;
-            if (TileOwner(tx, ty) != nPlayer && grid[ty][tx] == nMax) {
+            if (board.m_nTile[t] != nPlayer && grid[t] == nMax) {
                 CMove move;
                 move.SetPlayer(nPlayer);
-                move.SetFrom(x, y);
-                move.SetTo(tx, ty);
+                move.SetFrom(board.m_Coord[nCell]);
+                move.SetTo(board.m_Coord[t]);
                 move.SetCaptures(nMax);
-                move.SetCandidate(TileOwner(tx, ty));
+                move.SetCandidate(board.m_nTile[t]);
                 m_Moves.push_back(move);
             }
         }
-    }
 }
 
 void CState::AddDrops()
 {
-    const std::size_t nSlides = m_Moves.size();
-    const int w = g_Settings.GetWidth();
-    for (std::size_t i = 0; i < nSlides; ++i) {
-        CMove move = m_Moves[i];
+    // Each slide is played once; every cell empty after it is one drop, in row-major order.
+    const std::vector<CMove> slides(m_Moves);
+    m_Moves.clear();
+    // A slide empties its start cell and at most six captured ones and fills its landing cell.
+    const int nDrops = std::clamp(m_nCount[0] + 7, 1, CBoardGeometry::CELLS);
+    m_Moves.reserve(slides.size() * static_cast<std::size_t>(nDrops));
+    for (CMove move : slides) {
         CState after(*this);
         after.Apply(move, true, false);
         move.SetBunny(OtherPlayer(move.GetPlayer(), move.GetCandidate()));
-        for (int y = 0; y < w; ++y)
-            for (int x = 0; x < w; ++x)
-                if (IsValidCell(x, y) && after.m_nCell[y][x] == 0) {
-                    move.SetDrop(x, y);
-                    m_Moves.push_back(move);
-                }
+        for (int c = 0; c < CBoardGeometry::CELLS; ++c)
+            if (after.GetContent(c) == 0) {
+                move.SetDrop(BoardGeometry().m_Coord[c]);
+                m_Moves.push_back(move);
+            }
     }
-    // The slides themselves are at the front and are the only entries without a drop cell.
-    const auto firstTurn = std::find_if(m_Moves.begin(), m_Moves.end(),
-                                        [](const CMove& m) { return m.GetDrop().IsSet(); });
-    m_Moves.erase(m_Moves.begin(), firstTurn);
 }
 
 bool CState::IsLegalMove(const CMove& move) const
@@ -116,15 +119,19 @@ bool CState::HasMoveFrom(const CCoord& from) const
 void CState::Apply(CMove& move, bool bMove, bool bDrop)
 {
     if (bMove) {
+        const CBoardGeometry& board = BoardGeometry();
         const CCoord& from = move.GetFrom();
         const CCoord& to = move.GetTo();
         m_nCell[from.y][from.x] = 0;
         m_nCell[to.y][to.x] = move.GetPlayer();
+        const int nTo = board.GetCell(to);
         int nCaptures = 0;
-        for (const CCoord& d : g_Directions) {
-            const int nx = to.x + d.x, ny = to.y + d.y;
-            if (IsValidCell(nx, ny) && m_nCell[ny][nx] != 0 && m_nCell[ny][nx] != move.GetPlayer()) {
-                m_nCell[ny][nx] = 0;
+        for (int d = 0; d < 6; ++d) {
+            const int n = board.GetNeighbour(nTo, d);
+            if (n == CBoardGeometry::NO_CELL)
+                continue;
+            if (GetContent(n) != 0 && GetContent(n) != move.GetPlayer()) {
+                SetContent(n, 0);
                 ++nCaptures;
             }
         }

@@ -4,6 +4,7 @@
 
 #include "document/archive.h"
 #include "document/settings.h"
+#include "geometry.h"
 
 CState::CState() : m_nPlayer(0), m_nCell{}, m_nCount{} {}
 
@@ -44,20 +45,17 @@ void CState::SetUp()
 void CState::Recount()
 {
     std::fill(m_nCount, m_nCount + 4, 0);
-    const int w = g_Settings.GetWidth();
-    for (int y = 0; y < w; ++y)
-        for (int x = 0; x < w; ++x)
-            if (IsValidCell(x, y))
-                ++m_nCount[m_nCell[y][x]];
+    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
+        ++m_nCount[GetContent(c)];
 }
 
-int CState::GetWinner() const
+int CState::GetWinner(const int nCount[4], int nPlayer)
 {
-    const int r = m_nCount[PLAYER_RED], g = m_nCount[PLAYER_GREEN], b = m_nCount[PLAYER_BLUE];
-    auto better = [this](int nFirst, int nCountFirst, int nSecond, int nCountSecond) {
+    const int r = nCount[PLAYER_RED], g = nCount[PLAYER_GREEN], b = nCount[PLAYER_BLUE];
+    auto better = [nPlayer](int nFirst, int nCountFirst, int nSecond, int nCountSecond) {
         if (nCountFirst > nCountSecond)
             return nFirst;
-        return nCountFirst < nCountSecond ? nSecond : m_nPlayer;
+        return nCountFirst < nCountSecond ? nSecond : nPlayer;
     };
     if (r == 0)
         return better(PLAYER_GREEN, g, PLAYER_BLUE, b);
@@ -70,11 +68,9 @@ int CState::GetWinner() const
 
 void CState::Eliminate(int nPlayer)
 {
-    const int w = g_Settings.GetWidth();
-    for (int y = 0; y < w; ++y)
-        for (int x = 0; x < w; ++x)
-            if (IsValidCell(x, y) && m_nCell[y][x] == nPlayer)
-                m_nCell[y][x] = 0;
+    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
+        if (GetContent(c) == nPlayer)
+            SetContent(c, 0);
     m_nCount[nPlayer] = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "coord.h"
+#include "geometry.h"
 #include "move.h"
 
 class CArchive;
@@ -27,11 +28,12 @@ public:
     int GetCurrentPlayer() const { return m_nPlayer; }
     // 0 while all three players have pieces, else the survivor with more pieces (on equal
     // counts the player to move).
-    int GetWinner() const;
+    int GetWinner() const { return GetWinner(m_nCount, m_nPlayer); }
+    static int GetWinner(const int nCount[4], int nPlayer);
     // Removes the player's pieces; the empty-cell count is left as it was.
     void Eliminate(int nPlayer);
 
-    // Move generation and play.
+    // Move generation and play. The helpers take cells of the board.
     int GenerateMoves(int nPlayer, bool bDrops);
     bool IsLegalMove(const CMove& move) const;
     bool HasMoveFrom(const CCoord& from) const;
@@ -50,9 +52,23 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    using CaptureGrid = int[MAX_WIDTH][MAX_WIDTH];
+    // Captures of a landing on each board cell, by cell number.
+    using CaptureGrid = int[CBoardGeometry::CELLS];
 
-    void AddSlides(int x, int y, int nPlayer, const CaptureGrid& grid, int nMax);
+    // The same operations on numbered board cells (see engine/geometry.h).
+    int GetContent(int nCell) const
+    {
+        const CCoord& c = BoardGeometry().m_Coord[nCell];
+        return m_nCell[c.y][c.x];
+    }
+    void SetContent(int nCell, int nContent)
+    {
+        const CCoord& c = BoardGeometry().m_Coord[nCell];
+        m_nCell[c.y][c.x] = nContent;
+    }
+    bool CanReachCell(int nCell, int nPlayer) const;
+    int CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const;
+    void AddSlides(int nCell, int nPlayer, const CaptureGrid& grid, int nMax);
     void AddDrops();
 
     int m_nPlayer;

@@ -1,8 +1,13 @@
-// The computer players' scores on the starting position.
+// The computer players: the worked scores from the starting position, ties, wins, and the styles.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <tuple>
 
 #include "document/settings.h"
 #include "engine/state.h"
+#include "positions.h"
 
 namespace {
 
@@ -19,10 +24,24 @@ TEST_F(PlayersTest, FirstTurnScores)
 {
     m_state.GenerateMoves(PLAYER_RED, true);
     const CMove first = m_state.GetMoves()[0];
+    ASSERT_EQ(first.GetTo(), CCoord(6, 3));
+    ASSERT_EQ(first.GetDrop(), CCoord(0, 0));
     g_Settings.SetStyle(PLAYER_RED, STYLE_STUPID);
     EXPECT_NEAR(m_state.Evaluate(first), 1.442308, 1e-6);
     g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
     EXPECT_NEAR(m_state.Evaluate(first), 2.331197, 1e-6);
+
+    // The terms behind those scores, on the position the turn leads to.
+    CState after(m_state);
+    CMove turn = first;
+    after.Apply(turn, true, true);
+    EXPECT_EQ(after.GetCount(PLAYER_RED), 9);
+    EXPECT_EQ(after.GetCount(PLAYER_GREEN), 7);
+    EXPECT_EQ(after.GetCount(PLAYER_BLUE), 10);
+    EXPECT_EQ(after.GetMaxExposed(PLAYER_RED), 2);
+    EXPECT_EQ(after.GetMaxExposed(PLAYER_GREEN), 3);
+    EXPECT_EQ(after.GetMaxExposed(PLAYER_BLUE), 2);
+    EXPECT_DOUBLE_EQ(after.GetControlChance(PLAYER_GREEN, PLAYER_RED), 2.0 / 3.0);
 }
 
 TEST_F(PlayersTest, BestScoresAndTies)
@@ -49,6 +68,85 @@ TEST_F(PlayersTest, BestScoresAndTies)
         }
         EXPECT_NEAR(dBest, c.dBest, 1e-12) << c.nStyle;
         EXPECT_EQ(nTies, c.nTies) << c.nStyle;
+
+        // Repeated choices spread over exactly the tied turns.
+        std::set<std::tuple<int, int, int, int, int, int>> chosen;
+        std::srand(5);
+        for (int i = 0; i < 300; ++i) {
+            CMove move;
+            ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, move));
+            EXPECT_EQ(m_state.Evaluate(move), dBest);
+            chosen.insert({move.GetFrom().x, move.GetFrom().y, move.GetTo().x, move.GetTo().y,
+                           move.GetDrop().x, move.GetDrop().y});
+        }
+        EXPECT_EQ(static_cast<int>(chosen.size()), c.nTies) << c.nStyle;
+    }
+}
+
+TEST_F(PlayersTest, RandomTakesOneDrawAndYouIsAdvisedAsSmart)
+{
+    g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
+    std::srand(9);
+    CMove move;
+    ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, move));
+    const int nAfter = std::rand();
+    std::srand(9);
+    const int nDraw = std::rand();
+    EXPECT_TRUE(move == m_state.GetMoves()[nDraw % 144]);
+    EXPECT_EQ(move.GetDrop(), m_state.GetMoves()[nDraw % 144].GetDrop());
+    EXPECT_EQ(nAfter, std::rand());
+
+    CMove smart, you;
+    for (int nStyle : {STYLE_SMART, STYLE_YOU}) {
+        g_Settings.SetStyle(PLAYER_RED, nStyle);
+        std::srand(11);
+        ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, nStyle == STYLE_SMART ? smart : you));
+    }
+    EXPECT_TRUE(smart == you);
+    EXPECT_EQ(smart.GetDrop(), you.GetDrop());
+}
+
+TEST_F(PlayersTest, NoLegalTurn)
+{
+    // Green's only piece is walled in at the corner.
+    CState state = MakePosition({{0, 0, PLAYER_GREEN},
+                                 {1, 0, PLAYER_RED},
+                                 {1, 1, PLAYER_RED},
+                                 {0, 1, PLAYER_RED},
+                                 {8, 8, PLAYER_BLUE}},
+                                PLAYER_GREEN);
+    CMove move;
+    move.SetPlayer(PLAYER_BLUE);
+    EXPECT_FALSE(state.ChooseMove(PLAYER_GREEN, move));
+    EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
+    EXPECT_FALSE(move.GetFrom().IsSet());
+}
+
+TEST_F(PlayersTest, AWinningTurnScoresAThousandAndIsChosen)
+{
+    // Landing on (3,4) takes Green's last piece and leaves Red level with Blue, Red to move.
+    CState state = MakePosition({{0, 4, PLAYER_RED},
+                                 {1, 4, PLAYER_RED},
+                                 {4, 4, PLAYER_GREEN},
+                                 {8, 8, PLAYER_BLUE},
+                                 {4, 8, PLAYER_BLUE}},
+                                PLAYER_RED);
+    for (int nStyle : {STYLE_STUPID, STYLE_SMART}) {
+        g_Settings.SetStyle(PLAYER_RED, nStyle);
+        state.GenerateMoves(PLAYER_RED, true);
+        int nOthers = 0;
+        for (const CMove& move : state.GetMoves()) {
+            if (move.IsWinner()) {
+                EXPECT_EQ(state.Evaluate(move), 1000.0);
+            } else {
+                EXPECT_LT(state.Evaluate(move), 1000.0);
+                ++nOthers;
+            }
+        }
+        EXPECT_GT(nOthers, 0);
+        CMove chosen;
+        ASSERT_TRUE(state.ChooseMove(PLAYER_RED, chosen));
+        EXPECT_TRUE(chosen.IsWinner()) << nStyle;
     }
 }
 

@@ -1,0 +1,43 @@
+// kelda-cli: plays and analyses Kelda games with the computer players, for people who study them.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "options.h"
+#include "usage.h"
+
+namespace {
+
+struct CCommand
+{
+    const char* m_pszName;
+    int (*m_pRun)(std::span<const std::string> args);
+};
+constexpr CCommand COMMANDS[] = {
+    {"selfplay", SelfPlayCommand}, {"moves", MovesCommand}, {"slides", SlidesCommand}};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return UsageError("", "No command given.");
+    const std::string& command = args[0];
+    const std::span<const std::string> rest(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(GetUsage(rest.empty() ? "" : rest[0]), stdout);
+        return EXIT_OK;
+    }
+    for (const CCommand& entry : COMMANDS) {
+        if (command != entry.m_pszName)
+            continue;
+        if (WantsHelp(rest)) {
+            std::fputs(GetUsage(command), stdout);
+            return EXIT_OK;
+        }
+        return entry.m_pRun(rest);
+    }
+    return UsageError("", "Unknown command \"" + command + "\".");
+}

@@ -1,0 +1,94 @@
+// `kelda-cli selfplay`: whole games between computer players, turn by turn.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "commands.h"
+#include "document/keldadoc.h"
+#include "document/settings.h"
+#include "engine/format.h"
+#include "engine/game.h"
+#include "options.h"
+#include "usage.h"
+
+namespace {
+
+// "  12 Green C5-C2 1 A1": number, mover, slide, captures, then the drop cell or *Win*.
+void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
+{
+    if (move.GetPlayer() == PLAYER_NONE) {
+        std::printf("    %s has no legal turn and is eliminated\n", g_pszNames[nPlayer]);
+        return;
+    }
+    const std::string drop = move.IsWinner() ? "*Win*" : move.GetDrop().GetLabel();
+    std::printf("%4d %-5s %s-%s %d %s\n", game.GetNumMoves(), g_pszNames[move.GetPlayer()],
+                move.GetFrom().GetLabel().c_str(), move.GetTo().GetLabel().c_str(),
+                move.GetCaptures(), drop.c_str());
+}
+
+// Plays computer turns until there is a winner (or the turn limit is reached); returns the winner.
+int PlayGame(CGame& game, const CSelfPlayOptions& options)
+{
+    auto underLimit = [&]() {
+        return options.m_nTurns == 0 || game.GetNumMoves() < options.m_nTurns;
+    };
+    int nWinner = game.GetState().GetWinner();
+    while (nWinner == PLAYER_NONE && underLimit()) {
+        const int nPlayer = game.GetCurrentPlayer();
+        CMove move;
+        nWinner = game.ComputerTurn(nPlayer, move);
+        if (!options.m_bQuiet)
+            PrintTurn(game, nPlayer, move);
+    }
+    std::printf("winner: %s turns: %d\n", nWinner == PLAYER_NONE ? "none" : g_pszNames[nWinner],
+                game.GetNumMoves());
+    return nWinner;
+}
+
+int RunSelfPlay(const CSelfPlayOptions& options)
+{
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        g_Settings.SetStyle(p, options.m_nStyle[p]);
+    // The document's game seeds the generator with the clock; a given seed replaces that.
+    CKeldaDoc doc;
+    if (options.m_bSeed)
+        std::srand(options.m_nSeed);
+    CGame& game = *doc.GetGame();
+
+    int nWins[4] = {0, 0, 0, 0};
+    long long nTurns = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < options.m_nGames; ++i) {
+        if (i > 0)
+            game.NewGame();
+        ++nWins[PlayGame(game, options)];
+        nTurns += game.GetNumMoves();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    if (options.m_bSummary) {
+        std::printf("wins: Red %d Green %d Blue %d\n", nWins[PLAYER_RED], nWins[PLAYER_GREEN],
+                    nWins[PLAYER_BLUE]);
+        const double dSeconds = elapsed.count();
+        std::printf("games: %d turns: %lld seconds: %.3f games/s: %.1f\n", options.m_nGames, nTurns,
+                    dSeconds, dSeconds > 0 ? options.m_nGames / dSeconds : 0.0);
+    }
+    if (!options.m_strSave.empty()) {
+        std::string error;
+        if (!doc.OnSaveDocument(options.m_strSave, error)) {
+            std::fprintf(stderr, "kelda-cli: %s\n", error.c_str());
+            return EXIT_FAILED;
+        }
+    }
+    return EXIT_OK;
+}
+
+}  // namespace
+
+int SelfPlayCommand(std::span<const std::string> args)
+{
+    CSelfPlayOptions options;
+    if (std::string error = ParseSelfPlay(args, options); !error.empty())
+        return UsageError("selfplay", error);
+    return RunSelfPlay(options);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The help text of one command ("selfplay", "moves", "slides"), or of the whole program when the
+// name is empty or unknown.
+const char* GetUsage(const std::string& command);
+
+// Reports a wrong argument with the command's help on the error stream; returns the exit code.
+int UsageError(const std::string& command, const std::string& message);

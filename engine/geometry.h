@@ -1,0 +1,81 @@
+#pragma once
+
+#include "coord.h"
+
+// The cells of the board numbered 0 to 60 in row-major order (y outer, x inner), with their tile
+// colours and the straight lines from each cell: the tables behind the engine's inner loops.
+// They describe the board of size 5 on the 9 x 9 grid, the only board a game is played on
+// (loading refuses any other size).
+struct CBoardGeometry
+{
+    static constexpr int SIZE = 5;
+    static constexpr int CELLS = 61;
+    static constexpr int NO_CELL = -1;
+    // The longest line from a cell to the edge.
+    static constexpr int MAX_RAY = MAX_WIDTH - 1;
+
+    CCoord m_Coord[CELLS];
+    // The number of the cell (x, y), NO_CELL off the board.
+    int m_nCellAt[MAX_WIDTH][MAX_WIDTH];
+    int m_nTile[CELLS];
+    // For each cell and direction, the board cells along that line, nearest first.
+    int m_nRay[CELLS][6][MAX_RAY];
+    int m_nRayLength[CELLS][6];
+
+    int GetCell(const CCoord& c) const { return m_nCellAt[c.y][c.x]; }
+    // The neighbour in direction d, or NO_CELL at the edge.
+    int GetNeighbour(int nCell, int d) const
+    {
+        return m_nRayLength[nCell][d] > 0 ? m_nRay[nCell][d][0] : NO_CELL;
+    }
+};
+
+// The direction that leads back: d + 3 modulo 6.
+constexpr int OppositeDirection(int d)
+{
+    return (d + 3) % 6;
+}
+
+namespace detail {
+
+constexpr bool IsBoardCell(int x, int y)
+{
+    constexpr int n = CBoardGeometry::SIZE, w = MAX_WIDTH;
+    return x >= 0 && x < w && y >= 0 && y < w && x - y < n && y - x < n;
+}
+
+constexpr CBoardGeometry BuildBoardGeometry()
+{
+    CBoardGeometry board{};
+    int nCells = 0;
+    for (int y = 0; y < MAX_WIDTH; ++y)
+        for (int x = 0; x < MAX_WIDTH; ++x) {
+            board.m_nCellAt[y][x] = IsBoardCell(x, y) ? nCells : CBoardGeometry::NO_CELL;
+            if (IsBoardCell(x, y)) {
+                board.m_Coord[nCells] = CCoord(x, y);
+                board.m_nTile[nCells] = TileOwner(x, y);
+                ++nCells;
+            }
+        }
+    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
+        for (int d = 0; d < 6; ++d) {
+            int nLength = 0;
+            for (int k = 1; k < MAX_WIDTH; ++k) {
+                const int x = board.m_Coord[c].x + k * g_Directions[d].x;
+                const int y = board.m_Coord[c].y + k * g_Directions[d].y;
+                if (!IsBoardCell(x, y))
+                    break;
+                board.m_nRay[c][d][nLength++] = board.m_nCellAt[y][x];
+            }
+            board.m_nRayLength[c][d] = nLength;
+        }
+    return board;
+}
+
+}  // namespace detail
+
+inline const CBoardGeometry& BoardGeometry()
+{
+    static constexpr CBoardGeometry board = detail::BuildBoardGeometry();
+    return board;
+}

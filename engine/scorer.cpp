@@ -1,0 +1,78 @@
+#include "scorer.h"
+
+#include <cstdlib>
+
+#include "document/settings.h"
+
+CTurnScorer::CTurnScorer(const CState& state)
+    : m_State(state), m_StateMap(state), m_AfterMap(m_StateMap), m_Tally(PLAYER_NONE, PLAYER_NONE)
+{
+}
+
+void CTurnScorer::PrepareSlide(const CMove& move)
+{
+    m_Slide = move;
+    m_After = m_State;
+    CMove slide = move;
+    m_After.Apply(slide, true, false);
+    // A slide that ends the game leaves the player to move as it was; otherwise the game goes on.
+    m_nSlideWinner = m_After.GetWinner();
+    // The slide changed its start and landing cells and the landing cell's neighbours.
+    const CBoardGeometry& board = BoardGeometry();
+    m_AfterMap = m_StateMap;
+    const int nTo = board.GetCell(move.GetTo());
+    int nChanged[8] = {board.GetCell(move.GetFrom()), nTo};
+    for (int d = 0; d < 6; ++d)
+        nChanged[2 + d] = board.GetNeighbour(nTo, d);
+    for (int c : nChanged)
+        if (c != CBoardGeometry::NO_CELL)
+            m_AfterMap.SetCell(c, m_After.GetCell(board.m_Coord[c]));
+    m_Tally = m_AfterMap.Tally(move.GetCandidate(), move.GetPlayer());
+}
+
+double CTurnScorer::Score(const CMove& move)
+{
+    if (!(move == m_Slide) || move.GetCandidate() != m_Tally.GetNext())
+        PrepareSlide(move);
+    // After a slide that ends the game no piece is dropped.
+    if (m_nSlideWinner != PLAYER_NONE) {
+        const int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
+                               m_After.GetCount(3)};
+        return ScoreOutcome(move, nCount, m_nSlideWinner, m_Tally.GetSurvey());
+    }
+    // The drop puts a bunny piece on one cell and hands the turn to the candidate.
+    const int nDrop = BoardGeometry().GetCell(move.GetDrop());
+    const int nOld = m_AfterMap.GetCell(nDrop);
+    int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
+                     m_After.GetCount(3)};
+    --nCount[nOld];
+    ++nCount[move.GetBunny()];
+    const int nWinner = CState::GetWinner(nCount, move.GetCandidate());
+    return ScoreOutcome(move, nCount, nWinner,
+                        m_AfterMap.SurveyWithPiece(m_Tally, nDrop, move.GetBunny()));
+}
+
+double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+                                 const CReachMap::CSurvey& survey)
+{
+    const int me = move.GetPlayer();
+    const int cand = move.GetCandidate();
+    const int bun = move.GetBunny();
+    // A win, or a tie as the last mover.
+    if (nWinner == me)
+        return 1000.0;
+
+    // Material: the lead over each opponent, squared with its sign, per third of all pieces.
+    const int nMe = nCount[me], nCand = nCount[cand], nBun = nCount[bun];
+    const double dThird = (nMe + nCand + nBun) / 3.0;
+    const int d1 = nMe - nCand, d2 = nMe - nBun;
+    const double dMaterial = (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird;
+    // Danger: how many of the mover's pieces one landing could take, against the opponents'.
+    const int* nExposed = survey.m_nExposed;
+    const double dDanger = (2 * nExposed[me] - nExposed[cand] - nExposed[bun]) / dThird;
+    if (g_Settings.GetStyle(me) == STYLE_STUPID)
+        return 4.0 * dMaterial - 0.5 * dDanger;
+    // Initiative: the chance that the candidate's best landing is on the mover's tile.
+    const double k = survey.GetControlChance();
+    return (2.0 * k * k + 4.0 * dMaterial) - 0.5 * dDanger;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "move.h"
+#include "reachmap.h"
+#include "state.h"
+
+// Scores complete turns of one position (their cells on the board) as the computer players do,
+// "Stupid" or "Smart" by the style of the turn's player. Turns of the same slide should come one
+// after another, as the generated list holds them: the position after a slide and its reach map
+// are worked out once and shared by all the drops of that slide.
+class CTurnScorer
+{
+public:
+    // The position must outlive the scorer.
+    explicit CTurnScorer(const CState& state);
+
+    double Score(const CMove& move);
+
+private:
+    void PrepareSlide(const CMove& move);
+    // The score of the position the turn led to, given its counts, winner and survey.
+    static double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+                               const CReachMap::CSurvey& survey);
+
+    const CState& m_State;
+    const CReachMap m_StateMap;
+    // The slide last prepared (mover, start and landing cell), the position after it, its winner
+    // (0 while the game goes on), its reach map and its tally for the candidate and the mover.
+    CMove m_Slide;
+    CState m_After;
+    int m_nSlideWinner = PLAYER_NONE;
+    CReachMap m_AfterMap;
+    CReachMap::CTally m_Tally;
+};

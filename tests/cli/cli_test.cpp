@@ -1,0 +1,259 @@
+// kelda-cli as its users run it: the built program, its output, its files and its exit codes.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "document/keldadoc.h"
+#include "document/settings.h"
+#include "engine/game.h"
+#include "tests/document/datafiles.h"
+
+namespace {
+
+struct CRun
+{
+    int m_nExit = -1;
+    std::vector<std::string> m_Lines;  // the output, line by line
+    std::string m_strErrors;
+};
+
+std::string ReadText(std::FILE* pFile)
+{
+    std::string text;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
+        text.append(buffer, n);
+    return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class CliTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { g_Settings = CSettings(); }
+
+    // Runs kelda-cli with the arguments (none of which holds a quote).
+    CRun Run(const std::vector<std::string>& args) const
+    {
+        std::string command = std::string("'") + KELDA_CLI + "'";
+        for (const std::string& arg : args)
+            command += " '" + arg + "'";
+        command += " 2>'" + m_dir.Path("stderr.txt") + "'";
+        CRun run;
+        std::FILE* pPipe = popen(command.c_str(), "r");
+        if (!pPipe)
+            return run;
+        run.m_Lines = SplitLines(ReadText(pPipe));
+        const int nStatus = pclose(pPipe);
+        run.m_nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+        if (std::FILE* pErrors = std::fopen(m_dir.Path("stderr.txt").c_str(), "r")) {
+            run.m_strErrors = ReadText(pErrors);
+            std::fclose(pErrors);
+        }
+        return run;
+    }
+
+    CTempDir m_dir;
+};
+
+TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
+{
+    const std::string path = m_dir.Path("g.kld");
+    const CRun play = Run({"selfplay", "--seed", "7", "--save", path});
+    ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    ASSERT_EQ(play.m_Lines.size(), 11u);
+    EXPECT_EQ(play.m_Lines.front(), "   1 Red   D2-D7 2 E7");
+    EXPECT_EQ(play.m_Lines[9], "  10 Red   G3-G8 2 *Win*");
+    EXPECT_EQ(play.m_Lines.back(), "winner: Red turns: 10");
+    EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
+
+    const CRun moves = Run({"moves", path});
+    ASSERT_EQ(moves.m_nExit, 0) << moves.m_strErrors;
+    ASSERT_EQ(moves.m_Lines.size(), 256u);
+    EXPECT_EQ(moves.m_Lines.front(), "player: Red turns: 255");
+    EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
+}
+
+TEST_F(CliTest, MovesPrintsTheEnginesScoresExactly)
+{
+    const CRun moves = Run({"moves", DataFilePath("midgame.kld")});
+    ASSERT_EQ(moves.m_nExit, 0) << moves.m_strErrors;
+    ASSERT_FALSE(moves.m_Lines.empty());
+    EXPECT_EQ(moves.m_Lines.front(), "player: Blue turns: 364");
+
+    CKeldaDoc doc;
+    ASSERT_EQ(LoadFromBytes(doc, ReadDataFile("midgame.kld")), "");
+    CState state = doc.GetGame()->GetState();
+    state.GenerateMoves(PLAYER_BLUE, true);
+    ASSERT_EQ(moves.m_Lines.size(), state.GetMoves().size() + 1);
+    for (std::size_t i = 0; i < state.GetMoves().size(); ++i) {
+        const CMove& move = state.GetMoves()[i];
+        std::istringstream line(moves.m_Lines[i + 1]);
+        std::string slide, drop, stupid, smart;
+        int nCaptures = -1;
+        line >> slide >> drop >> nCaptures >> stupid >> smart;
+        EXPECT_EQ(slide, move.GetFrom().GetLabel() + "-" + move.GetTo().GetLabel()) << i;
+        EXPECT_EQ(drop, move.GetDrop().GetLabel()) << i;
+        EXPECT_EQ(nCaptures, move.GetCaptures()) << i;
+        for (const auto& [nStyle, text] : {std::pair{STYLE_STUPID, stupid}, {STYLE_SMART, smart}}) {
+            g_Settings.SetStyle(PLAYER_BLUE, nStyle);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)),
+                      std::bit_cast<std::uint64_t>(state.Evaluate(move)))
+                << i << " " << text;
+        }
+    }
+}
+
+TEST_F(CliTest, SlidesOfTheStartingPosition)
+{
+    CState start;
+    start.SetUp();
+    const std::string path = m_dir.Path("new.kld");
+    ASSERT_TRUE(WriteBytes(path, PositionFile(start)));
+
+    const CRun slides = Run({"slides", path});
+    ASSERT_EQ(slides.m_nExit, 0) << slides.m_strErrors;
+    EXPECT_EQ(slides.m_Lines, (std::vector<std::string>{"player: Red turns: 4", "D2-D7 2", "E3-B3 2",
+                                                         "E3-H6 2", "F3-F8 2"}));
+}
+
+// The hundred games recorded before the engine was made faster, turn by turn.
+TEST_F(CliTest, HundredSmartGamesAsRecorded)
+{
+    const CRun play = Run({"selfplay", "--seed", "1", "--red", "smart", "--green", "smart", "--blue",
+                           "smart", "--games", "100"});
+    ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    std::vector<std::uint8_t> bytes = ReadDataFile("smart-100.txt");
+    const std::vector<std::string> recorded = SplitLines(std::string(bytes.begin(), bytes.end()));
+    ASSERT_EQ(play.m_Lines.size(), recorded.size());
+    for (std::size_t i = 0; i + 1 < recorded.size(); ++i)
+        ASSERT_EQ(play.m_Lines[i], recorded[i]) << "line " << i + 1;
+    // The last line goes on with the time taken.
+    EXPECT_EQ(play.m_Lines.back().rfind(recorded.back() + " seconds: ", 0), 0u) << play.m_Lines.back();
+}
+
+TEST_F(CliTest, QuietGamesWithASummary)
+{
+    const CRun play = Run({"selfplay", "--seed", "3", "--quiet", "--games", "3", "--red", "random"});
+    ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    ASSERT_EQ(play.m_Lines.size(), 5u);
+    int nTurns = 0, nWins[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        char szWinner[16] = "";
+        int n = 0;
+        ASSERT_EQ(std::sscanf(play.m_Lines[i].c_str(), "winner: %15s turns: %d", szWinner, &n), 2);
+        nTurns += n;
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            nWins[p] += std::string(szWinner) == g_pszNames[p] ? 1 : 0;
+    }
+    EXPECT_EQ(play.m_Lines[3], "wins: Red " + std::to_string(nWins[1]) + " Green "
+                                   + std::to_string(nWins[2]) + " Blue " + std::to_string(nWins[3]));
+    EXPECT_EQ(play.m_Lines[4].rfind("games: 3 turns: " + std::to_string(nTurns) + " seconds: ", 0), 0u);
+}
+
+TEST_F(CliTest, TurnLimitStopsAnUnfinishedGame)
+{
+    const std::string path = m_dir.Path("mid.kld");
+    const CRun play = Run({"selfplay", "--seed", "7", "--red", "smart", "--green", "smart", "--blue",
+                           "smart", "--turns", "10", "--quiet", "--save", path});
+    ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    EXPECT_EQ(play.m_Lines, std::vector<std::string>{"winner: none turns: 10"});
+    EXPECT_TRUE(ReadDataFile("midgame.kld") == ReadBytes(path));
+}
+
+TEST_F(CliTest, WrongArgumentsAreUsageErrors)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* pszMessage;
+    } cases[] = {
+        {{}, "No command given."},
+        {{"play"}, "Unknown command \"play\"."},
+        {{"selfplay", "--bogus"}, "Unknown argument \"--bogus\"."},
+        {{"selfplay", "7"}, "Unknown argument \"7\"."},
+        {{"selfplay", "--seed"}, "--seed needs a value."},
+        {{"selfplay", "--seed", "x"}, "Bad value \"x\" for --seed."},
+        {{"selfplay", "--seed", "-1"}, "Bad value \"-1\" for --seed."},
+        {{"selfplay", "--seed", "4294967296"}, "Bad value \"4294967296\" for --seed."},
+        {{"selfplay", "--games", "0"}, "Bad value \"0\" for --games."},
+        {{"selfplay", "--games", "3x"}, "Bad value \"3x\" for --games."},
+        {{"selfplay", "--turns", "-5"}, "Bad value \"-5\" for --turns."},
+        {{"selfplay", "--red", "you"}, "Bad value \"you\" for --red."},
+        {{"selfplay", "--blue", "Smart"}, "Bad value \"Smart\" for --blue."},
+        {{"selfplay", "--save", ""}, "Bad value \"\" for --save."},
+        {{"moves"}, "Expected one FILE argument, got 0."},
+        {{"moves", "a.kld", "b.kld"}, "Expected one FILE argument, got 2."},
+        {{"slides", "--quiet"}, "Unknown argument \"--quiet\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszMessage);
+        const CRun run = Run(c.args);
+        EXPECT_EQ(run.m_nExit, 2);
+        EXPECT_TRUE(run.m_Lines.empty());
+        EXPECT_NE(run.m_strErrors.find(std::string("kelda-cli: ") + c.pszMessage), std::string::npos)
+            << run.m_strErrors;
+        EXPECT_NE(run.m_strErrors.find("Usage: kelda-cli"), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, Help)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* pszFirstLine;
+    } cases[] = {
+        {{"--help"}, "Usage: kelda-cli COMMAND [ARGUMENTS]"},
+        {{"help", "moves"}, "Usage: kelda-cli moves FILE"},
+        {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
+                                 "[--blue S] [--games G]"},
+        {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
+    };
+    for (const auto& c : cases) {
+        const CRun run = Run(c.args);
+        EXPECT_EQ(run.m_nExit, 0);
+        ASSERT_FALSE(run.m_Lines.empty());
+        EXPECT_EQ(run.m_Lines.front(), c.pszFirstLine);
+    }
+}
+
+TEST_F(CliTest, FilesThatCannotBeUsed)
+{
+    std::vector<std::uint8_t> data = ReadDataFile("midgame.kld");
+    data.resize(500);
+    const std::string truncated = m_dir.Path("truncated.kld");
+    ASSERT_TRUE(WriteBytes(truncated, data));
+
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* pszMessage;
+    } cases[] = {
+        {{"moves", m_dir.Path("absent.kld")}, "Cannot open"},
+        {{"slides", truncated}, "shorter than a saved game of 10 turns"},
+        {{"moves", m_dir.GetPath().string()}, "Cannot read"},
+        {{"selfplay", "--quiet", "--save", m_dir.Path("absent/g.kld")}, "Cannot save"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszMessage);
+        const CRun run = Run(c.args);
+        EXPECT_EQ(run.m_nExit, 1);
+        EXPECT_NE(run.m_strErrors.find(c.pszMessage), std::string::npos) << run.m_strErrors;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/state.h"
+
+// Positions built piece by piece for the rule tests.
+struct CPiece
+{
+    int x;
+    int y;
+    int nPlayer;
+};
+
+// An otherwise empty board with these pieces, counted, and the given player to move.
+CState MakePosition(std::initializer_list<CPiece> pieces, int nPlayer);

@@ -25,8 +25,9 @@ test: build
 
 bench: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DKELDA_BENCH=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target kelda_bench
+	@cmake --build $(BUILD) -j $(JOBS) --target kelda_bench kelda_bench_view
 	./$(BUILD)/kelda_bench
+	./$(BUILD)/kelda_bench_view
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -41,7 +41,7 @@ QStringList RecentEntries(const CMainFrame& frame)
 
 } // namespace
 
-class CDocumentFilesTest : public QObject
+class CDocumentFilesTest : public QObject, private CShownFrame
 {
     Q_OBJECT
 
@@ -69,10 +69,6 @@ private:
     void SaveAs(const QString& strName);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<CKeldaDoc> m_pDoc;
-    std::unique_ptr<CMainFrame> m_pFrame;
-    // Owns the dialog answers of one test, so none outlives it.
-    std::unique_ptr<QObject> m_pScope;
 };
 
 void CDocumentFilesTest::initTestCase()
@@ -85,19 +81,12 @@ void CDocumentFilesTest::init()
 {
     QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda").clear();
     g_Settings = CSettings();
-    m_pDoc = std::make_unique<CKeldaDoc>();
-    m_pScope = std::make_unique<QObject>();
-    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
-    m_pFrame->NewDocument();
-    m_pFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame.get()));
+    QVERIFY(ShowFrame());
 }
 
 void CDocumentFilesTest::cleanup()
 {
-    m_pScope.reset();
-    m_pFrame.reset();
-    m_pDoc.reset();
+    CloseFrame();
 }
 
 void CDocumentFilesTest::SaveAs(const QString& strName)

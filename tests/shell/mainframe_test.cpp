@@ -129,7 +129,7 @@ void CollectLines(const QString& strMenu, const QList<QAction*>& actions,
 
 } // namespace
 
-class CMainFrameTest : public QObject
+class CMainFrameTest : public QObject, private CShownFrame
 {
     Q_OBJECT
 
@@ -161,10 +161,6 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<CKeldaDoc> m_pDoc;
-    std::unique_ptr<CMainFrame> m_pFrame;
-    // Owns the dialog answers of one test, so none outlives it.
-    std::unique_ptr<QObject> m_pScope;
 };
 
 void CMainFrameTest::initTestCase()
@@ -175,19 +171,12 @@ void CMainFrameTest::initTestCase()
 
 void CMainFrameTest::init()
 {
-    m_pDoc = std::make_unique<CKeldaDoc>();
-    m_pScope = std::make_unique<QObject>();
-    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
-    m_pFrame->NewDocument();
-    m_pFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pFrame.get()));
+    QVERIFY(ShowFrame());
 }
 
 void CMainFrameTest::cleanup()
 {
-    m_pScope.reset();
-    m_pFrame.reset();
-    m_pDoc.reset();
+    CloseFrame();
 }
 
 void CMainFrameTest::MenuLine_data()

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "document/archive.h"
 #include "document/keldadoc.h"
+#include "shell/mainframe.h"
 
 // Points the per-user settings at a scratch folder, so that no test reads or writes the real
 // user's recent-file list. Call before anything touches QSettings.
@@ -25,6 +27,33 @@ inline void UseScratchSettings(const QString& strFolder)
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, strFolder);
 }
+
+// What a test of the running program needs: the document and its main window on a new untitled
+// game, shown as at start-up, and a scope that owns the dialog answers of one test, so none
+// outlives it.
+struct CShownFrame
+{
+    std::unique_ptr<CKeldaDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<QObject> m_pScope;
+
+    bool ShowFrame()
+    {
+        m_pDoc = std::make_unique<CKeldaDoc>();
+        m_pScope = std::make_unique<QObject>();
+        m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+        m_pFrame->NewDocument();
+        m_pFrame->show();
+        return QTest::qWaitForWindowExposed(m_pFrame.get());
+    }
+
+    void CloseFrame()
+    {
+        m_pScope.reset();
+        m_pFrame.reset();
+        m_pDoc.reset();
+    }
+};
 
 // The document as it would be saved: the settings, the history and the position.
 inline std::vector<std::uint8_t> DocumentBytes(CKeldaDoc& doc)

@@ -1,5 +1,6 @@
 #include "keldaview.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -20,6 +21,10 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
 
 void CKeldaView::OnInitialUpdate()
 {
+    // A new or opened document waits for the person, New Game or a style change: play that was
+    // under way in the previous one does not go on in it.
+    QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
+    m_bSchedulerPending = false;
     StopAnimation();
     RebuildBoardImage();
     ResetTurnState();

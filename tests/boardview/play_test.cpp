@@ -273,6 +273,27 @@ private slots:
         QVERIFY(SamePosition(Replay(Game()), Game().GetState()));
     }
 
+    void openingAFileStopsPlay()
+    {
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            g_Settings.SetStyle(p, STYLE_RANDOM);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("start.kld").toStdString();
+        std::string error;
+        QVERIFY2(m_pDoc->OnSaveDocument(path, error), error.c_str());
+        for (int nSpeed : {ANIM_NONE, ANIM_FAST}) {
+            View()->SetAnimSpeed(nSpeed);
+            View()->NewGame();
+            QTRY_VERIFY(Game().GetNumMoves() > 0);
+            QString strError;
+            QVERIFY2(m_pFrame->OpenDocumentFile(QString::fromStdString(path), strError),
+                     qPrintable(strError));
+            QVERIFY(!View()->IsAnimating());
+            QTest::qWait(100);
+            QCOMPARE(Game().GetNumMoves(), 0);
+        }
+    }
+
     void suggestMove()
     {
         StartPersonGame();

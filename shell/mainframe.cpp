@@ -339,6 +339,8 @@ void CMainFrame::InitialUpdate()
 {
     m_pBoardView->OnInitialUpdate();
     m_pMoveView->OnInitialUpdate();
+    // An opened game goes on from its last turn: show that end of the list.
+    m_pMoveView->ScrollToEnd();
     UpdateTitle();
     // Whatever the last game said no longer applies to the one now shown.
     m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));

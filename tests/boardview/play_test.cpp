@@ -2,6 +2,7 @@
 // person's turn with the mouse and its refusals, the game commands, and a soak of random input.
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 #include <random>
@@ -13,6 +14,7 @@
 #include "document/settings.h"
 #include "engine/game.h"
 #include "shell/mainframe.h"
+#include "tests/scratchsettings.h"
 
 namespace {
 
@@ -93,8 +95,16 @@ private:
 
     CKeldaDoc* m_pDoc = nullptr;
     CMainFrame* m_pFrame = nullptr;
+    QTemporaryDir m_settingsDir;
 
 private slots:
+    // The recent-file list of the files opened here goes to a scratch folder, not the user's.
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        UseScratchSettings(m_settingsDir.path());
+    }
+
     void init()
     {
         g_Settings = CSettings();

@@ -14,6 +14,7 @@
 #include "movelist/moveview.h"
 #include "shell/mainframe.h"
 #include "testgames.h"
+#include "tests/scratchsettings.h"
 
 namespace {
 
@@ -57,6 +58,12 @@ class MoveViewPaneTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The main windows made here read their recent-file list from a scratch folder.
+    void initTestCase()
+    {
+        QVERIFY(m_settingsDir.isValid());
+        UseScratchSettings(m_settingsDir.path());
+    }
     void init();
 
     void choosingStyle_data();
@@ -80,6 +87,7 @@ private:
     void OpenHistory(CKeldaDoc& doc, int nTurns);
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_settingsDir;
 };
 
 void MoveViewPaneTest::init()

@@ -19,14 +19,7 @@
 #include "document/archive.h"
 #include "document/keldadoc.h"
 #include "shell/mainframe.h"
-
-// Points the per-user settings at a scratch folder, so that no test reads or writes the real
-// user's recent-file list. Call before anything touches QSettings.
-inline void UseScratchSettings(const QString& strFolder)
-{
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, strFolder);
-}
+#include "tests/scratchsettings.h"
 
 // What a test of the running program needs: the document and its main window on a new untitled
 // game, shown as at start-up, and a scope that owns the dialog answers of one test, so none

@@ -360,29 +360,31 @@ void CMainFrame::NewDocument()
 
 bool CMainFrame::OpenDocumentFile(const QString& strPath, QString& strError)
 {
-    const QString strFull = QFileInfo(strPath).absoluteFilePath();
-    std::string error;
-    if (!m_pDoc->OnOpenDocument(QFile::encodeName(strFull).toStdString(), error)) {
-        strError = QString::fromStdString(error);
+    if (!RunFileOperation(&CKeldaDoc::OnOpenDocument, strPath, strError))
         return false;
-    }
-    m_recentFiles.Add(strFull);
-    UpdateRecentFiles();
     InitialUpdate();
     return true;
 }
 
 bool CMainFrame::SaveDocumentFile(const QString& strPath, QString& strError)
 {
+    if (!RunFileOperation(&CKeldaDoc::OnSaveDocument, strPath, strError))
+        return false;
+    UpdateTitle();
+    return true;
+}
+
+bool CMainFrame::RunFileOperation(FileOperation pOperation, const QString& strPath,
+                                  QString& strError)
+{
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
     std::string error;
-    if (!m_pDoc->OnSaveDocument(QFile::encodeName(strFull).toStdString(), error)) {
+    if (!(m_pDoc->*pOperation)(QFile::encodeName(strFull).toStdString(), error)) {
         strError = QString::fromStdString(error);
         return false;
     }
     m_recentFiles.Add(strFull);
     UpdateRecentFiles();
-    UpdateTitle();
     return true;
 }
 

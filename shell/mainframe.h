@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <string>
 
 #include "boardprinter.h"
 #include "recentfilelist.h"
@@ -54,6 +55,9 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    using FileOperation = bool (CKeldaDoc::*)(const std::string&, std::string&);
+    // Opens or saves the file by its absolute path; on success it heads the recent-file list.
+    bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
     void CreateCommands();
     void CreateMenus();
     void AddItems(QMenu* pMenu, std::initializer_list<int> ids);

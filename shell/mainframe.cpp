@@ -400,14 +400,15 @@ void CMainFrame::OnFileOpen()
         return;
     const QString strPath = AskFileName(QFileDialog::AcceptOpen, QString());
     if (!strPath.isEmpty())
-        OpenAndReport(strPath);
+        RunAndReport(&CMainFrame::OpenDocumentFile, strPath);
 }
 
 bool CMainFrame::OnFileSave()
 {
     if (m_pDoc->GetPathName().empty())
         return OnFileSaveAs();
-    return SaveAndReport(QFile::decodeName(m_pDoc->GetPathName().c_str()));
+    return RunAndReport(&CMainFrame::SaveDocumentFile,
+                        QFile::decodeName(m_pDoc->GetPathName().c_str()));
 }
 
 bool CMainFrame::OnFileSaveAs()
@@ -417,7 +418,7 @@ bool CMainFrame::OnFileSaveAs()
         path.empty() ? QString::fromStdString(m_pDoc->GetTitle()) + "." + FILE_SUFFIX
                      : QFile::decodeName(path.c_str());
     const QString strPath = AskFileName(QFileDialog::AcceptSave, strProposed);
-    return !strPath.isEmpty() && SaveAndReport(strPath);
+    return !strPath.isEmpty() && RunAndReport(&CMainFrame::SaveDocumentFile, strPath);
 }
 
 void CMainFrame::OnOpenRecentFile(int nIndex)
@@ -425,7 +426,7 @@ void CMainFrame::OnOpenRecentFile(int nIndex)
     if (nIndex >= m_recentFiles.GetFiles().size() || !SaveModified())
         return;
     // A file that can no longer be opened leaves the list.
-    if (!OpenAndReport(m_recentFiles.GetFiles()[nIndex])) {
+    if (!RunAndReport(&CMainFrame::OpenDocumentFile, m_recentFiles.GetFiles()[nIndex])) {
         m_recentFiles.Remove(nIndex);
         UpdateRecentFiles();
     }
@@ -476,19 +477,10 @@ QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& str
     return strPath;
 }
 
-bool CMainFrame::OpenAndReport(const QString& strPath)
+bool CMainFrame::RunAndReport(FileCommand pCommand, const QString& strPath)
 {
     QString strError;
-    if (OpenDocumentFile(strPath, strError))
-        return true;
-    QMessageBox::warning(this, QString::fromUtf8(APP_TITLE), strError);
-    return false;
-}
-
-bool CMainFrame::SaveAndReport(const QString& strPath)
-{
-    QString strError;
-    if (SaveDocumentFile(strPath, strError))
+    if ((this->*pCommand)(strPath, strError))
         return true;
     QMessageBox::warning(this, QString::fromUtf8(APP_TITLE), strError);
     return false;

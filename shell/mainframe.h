@@ -81,8 +81,9 @@ private:
     // Asks to save a modified document; false when the user cancels.
     bool SaveModified();
     QString AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed);
-    bool OpenAndReport(const QString& strPath);
-    bool SaveAndReport(const QString& strPath);
+    using FileCommand = bool (CMainFrame::*)(const QString&, QString&);
+    // Opens or saves the file, and shows the message when that fails.
+    bool RunAndReport(FileCommand pCommand, const QString& strPath);
 
     CKeldaDoc* m_pDoc;
     QSplitter* m_pSplitter;

@@ -86,12 +86,7 @@ TEST_F(GameTest, APlayerWithoutALegalTurnIsEliminated)
 
 TEST_F(GameTest, AWinningTurnIsRecordedWithItsDropUnplayed)
 {
-    const CState position = MakePosition({{0, 4, PLAYER_RED},
-                                          {1, 4, PLAYER_RED},
-                                          {4, 4, PLAYER_GREEN},
-                                          {8, 8, PLAYER_BLUE},
-                                          {4, 8, PLAYER_BLUE}},
-                                         PLAYER_RED);
+    const CState position = LastGreenPiecePosition();
     CGame& game = Load(position);
     g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
     CMove move;

@@ -16,3 +16,13 @@ CState MakePosition(std::initializer_list<CPiece> pieces, int nPlayer)
     state.Apply(handOver, false, false);
     return state;
 }
+
+CState LastGreenPiecePosition()
+{
+    return MakePosition({{0, 4, PLAYER_RED},
+                         {1, 4, PLAYER_RED},
+                         {4, 4, PLAYER_GREEN},
+                         {8, 8, PLAYER_BLUE},
+                         {4, 8, PLAYER_BLUE}},
+                        PLAYER_RED);
+}

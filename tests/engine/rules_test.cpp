@@ -118,13 +118,7 @@ TEST(Rules, LandingOnTheMoversOwnTileIsPlayedAllTheSame)
 
 TEST(Rules, ASlideThatTakesTheLastPieceEndsTheGameWithoutItsDrop)
 {
-    // Landing on (3,4) takes Green's only piece; Red and Blue are left with two each.
-    const CState position = MakePosition({{0, 4, PLAYER_RED},
-                                          {1, 4, PLAYER_RED},
-                                          {4, 4, PLAYER_GREEN},
-                                          {8, 8, PLAYER_BLUE},
-                                          {4, 8, PLAYER_BLUE}},
-                                         PLAYER_RED);
+    const CState position = LastGreenPiecePosition();
     CState state(position);
     state.GenerateMoves(PLAYER_RED, true);
     int nWinning = 0;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/coord.h"
 
 // Screen arithmetic is done in doubles and becomes a pixel as (int)(v + 0.5). The cast truncates

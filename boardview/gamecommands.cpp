@@ -1,5 +1,5 @@
 // The Game menu's commands as the board view carries them out.
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"

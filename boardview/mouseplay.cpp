@@ -3,7 +3,7 @@
 // the bunny piece, which hands the whole turn to the game.
 #include <QMouseEvent>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"

@@ -4,7 +4,7 @@
 #include <QTimerEvent>
 
 #include "animation.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"

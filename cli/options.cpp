@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/coord.h"
 #include "engine/format.h"
 

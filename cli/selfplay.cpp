@@ -5,7 +5,7 @@
 
 #include "commands.h"
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "options.h"

@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <vector>
 
-#include "archive.h"
+#include "engine/archive.h"
 #include "engine/format.h"
 #include "engine/game.h"
+#include "engine/settings.h"
 #include "gamecheck.h"
-#include "settings.h"
 
 CKeldaDoc::CKeldaDoc() : m_pGame(std::make_unique<CGame>()) {}
 

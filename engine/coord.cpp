@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 
 const char* const g_pszNames[9] = {"Empty", "Red",    "Green",  "Blue",  "Illegal",
                                    "You",   "Random", "Stupid", "Smart"};

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "document/archive.h"
+#include "engine/archive.h"
 
 CGame::CGame()
 {

@@ -1,6 +1,6 @@
 #include "move.h"
 
-#include "document/archive.h"
+#include "engine/archive.h"
 
 bool CMove::IsComplete() const
 {

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cstdlib>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "reachmap.h"
 #include "scorer.h"
 #include "state.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 
 CTurnScorer::CTurnScorer(const CState& state)
     : m_State(state), m_StateMap(state), m_AfterMap(m_StateMap), m_Tally(PLAYER_NONE, PLAYER_NONE)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/archive.h"
-#include "document/settings.h"
+#include "engine/archive.h"
+#include "engine/settings.h"
 #include "geometry.h"
 
 CState::CState() : m_nPlayer(0), m_nCell{}, m_nCount{} {}

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "document/archive.h"
+#include "engine/archive.h"
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/coord.h"
 #include "engine/game.h"
 #include "shell/keldaapp.h"

@@ -9,9 +9,9 @@
 
 #include "boardview/animation.h"
 #include "boardview/keldaview.h"
-#include "document/archive.h"
+#include "engine/archive.h"
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 #include "shell/mainframe.h"
 #include "tests/scratchsettings.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "document/archive.h"
+#include "engine/archive.h"
 #include "document/keldadoc.h"
 #include "engine/state.h"
 

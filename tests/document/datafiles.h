@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 
 class CKeldaDoc;
 class CMove;

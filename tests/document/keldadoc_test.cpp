@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "datafiles.h"
-#include "document/archive.h"
+#include "engine/archive.h"
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "datafiles.h"
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 
 namespace {

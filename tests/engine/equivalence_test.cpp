@@ -8,7 +8,7 @@
 #include <random>
 
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 #include "reference.h"
 #include "tests/document/datafiles.h"

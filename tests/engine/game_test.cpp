@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 #include "positions.h"
 #include "tests/document/datafiles.h"

@@ -1,7 +1,7 @@
 // The turn record: equality, completeness and its stored form.
 #include <gtest/gtest.h>
 
-#include "document/archive.h"
+#include "engine/archive.h"
 #include "engine/move.h"
 #include "tests/document/datafiles.h"
 

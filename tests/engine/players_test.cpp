@@ -5,7 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/state.h"
 #include "positions.h"
 

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cstdlib>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/state.h"
 
 CReference::CReference(const CState& state) : m_nPlayer(state.GetCurrentPlayer())

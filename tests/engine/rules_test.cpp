@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/state.h"
 #include "positions.h"
 

@@ -8,7 +8,7 @@
 
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 #include "movelist/listcolours.h"
 #include "movelist/moveview.h"

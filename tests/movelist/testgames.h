@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "document/archive.h"
-#include "document/settings.h"
+#include "engine/archive.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 
 // Plays from the start with three Random seats until a player wins or nMaxTurns have been played.

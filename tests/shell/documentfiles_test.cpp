@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/archive.h"
+#include "engine/archive.h"
 #include "document/keldadoc.h"
 #include "shell/mainframe.h"
 #include "tests/scratchsettings.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "document/keldadoc.h"
-#include "document/settings.h"
+#include "engine/settings.h"
 #include "engine/game.h"
 #include "movelist/moveview.h"
 #include "shell/keldaapp.h"

@@ -1,8 +1,8 @@
 // The settings: defaults and their stored block.
 #include <gtest/gtest.h>
 
-#include "document/archive.h"
-#include "document/settings.h"
+#include "engine/archive.h"
+#include "engine/settings.h"
 #include "engine/coord.h"
 
 namespace {

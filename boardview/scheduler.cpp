@@ -74,7 +74,7 @@ void CKeldaView::OnScheduler()
         RefreshMoveList(&m_state);
         return;
     }
-    if (nStyle == STYLE_NONE)
+    if (nStyle == STYLE_EXPERT)
         return;
 
     // Whatever a person had begun on this seat before it went to the computer is dropped.

@@ -11,18 +11,20 @@
 class CTurnScorer
 {
 public:
-    // The position must outlive the scorer.
-    explicit CTurnScorer(const CState& state);
+    // The position must outlive the scorer. With bBySeat false every turn gets the Smart score and
+    // the settings are not read (the search scores turns so on its own threads).
+    explicit CTurnScorer(const CState& state, bool bBySeat = true);
 
     double Score(const CMove& move);
 
 private:
     void PrepareSlide(const CMove& move);
     // The score of the position the turn led to, given its counts, winner and survey.
-    static double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
-                               const CReachMap::CSurvey& survey);
+    double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+                        const CReachMap::CSurvey& survey) const;
 
     const CState& m_State;
+    const bool m_bBySeat;
     const CReachMap m_StateMap;
     // The slide last prepared (mover, start and landing cell), the position after it, its winner
     // (0 while the game goes on), its reach map and its tally for the candidate and the mover.

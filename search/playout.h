@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/state.h"
+
+class CSearchRandom;
+
+// What a finished (or cut-off) game is worth to each player, by player number.
+struct CReward
+{
+    double m_dValue[4] = {0.0, 0.0, 0.0, 0.0};
+
+    // The winner takes 1, the others nothing.
+    static CReward ForWinner(int nWinner);
+    // A game cut off before its end: each player's share of the pieces on the board.
+    static CReward ForCounts(const CState& state);
+
+    void Add(const CReward& other)
+    {
+        for (int p = 0; p < 4; ++p)
+            m_dValue[p] += other.m_dValue[p];
+    }
+};
+
+// The winner of the position when its player to move has no legal turn: that player is out.
+int WinnerWithoutTurn(const CState& state);
+
+// Plays a position to the end of the game with a fast policy: a random legal slide, then the bunny
+// piece dropped on a random empty cell. Nothing forbids repeated positions, so a game still going
+// after MAX_TURNS turns is cut off and shared out by pieces.
+class CPlayout
+{
+public:
+    static constexpr int MAX_TURNS = 200;
+
+    static CReward Run(CState state, CSearchRandom& random);
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "engine/move.h"
+#include "engine/state.h"
+#include "playout.h"
+#include "searchrandom.h"
+
+// One Monte Carlo search tree over whole turns (slide and drop). Each node is a position; the
+// player to move is read from it, so a player may move twice in a row and a skipped player simply
+// never appears. Every node keeps the reward of each player summed over the playouts through it,
+// and each player picks among its own turns by its own reward (max-n). A node's turns are ordered
+// by the cheap Smart score and opened to the search a few at a time as its visits grow
+// (progressive widening): the score only orders, it never decides, and opponents are searched like
+// the player, not assumed to follow any style.
+class CSearchTree
+{
+public:
+    // Turns kept per node, best ordered first; widening reaches this many only after thousands of
+    // visits.
+    static constexpr int MAX_TURNS = 96;
+    // Beyond this many nodes the tree stops growing and its leaves keep taking playouts.
+    static constexpr int MAX_NODES = 40000;
+
+    CSearchTree(const CState& root, std::uint64_t nSeed);
+
+    // The root's turns in their order, the same for every tree of the same position.
+    const std::vector<CMove>& GetRootTurns() const { return m_Nodes[0].m_Turns; }
+    // Playouts through each root turn, in the order of GetRootTurns (0 for turns not yet opened).
+    std::vector<int> GetRootVisits() const;
+    int GetPlayouts() const { return m_Nodes[0].m_nVisits; }
+
+    // One playout: down the tree, open a new node, play the game out, back the reward up.
+    void Iterate();
+    // True when no playouts within the remaining count could change the most visited root turn.
+    bool IsSettled(int nRemaining) const;
+    // The root's player to move wins or loses nearly every playout whatever it does.
+    bool IsOutcomeClear() const;
+
+private:
+    struct CNode
+    {
+        CState m_State;
+        int m_nVisits = 0;
+        CReward m_Reward;
+        // Known once the node has been opened: its winner when the game is over there (also when
+        // its player to move has no legal turn), PLAYER_NONE while it goes on.
+        int m_nWinner = PLAYER_NONE;
+        bool m_bOpened = false;
+        std::vector<CMove> m_Turns;
+        // The child node of each turn opened so far, in the order of m_Turns.
+        std::vector<int> m_Children;
+    };
+
+    void Open(int nNode);
+    int SelectChild(const CNode& node) const;
+    int AddChild(int nNode);
+    static int GetWidth(int nVisits);
+
+    std::vector<CNode> m_Nodes;
+    CSearchRandom m_Random;
+    std::vector<int> m_Path;
+};

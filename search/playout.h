@@ -24,9 +24,11 @@ struct CReward
 // The winner of the position when its player to move has no legal turn: that player is out.
 int WinnerWithoutTurn(const CState& state);
 
-// Plays a position to the end of the game with a fast policy: a random legal slide, then the bunny
-// piece dropped on a random empty cell. Nothing forbids repeated positions, so a game still going
-// after MAX_TURNS turns is cut off and shared out by pieces.
+// Plays a position to the end of the game with a fast policy: a slide that wins at once when there
+// is one, otherwise the best by the Smart score of a few turns drawn at random (a random legal slide
+// with the bunny piece on a random empty cell), far cheaper than scoring every turn. Nothing forbids
+// repeated positions, so a game still going after MAX_TURNS turns is cut off and shared out by
+// pieces.
 class CPlayout
 {
 public:

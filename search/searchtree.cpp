@@ -10,10 +10,9 @@ namespace {
 
 // Exploration weight of the upper confidence bound; rewards lie between 0 and 1.
 constexpr double EXPLORATION = 0.7;
-// The turns open at a node of n visits: WIDEN_BASE + WIDEN_FACTOR * n^WIDEN_POWER.
-constexpr double WIDEN_BASE = 1.0;
-constexpr double WIDEN_FACTOR = 1.0;
-constexpr double WIDEN_POWER = 0.5;
+// The turns open at a node of n visits: 1 + WIDENING * sqrt(n), for every player alike. Wider
+// searches lost to the Smart style, narrower ones (trusting the score more) to the Random style.
+constexpr double WIDENING = 0.5;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void CSearchTree::Open(int nNode)
 
 int CSearchTree::GetWidth(int nVisits)
 {
-    return static_cast<int>(WIDEN_BASE + WIDEN_FACTOR * std::pow(nVisits, WIDEN_POWER));
+    return 1 + static_cast<int>(WIDENING * std::sqrt(static_cast<double>(nVisits)));
 }
 
 int CSearchTree::SelectChild(const CNode& node) const

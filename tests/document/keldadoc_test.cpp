@@ -111,6 +111,17 @@ TEST_F(KeldaDocTest, EveryRecordedGameLoads)
     EXPECT_LT(state.GetCount(PLAYER_NONE), nEmpty);
 }
 
+// An Expert seat is saved as style 4 and loads as it was.
+TEST_F(KeldaDocTest, ExpertSeatLoads)
+{
+    std::vector<std::uint8_t> data = ReadDataFile("midgame.kld");
+    SetValueAt(data, 16, STYLE_EXPERT);
+    CKeldaDoc doc;
+    ASSERT_EQ(LoadFromBytes(doc, data), "");
+    EXPECT_EQ(g_Settings.GetStyle(PLAYER_GREEN), STYLE_EXPERT);
+    EXPECT_TRUE(SaveToBytes(doc) == data);
+}
+
 // A copy of midgame.kld (10 turns, Blue to move) with one thing wrong.
 struct CBrokenFile
 {

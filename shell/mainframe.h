@@ -64,6 +64,9 @@ private:
     void CreateToolBar();
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
+    // Runs a file command that may replace the game with the Expert's search stopped; when the
+    // game stays (the command was cancelled or refused), the stopped turn starts afresh.
+    void RunWithSearchStopped(const std::function<void()>& command);
 
     void SetActivePane(bool bBoardActive);
     void UpdateCommands();
@@ -101,4 +104,5 @@ private:
     CRecentFileList m_recentFiles;
     CBoardPrinter m_printer;
     bool m_bBoardActive = true;
+    int m_nInitialUpdates = 0; // games shown so far, new or opened
 };

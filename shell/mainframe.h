@@ -9,6 +9,7 @@
 
 #include "boardprinter.h"
 #include "recentfilelist.h"
+#include "windowstate.h"
 
 class CHelpWnd;
 class CKeldaDoc;
@@ -100,5 +101,6 @@ private:
     QList<QObject*> m_silentButtons;
     CRecentFileList m_recentFiles;
     CBoardPrinter m_printer;
+    CWindowState m_windowState;
     bool m_bBoardActive = true;
 };

@@ -27,8 +27,9 @@ void CKeldaView::mouseDoubleClickEvent(QMouseEvent* pEvent)
 
 void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
 {
-    // A menu, a popup or another window takes the focus, and with it the release of the button:
-    // the drag would otherwise never end.
+    // A press gives the board the focus (the main frame makes it the active pane). A menu, a
+    // popup or another window that takes the focus during a drag takes the button's release
+    // with it: the drag would otherwise never end.
     CancelDrag();
     QWidget::focusOutEvent(pEvent);
 }
@@ -90,8 +91,6 @@ void CKeldaView::OnLButtonDown(const QPoint& point)
     m_ptGrabOffset = point - ptCentre;
     const int r = m_layout.m_nPieceRadius;
     m_rcDrag = QRect(ptCentre.x() - r, ptCentre.y() - r, 2 * r, 2 * r);
-    // Whatever takes the focus away during the drag also takes the release: see focusOutEvent.
-    setFocus(Qt::MouseFocusReason);
     CKeldaApp::SetStatusText("Drag this piece to move it.");
 }
 

@@ -66,6 +66,7 @@ public:
     void EndReview();
     bool IsReviewing() const { return m_nReviewTurn >= 0; }
     int GetReviewTurn() const { return m_nReviewTurn; }
+    const CState& GetReviewState() const { return m_reviewState; }
 
     // View options and their check marks.
     void OnRefresh();

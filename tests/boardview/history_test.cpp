@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
+#include <random>
 
 #include "boardview/animation.h"
 #include "boardview/keldaview.h"
@@ -30,6 +31,16 @@ CState ReplayTurns(const CGame& game, int nTurns)
         CMove move = game.GetMove(i);
         state.Apply(move, true, true);
     }
+    return state;
+}
+
+// The game's position as its history gives it: the last turn's result, unless the player to move
+// then had no legal turn and was eliminated, which the history does not record.
+CState ReplayGame(const CGame& game)
+{
+    CState state = ReplayTurns(game, game.GetNumMoves());
+    if (state.GetWinner() == 0 && game.GetState().GetWinner() != 0)
+        state.Eliminate(state.GetCurrentPlayer());
     return state;
 }
 
@@ -342,6 +353,63 @@ private slots:
         View()->PostScheduler();
         QTRY_VERIFY(Game().GetNumMoves() >= 9);
         QVERIFY(!View()->CanRedo());
+    }
+
+    void soakOfReviewAndTakeBack()
+    {
+        std::mt19937 random(2027);
+        g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
+        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
+        View()->SetAnimSpeed(ANIM_FAST);
+        View()->NewGame();
+        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape};
+        for (int i = 0; i < 1500; ++i) {
+            switch (random() % 12) {
+            case 0:
+                View()->UndoTurn();
+                break;
+            case 1:
+                View()->RedoTurn();
+                break;
+            case 2:
+                View()->ReviewTurn(int(random() % (Game().GetNumMoves() + 2)));
+                break;
+            case 3:
+            case 4:
+                QTest::keyClick(random() % 2 ? static_cast<QWidget*>(View()) : List(), keys[random() % 5]);
+                break;
+            case 5:
+                if (random() % 8 == 0)
+                    Command(ID_GAME_NEW)->trigger();
+                break;
+            case 6:
+                g_Settings.SetStyle(int(random() % 3) + 1, int(random() % 4));
+                View()->PostScheduler();
+                break;
+            case 7:
+                View()->RestartTurn();
+                break;
+            default: {
+                // A press, a drag or a drop somewhere on the board.
+                const CCoord cell(int(random() % MAX_WIDTH), int(random() % MAX_WIDTH));
+                if (random() % 2 && !View()->IsDropPhase() && !View()->GetWorkingState().GetMoves().empty()) {
+                    const CMove slide = View()->GetWorkingState().GetMoves().front();
+                    SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(slide.GetFrom()));
+                    SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(slide.GetTo()));
+                    SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(slide.GetTo()));
+                } else if (IsValidCell(cell)) {
+                    PressCell(cell);
+                }
+                break;
+            }
+            }
+            QCoreApplication::processEvents();
+            QVERIFY(Bytes(Game().GetState()) == Bytes(ReplayGame(Game())));
+            if (View()->IsReviewing())
+                QVERIFY(Bytes(View()->GetReviewState()) == Bytes(ReplayTurns(Game(), View()->GetReviewTurn())));
+            QCOMPARE(Command(ID_EDIT_UNDO)->isEnabled(), View()->CanUndo());
+            QCOMPARE(Command(ID_EDIT_REDO)->isEnabled(), View()->CanRedo());
+        }
     }
 };
 

@@ -18,21 +18,10 @@
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
+#include "tests/replay.h"
 #include "tests/scratchsettings.h"
 
 namespace {
-
-// The first nTurns turns of the game played one by one on the starting position.
-CState ReplayTurns(const CGame& game, int nTurns)
-{
-    CState state;
-    state.SetUp();
-    for (int i = 0; i < nTurns; ++i) {
-        CMove move = game.GetMove(i);
-        state.Apply(move, true, true);
-    }
-    return state;
-}
 
 // The game's position as its history gives it: the last turn's result, unless the player to move
 // then had no legal turn and was eliminated, which the history does not record.

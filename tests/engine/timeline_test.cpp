@@ -8,23 +8,12 @@
 #include "engine/settings.h"
 #include "engine/timeline.h"
 #include "tests/document/datafiles.h"
+#include "tests/replay.h"
 
 namespace {
 
 constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld", "random.kld",
                                       "mixed.kld",   "eliminated.kld", "midgame.kld", "long.kld"};
-
-// The first nTurns turns played one by one on the starting position.
-CState ReplayTurns(const CGame& game, int nTurns)
-{
-    CState state;
-    state.SetUp();
-    for (int i = 0; i < nTurns; ++i) {
-        CMove move = game.GetMove(i);
-        state.Apply(move, true, true);
-    }
-    return state;
-}
 
 bool SameHistory(const CGame& a, const CGame& b)
 {

@@ -2,7 +2,6 @@
 // slide as an arrow, the move list highlights its row and the status bar tells what the turn did.
 // Meanwhile the game waits: the board takes no mouse play and computer seats do not move, and
 // End takes up the game again where it was.
-#include <QKeyEvent>
 #include <algorithm>
 #include <utility>
 

@@ -14,10 +14,13 @@ void CKeldaView::UndoTurn()
     const bool bToFirst = m_pGame->GetNumMoves() - nTurns == m_timeline.GetFirstTurn();
     m_timeline.Undo(*m_pGame, nTurns);
     ShowTakenBack();
-    // A person who never moved since the first known turn is not to move again: say why Undo
-    // could go no further.
+    // Back at the first known turn of a game whose loaded turns do not lead to its position: say
+    // once, in place of the announcement, why Undo goes no further. A person's turn is set up
+    // already.
     if (bToFirst && m_timeline.GetFirstTurn() > 0 && !m_bFirstTurnTold)
         TellFirstTurn();
+    else
+        GoOnOrWait();
 }
 
 void CKeldaView::RedoTurn()
@@ -28,14 +31,15 @@ void CKeldaView::RedoTurn()
     PausePlay();
     m_timeline.Redo(*m_pGame);
     ShowTakenBack();
+    GoOnOrWait();
 }
 
 void CKeldaView::ShowTakenBack()
 {
-    // Undo in the middle of a person's turn restarts it first, as Restart Turn does.
+    // A person's turn half entered is restarted, as Restart Turn does, and the turn of the
+    // player now to move is set up.
     ResetTurnState();
     Redraw(&m_state, nullptr);
     RefreshMoveList(&m_state);
     OnTurnsChanged();
-    GoOnOrWait();
 }

@@ -113,6 +113,22 @@ private:
         QTRY_VERIFY(Status() == "Red to play." || Game().GetState().GetWinner() != 0);
     }
 
+    // midgame.kld with the drop of turn 1 moved to E5: the turns no longer lead to the position.
+    QString HandMadeFile()
+    {
+        QFile original(DataFile("midgame.kld"));
+        if (!original.open(QIODevice::ReadOnly))
+            return QString();
+        QByteArray data = original.readAll();
+        data[28 + 9 * 4] = 4;
+        data[28 + 10 * 4] = 4;
+        QFile file(m_dir.filePath("handmade.kld"));
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(data);
+        return file.fileName();
+    }
+
     CKeldaDoc* m_pDoc = nullptr;
     CMainFrame* m_pFrame = nullptr;
     QTemporaryDir m_dir;
@@ -248,31 +264,37 @@ private slots:
 
     void turnsOutOfReachAreToldOnce()
     {
-        // midgame.kld with the drop of turn 1 moved to E5: the turns no longer lead to the position.
-        QFile original(DataFile("midgame.kld"));
-        QVERIFY(original.open(QIODevice::ReadOnly));
-        QByteArray data = original.readAll();
-        data[28 + 9 * 4] = 4;
-        data[28 + 10 * 4] = 4;
-        QFile file(m_dir.filePath("handmade.kld"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(data);
-        file.close();
-        Open(file.fileName());
+        const QString strNotice("The turns before turn %1 do not lead to the position that was "
+                                "loaded, so they cannot be shown or taken back.");
+        const QString strFile = HandMadeFile();
+        Open(strFile);
         const int nLoaded = Game().GetNumMoves();
         QVERIFY(!Command(ID_EDIT_UNDO)->isEnabled());
 
         QTest::keyClick(View(), Qt::Key_Home);
         QCOMPARE(View()->GetReviewTurn(), nLoaded);
-        QCOMPARE(Status(), QString("The turns before turn %1 do not lead to the position that was loaded, "
-                                   "so they cannot be shown or taken back.")
-                               .arg(nLoaded));
+        QCOMPARE(Status(), strNotice.arg(nLoaded));
         QVERIFY(Bytes(View()->GetReviewState()) == Bytes(Game().GetState()));
         QTest::keyClick(View(), Qt::Key_Left);
         QCOMPARE(Status(), QString("Turn %1: the position as it was loaded.").arg(nLoaded));
         View()->ReviewTurn(1);
         QCOMPARE(View()->GetReviewTurn(), nLoaded);
         QCOMPARE(Status(), QString("Turn %1: the position as it was loaded.").arg(nLoaded));
+
+        // Opened again, the first Undo that stops there says so, and the person can play.
+        Open(strFile);
+        g_Settings.SetStyle(PLAYER_RED, STYLE_YOU);
+        View()->PostScheduler();
+        QTRY_COMPARE(Status(), QString("Red to play."));
+        QVERIFY(Game().GetNumMoves() > nLoaded);
+        Command(ID_EDIT_UNDO)->trigger();
+        QCOMPARE(Game().GetNumMoves(), nLoaded);
+        QTest::qWait(50);
+        QCOMPARE(Status(), strNotice.arg(nLoaded));
+        QVERIFY(!Command(ID_EDIT_UNDO)->isEnabled());
+        QVERIFY(!View()->GetWorkingState().GetMoves().empty());
+        Command(ID_EDIT_REDO)->trigger();
+        QTRY_COMPARE(Status(), QString("Red to play."));
     }
 
     void undoWithAPersonStopsBeforeTheirTurn()

@@ -1,17 +1,14 @@
 // A computer turn as the board pane shows it, frame by frame: the sliding piece leaves its cell,
 // the arrow follows it, the pieces about to be captured blink in their rhythm, and the finished
 // turn is drawn at the end. Presses wait until the animation is over.
-#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 #include <cstdlib>
 
 #include "boardview/animation.h"
-#include "engine/game.h"
-#include "engine/settings.h"
 #include "playframe.h"
 
-class CAnimationTest : public QObject, private CShownFrame
+class CAnimationTest : public QObject, private CPlayFrame
 {
     Q_OBJECT
 
@@ -25,30 +22,23 @@ private slots:
     void PressesWaitForTheAnimation();
 
 private:
-    CKeldaView* View() const { return m_pFrame->GetBoardView(); }
-    const CGame& Game() const { return *m_pDoc->GetGame(); }
     // Red, a computer, plays its first turn; the animation has started but shows nothing yet.
     void StartComputerTurn(int nSpeed);
-
-    QTemporaryDir m_dir;
 };
 
 void CAnimationTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    UseScratchSettings(m_dir.path());
+    QVERIFY(UseScratch());
 }
 
 void CAnimationTest::init()
 {
-    g_Settings = CSettings();
-    QVERIFY(ShowFrame());
+    QVERIFY(Start());
 }
 
 void CAnimationTest::cleanup()
 {
-    CloseFrame();
-    g_Settings = CSettings();
+    Stop();
 }
 
 void CAnimationTest::StartComputerTurn(int nSpeed)
@@ -62,7 +52,7 @@ void CAnimationTest::StartComputerTurn(int nSpeed)
     RunScheduler(View());
     QVERIFY(View()->IsAnimating());
     QCOMPARE(Game().GetNumMoves(), 1);
-    QCOMPARE(m_pFrame->GetStatusText(), QString("Red to play."));
+    QCOMPARE(Status(), QString("Red to play."));
 }
 
 void CAnimationTest::FramesOfAComputerTurn_data()
@@ -124,14 +114,7 @@ void CAnimationTest::FramesOfAComputerTurn()
     // The tick after the last frame draws the finished turn, the dropped piece included.
     QVERIFY(TickAnimation(View()));
     QVERIFY(!View()->IsAnimating());
-    const QImage end = PaneImage(View());
-    QStringList wrongCells;
-    ForEachCellByRow([&](int x, int y) {
-        const CCoord cell(x, y);
-        if (end.pixel(View()->CellToPoint(cell)) != board.Cell(cell, after.GetCell(cell)))
-            wrongCells << QString::fromStdString(cell.GetLabel());
-    });
-    QCOMPARE(wrongCells, QStringList());
+    QCOMPARE(CellsNotShowing(View(), after), QStringList());
 }
 
 void CAnimationTest::PressesWaitForTheAnimation()
@@ -147,7 +130,7 @@ void CAnimationTest::PressesWaitForTheAnimation()
     const QImage shown = PaneImage(View());
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease})
         SendMouse(View(), type, View()->CellToPoint(green));
-    QCOMPARE(m_pFrame->GetStatusText(), QString("Red to play."));
+    QCOMPARE(Status(), QString("Red to play."));
     QVERIFY(!View()->IsDropPhase());
     QCOMPARE(PaneImage(View()), shown);
     QCOMPARE(Game().GetNumMoves(), 1);

@@ -1,11 +1,8 @@
 // A person's turn as the panes show it: the slide on release, the pending row in the move list,
 // Restart Turn on both panes; drags whose release never comes; and double-clicks.
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "engine/game.h"
-#include "engine/settings.h"
 #include "movelist/listcolours.h"
 #include "playframe.h"
 
@@ -32,7 +29,7 @@ enum ELostRelease { LOST_TO_MENU_BAR, LOST_TO_OTHER_WINDOW, LOST_TO_POPUP, LOST_
 
 } // namespace
 
-class CMouseTurnTest : public QObject, private CShownFrame
+class CMouseTurnTest : public QObject, private CPlayFrame
 {
     Q_OBJECT
 
@@ -48,33 +45,25 @@ private slots:
     void DoubleClickIsOnePress();
 
 private:
-    CKeldaView* View() const { return m_pFrame->GetBoardView(); }
-    const CGame& Game() const { return *m_pDoc->GetGame(); }
-    QString Status() const { return m_pFrame->GetStatusText(); }
     void Mouse(QEvent::Type type, const CCoord& cell)
     {
         SendMouse(View(), type, View()->CellToPoint(cell));
     }
-    // The cells whose centres show something else than the position.
-    QStringList CellsNotShowing(const CState& state) const;
+    QStringList CellsNotShowing(const CState& state) const { return ::CellsNotShowing(View(), state); }
     // The question mark of a pending drop, in the bunny's colour, in the first row of turns.
     bool ShowsPendingRow() const;
-
-    QTemporaryDir m_dir;
 };
 
 void CMouseTurnTest::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    UseScratchSettings(m_dir.path());
+    QVERIFY(UseScratch());
 }
 
 void CMouseTurnTest::init()
 {
-    g_Settings = CSettings();
+    QVERIFY(Start());
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         g_Settings.SetStyle(p, STYLE_YOU);
-    QVERIFY(ShowFrame());
     m_pFrame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_pFrame.get()));
     View()->NewGame();
@@ -84,21 +73,7 @@ void CMouseTurnTest::init()
 
 void CMouseTurnTest::cleanup()
 {
-    CloseFrame();
-    g_Settings = CSettings();
-}
-
-QStringList CMouseTurnTest::CellsNotShowing(const CState& state) const
-{
-    const CBoardReference board(View()->size());
-    const QImage shown = PaneImage(View());
-    QStringList cells;
-    ForEachCellByRow([&](int x, int y) {
-        const CCoord cell(x, y);
-        if (shown.pixel(View()->CellToPoint(cell)) != board.Cell(cell, state.GetCell(cell)))
-            cells << QString::fromStdString(cell.GetLabel());
-    });
-    return cells;
+    Stop();
 }
 
 bool CMouseTurnTest::ShowsPendingRow() const

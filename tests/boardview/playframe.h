@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimerEvent>
 
 #include "boardview/keldaview.h"
+#include "engine/game.h"
+#include "engine/settings.h"
 #include "movelist/moveview.h"
 #include "tests/boardview/testview.h"
 #include "tests/shell/shelltest.h"
@@ -82,6 +85,20 @@ struct CBoardReference
     }
 };
 
+// The cells whose centres in the pane show something else than the position does.
+inline QStringList CellsNotShowing(const CKeldaView* pView, const CState& state)
+{
+    const CBoardReference board(pView->size());
+    const QImage shown = PaneImage(pView);
+    QStringList cells;
+    ForEachCellByRow([&](int x, int y) {
+        const CCoord cell(x, y);
+        if (shown.pixel(pView->CellToPoint(cell)) != board.Cell(cell, state.GetCell(cell)))
+            cells << QString::fromStdString(cell.GetLabel());
+    });
+    return cells;
+}
+
 // The cells whose pieces the turn captured: full before, empty after.
 inline std::vector<CCoord> CapturedCells(const CState& before, const CState& after)
 {
@@ -93,3 +110,33 @@ inline std::vector<CCoord> CapturedCells(const CState& before, const CState& aft
     });
     return cells;
 }
+
+// The main window of a test that plays, over a new game with the default seats; its per-user
+// settings live in a scratch folder.
+struct CPlayFrame : CShownFrame
+{
+    QTemporaryDir m_settingsDir;
+
+    // Once, before any window is made.
+    bool UseScratch()
+    {
+        if (!m_settingsDir.isValid())
+            return false;
+        UseScratchSettings(m_settingsDir.path());
+        return true;
+    }
+    bool Start()
+    {
+        g_Settings = CSettings();
+        return ShowFrame();
+    }
+    void Stop()
+    {
+        CloseFrame();
+        g_Settings = CSettings();
+    }
+
+    CKeldaView* View() const { return m_pFrame->GetBoardView(); }
+    const CGame& Game() const { return *m_pDoc->GetGame(); }
+    QString Status() const { return m_pFrame->GetStatusText(); }
+};

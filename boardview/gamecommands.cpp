@@ -13,12 +13,14 @@ void CKeldaView::NewGame()
     m_pExpert->Cancel();
     ResetTurnState();
     m_pGame->NewGame();
+    StartTimeline();
     Redraw(&m_pGame->GetState(), nullptr);
     PostScheduler();
 }
 
 void CKeldaView::RestartTurn()
 {
+    EndReview();
     // The Expert's turn starts again: its search so far is dropped.
     if (m_pExpert->Cancel()) {
         PostScheduler();

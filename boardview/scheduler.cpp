@@ -27,6 +27,16 @@ void CKeldaView::PostScheduler()
     QCoreApplication::postEvent(this, new QEvent(ID_SCHEDULER));
 }
 
+bool CKeldaView::PausePlay()
+{
+    const bool bPending = m_bSchedulerPending;
+    QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
+    m_bSchedulerPending = false;
+    const bool bAnimating = StopAnimation();
+    const bool bThinking = m_pExpert->Cancel();
+    return bAnimating || bThinking || bPending;
+}
+
 bool CKeldaView::event(QEvent* pEvent)
 {
     if (pEvent->type() == ID_SCHEDULER) {
@@ -56,7 +66,7 @@ void CKeldaView::BeginPersonTurn()
 
 void CKeldaView::OnScheduler()
 {
-    if (!m_pGame)
+    if (!m_pGame || HoldPlayForReview())
         return;
     // A command or a style change arriving during an animation or while the Expert thinks: finish
     // the animation and drop the search before the next turn.
@@ -100,6 +110,7 @@ void CKeldaView::OnExpertTurn(const CMove& chosen)
 
 void CKeldaView::ShowComputerTurn(const CMove& turn)
 {
+    OnTurnsChanged();
     const int nFrames = turn.IsComplete() ? CountAnimFrames(turn) : 0;
     if (nFrames == 0) {
         Redraw(&m_pGame->GetState(), nullptr);

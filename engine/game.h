@@ -22,6 +22,8 @@ public:
     // Plays a turn chosen elsewhere (the search) the same way: an empty turn eliminates the player.
     int PlayChosenTurn(int nPlayer, CMove& move);
     int HumanTurn(CMove& move);
+    // Keeps only the first nMoves turns and puts the game in the position it had after them.
+    void TakeBack(int nMoves, const CState& position);
 
     const CState& GetState() const { return m_State; }
     int GetCurrentPlayer() const { return m_State.GetCurrentPlayer(); }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -35,10 +36,10 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
         // wheel that scrolls the list past the panels must not change a seat's style.
         pCombo->setFocusPolicy(Qt::StrongFocus);
         pCombo->installEventFilter(this);
-        // currentIndexChanged rather than activated: a seat's style changes only when the user
-        // picks another entry (re-picking the current one schedules nothing), and the changes
-        // made by code are silenced with QSignalBlocker.
-        connect(pCombo, &QComboBox::currentIndexChanged, this,
+        // Every pick of the user's schedules play, the seat's own style included, so that a game
+        // that waits (after opening a file, say) can be taken up again; changes made by code
+        // schedule nothing.
+        connect(pCombo, &QComboBox::activated, this,
                 [this, pCombo] { OnSelChangeStyle(pCombo->property("nID").toInt()); });
         m_wndStyle[p] = pCombo;
     }
@@ -51,6 +52,7 @@ void CMoveView::OnInitialUpdate()
         const QSignalBlocker blocker(m_wndStyle[p]);
         m_wndStyle[p]->setCurrentIndex(g_Settings.GetStyle(p));
     }
+    m_nHighlightedTurn = 0;
     verticalScrollBar()->setValue(0);
     InvalidateAll();
 }
@@ -67,6 +69,22 @@ void CMoveView::InvalidateAll()
     ScheduleRecompose();
 }
 
+void CMoveView::SetHighlightedTurn(int nTurn)
+{
+    m_nHighlightedTurn = nTurn;
+    UpdateScrollRange();
+    if (nTurn > 0) {
+        QScrollBar* pBar = verticalScrollBar();
+        const int nTop = RowTop(nTurn);
+        const int nHeight = viewport()->height();
+        if (nTop < pBar->value())
+            pBar->setValue(nTop);
+        else if (nTop + ROW_HEIGHT > pBar->value() + nHeight)
+            pBar->setValue(nTop + ROW_HEIGHT - nHeight);
+    }
+    ScheduleRecompose();
+}
+
 void CMoveView::OnSelChangeStyle(int nID)
 {
     const int p = nID - IDC_STYLE_BASE;
@@ -76,10 +94,11 @@ void CMoveView::OnSelChangeStyle(int nID)
 
 void CMoveView::OnLButtonDown(const QPoint& point)
 {
-    // Only the rows of the turns answer a click, and a hit changes nothing.
+    // A click on a turn's row shows the position after it on the board.
     const int y = point.y() + verticalScrollBar()->value();
-    const bool bHit = y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1);
-    if (!bHit)
+    if (y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1))
+        emit TurnClicked((y - RowTop(1)) / ROW_HEIGHT + 1);
+    else
         CKeldaApp::SetStatusText("Click on a move you'd like to see.");
 }
 
@@ -92,14 +111,29 @@ void CMoveView::UpdateScrollRange()
     pBar->setRange(0, std::max(ListHeight(m_pGame->GetNumMoves()) - nHeight, 0));
 }
 
-// The selectors lie over their panels and move with the picture.
+// The selectors lie over their panels and move with the picture. One scrolled out of sight
+// gives up the keyboard focus to the list, so that no key changes a seat's style unseen.
 void CMoveView::PlaceSelectors()
 {
     const int nPos = verticalScrollBar()->value();
     const int nWidth = std::max(viewport()->width() - 80, 0);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        m_wndStyle[p]->setGeometry(58, 10 + 38 * (p - 1) - nPos, nWidth,
-                                   m_wndStyle[p]->sizeHint().height());
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        QComboBox* pCombo = m_wndStyle[p];
+        pCombo->setGeometry(58, 10 + 38 * (p - 1) - nPos, nWidth, pCombo->sizeHint().height());
+        if (pCombo->hasFocus() && !viewport()->rect().intersects(pCombo->geometry()))
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Scrolls the list just far enough to show the whole selector.
+void CMoveView::ScrollIntoView(const QComboBox* pCombo)
+{
+    QScrollBar* pBar = verticalScrollBar();
+    const QRect rc = pCombo->geometry().translated(0, pBar->value());
+    if (rc.top() < pBar->value())
+        pBar->setValue(rc.top());
+    else if (rc.bottom() >= pBar->value() + viewport()->height())
+        pBar->setValue(rc.bottom() + 1 - viewport()->height());
 }
 
 void CMoveView::ScheduleRecompose()
@@ -136,10 +170,30 @@ void CMoveView::mousePressEvent(QMouseEvent* pEvent)
     QAbstractScrollArea::mousePressEvent(pEvent);
 }
 
+void CMoveView::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (!(pEvent->modifiers() & ~Qt::KeypadModifier)) {
+        switch (pEvent->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Escape:
+            emit ReviewKeyPressed(pEvent->key());
+            return;
+        default:
+            break;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(pEvent);
+}
+
 bool CMoveView::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    // An unfocused selector hands the wheel to the list.
+    // An unfocused selector hands the wheel to the list; one that takes the focus comes into view.
     auto* pCombo = qobject_cast<QComboBox*>(pObject);
+    if (pEvent->type() == QEvent::FocusIn && pCombo)
+        ScrollIntoView(pCombo);
     if (pEvent->type() == QEvent::Wheel && pCombo && !pCombo->hasFocus()) {
         QCoreApplication::sendEvent(verticalScrollBar(), pEvent);
         return true;

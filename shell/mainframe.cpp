@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -31,8 +30,6 @@ const char* const APP_TITLE = "Kelda";
 const char* const FILE_FILTER = "Kelda Document (*.kld);;All Files (*)";
 const char* const FILE_SUFFIX = "kld";
 
-constexpr int MOVE_LIST_WIDTH = 180;
-constexpr QSize DEFAULT_SIZE(1000, 760);
 // Where a help window appears, in the board view's coordinates, frame included.
 constexpr QRect HELP_WINDOW_RECT(50, 50, 660, 600);
 
@@ -77,7 +74,13 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       m_pStatusBar(new QStatusBar(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
       m_recentFiles(RECENT_FILE_COUNT),
-      m_printer(m_pBoardView)
+      m_printer(m_pBoardView),
+      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView}),
+      m_saveQuestion([this](const QString& strText) {
+          return QMessageBox::question(this, QString::fromUtf8(APP_TITLE), strText,
+                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                       QMessageBox::Save);
+      })
 {
     m_pHelpWnd->SetText(HELP_RULES);
     CreateCommands();
@@ -91,13 +94,12 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pSplitter->addWidget(m_pMoveView);
     m_pSplitter->setStretchFactor(0, 1);
     m_pSplitter->setStretchFactor(1, 0);
-    const QScreen* pScreen = screen();
-    resize(pScreen ? DEFAULT_SIZE.boundedTo(pScreen->availableSize()) : DEFAULT_SIZE);
-    m_pSplitter->setSizes({width() - MOVE_LIST_WIDTH, MOVE_LIST_WIDTH});
+    m_windowState.Restore();
 
     m_pBoardView->SetMoveListView(m_pMoveView);
     connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
     ConnectCommands();
+    ConnectTurnCommands();
     // Watches clicks anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
@@ -137,7 +139,7 @@ void CMainFrame::CreateCommands()
                     ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR,
                     ID_VIEW_STATUS_BAR})
         m_commands[nId]->setCheckable(true);
-    for (int nId : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+    for (int nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         m_commands[nId]->setEnabled(false);
     // Commands without a menu item work through their keys, which belong to the window.
     addActions(m_commands.values());
@@ -152,7 +154,8 @@ void CMainFrame::CreateMenus()
     AddItems(pFile, {0, ID_APP_EXIT});
 
     QMenu* pGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE});
+    AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, 0, ID_EDIT_UNDO,
+                     ID_EDIT_REDO});
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
@@ -291,13 +294,14 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
     // Exit stops the Expert's search at once; a window kept open starts its turn afresh.
     const bool bStopped = m_pBoardView->StopThinking();
-    if (SaveModified()) {
-        pEvent->accept();
+    if (!SaveModified()) {
+        pEvent->ignore();
+        if (bStopped)
+            m_pBoardView->PostScheduler();
         return;
     }
-    pEvent->ignore();
-    if (bStopped)
-        m_pBoardView->PostScheduler();
+    m_windowState.Save();
+    pEvent->accept();
 }
 
 void CMainFrame::RunWithSearchStopped(const std::function<void()>& command)
@@ -330,6 +334,7 @@ void CMainFrame::UpdateCommands()
     m_commands[ID_VIEW_SHOW_LABELS]->setChecked(m_pBoardView->IsShowLabels());
     m_commands[ID_VIEW_TOOLBAR]->setChecked(!m_pToolBar->isHidden());
     m_commands[ID_VIEW_STATUS_BAR]->setChecked(!m_pStatusBar->isHidden());
+    UpdateTurnCommands();
 }
 
 void CMainFrame::UpdateRecentFiles()
@@ -358,6 +363,7 @@ void CMainFrame::InitialUpdate()
     // An opened game goes on from its last turn: show that end of the list.
     m_pMoveView->ScrollToEnd();
     UpdateTitle();
+    UpdateCommands();
     // Whatever the last game said no longer applies to the one now shown.
     m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
 }
@@ -401,6 +407,7 @@ bool CMainFrame::RunFileOperation(FileOperation pOperation, const QString& strPa
     }
     m_recentFiles.Add(strFull);
     UpdateRecentFiles();
+    CWindowState::SetLastFolder(QFileInfo(strFull).absolutePath());
     return true;
 }
 
@@ -464,10 +471,8 @@ bool CMainFrame::SaveModified()
 {
     if (!m_pDoc->IsModified())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QString::fromUtf8(APP_TITLE),
-        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const QMessageBox::StandardButton answer = m_saveQuestion(
+        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())));
     if (answer == QMessageBox::Save)
         return OnFileSave();
     return answer == QMessageBox::Discard;
@@ -476,7 +481,11 @@ bool CMainFrame::SaveModified()
 QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed)
 {
     const bool bSave = mode == QFileDialog::AcceptSave;
-    QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(),
+    // In the folder of the game on screen, else in the one last used.
+    const std::string& path = m_pDoc->GetPathName();
+    const QString strFolder = path.empty() ? CWindowState::GetLastFolder()
+                                           : QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
+    QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), strFolder,
                        QString::fromUtf8(FILE_FILTER));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <functional>
 #include <string>
 
 #include "boardprinter.h"
 #include "recentfilelist.h"
+#include "windowstate.h"
 
 class CHelpWnd;
 class CKeldaDoc;
@@ -49,6 +51,11 @@ public:
     bool OpenDocumentFile(const QString& strPath, QString& strError);
     bool SaveDocumentFile(const QString& strPath, QString& strError);
 
+    // The question before a modified document is closed or replaced, given its text: Save,
+    // Discard or Cancel. The standard message box unless replaced, as the tests do.
+    using SaveQuestion = std::function<QMessageBox::StandardButton(const QString& strText)>;
+    void SetSaveQuestion(SaveQuestion question) { m_saveQuestion = std::move(question); }
+
 protected:
     bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -67,6 +74,9 @@ private:
     // Runs a file command that may replace the game with the Expert's search stopped; when the
     // game stays (the command was cancelled or refused), the stopped turn starts afresh.
     void RunWithSearchStopped(const std::function<void()>& command);
+    // Undo Turn, Redo Turn and the review of earlier turns between the panes.
+    void ConnectTurnCommands();
+    void UpdateTurnCommands();
 
     void SetActivePane(bool bBoardActive);
     void UpdateCommands();
@@ -103,6 +113,8 @@ private:
     QList<QObject*> m_silentButtons;
     CRecentFileList m_recentFiles;
     CBoardPrinter m_printer;
+    CWindowState m_windowState;
     bool m_bBoardActive = true;
+    SaveQuestion m_saveQuestion;
     int m_nInitialUpdates = 0; // games shown so far, new or opened
 };

@@ -1,5 +1,5 @@
 // Open, Save, Save As and the recent files: the title, refused files that change nothing, failed
-// saves that lose nothing, the four-entry recent list and the modified flag.
+// saves that lose nothing and the four-entry recent list.
 
 #include <QAction>
 #include <QDir>
@@ -8,7 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 #include "document/keldadoc.h"
 #include "engine/settings.h"
@@ -57,11 +59,10 @@ private slots:
     void BadFileFromOpenCommandIsReported();
     void FailedSaveLosesNothing();
     void FailedSaveCommandIsReported();
+    void FailedSaveOverAFileKeepsItsBytes();
     void RecentListCappedAtFourAndPersisted();
     void RecentEntryOpensItsFile();
     void RecentEntryThatFailsLeavesTheList();
-    void PlayLeavesDocumentUnmodified();
-    void ModifiedDocumentAsksBeforeClosing();
 
 private:
     QString Path(const QString& strName) const { return m_dir.filePath(strName); }
@@ -258,6 +259,37 @@ void CDocumentFilesTest::FailedSaveCommandIsReported()
     QVERIFY(QFileInfo(Path("moved.kld")).isDir());
 }
 
+void CDocumentFilesTest::FailedSaveOverAFileKeepsItsBytes()
+{
+    auto contents = [](const QString& strPath) {
+        QFile file(strPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    SaveAs("game.kld");
+    const QByteArray saved = contents(Path("game.kld"));
+    const QStringList entries = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    PlayTurns(*m_pDoc->GetGame(), 3);
+
+    // While the save runs no file may grow past 100 bytes, so it fails part way through, as on
+    // a full disc; the limit is a signal unless the signal is ignored.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit previous = limit;
+    limit.rlim_cur = 100;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString strError;
+    const bool bSaved = m_pFrame->SaveDocumentFile(Path("game.kld"), strError);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!bSaved);
+    QVERIFY2(strError.contains("game.kld"), qPrintable(strError));
+    QCOMPARE(contents(Path("game.kld")), saved);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(m_pFrame->windowTitle(), QString("game.kld - Kelda"));
+}
+
 void CDocumentFilesTest::RecentListCappedAtFourAndPersisted()
 {
     QVERIFY(RecentEntries(*m_pFrame).isEmpty());
@@ -324,44 +356,6 @@ void CDocumentFilesTest::RecentEntryThatFailsLeavesTheList()
     QVERIFY2(strMessage.contains("goes.kld"), qPrintable(strMessage));
     QVERIFY(DocumentBytes(*m_pDoc) == before);
     QCOMPARE(RecentEntries(*m_pFrame), QStringList{"&1 " + Path("stays.kld")});
-}
-
-void CDocumentFilesTest::PlayLeavesDocumentUnmodified()
-{
-    SaveAs("played.kld");
-    QString strError;
-    QVERIFY(m_pFrame->OpenDocumentFile(Path("played.kld"), strError));
-    PlayTurns(*m_pDoc->GetGame(), 3);
-    m_pDoc->GetGame()->NewGame();
-    QVERIFY(!m_pDoc->IsModified());
-    // Exit asks nothing.
-    bool bAsked = false;
-    AnswerModal<QMessageBox>(m_pScope.get(), [&bAsked](QMessageBox* pBox) {
-        bAsked = true;
-        pBox->reject();
-    });
-    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
-    QVERIFY(!bAsked);
-    QVERIFY(!m_pFrame->isVisible());
-}
-
-void CDocumentFilesTest::ModifiedDocumentAsksBeforeClosing()
-{
-    m_pDoc->SetModifiedFlag();
-    QString strQuestion;
-    AnswerModal<QMessageBox>(m_pScope.get(), [&](QMessageBox* pBox) {
-        strQuestion = pBox->text();
-        pBox->button(QMessageBox::Cancel)->click();
-    });
-    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
-    QCOMPARE(strQuestion, QString("Save changes to Untitled?"));
-    QVERIFY(m_pFrame->isVisible());
-
-    AnswerModal<QMessageBox>(m_pScope.get(), [](QMessageBox* pBox) {
-        pBox->button(QMessageBox::Discard)->click();
-    });
-    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
-    QVERIFY(!m_pFrame->isVisible());
 }
 
 QTEST_MAIN(CDocumentFilesTest)

@@ -34,6 +34,15 @@ QComboBox* Selector(const CMoveView& view, int nPlayer)
     return nullptr;
 }
 
+// A seat's style picked from its selector, as the user's pick arrives.
+void ChooseStyle(const CMainFrame& frame, int nPlayer, int nStyle)
+{
+    QComboBox* pCombo = Selector(*frame.GetMoveListView(), nPlayer);
+    QVERIFY(pCombo);
+    pCombo->setCurrentIndex(nStyle);
+    emit pCombo->activated(nStyle);
+}
+
 }  // namespace
 
 class ExpertPlayTest : public QObject
@@ -94,7 +103,7 @@ private slots:
         QVERIFY(pCombo);
         QCOMPARE(pCombo->count(), 5);
         QCOMPARE(pCombo->itemText(STYLE_EXPERT), QString("Expert"));
-        pCombo->setCurrentIndex(STYLE_EXPERT);
+        ChooseStyle(*m_shown.m_pFrame, PLAYER_BLUE, STYLE_EXPERT);
         QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), STYLE_EXPERT);
     }
 
@@ -130,7 +139,7 @@ private slots:
     {
         StartExpertThinking();
         const int nMoves = Game().GetNumMoves();
-        Selector(*m_shown.m_pFrame->GetMoveListView(), PLAYER_RED)->setCurrentIndex(STYLE_YOU);
+        ChooseStyle(*m_shown.m_pFrame, PLAYER_RED, STYLE_YOU);
         ExpectSearchDropped(nMoves);
     }
 
@@ -158,6 +167,21 @@ private slots:
         QVERIFY(!View()->IsThinking());
         QTRY_VERIFY(View()->IsThinking());
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetNumMoves() > 0, 5000);
+    }
+
+    // Undo takes back turns with the Expert thinking about the next: its search is dropped and
+    // the computer's seat waits, as after every Undo.
+    void undoDropsTheSearch()
+    {
+        g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
+        g_Settings.SetStyle(PLAYER_GREEN, STYLE_EXPERT);
+        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
+        View()->SetAnimSpeed(ANIM_NONE);
+        View()->NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(View()->IsThinking() && Game().GetNumMoves() > 0, 5000);
+        View()->UndoTurn();
+        QVERIFY(!View()->IsThinking());
+        ExpectSearchDropped(Game().GetNumMoves());
     }
 
     void exitStopsTheSearch()

@@ -4,33 +4,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <string>
 #include <thread>
 
-#include "document/keldadoc.h"
-#include "engine/game.h"
-#include "engine/settings.h"
+#include "benchpositions.h"
 #include "search/expert.h"
 #include "search/playout.h"
 #include "search/searchrandom.h"
 
 namespace {
-
-enum { POSITION_START = 0, POSITION_MIDGAME = 1 };
-
-// The starting position, or the busy mid-game position of tests/data (Blue to move, 364 turns).
-CState GetPosition(int nPosition)
-{
-    CKeldaDoc doc;
-    if (nPosition == POSITION_MIDGAME) {
-        std::string error;
-        if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/midgame.kld", error))
-            std::abort();
-    }
-    g_Settings = CSettings();
-    return doc.GetGame()->GetState();
-}
 
 // Playouts from the starting position; with ->Threads(n) every thread plays its own.
 void BM_Playouts(benchmark::State& bench)

@@ -10,7 +10,7 @@
 #include "engine/settings.h"
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
-#include "shelltest.h"
+#include "tests/boardview/playframe.h"
 
 namespace {
 
@@ -45,15 +45,9 @@ void ChooseStyle(const CMainFrame& frame, int nPlayer, int nStyle)
 
 }  // namespace
 
-class ExpertPlayTest : public QObject
+class ExpertPlayTest : public QObject, private CPlayFrame
 {
     Q_OBJECT
-
-    CShownFrame m_shown;
-    QTemporaryDir m_settingsDir;
-
-    CKeldaView* View() const { return m_shown.m_pFrame->GetBoardView(); }
-    const CGame& Game() const { return *m_shown.m_pDoc->GetGame(); }
 
     // Red is the Expert, the other seats Random; New Game starts Red's search. The scheduler's
     // message returns at once, with the Expert still thinking and no turn played.
@@ -62,10 +56,10 @@ class ExpertPlayTest : public QObject
         g_Settings.SetStyle(PLAYER_RED, STYLE_EXPERT);
         g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
-        m_shown.m_pFrame->GetMoveListView()->OnInitialUpdate();
+        m_pFrame->GetMoveListView()->OnInitialUpdate();
         View()->SetAnimSpeed(ANIM_NONE);
         View()->NewGame();
-        QCoreApplication::sendPostedEvents(View(), CKeldaView::ID_SCHEDULER);
+        RunScheduler(View());
         QVERIFY(View()->IsThinking());
         QCOMPARE(Game().GetNumMoves(), 0);
     }
@@ -79,31 +73,17 @@ class ExpertPlayTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settingsDir.isValid());
-        UseScratchSettings(m_settingsDir.path());
-    }
-
-    void init()
-    {
-        g_Settings = CSettings();
-        QVERIFY(m_shown.ShowFrame());
-    }
-
-    void cleanup()
-    {
-        m_shown.CloseFrame();
-        g_Settings = CSettings();
-    }
+    void initTestCase() { QVERIFY(UseScratch()); }
+    void init() { QVERIFY(Start()); }
+    void cleanup() { Stop(); }
 
     void selectorsOfferTheExpert()
     {
-        QComboBox* pCombo = Selector(*m_shown.m_pFrame->GetMoveListView(), PLAYER_BLUE);
+        QComboBox* pCombo = Selector(*m_pFrame->GetMoveListView(), PLAYER_BLUE);
         QVERIFY(pCombo);
         QCOMPARE(pCombo->count(), 5);
         QCOMPARE(pCombo->itemText(STYLE_EXPERT), QString("Expert"));
-        ChooseStyle(*m_shown.m_pFrame, PLAYER_BLUE, STYLE_EXPERT);
+        ChooseStyle(*m_pFrame, PLAYER_BLUE, STYLE_EXPERT);
         QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), STYLE_EXPERT);
     }
 
@@ -139,23 +119,23 @@ private slots:
     {
         StartExpertThinking();
         const int nMoves = Game().GetNumMoves();
-        ChooseStyle(*m_shown.m_pFrame, PLAYER_RED, STYLE_YOU);
+        ChooseStyle(*m_pFrame, PLAYER_RED, STYLE_YOU);
         ExpectSearchDropped(nMoves);
     }
 
     void fileCommandsDropTheSearch()
     {
         StartExpertThinking();
-        Command(*m_shown.m_pFrame, ID_FILE_NEW)->trigger();
+        Command(*m_pFrame, ID_FILE_NEW)->trigger();
         ExpectSearchDropped(0);
 
         QTemporaryDir dir;
         const QString strPath = dir.filePath("start.kld");
         std::string error;
-        QVERIFY2(m_shown.m_pDoc->OnSaveDocument(strPath.toStdString(), error), error.c_str());
+        QVERIFY2(m_pDoc->OnSaveDocument(strPath.toStdString(), error), error.c_str());
         StartExpertThinking();
         QString strError;
-        QVERIFY2(m_shown.m_pFrame->OpenDocumentFile(strPath, strError), qPrintable(strError));
+        QVERIFY2(m_pFrame->OpenDocumentFile(strPath, strError), qPrintable(strError));
         ExpectSearchDropped(0);
     }
 
@@ -187,7 +167,7 @@ private slots:
     void exitStopsTheSearch()
     {
         StartExpertThinking();
-        QVERIFY(m_shown.m_pFrame->close());
+        QVERIFY(m_pFrame->close());
         QVERIFY(!View()->IsThinking());
     }
 };

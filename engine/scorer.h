@@ -11,9 +11,13 @@
 class CTurnScorer
 {
 public:
-    // The position must outlive the scorer. With bBySeat false every turn gets the Smart score and
-    // the settings are not read (the search scores turns so on its own threads).
-    explicit CTurnScorer(const CState& state, bool bBySeat = true);
+    // Which score a turn gets: the one of its player's seat style (read from the settings), or
+    // always the Smart or the Stupid one without reading the settings, as the search does on its
+    // own threads.
+    enum EScore { BY_SEAT, SMART, STUPID };
+
+    // The position must outlive the scorer.
+    explicit CTurnScorer(const CState& state, EScore eScore = BY_SEAT);
 
     double Score(const CMove& move);
 
@@ -24,7 +28,7 @@ private:
                         const CReachMap::CSurvey& survey) const;
 
     const CState& m_State;
-    const bool m_bBySeat;
+    const EScore m_eScore;
     const CReachMap m_StateMap;
     // The slide last prepared (mover, start and landing cell), the position after it, its winner
     // (0 while the game goes on), its reach map and its tally for the candidate and the mover.

@@ -91,7 +91,7 @@ bool CExpertSearch::Choose(const CState& position, CMove& move, const std::atomi
     const CClock::time_point deadline = CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs);
     std::vector<std::unique_ptr<CSearchTree>> trees;
     for (int t = 0; t < nThreads; ++t)
-        trees.push_back(std::make_unique<CSearchTree>(position, CSearchRandom::SplitMix(m_nSeed)));
+        trees.push_back(std::make_unique<CSearchTree>(position, CSearchRandom::SplitMix(m_nSeed), m_Model));
     // The playouts are shared out between the threads.
     auto share = [&](int t) {
         const int n = m_Budget.m_nPlayouts;

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "engine/move.h"
 #include "engine/state.h"
+#include "opponentmodel.h"
 
 // How long the Expert thinks about one turn: a number of playouts, a time, or both (whichever
 // ends first; 0 is no limit, and without either limit it plays DEFAULT_PLAYOUTS).
@@ -31,11 +33,16 @@ public:
     // any thread) ends the search within a playout or two and returns the best turn so far.
     bool Choose(const CState& state, CMove& move, const std::atomic<bool>* pStop = nullptr);
 
+    // Learns from the turns of the game so far how the other players play (see COpponentModel);
+    // the choices that follow use it. A new search knows nothing of them.
+    void Learn(const std::vector<CMove>& history) { m_Model.Learn(history); }
+
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_nPlayouts; }
 
 private:
     CSearchBudget m_Budget;
+    COpponentModel m_Model;
     std::uint64_t m_nSeed;
     long long m_nPlayouts = 0;
 };

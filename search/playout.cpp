@@ -63,7 +63,7 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
     for (CMove& sample : samples)
         sample = slides[random.Below(static_cast<int>(slides.size()))];
     std::sort(std::begin(samples), std::end(samples), SlideOrder);
-    CTurnScorer scorer(state, false);
+    CTurnScorer scorer(state, CTurnScorer::SMART);
     CState after;
     CMove best;
     double dBest = 0.0;

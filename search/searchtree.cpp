@@ -16,7 +16,8 @@ constexpr double WIDENING = 0.5;
 
 }  // namespace
 
-CSearchTree::CSearchTree(const CState& root, std::uint64_t nSeed) : m_Random(nSeed)
+CSearchTree::CSearchTree(const CState& root, std::uint64_t nSeed, const COpponentModel& model)
+    : m_Model(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Random(nSeed)
 {
     m_Nodes.reserve(1024);
     m_Nodes.emplace_back();
@@ -37,18 +38,27 @@ void CSearchTree::Open(int nNode)
         node.m_nWinner = WinnerWithoutTurn(state);
         return;
     }
-    // Order by the Smart score, best first; equal scores keep the generated order.
+    // Order by the Smart score (or by the score of the style the player is seen to follow), best
+    // first; equal scores keep the generated order.
+    const int nPlayer = state.GetCurrentPlayer();
+    const int nModel = nPlayer == m_nRootPlayer ? COpponentModel::UNKNOWN : m_Model.Get(nPlayer);
     const std::vector<CMove>& turns = state.GetMoves();
-    CTurnScorer scorer(state, false);
+    CTurnScorer scorer(state, nModel == COpponentModel::STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
     std::vector<double> dScore(n);
     for (int i = 0; i < n; ++i)
         dScore[i] = scorer.Score(turns[i]);
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    const int nKeep = std::min(n, MAX_TURNS);
+    int nKeep = std::min(n, MAX_TURNS);
     std::partial_sort(order.begin(), order.begin() + nKeep, order.end(), [&](int a, int b) {
         return dScore[a] > dScore[b] || (dScore[a] == dScore[b] && a < b);
     });
+    if (nModel != COpponentModel::UNKNOWN) {
+        node.m_bExpected = true;
+        nKeep = static_cast<int>(std::find_if(order.begin(), order.begin() + nKeep,
+                                              [&](int i) { return dScore[i] != dScore[order[0]]; })
+                                 - order.begin());
+    }
     node.m_Turns.reserve(nKeep);
     for (int i = 0; i < nKeep; ++i)
         node.m_Turns.push_back(turns[order[i]]);
@@ -63,6 +73,10 @@ int CSearchTree::GetWidth(int nVisits)
 
 int CSearchTree::SelectChild(const CNode& node) const
 {
+    // An expected player's best turns are played alike: the least visited goes next.
+    if (node.m_bExpected)
+        return *std::min_element(node.m_Children.begin(), node.m_Children.end(),
+                                 [&](int a, int b) { return m_Nodes[a].m_nVisits < m_Nodes[b].m_nVisits; });
     const int nMover = node.m_State.GetCurrentPlayer();
     const double dLog = std::log(static_cast<double>(node.m_nVisits));
     int nBest = -1;
@@ -113,7 +127,7 @@ void CSearchTree::Iterate()
         }
         const int nOpen = static_cast<int>(node.m_Children.size());
         const bool bWiden = nOpen < static_cast<int>(node.m_Turns.size())
-            && nOpen < GetWidth(node.m_nVisits);
+            && (node.m_bExpected || nOpen < GetWidth(node.m_nVisits));
         if (bWiden && static_cast<int>(m_Nodes.size()) < MAX_NODES) {
             nNode = AddChild(nNode);
             continue;

@@ -7,6 +7,7 @@
 
 #include "engine/move.h"
 #include "engine/state.h"
+#include "opponentmodel.h"
 #include "playout.h"
 #include "searchrandom.h"
 
@@ -15,8 +16,8 @@
 // never appears. Every node keeps the reward of each player summed over the playouts through it,
 // and each player picks among its own turns by its own reward (max-n). A node's turns are ordered
 // by the cheap Smart score and opened to the search a few at a time as its visits grow
-// (progressive widening): the score only orders, it never decides, and opponents are searched like
-// the player, not assumed to follow any style.
+// (progressive widening): the score only orders, it never decides. Opponents are searched like
+// the player, unless the game so far shows them following a style (COpponentModel).
 class CSearchTree
 {
 public:
@@ -26,7 +27,7 @@ public:
     // Beyond this many nodes the tree stops growing and its leaves keep taking playouts.
     static constexpr int MAX_NODES = 40000;
 
-    CSearchTree(const CState& root, std::uint64_t nSeed);
+    CSearchTree(const CState& root, std::uint64_t nSeed, const COpponentModel& model);
 
     // The root's turns in their order, the same for every tree of the same position.
     const std::vector<CMove>& GetRootTurns() const { return m_Nodes[0].m_Turns; }
@@ -51,6 +52,9 @@ private:
         // its player to move has no legal turn), PLAYER_NONE while it goes on.
         int m_nWinner = PLAYER_NONE;
         bool m_bOpened = false;
+        // The player to move is expected to play one of the best turns by its style's score, all
+        // alike (see COpponentModel): m_Turns holds those, and each gets the same share.
+        bool m_bExpected = false;
         std::vector<CMove> m_Turns;
         // The child node of each turn opened so far, in the order of m_Turns.
         std::vector<int> m_Children;
@@ -62,6 +66,8 @@ private:
     static int GetWidth(int nVisits);
 
     std::vector<CNode> m_Nodes;
+    COpponentModel m_Model;
+    int m_nRootPlayer;
     CSearchRandom m_Random;
     std::vector<int> m_Path;
 };

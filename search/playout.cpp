@@ -84,6 +84,28 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
     return best;
 }
 
+// One of the best turns by the style's score, each of equal ones alike.
+CMove ChooseExpectedTurn(CState& state, int nModel, CSearchRandom& random)
+{
+    state.GenerateMoves(state.GetCurrentPlayer(), true);
+    const std::vector<CMove>& turns = state.GetMoves();
+    CTurnScorer scorer(state, nModel == COpponentModel::STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
+    double dBest = 0.0;
+    std::size_t nBest = 0;
+    int nTies = 0;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const double s = scorer.Score(turns[i]);
+        if (i == 0 || s > dBest) {
+            dBest = s;
+            nBest = i;
+            nTies = 1;
+        } else if (s == dBest && random.Below(++nTies) == 0) {
+            nBest = i;
+        }
+    }
+    return turns[nBest];
+}
+
 }  // namespace
 
 CReward CReward::ForWinner(int nWinner)
@@ -110,7 +132,7 @@ int WinnerWithoutTurn(const CState& state)
     return out.GetWinner();
 }
 
-CReward CPlayout::Run(CState state, CSearchRandom& random)
+CReward CPlayout::Run(CState state, CSearchRandom& random, const COpponentModel& model)
 {
     for (int nTurn = 0; nTurn < MAX_TURNS; ++nTurn) {
         if (const int nWinner = state.GetWinner(); nWinner != PLAYER_NONE)
@@ -118,7 +140,10 @@ CReward CPlayout::Run(CState state, CSearchRandom& random)
         if (state.GenerateMoves(state.GetCurrentPlayer(), false) == 0)
             return CReward::ForWinner(WinnerWithoutTurn(state));
         const int nWin = FindWinningSlide(state);
-        CMove move = nWin >= 0 ? state.GetMoves()[nWin] : ChooseSampledTurn(state, random);
+        const int nModel = model.Get(state.GetCurrentPlayer());
+        CMove move = nWin >= 0 ? state.GetMoves()[nWin]
+            : nModel != COpponentModel::UNKNOWN ? ChooseExpectedTurn(state, nModel, random)
+                                                : ChooseSampledTurn(state, random);
         // A winning slide ends the game before its drop.
         state.Apply(move, true, true);
     }

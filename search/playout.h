@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/state.h"
+#include "opponentmodel.h"
 
 class CSearchRandom;
 
@@ -34,5 +35,6 @@ class CPlayout
 public:
     static constexpr int MAX_TURNS = 200;
 
-    static CReward Run(CState state, CSearchRandom& random);
+    // Players the model expects to follow a style's score play its best turns (one at random).
+    static CReward Run(CState state, CSearchRandom& random, const COpponentModel& model);
 };

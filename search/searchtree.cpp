@@ -17,8 +17,10 @@ constexpr double WIDENING = 0.5;
 }  // namespace
 
 CSearchTree::CSearchTree(const CState& root, std::uint64_t nSeed, const COpponentModel& model)
-    : m_Model(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Random(nSeed)
+    : m_Model(model), m_PlayoutModel(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Random(nSeed)
 {
+    // In the playouts the player itself plays by the fast policy too.
+    m_PlayoutModel.Forget(m_nRootPlayer);
     m_Nodes.reserve(1024);
     m_Nodes.emplace_back();
     m_Nodes[0].m_State = root;
@@ -115,7 +117,7 @@ void CSearchTree::Iterate()
         if (!m_Nodes[nNode].m_bOpened) {
             // A node reached for the first time is played out; it is opened on its next visit.
             if (m_Nodes[nNode].m_nVisits == 0) {
-                reward = CPlayout::Run(m_Nodes[nNode].m_State, m_Random);
+                reward = CPlayout::Run(m_Nodes[nNode].m_State, m_Random, m_PlayoutModel);
                 break;
             }
             Open(nNode);
@@ -133,7 +135,7 @@ void CSearchTree::Iterate()
             continue;
         }
         if (nOpen == 0) {
-            reward = CPlayout::Run(node.m_State, m_Random);
+            reward = CPlayout::Run(node.m_State, m_Random, m_PlayoutModel);
             break;
         }
         nNode = SelectChild(node);

@@ -67,6 +67,7 @@ private:
 
     std::vector<CNode> m_Nodes;
     COpponentModel m_Model;
+    COpponentModel m_PlayoutModel;
     int m_nRootPlayer;
     CSearchRandom m_Random;
     std::vector<int> m_Path;

@@ -19,7 +19,7 @@ void BM_Playouts(benchmark::State& bench)
     static const CState start = GetPosition(POSITION_START);
     CSearchRandom random(static_cast<std::uint64_t>(bench.thread_index()) + 1);
     for (auto _ : bench)
-        benchmark::DoNotOptimize(CPlayout::Run(start, random, COpponentModel()));
+        benchmark::DoNotOptimize(CPlayout::Run(start, random, COpponentModel(), start.GetCurrentPlayer()));
     bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(BM_Playouts)->Threads(1)->Unit(benchmark::kMicrosecond)->UseRealTime();

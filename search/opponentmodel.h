@@ -19,7 +19,6 @@ public:
     void Learn(const std::vector<CMove>& history);
     // UNKNOWN, SMART or STUPID.
     int Get(int nPlayer) const { return m_nModel[nPlayer]; }
-    void Forget(int nPlayer) { m_nModel[nPlayer] = UNKNOWN; }
 
 private:
     int m_nModel[4] = {UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN};

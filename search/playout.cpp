@@ -84,6 +84,18 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
     return best;
 }
 
+// A random legal slide with the bunny piece on a random empty cell.
+CMove ChooseRandomTurn(const CState& state, CSearchRandom& random)
+{
+    const std::vector<CMove>& slides = state.GetMoves();
+    CMove move = slides[random.Below(static_cast<int>(slides.size()))];
+    CState after(state);
+    CMove slide = move;
+    after.Apply(slide, true, false);
+    AddRandomDrop(after, move, random);
+    return move;
+}
+
 // One of the best turns by the style's score, each of equal ones alike.
 CMove ChooseExpectedTurn(CState& state, int nModel, CSearchRandom& random)
 {
@@ -132,18 +144,25 @@ int WinnerWithoutTurn(const CState& state)
     return out.GetWinner();
 }
 
-CReward CPlayout::Run(CState state, CSearchRandom& random, const COpponentModel& model)
+CReward CPlayout::Run(CState state, CSearchRandom& random, const COpponentModel& model, int nSelf)
 {
     for (int nTurn = 0; nTurn < MAX_TURNS; ++nTurn) {
         if (const int nWinner = state.GetWinner(); nWinner != PLAYER_NONE)
             return CReward::ForWinner(nWinner);
         if (state.GenerateMoves(state.GetCurrentPlayer(), false) == 0)
             return CReward::ForWinner(WinnerWithoutTurn(state));
+        const int nPlayer = state.GetCurrentPlayer();
         const int nWin = FindWinningSlide(state);
-        const int nModel = model.Get(state.GetCurrentPlayer());
-        CMove move = nWin >= 0 ? state.GetMoves()[nWin]
-            : nModel != COpponentModel::UNKNOWN ? ChooseExpectedTurn(state, nModel, random)
-                                                : ChooseSampledTurn(state, random);
+        const int nModel = nPlayer == nSelf ? COpponentModel::UNKNOWN : model.Get(nPlayer);
+        CMove move;
+        if (nWin >= 0)
+            move = state.GetMoves()[nWin];
+        else if (nModel != COpponentModel::UNKNOWN)
+            move = ChooseExpectedTurn(state, nModel, random);
+        else if (nPlayer == nSelf)
+            move = ChooseSampledTurn(state, random);
+        else
+            move = ChooseRandomTurn(state, random);
         // A winning slide ends the game before its drop.
         state.Apply(move, true, true);
     }

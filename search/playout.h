@@ -25,16 +25,17 @@ struct CReward
 // The winner of the position when its player to move has no legal turn: that player is out.
 int WinnerWithoutTurn(const CState& state);
 
-// Plays a position to the end of the game with a fast policy: a slide that wins at once when there
-// is one, otherwise the best by the Smart score of a few turns drawn at random (a random legal slide
-// with the bunny piece on a random empty cell), far cheaper than scoring every turn. Nothing forbids
-// repeated positions, so a game still going after MAX_TURNS turns is cut off and shared out by
-// pieces.
+// Plays a position to the end of the game with fast policies. Every player takes a slide that wins
+// at once when there is one. Otherwise a player seen to follow a style's score plays one of its
+// best turns by that score; the searching player plays the best by the Smart score of a few turns
+// drawn at random (each a random legal slide with the bunny piece on a random empty cell), far
+// cheaper than scoring every turn; any other player plays a random turn. Nothing forbids repeated
+// positions, so a game still going after MAX_TURNS turns is cut off and shared out by pieces.
 class CPlayout
 {
 public:
     static constexpr int MAX_TURNS = 200;
 
-    // Players the model expects to follow a style's score play its best turns (one at random).
-    static CReward Run(CState state, CSearchRandom& random, const COpponentModel& model);
+    // nSelf is the searching player, whom the model does not describe.
+    static CReward Run(CState state, CSearchRandom& random, const COpponentModel& model, int nSelf);
 };

@@ -10,17 +10,18 @@ namespace {
 
 // Exploration weight of the upper confidence bound; rewards lie between 0 and 1.
 constexpr double EXPLORATION = 0.7;
-// The turns open at a node of n visits: 1 + WIDENING * sqrt(n), for every player alike. Wider
-// searches lost to the Smart style, narrower ones (trusting the score more) to the Random style.
-constexpr double WIDENING = 0.5;
+// The turns open at a node of n visits: 1 + w * sqrt(n). The player's own turns trust the Smart
+// order more (wider searches lost to the Smart style); the turns of an opponent whose play is not
+// known are opened faster, as such a player may play anything (narrower searches lost to the
+// Random style).
+constexpr double OWN_WIDENING = 0.5;
+constexpr double OPPONENT_WIDENING = 2.0;
 
 }  // namespace
 
 CSearchTree::CSearchTree(const CState& root, std::uint64_t nSeed, const COpponentModel& model)
-    : m_Model(model), m_PlayoutModel(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Random(nSeed)
+    : m_Model(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Random(nSeed)
 {
-    // In the playouts the player itself plays by the fast policy too.
-    m_PlayoutModel.Forget(m_nRootPlayer);
     m_Nodes.reserve(1024);
     m_Nodes.emplace_back();
     m_Nodes[0].m_State = root;
@@ -68,9 +69,10 @@ void CSearchTree::Open(int nNode)
     state = CState(state);
 }
 
-int CSearchTree::GetWidth(int nVisits)
+int CSearchTree::GetWidth(const CNode& node) const
 {
-    return 1 + static_cast<int>(WIDENING * std::sqrt(static_cast<double>(nVisits)));
+    const double w = node.m_State.GetCurrentPlayer() == m_nRootPlayer ? OWN_WIDENING : OPPONENT_WIDENING;
+    return 1 + static_cast<int>(w * std::sqrt(static_cast<double>(node.m_nVisits)));
 }
 
 int CSearchTree::SelectChild(const CNode& node) const
@@ -117,7 +119,7 @@ void CSearchTree::Iterate()
         if (!m_Nodes[nNode].m_bOpened) {
             // A node reached for the first time is played out; it is opened on its next visit.
             if (m_Nodes[nNode].m_nVisits == 0) {
-                reward = CPlayout::Run(m_Nodes[nNode].m_State, m_Random, m_PlayoutModel);
+                reward = CPlayout::Run(m_Nodes[nNode].m_State, m_Random, m_Model, m_nRootPlayer);
                 break;
             }
             Open(nNode);
@@ -129,13 +131,13 @@ void CSearchTree::Iterate()
         }
         const int nOpen = static_cast<int>(node.m_Children.size());
         const bool bWiden = nOpen < static_cast<int>(node.m_Turns.size())
-            && (node.m_bExpected || nOpen < GetWidth(node.m_nVisits));
+            && (node.m_bExpected || nOpen < GetWidth(node));
         if (bWiden && static_cast<int>(m_Nodes.size()) < MAX_NODES) {
             nNode = AddChild(nNode);
             continue;
         }
         if (nOpen == 0) {
-            reward = CPlayout::Run(node.m_State, m_Random, m_PlayoutModel);
+            reward = CPlayout::Run(node.m_State, m_Random, m_Model, m_nRootPlayer);
             break;
         }
         nNode = SelectChild(node);

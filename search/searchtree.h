@@ -63,11 +63,10 @@ private:
     void Open(int nNode);
     int SelectChild(const CNode& node) const;
     int AddChild(int nNode);
-    static int GetWidth(int nVisits);
+    int GetWidth(const CNode& node) const;
 
     std::vector<CNode> m_Nodes;
     COpponentModel m_Model;
-    COpponentModel m_PlayoutModel;
     int m_nRootPlayer;
     CSearchRandom m_Random;
     std::vector<int> m_Path;

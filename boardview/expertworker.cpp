@@ -27,13 +27,14 @@ CExpertWorker::~CExpertWorker()
     Cancel();
 }
 
-void CExpertWorker::Start(const CState& state)
+void CExpertWorker::Start(const CState& state, const std::vector<CMove>& history)
 {
     Cancel();
     m_bStop = false;
     m_bThinking = true;
     const int nSearch = ++m_nSearch;
-    m_thread = std::thread([this, state, nSearch] {
+    m_thread = std::thread([this, state, history, nSearch] {
+        m_search.Learn(history);
         CMove turn;
         m_search.Choose(state, turn, &m_bStop);
         // Back on the owner's thread; a worker destroyed meanwhile receives nothing.

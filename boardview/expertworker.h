@@ -3,6 +3,7 @@
 #include <QObject>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "engine/move.h"
 #include "engine/state.h"
@@ -24,8 +25,8 @@ public:
     ~CExpertWorker() override;
 
     // Starts thinking about the turn of the position's player to move, cancelling any search
-    // still running.
-    void Start(const CState& state);
+    // still running; the turns that led there tell the search how the other players play.
+    void Start(const CState& state, const std::vector<CMove>& history);
     // Stops a running search at once and drops its turn; false when none was running.
     bool Cancel();
     bool IsThinking() const { return m_bThinking; }

@@ -93,7 +93,7 @@ void CKeldaView::OnScheduler()
     m_animState = game;
     if (nStyle == STYLE_EXPERT) {
         // The Expert thinks on its worker thread; OnExpertTurn goes on from here.
-        m_pExpert->Start(game);
+        m_pExpert->Start(game, m_pGame->GetHistory());
         return;
     }
     CMove turn;

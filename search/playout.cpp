@@ -153,13 +153,13 @@ CReward CPlayout::Run(CState state, CSearchRandom& random, const COpponentModel&
             return CReward::ForWinner(WinnerWithoutTurn(state));
         const int nPlayer = state.GetCurrentPlayer();
         const int nWin = FindWinningSlide(state);
-        const int nModel = nPlayer == nSelf ? COpponentModel::UNKNOWN : model.Get(nPlayer);
+        const int nModel = nPlayer == nSelf ? COpponentModel::UNSEEN : model.Get(nPlayer);
         CMove move;
         if (nWin >= 0)
             move = state.GetMoves()[nWin];
-        else if (nModel != COpponentModel::UNKNOWN)
+        else if (nModel == COpponentModel::SMART || nModel == COpponentModel::STUPID)
             move = ChooseExpectedTurn(state, nModel, random);
-        else if (nPlayer == nSelf)
+        else if (nModel == COpponentModel::UNSEEN)
             move = ChooseSampledTurn(state, random);
         else
             move = ChooseRandomTurn(state, random);

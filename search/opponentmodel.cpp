@@ -48,5 +48,5 @@ void COpponentModel::Learn(const std::vector<CMove>& history)
         state.Apply(move, true, true);
     }
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        m_nModel[p] = nSeen[p] == 0 ? UNSEEN : bSmart[p] ? SMART : bStupid[p] ? STUPID : UNKNOWN;
+        m_nModel[p] = nSeen[p] == 0 ? UNKNOWN : bSmart[p] ? SMART : bStupid[p] ? STUPID : UNKNOWN;
 }

@@ -12,15 +12,14 @@
 class COpponentModel
 {
 public:
-    // UNSEEN: the player has not moved yet; UNKNOWN: its turns follow no style.
-    enum { UNKNOWN = 0, SMART = 1, STUPID = 2, UNSEEN = 3 };
+    enum { UNKNOWN = 0, SMART = 1, STUPID = 2 };
 
     // Replays the turns from the starting position, as far as they are the legal turns of the
     // player to move there.
     void Learn(const std::vector<CMove>& history);
-    // UNSEEN, UNKNOWN, SMART or STUPID.
+    // UNKNOWN, SMART or STUPID.
     int Get(int nPlayer) const { return m_nModel[nPlayer]; }
 
 private:
-    int m_nModel[4] = {UNSEEN, UNSEEN, UNSEEN, UNSEEN};
+    int m_nModel[4] = {UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN};
 };

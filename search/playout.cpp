@@ -153,13 +153,13 @@ CReward CPlayout::Run(CState state, CSearchRandom& random, const COpponentModel&
             return CReward::ForWinner(WinnerWithoutTurn(state));
         const int nPlayer = state.GetCurrentPlayer();
         const int nWin = FindWinningSlide(state);
-        const int nModel = nPlayer == nSelf ? COpponentModel::UNSEEN : model.Get(nPlayer);
+        const int nModel = nPlayer == nSelf ? COpponentModel::UNKNOWN : model.Get(nPlayer);
         CMove move;
         if (nWin >= 0)
             move = state.GetMoves()[nWin];
-        else if (nModel == COpponentModel::SMART || nModel == COpponentModel::STUPID)
+        else if (nModel != COpponentModel::UNKNOWN)
             move = ChooseExpectedTurn(state, nModel, random);
-        else if (nModel == COpponentModel::UNSEEN)
+        else if (nPlayer == nSelf)
             move = ChooseSampledTurn(state, random);
         else
             move = ChooseRandomTurn(state, random);

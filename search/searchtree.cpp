@@ -44,7 +44,7 @@ void CSearchTree::Open(int nNode)
     // Order by the Smart score (or by the score of the style the player is seen to follow), best
     // first; equal scores keep the generated order.
     const int nPlayer = state.GetCurrentPlayer();
-    const int nModel = nPlayer == m_nRootPlayer ? COpponentModel::UNSEEN : m_Model.Get(nPlayer);
+    const int nModel = nPlayer == m_nRootPlayer ? COpponentModel::UNKNOWN : m_Model.Get(nPlayer);
     const std::vector<CMove>& turns = state.GetMoves();
     CTurnScorer scorer(state, nModel == COpponentModel::STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
     std::vector<double> dScore(n);
@@ -56,7 +56,7 @@ void CSearchTree::Open(int nNode)
     std::partial_sort(order.begin(), order.begin() + nKeep, order.end(), [&](int a, int b) {
         return dScore[a] > dScore[b] || (dScore[a] == dScore[b] && a < b);
     });
-    if (nModel == COpponentModel::SMART || nModel == COpponentModel::STUPID) {
+    if (nModel != COpponentModel::UNKNOWN) {
         node.m_bExpected = true;
         nKeep = static_cast<int>(std::find_if(order.begin(), order.begin() + nKeep,
                                               [&](int i) { return dScore[i] != dScore[order[0]]; })
@@ -71,9 +71,7 @@ void CSearchTree::Open(int nNode)
 
 int CSearchTree::GetWidth(const CNode& node) const
 {
-    const int nPlayer = node.m_State.GetCurrentPlayer();
-    const bool bUnknown = nPlayer != m_nRootPlayer && m_Model.Get(nPlayer) == COpponentModel::UNKNOWN;
-    const double w = bUnknown ? OPPONENT_WIDENING : OWN_WIDENING;
+    const double w = node.m_State.GetCurrentPlayer() == m_nRootPlayer ? OWN_WIDENING : OPPONENT_WIDENING;
     return 1 + static_cast<int>(w * std::sqrt(static_cast<double>(node.m_nVisits)));
 }
 

@@ -48,7 +48,7 @@ TEST_F(OpponentModelTest, StylesAreRecognisedFromTheirTurns)
                 bool bMoved = false;
                 for (const CMove& move : turns)
                     bMoved = bMoved || move.GetPlayer() == p;
-                EXPECT_EQ(model.Get(p), bMoved ? c.nModel : COpponentModel::UNSEEN)
+                EXPECT_EQ(model.Get(p), bMoved ? c.nModel : COpponentModel::UNKNOWN)
                     << "style " << c.nStyle << " seed " << nSeed << " player " << p;
             }
         }
@@ -63,7 +63,7 @@ TEST_F(OpponentModelTest, LearningStopsAtATurnThatDoesNotFit)
     COpponentModel model;
     model.Learn(turns);
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        EXPECT_EQ(model.Get(p), COpponentModel::UNSEEN) << p;
+        EXPECT_EQ(model.Get(p), COpponentModel::UNKNOWN) << p;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 // What the search has learnt about each player from the turns of the game so far. A player whose
 // every turn was one of the best by the Smart score (or every one by the Stupid score) is expected
 // to go on so: the search then spreads that player's replies evenly over its best turns by that
-// score, as those styles pick among equal scores. Anyone else, a person or the Random style, is
-// searched in full, like the player to move.
+// score, as those styles pick among equal scores. Anyone else (a person, the Random style, or a
+// player who has not moved yet) may play anything.
 class COpponentModel
 {
 public:

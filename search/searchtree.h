@@ -16,8 +16,9 @@
 // never appears. Every node keeps the reward of each player summed over the playouts through it,
 // and each player picks among its own turns by its own reward (max-n). A node's turns are ordered
 // by the cheap Smart score and opened to the search a few at a time as its visits grow
-// (progressive widening): the score only orders, it never decides. Opponents are searched like
-// the player, unless the game so far shows them following a style (COpponentModel).
+// (progressive widening): the score only orders, it never decides. No style is assumed of the
+// opponents: one that the game so far shows following a style's score is expected to go on so,
+// and any other is searched as one who may play anything (COpponentModel).
 class CSearchTree
 {
 public:

@@ -34,8 +34,3 @@ if(KELDA_BENCH)
         target_link_libraries(kelda_bench_view PRIVATE kelda_ui benchmark::benchmark)
     endif()
 endif()
-
-# The program, its desktop entry and its icon (the entry names the icon "kelda").
-install(TARGETS kelda RUNTIME DESTINATION bin)
-install(FILES resources/kelda.desktop DESTINATION share/applications)
-install(FILES resources/kelda.png DESTINATION share/icons/hicolor/256x256/apps)

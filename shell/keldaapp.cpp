@@ -14,6 +14,8 @@ CKeldaApp::CKeldaApp(int& argc, char** argv)
     setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     setApplicationName(QStringLiteral("Kelda"));
     setApplicationVersion(QStringLiteral(KELDA_VERSION));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral("io.github.kelda.Kelda"));
     setWindowIcon(KeldaIcon());
 }
 

@@ -23,8 +23,12 @@ class QPainter;
 // drawn once per layout) and reaches the pane in one copy. The pane shows the window canvas:
 // drawing "on the window" paints into it and repaints the touched area at once, while a repaint
 // the platform asks for (first show, resize, Show Labels) composes the working copy of the
-// position through OnDraw. The canvases know where they differ from the board, so a frame costs
-// in proportion to its pieces rather than to the size of the pane.
+// position anew. The canvases know where they differ from the board, so a frame costs in
+// proportion to its pieces rather than to the size of the pane.
+//
+// The pane's size and the mouse are in logical pixels; the layout and every image are in the
+// screen's device pixels, so the board is drawn sharp at any device pixel ratio and each device
+// pixel of the canvases is one pixel on the screen. At a ratio of 1 the two are the same.
 class CKeldaView : public QWidget
 {
     Q_OBJECT
@@ -67,18 +71,19 @@ public:
     const CState& GetWorkingState() const { return m_state; }
     bool IsDropPhase() const { return m_bDropPhase; }
 
-    // Screen geometry of the last layout.
-    QPoint CellToPoint(const CCoord& cell) const { return m_layout.CellToPoint(cell); }
-    CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(pt); }
+    // Screen geometry of the last layout, in the pane's logical pixels.
+    QPoint CellToPoint(const CCoord& cell) const { return m_layout.ToLogical(m_layout.CellToPoint(cell)); }
+    CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(m_layout.ToDevice(pt)); }
 
 protected:
 
     // Lays the board out for the current client area and rebuilds the font and every image.
     void RebuildBoardImage();
 
-    // Drawing. A drawing target is a canvas of the client size; where it may be null, null means
-    // the window itself: the drawing goes to the pane's picture and is on screen when the call
-    // returns. OnDraw and Redraw take any painter, the printer's too.
+    // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
+    // null, null means the window itself: the drawing goes to the pane's picture and is on screen
+    // when the call returns. OnDraw and Redraw take any painter, the printer's too, and paint the
+    // pane's logical size on it.
     void OnDraw(QPainter* pDC);
     // Composes a full frame of the position in the work canvas and copies it to pDC.
     void Redraw(const CState* pState, QPainter* pDC);
@@ -108,7 +113,7 @@ protected:
     // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
     void RefreshMoveList(const CState* pCounts);
 
-    // Mouse play.
+    // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();

@@ -13,13 +13,13 @@
 void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton)
-        OnLButtonDown(pEvent->position().toPoint());
+        OnLButtonDown(m_layout.ToDevice(pEvent->position()));
     QWidget::mousePressEvent(pEvent);
 }
 
 void CKeldaView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    OnMouseMove(pEvent->position().toPoint());
+    OnMouseMove(m_layout.ToDevice(pEvent->position()));
     QWidget::mouseMoveEvent(pEvent);
 }
 
@@ -43,7 +43,7 @@ void CKeldaView::OnLButtonDown(const QPoint& point)
     }
     if (g_Settings.GetStyle(p) != STYLE_YOU)
         return;
-    const CCoord q = PointToCell(point);
+    const CCoord q = m_layout.PointToCell(point);
     if (!IsValidCell(q)) {
         CKeldaApp::SetStatusText("Drag one of your pieces to move it.");
         return;
@@ -68,7 +68,7 @@ void CKeldaView::OnLButtonDown(const QPoint& point)
     m_move.SetPlayer(p);
     m_move.SetFrom(q);
     m_dragFrom = q;
-    const QPoint ptCentre = CellToPoint(q);
+    const QPoint ptCentre = m_layout.CellToPoint(q);
     m_ptGrabOffset = point - ptCentre;
     const int r = m_layout.m_nPieceRadius;
     m_rcDrag = QRect(ptCentre.x() - r, ptCentre.y() - r, 2 * r, 2 * r);
@@ -79,7 +79,7 @@ void CKeldaView::OnMouseMove(const QPoint& point)
 {
     if (!m_dragFrom.IsSet() || m_bDropPhase)
         return;
-    m_move.SetTo(PointToCell(point));
+    m_move.SetTo(m_layout.PointToCell(point));
     DragPieceTo(point.x() - m_ptGrabOffset.x(), point.y() - m_ptGrabOffset.y());
 }
 

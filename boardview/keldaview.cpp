@@ -18,6 +18,9 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
+    // Click, Tab and F6 give the board the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Board"));
 }
 
 void CKeldaView::OnInitialUpdate()
@@ -107,6 +110,8 @@ void CKeldaView::ComposeFrame(const CState* pState)
     DrawPieces(pState, &m_workCanvas);
     if (m_bShowLabels)
         DrawLabels(m_workCanvas);
+    if (IsCursorShown())
+        DrawCursor(m_workCanvas);
 }
 
 void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)

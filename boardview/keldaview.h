@@ -71,6 +71,11 @@ public:
     const CState& GetWorkingState() const { return m_state; }
     bool IsDropPhase() const { return m_bDropPhase; }
 
+    // The keyboard's cell cursor, and whether its ring is on the board: only while the board has
+    // the focus and the keyboard was used on it (mouse play shows no ring).
+    const CCoord& GetCursor() const { return m_cursor; }
+    bool IsCursorShown() const { return m_bKeyboardCursor && hasFocus(); }
+
     // Screen geometry of the last layout, in the pane's logical pixels.
     QPoint CellToPoint(const CCoord& cell) const { return m_layout.ToLogical(m_layout.CellToPoint(cell)); }
     CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(m_layout.ToDevice(pt)); }
@@ -93,6 +98,7 @@ protected:
     void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
     void DrawLabels(CCanvas& dc) const;
     void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
+    void DrawCursor(CCanvas& dc) const;
     // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
     // cell is empty, its piece otherwise.
     void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
@@ -117,14 +123,35 @@ protected:
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();
+    // A press on a cell, by the mouse or the keyboard: every check and refusal of a person's
+    // input, then the drop of the bunny piece or the pick of a piece to move. True when a piece
+    // was picked.
+    bool PressOnCell(const CCoord& cell);
     void AcceptSlide();
     void CompletePersonTurn(const CCoord& drop);
+
+    // Keyboard play: the cell cursor, Space or Enter to press on its cell, Escape to put a picked
+    // piece back.
+    void MoveCursorTo(const CCoord& cell);
+    void MoveCursor(int nKey);
+    void OnSelectKey();
+    void OnEscapeKey();
+    // The mouse takes over: a piece picked with the keyboard goes back, and the ring goes.
+    void LeaveKeyboardPlay();
+    // Puts a piece picked with the keyboard back on its cell; false when none is picked.
+    bool PutBackPickedPiece();
+    // Shows the position on the board again with the cursor as it is now, and a picked piece
+    // over the cursor's cell.
+    void ShowCursorChange();
 
     bool event(QEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
@@ -149,6 +176,9 @@ protected:
     int m_nAnimFrames = 0;
     CState m_animState;    // the position before the animated turn
     bool m_bFlashCaptures = true;
+    CCoord m_cursor{4, 4};      // the keyboard's cell cursor, on the centre cell at first
+    int m_nCursorColumn = 4;    // where Up and Down keep it: 2x - y, in half cells
+    bool m_bKeyboardCursor = false; // the keyboard was used on the board since the last press
 
 private:
     // False before the first layout and while the client area is empty: nothing is drawn then.

@@ -243,8 +243,9 @@ void CMainFrame::ConnectCommands()
     ConnectCommand(ID_APP_ABOUT, [this] { CAboutDlg(this).exec(); });
 
     // With two panes, the next and the previous pane are both the other one.
-    ConnectCommand(ID_NEXT_PANE, [this] { SetActivePane(!m_bBoardActive); });
-    ConnectCommand(ID_PREV_PANE, [this] { SetActivePane(!m_bBoardActive); });
+    // A pane reached from the keyboard shows its keyboard cursor.
+    ConnectCommand(ID_NEXT_PANE, [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
+    ConnectCommand(ID_PREV_PANE, [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
 }
 
 void CMainFrame::SetStatusText(const QString& strText)
@@ -294,7 +295,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
         pEvent->ignore();
 }
 
-void CMainFrame::SetActivePane(bool bBoardActive)
+void CMainFrame::SetActivePane(bool bBoardActive, Qt::FocusReason reason)
 {
     if (bBoardActive != m_bBoardActive) {
         m_bBoardActive = bBoardActive;
@@ -302,7 +303,7 @@ void CMainFrame::SetActivePane(bool bBoardActive)
     }
     QWidget* pPane = bBoardActive ? static_cast<QWidget*>(m_pBoardView) : m_pMoveView;
     if (!pPane->isAncestorOf(QApplication::focusWidget()))
-        pPane->setFocus(Qt::OtherFocusReason);
+        pPane->setFocus(reason);
 }
 
 void CMainFrame::UpdateCommands()

@@ -65,7 +65,7 @@ private:
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
 
-    void SetActivePane(bool bBoardActive);
+    void SetActivePane(bool bBoardActive, Qt::FocusReason reason = Qt::OtherFocusReason);
     void UpdateCommands();
     void UpdateRecentFiles();
     void InitialUpdate();

@@ -175,6 +175,8 @@ void CKeldaView::ShowCursorChange()
     const QPoint ptTo = m_layout.CellToPoint(m_cursor);
     DrawPiece(m_workCanvas, ptTo.x(), ptTo.y(), m_move.GetPlayer());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
+    // The ring stays in sight around the piece it carries.
+    DrawCursor(m_workCanvas);
     ShowWorkImage(m_layout.m_rcClient);
 }
 

@@ -1,7 +1,6 @@
 // A person's turn with the keyboard alone: the cell cursor and its ring, picking, sliding and
 // dropping with Space and Enter, Escape, the mouse's refusals, Suggest Move, and how the board
 // gets the keyboard (Tab, F6) without changing what mouse play shows.
-#include <QAction>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -9,13 +8,10 @@
 
 #include "boardview/animation.h"
 #include "boardview/keldaview.h"
-#include "document/keldadoc.h"
 #include "engine/game.h"
 #include "engine/settings.h"
 #include "movelist/moveview.h"
-#include "shell/commandids.h"
-#include "shell/mainframe.h"
-#include "tests/scratchsettings.h"
+#include "tests/shell/shelltest.h"
 
 class CKeyboardPlayTest : public QObject
 {
@@ -23,7 +19,7 @@ class CKeyboardPlayTest : public QObject
 
 private:
     CKeldaView* View() { return m_pFrame->GetBoardView(); }
-    const CGame& Game() { return *m_pDoc->GetGame(); }
+    const CGame& Game() { return *m_frame.m_pDoc->GetGame(); }
     QString Status() { return m_pFrame->GetStatusText(); }
     QImage OnScreen() { return View()->grab().toImage(); }
 
@@ -54,7 +50,7 @@ private:
         QVERIFY(View()->IsCursorShown());
     }
 
-    CKeldaDoc* m_pDoc = nullptr;
+    CShownFrame m_frame;
     CMainFrame* m_pFrame = nullptr;
     QTemporaryDir m_settingsDir;
 
@@ -68,21 +64,15 @@ private slots:
     void init()
     {
         g_Settings = CSettings();
-        m_pDoc = new CKeldaDoc;
         std::srand(7);
-        m_pFrame = new CMainFrame(m_pDoc);
-        m_pFrame->NewDocument();
-        m_pFrame->resize(1000, 700);
-        m_pFrame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+        QVERIFY(m_frame.ShowFrame());
+        m_pFrame = m_frame.m_pFrame.get();
         QApplication::setActiveWindow(m_pFrame);
-        View()->OnInitialUpdate();
     }
 
     void cleanup()
     {
-        delete m_pFrame;
-        delete m_pDoc;
+        m_frame.CloseFrame();
         g_Settings = CSettings();
     }
 

@@ -98,7 +98,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pBoardView->SetMoveListView(m_pMoveView);
     connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
     ConnectCommands();
-    // Watches clicks anywhere in the program, to know which pane the user works in.
+    // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
     UpdateCommands();
@@ -275,7 +275,8 @@ bool CMainFrame::event(QEvent* pEvent)
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::MouseButtonPress && pWatched->isWidgetType()) {
+    const QEvent::Type type = pEvent->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::FocusIn) && pWatched->isWidgetType()) {
         const auto* pWidget = static_cast<const QWidget*>(pWatched);
         if (IsWithin(m_pBoardView, pWidget))
             SetActivePane(true);
@@ -302,7 +303,7 @@ void CMainFrame::SetActivePane(bool bBoardActive, Qt::FocusReason reason)
         UpdateCommands();
     }
     QWidget* pPane = bBoardActive ? static_cast<QWidget*>(m_pBoardView) : m_pMoveView;
-    if (!pPane->isAncestorOf(QApplication::focusWidget()))
+    if (!IsWithin(pPane, QApplication::focusWidget()))
         pPane->setFocus(reason);
 }
 

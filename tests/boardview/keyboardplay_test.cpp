@@ -207,8 +207,9 @@ private slots:
         QVERIFY(View()->IsCursorShown());
         QTest::mouseClick(View(), Qt::LeftButton, {}, View()->CellToPoint({4, 4}));
         QVERIFY(!View()->IsCursorShown());
-        for (int i = 0; i < 2; ++i)
-            Key(Qt::Key_F6);
+        // Tab made the move list the active pane, so one F6 comes back to the board.
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), View());
         QVERIFY(View()->IsCursorShown());
     }

@@ -1,6 +1,5 @@
 #include "keldaview.h"
 
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -18,7 +17,7 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
-    // Click, Tab and F6 give the board the keyboard.
+    // Click, Tab and F6 give the board the keyboard, for play and for the review keys.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Board"));
 }
@@ -27,16 +26,18 @@ void CKeldaView::OnInitialUpdate()
 {
     // A new or opened document waits for the person, New Game or a style change: play that was
     // under way in the previous one does not go on in it.
-    QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
-    m_bSchedulerPending = false;
-    StopAnimation();
+    PausePlay();
+    StartTimeline();
     RebuildBoardImage();
     ResetTurnState();
 }
 
 void CKeldaView::OnRefresh()
 {
-    Redraw(&m_pGame->GetState(), nullptr);
+    if (IsReviewing())
+        DrawReview(nullptr);
+    else
+        Redraw(&m_pGame->GetState(), nullptr);
 }
 
 void CKeldaView::SetAnimSpeed(int nSpeed)
@@ -88,7 +89,10 @@ void CKeldaView::RebuildBoardImage()
 
 void CKeldaView::OnDraw(QPainter* pDC)
 {
-    Redraw(&m_state, pDC);
+    if (IsReviewing())
+        DrawReview(pDC);
+    else
+        Redraw(&m_state, pDC);
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
@@ -96,6 +100,11 @@ void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
     if (!IsLaidOut())
         return;
     ComposeFrame(pState);
+    ShowFrame(pDC);
+}
+
+void CKeldaView::ShowFrame(QPainter* pDC)
+{
     if (pDC) {
         // The frame is in device pixels; the painter's own scale maps the pane's logical size.
         const QSizeF sizeLogical = QSizeF(m_layout.m_rcClient.size()) / m_layout.m_dRatio;

@@ -2,7 +2,8 @@
 // board; Space or Enter presses on the cursor's cell as a mouse press would (picks a piece, or
 // drops the bunny piece), and once a piece is picked it travels with the cursor until Space or
 // Enter plays the slide to the cursor's cell. Escape puts a picked piece back. Every check and
-// refusal is the mouse's own.
+// refusal is the mouse's own. Home looks back to the start of the game; while an earlier
+// position is shown the review keys apply instead.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -46,12 +47,21 @@ CCoord StepCursor(const CCoord& c, int nKey, int nColumn)
 
 void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
 {
-    // Keys wait while the mouse drags a piece.
-    if (QApplication::mouseButtons() & Qt::LeftButton) {
+    // Keys with modifiers belong to the menus, and keys wait while the mouse drags a piece.
+    if ((pEvent->modifiers() & ~Qt::KeypadModifier) || (QApplication::mouseButtons() & Qt::LeftButton)) {
         QWidget::keyPressEvent(pEvent);
         return;
     }
     const int nKey = pEvent->key();
+    // While an earlier position is shown the arrows step through the turns, End and Escape
+    // return to the game, and Space and Enter are refused as a press of the mouse is.
+    if (IsReviewing()) {
+        if (nKey == Qt::Key_Space || nKey == Qt::Key_Return || nKey == Qt::Key_Enter)
+            PressOnCell(m_cursor);
+        else if (!OnReviewKey(nKey))
+            QWidget::keyPressEvent(pEvent);
+        return;
+    }
     switch (nKey) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -70,6 +80,12 @@ void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
     case Qt::Key_Escape:
         OnEscapeKey();
         break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // Home starts the review at the starting position; End is the live game already.
+        m_bKeyboardCursor = true;
+        OnReviewKey(nKey);
+        return;
     default:
         QWidget::keyPressEvent(pEvent);
         return;
@@ -159,8 +175,9 @@ void CKeldaView::LeaveKeyboardPlay()
 
 void CKeldaView::ShowCursorChange()
 {
-    // An animation shows the cursor in its next frame.
-    if (IsAnimating() || !IsLaidOut())
+    // An animation shows the cursor in its next frame, and an earlier position shown in review
+    // has no cursor.
+    if (IsAnimating() || IsReviewing() || !IsLaidOut())
         return;
     if (!m_dragFrom.IsSet()) {
         // The position on the board: the person's slide already played in the drop phase, the

@@ -22,6 +22,8 @@ public:
     // Control id of a seat's selector: IDC_STYLE_BASE + player, kept as the combo's "nID" property.
     static constexpr int IDC_STYLE_BASE = 0x402;
 
+    // Height of a turn's row.
+    static constexpr int ROW_HEIGHT = 21;
     // Height of the picture for a history of n turns: the bottom of the row that shows who moves
     // next.
     static constexpr int ListHeight(int nMoves) { return 21 * (nMoves + 1) + 134; }
@@ -41,15 +43,23 @@ public:
     void ScrollToEnd();
     // A full repaint of the whole pane from the game.
     void InvalidateAll();
+    // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
+    void SetHighlightedTurn(int nTurn);
+    int GetHighlightedTurn() const { return m_nHighlightedTurn; }
 
 signals:
-    // The user chose another style for a seat: the scheduler should run.
+    // The user picked a style for a seat, the one it had included: the scheduler should run.
     void StyleChanged();
+    // A click on the row of a turn.
+    void TurnClicked(int nTurn);
+    // Left, Right, Home, End or Escape, for the review of earlier turns.
+    void ReviewKeyPressed(int nKey);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
@@ -67,6 +77,7 @@ private:
     void DrawPlayerPanels(QPainter& dc);
     void DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer);
     void DrawMoveList(QPainter& dc);
+    void DrawRowHighlight(QPainter& dc);
 
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
@@ -76,4 +87,5 @@ private:
     QImage m_imgPicture;
     // Set when the picture must be composed again from the game before it is shown.
     bool m_bRecompose = true;
+    int m_nHighlightedTurn = 0;
 };

@@ -76,6 +76,7 @@ void CMoveView::ComposePicture()
     m_imgPicture.fill(g_crPaneBack);
     QPainter dc(&m_imgPicture);
     DrawPlayerPanels(dc);
+    DrawRowHighlight(dc);
     DrawMoveList(dc);
     m_bRecompose = false;
 }
@@ -137,6 +138,14 @@ void CMoveView::DrawMoveList(QPainter& dc)
         const CMove move = m_pGame->GetMove(i);
         DrawTurnRow(&dc, i + 1, &move);
     }
+}
+
+// The row of the turn shown in review lies on a band of its own, under the texts.
+void CMoveView::DrawRowHighlight(QPainter& dc)
+{
+    if (m_nHighlightedTurn > 0)
+        dc.fillRect(2, RowTop(m_nHighlightedTurn), m_imgPicture.width() - 4, ROW_HEIGHT,
+                    QColor(g_crReviewRow));
 }
 
 // Row r shows turn r; each row also draws the number and disc of the next one, which that row

@@ -1,6 +1,6 @@
 // A person's turn with the keyboard alone: the cell cursor and its ring, picking, sliding and
-// dropping with Space and Enter, Escape, the mouse's refusals, Suggest Move, and how the board
-// gets the keyboard (Tab, F6) without changing what mouse play shows.
+// dropping with Space and Enter, Escape, the mouse's refusals, Suggest Move, review from the
+// board, and how the board gets the keyboard (Tab, F6) without changing what mouse play shows.
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -222,6 +222,33 @@ private slots:
         const QRegularExpressionMatch match = pattern.match(Status());
         QVERIFY2(match.hasMatch(), qPrintable(Status()));
         QCOMPARE(QString::fromStdString(View()->GetCursor().GetLabel()), match.captured(1));
+        Key(Qt::Key_Space);
+        QCOMPARE(Status(), QString("Move this piece with the arrow keys, then press Space."));
+    }
+
+    void reviewFromTheBoard()
+    {
+        StartKeyboardGame();
+        // A piece picked up is given up when Home looks back to the start; the ring waits.
+        CursorTo({1, 3});
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Home);
+        QCOMPARE(View()->GetReviewTurn(), 0);
+        QVERIFY(!View()->IsCursorShown());
+        Key(Qt::Key_Space);
+        QCOMPARE(Status(), QString("Press End to return to the game."));
+        Key(Qt::Key_End);
+        QVERIFY(!View()->IsReviewing());
+        QVERIFY(View()->IsCursorShown());
+        QCOMPARE(View()->GetCursor(), CCoord(1, 3));
+        // Nothing is picked any more: the arrows move the ring only, and Space picks anew.
+        Key(Qt::Key_Right);
+        QCOMPARE(View()->GetCursor(), CCoord(2, 3));
+        QVERIFY(!View()->IsDropPhase());
+        Key(Qt::Key_Home);
+        Key(Qt::Key_Escape);
+        QVERIFY(!View()->IsReviewing());
+        CursorTo({1, 3});
         Key(Qt::Key_Space);
         QCOMPARE(Status(), QString("Move this piece with the arrow keys, then press Space."));
     }

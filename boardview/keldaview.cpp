@@ -89,10 +89,18 @@ void CKeldaView::RebuildBoardImage()
 
 void CKeldaView::OnDraw(QPainter* pDC)
 {
+    if (!IsLaidOut())
+        return;
+    ComposeShown();
+    ShowFrame(pDC);
+}
+
+void CKeldaView::ComposeShown()
+{
     if (IsReviewing())
-        DrawReview(pDC);
+        ComposeReview();
     else
-        Redraw(&m_state, pDC);
+        ComposeFrame(&m_state);
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
@@ -230,7 +238,7 @@ void CKeldaView::paintEvent(QPaintEvent* pEvent)
         return;
     if (m_bInvalid) {
         m_bInvalid = false;
-        ComposeFrame(&m_state);
+        ComposeShown();
         m_windowCanvas.CopyFrom(m_workCanvas, m_layout.m_rcClient);
     }
     // Each device pixel of the picture lands on one pixel of the screen: the painter's scale from

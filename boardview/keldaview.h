@@ -119,6 +119,8 @@ protected:
     void Redraw(const CState* pState, QPainter* pDC);
     // The board, the position's pieces and the labels in the work canvas, not yet shown.
     void ComposeFrame(const CState* pState);
+    // What the pane shows, in the work canvas: the position under review, or the working copy.
+    void ComposeShown();
     // Copies the frame composed in the work canvas to pDC, or to the window when pDC is null.
     void ShowFrame(QPainter* pDC);
     void DrawPieces(const CState* pState, CCanvas* pDC);
@@ -157,6 +159,8 @@ protected:
     // After Undo or Redo: the turn state, the board and the list follow the game.
     void ShowTakenBack();
     void DrawReview(QPainter* pDC);
+    // The position under review and its turn's arrow, in the work canvas, not yet shown.
+    void ComposeReview();
     // Says once that the turns before the first known one cannot be reached.
     void TellFirstTurn();
     // After Undo or Redo, and back from review: announce a person, or say that a computer waits.

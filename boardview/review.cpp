@@ -128,6 +128,12 @@ void CKeldaView::DrawReview(QPainter* pDC)
 {
     if (!IsLaidOut())
         return;
+    ComposeReview();
+    ShowFrame(pDC);
+}
+
+void CKeldaView::ComposeReview()
+{
     ComposeFrame(&m_reviewState);
     // The start and a loaded position that its turns do not lead to have no turn to show.
     if (m_nReviewTurn > m_timeline.GetFirstTurn()) {
@@ -136,7 +142,6 @@ void CKeldaView::DrawReview(QPainter* pDC)
         const QPoint ptTo = m_layout.CellToPoint(move.GetTo());
         DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
     }
-    ShowFrame(pDC);
 }
 
 void CKeldaView::TellFirstTurn()

@@ -253,6 +253,22 @@ private slots:
         QCOMPARE(Status(), QString("Move this piece with the arrow keys, then press Space."));
     }
 
+    void aRepaintDuringReviewShowsTheReview()
+    {
+        QString strError;
+        QVERIFY2(m_pFrame->OpenDocumentFile(KELDA_TEST_DATA "/midgame.kld", strError), qPrintable(strError));
+        const QImage live = OnScreen();
+        View()->setFocus();
+        Key(Qt::Key_Home);
+        QCOMPARE(View()->GetReviewTurn(), 0);
+        const QImage start = OnScreen();
+        QVERIFY(start != live);
+        // Show Labels off and on again: the platform repaints the pane from scratch.
+        View()->OnShowLabels();
+        View()->OnShowLabels();
+        QCOMPARE(OnScreen(), start);
+    }
+
     void accessibleNames()
     {
         QCOMPARE(View()->accessibleName(), QString("Board"));

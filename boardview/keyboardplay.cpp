@@ -83,14 +83,14 @@ void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
     case Qt::Key_Home:
     case Qt::Key_End:
         // Home starts the review at the starting position; End is the live game already.
-        m_bKeyboardCursor = true;
         OnReviewKey(nKey);
-        return;
+        break;
     default:
         QWidget::keyPressEvent(pEvent);
         return;
     }
-    if (!IsCursorShown()) {
+    // The keyboard is in use: the ring shows, in the live game at once, after a review on return.
+    if (!m_bKeyboardCursor) {
         m_bKeyboardCursor = true;
         ShowCursorChange();
     }

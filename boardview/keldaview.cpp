@@ -61,10 +61,31 @@ void CKeldaView::PaintBoard(QPainter& painter)
     OnDraw(&painter);
 }
 
+QImage CKeldaView::RenderBoard(const QSize& size) const
+{
+    // A view of its own, never shown, with this one's position and options.
+    CKeldaView scratch(m_pDoc);
+    scratch.m_bShowLabels = m_bShowLabels;
+    scratch.resize(size);
+    // The image is the page's, whatever the screen's ratio: one of its pixels per board pixel.
+    scratch.LayOut(1.0);
+    scratch.m_state = m_state;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scratch.PaintBoard(painter);
+    return image;
+}
+
 void CKeldaView::RebuildBoardImage()
 {
-    // The images have the screen's resolution: a logical pixel is dRatio device pixels.
-    const double dRatio = devicePixelRatioF();
+    // The images have the screen's resolution.
+    LayOut(devicePixelRatioF());
+}
+
+void CKeldaView::LayOut(double dRatio)
+{
+    // A logical pixel of the pane is dRatio pixels of the images.
     const QSize sizeDevice(static_cast<int>(std::ceil(width() * dRatio)),
                            static_cast<int>(std::ceil(height() * dRatio)));
     m_layout = CBoardLayout::FromClient(sizeDevice, dRatio);

@@ -83,6 +83,9 @@ public:
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
+    // The board as the pane shows it, laid out afresh for a picture of the given size, as the
+    // pane would draw it at that size; the pane's own layout and picture stay as they are.
+    QImage RenderBoard(const QSize& size) const;
 
     // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
     void PostScheduler();
@@ -107,8 +110,10 @@ public:
 
 protected:
 
-    // Lays the board out for the current client area and rebuilds the font and every image.
+    // Lays the board out for the current client area and rebuilds the font and every image, at
+    // the screen's device pixel ratio or at the one given.
     void RebuildBoardImage();
+    void LayOut(double dRatio);
 
     // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
     // null, null means the window itself: the drawing goes to the pane's picture and is on screen
@@ -174,6 +179,9 @@ protected:
     // input, then the drop of the bunny piece or the pick of a piece to move. True when a piece
     // was picked.
     bool PressOnCell(const CCoord& cell);
+    // Ends a drag whose release will not come, as if the piece had never been picked up.
+    void CancelDrag();
+    void EndDrag();
     void AcceptSlide();
     void CompletePersonTurn(const CCoord& drop);
 
@@ -185,8 +193,6 @@ protected:
     void OnEscapeKey();
     // The mouse takes over: a piece picked with the keyboard goes back, and the ring goes.
     void LeaveKeyboardPlay();
-    // Puts a piece picked with the keyboard back on its cell; false when none is picked.
-    bool PutBackPickedPiece();
     // Shows the position on the board again with the cursor as it is now, and a picked piece
     // over the cursor's cell.
     void ShowCursorChange();
@@ -198,6 +204,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;

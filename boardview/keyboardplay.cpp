@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include "cursorring.h"
-#include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
 #include "shell/keldaapp.h"
@@ -107,13 +106,6 @@ void CKeldaView::focusInEvent(QFocusEvent* pEvent)
         ShowCursorChange();
 }
 
-void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
-{
-    QWidget::focusOutEvent(pEvent);
-    if (m_bKeyboardCursor)
-        ShowCursorChange();
-}
-
 void CKeldaView::MoveCursor(int nKey)
 {
     const bool bVertical = nKey == Qt::Key_Up || nKey == Qt::Key_Down;
@@ -149,27 +141,19 @@ void CKeldaView::OnSelectKey()
 
 void CKeldaView::OnEscapeKey()
 {
-    if (!PutBackPickedPiece())
-        return;
-    CKeldaApp::SetStatusText(FormatText("%s to play.", g_pszNames[m_move.GetPlayer()]).c_str());
-    ShowCursorChange();
-}
-
-bool CKeldaView::PutBackPickedPiece()
-{
-    if (!m_dragFrom.IsSet())
-        return false;
-    m_move.ClearFrom();
-    m_dragFrom.Clear();
-    return true;
+    // The piece goes back and the turn is announced again, as after a drag that never ended.
+    CancelDrag();
 }
 
 void CKeldaView::LeaveKeyboardPlay()
 {
     const bool bShown = IsCursorShown();
-    const bool bPutBack = m_bKeyboardCursor && PutBackPickedPiece();
     m_bKeyboardCursor = false;
-    if (bShown || bPutBack)
+    if (!bShown)
+        return;
+    if (m_dragFrom.IsSet())
+        CancelDrag();
+    else
         ShowCursorChange();
 }
 

@@ -68,6 +68,7 @@ private:
     void OnLButtonDown(const QPoint& point);
     void UpdateScrollRange();
     void PlaceSelectors();
+    void ScrollIntoView(const QComboBox* pCombo);
     void ScheduleRecompose();
 
     // Drawing.

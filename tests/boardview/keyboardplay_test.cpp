@@ -7,20 +7,16 @@
 #include <QtTest>
 
 #include "boardview/animation.h"
-#include "boardview/keldaview.h"
-#include "engine/game.h"
-#include "engine/settings.h"
-#include "movelist/moveview.h"
-#include "tests/shell/shelltest.h"
+#include "tests/boardview/playframe.h"
 
 class CKeyboardPlayTest : public QObject
 {
     Q_OBJECT
 
 private:
-    CKeldaView* View() { return m_pFrame->GetBoardView(); }
-    const CGame& Game() { return *m_frame.m_pDoc->GetGame(); }
-    QString Status() { return m_pFrame->GetStatusText(); }
+    CKeldaView* View() { return m_play.View(); }
+    const CGame& Game() { return m_play.Game(); }
+    QString Status() { return m_play.Status(); }
     QImage OnScreen() { return View()->grab().toImage(); }
 
     void Key(int nKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -50,31 +46,21 @@ private:
         QVERIFY(View()->IsCursorShown());
     }
 
-    CShownFrame m_frame;
+    CPlayFrame m_play;
     CMainFrame* m_pFrame = nullptr;
-    QTemporaryDir m_settingsDir;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settingsDir.isValid());
-        UseScratchSettings(m_settingsDir.path());
-    }
+    void initTestCase() { QVERIFY(m_play.UseScratch()); }
 
     void init()
     {
-        g_Settings = CSettings();
         std::srand(7);
-        QVERIFY(m_frame.ShowFrame());
-        m_pFrame = m_frame.m_pFrame.get();
+        QVERIFY(m_play.Start());
+        m_pFrame = m_play.m_pFrame.get();
         QApplication::setActiveWindow(m_pFrame);
     }
 
-    void cleanup()
-    {
-        m_frame.CloseFrame();
-        g_Settings = CSettings();
-    }
+    void cleanup() { m_play.Stop(); }
 
     void wholeTurnWithTheKeyboard()
     {

@@ -218,7 +218,7 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
     }
 }
 
-TEST_F(CliTest, Help)
+TEST_F(CliTest, HelpAndVersion)
 {
     const struct
     {
@@ -231,6 +231,7 @@ TEST_F(CliTest, Help)
         {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
                                  "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
+        {{"--version"}, "kelda-cli " KELDA_VERSION},
     };
     for (const auto& c : cases) {
         const CRun run = Run(c.args);

@@ -11,12 +11,14 @@ void CKeldaView::NewGame()
     StopAnimation();
     ResetTurnState();
     m_pGame->NewGame();
+    StartTimeline();
     Redraw(&m_pGame->GetState(), nullptr);
     PostScheduler();
 }
 
 void CKeldaView::RestartTurn()
 {
+    EndReview();
     if (g_Settings.GetStyle(m_pGame->GetCurrentPlayer()) != STYLE_YOU)
         return;
     // The computer's turn before this one was still being shown: show its end at once and let

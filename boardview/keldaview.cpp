@@ -1,6 +1,6 @@
 #include "keldaview.h"
 
-#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,22 +17,26 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
+    // Focus for the review keys.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CKeldaView::OnInitialUpdate()
 {
     // A new or opened document waits for the person, New Game or a style change: play that was
     // under way in the previous one does not go on in it.
-    QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
-    m_bSchedulerPending = false;
-    StopAnimation();
+    PausePlay();
+    StartTimeline();
     RebuildBoardImage();
     ResetTurnState();
 }
 
 void CKeldaView::OnRefresh()
 {
-    Redraw(&m_pGame->GetState(), nullptr);
+    if (IsReviewing())
+        DrawReview(nullptr);
+    else
+        Redraw(&m_pGame->GetState(), nullptr);
 }
 
 void CKeldaView::SetAnimSpeed(int nSpeed)
@@ -80,7 +84,10 @@ void CKeldaView::RebuildBoardImage()
 
 void CKeldaView::OnDraw(QPainter* pDC)
 {
-    Redraw(&m_state, pDC);
+    if (IsReviewing())
+        DrawReview(pDC);
+    else
+        Redraw(&m_state, pDC);
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
@@ -88,6 +95,11 @@ void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
     if (!IsLaidOut())
         return;
     ComposeFrame(pState);
+    ShowFrame(pDC);
+}
+
+void CKeldaView::ShowFrame(QPainter* pDC)
+{
     if (pDC)
         pDC->drawImage(QPoint(0, 0), m_workCanvas.GetImage());
     else
@@ -212,6 +224,13 @@ void CKeldaView::paintEvent(QPaintEvent* pEvent)
     QPainter window(this);
     for (const QRect& rc : pEvent->region())
         window.drawImage(rc, m_windowCanvas.GetImage(), rc);
+}
+
+void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (!(pEvent->modifiers() & ~Qt::KeypadModifier) && OnReviewKey(pEvent->key()))
+        return;
+    QWidget::keyPressEvent(pEvent);
 }
 
 void CKeldaView::resizeEvent(QResizeEvent* pEvent)

@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "engine/move.h"
 #include "engine/state.h"
+#include "engine/timeline.h"
 #include "pieceimages.h"
 
 class CKeldaDoc;
@@ -29,6 +30,10 @@ class CKeldaView : public QWidget
 {
     Q_OBJECT
 
+signals:
+    // A turn was played, taken back or played again: the game is no longer what was saved.
+    void TurnsChanged();
+
 public:
     // The scheduler message, posted to the view to run one step of play.
     static constexpr QEvent::Type ID_SCHEDULER = static_cast<QEvent::Type>(32840);
@@ -45,6 +50,23 @@ public:
     void NewGame();
     void RestartTurn();
     void SuggestMove();
+    // Undo takes back the last turn, and with a person's seat every turn back to that person's
+    // last one; Redo plays again what Undo took back. Afterwards only a person's seat is
+    // announced; a computer's seat waits, as after opening a file.
+    void UndoTurn();
+    void RedoTurn();
+    bool CanUndo() const { return m_timeline.CanUndo(*m_pGame); }
+    bool CanRedo() const { return m_timeline.CanRedo(*m_pGame); }
+
+    // Review: the board shows the position after an earlier turn, marked with the turn's arrow,
+    // while the game waits. Review keys: Left and Right step a turn back and forward, Home goes
+    // to the start, End and Escape return to the game; true when the key is one of them.
+    void ReviewTurn(int nTurn);
+    bool OnReviewKey(int nKey);
+    void EndReview();
+    bool IsReviewing() const { return m_nReviewTurn >= 0; }
+    int GetReviewTurn() const { return m_nReviewTurn; }
+    const CState& GetReviewState() const { return m_reviewState; }
 
     // View options and their check marks.
     void OnRefresh();
@@ -60,6 +82,9 @@ public:
 
     // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
     void PostScheduler();
+    // Stops play where it stands: a running animation ends at once, showing its turn, and a run
+    // of the scheduler asked for is withdrawn. True when play was under way.
+    bool PausePlay();
     bool IsAnimating() const { return m_nTimerId != 0; }
     // The number of frames the turn's slide takes at the current speed.
     int CountAnimFrames(const CMove& turn) const;
@@ -84,6 +109,8 @@ protected:
     void Redraw(const CState* pState, QPainter* pDC);
     // The board, the position's pieces and the labels in the work canvas, not yet shown.
     void ComposeFrame(const CState* pState);
+    // Copies the frame composed in the work canvas to pDC, or to the window when pDC is null.
+    void ShowFrame(QPainter* pDC);
     void DrawPieces(const CState* pState, CCanvas* pDC);
     void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
     void DrawLabels(CCanvas& dc) const;
@@ -107,6 +134,22 @@ protected:
     bool StopAnimation();
     // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
     void RefreshMoveList(const CState* pCounts);
+    // After a turn was played, taken back or played again.
+    void OnTurnsChanged();
+
+    // Review. While it lasts the scheduler only notes that play should go on.
+    bool HoldPlayForReview();
+    // Leaves review without taking up play; true when play was to go on.
+    bool LeaveReview();
+    // A new or loaded game: no review, nothing taken back, its turns replayed once.
+    void StartTimeline();
+    // After Undo or Redo: the turn state, the board and the list follow the game.
+    void ShowTakenBack();
+    void DrawReview(QPainter* pDC);
+    // Says once that the turns before the first known one cannot be reached.
+    void TellFirstTurn();
+    // After Undo or Redo, and back from review: announce a person, or say that a computer waits.
+    void GoOnOrWait();
 
     // Mouse play.
     void OnLButtonDown(const QPoint& point);
@@ -118,6 +161,7 @@ protected:
     bool event(QEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
@@ -144,6 +188,11 @@ protected:
     int m_nAnimFrames = 0;
     CState m_animState;    // the position before the animated turn
     bool m_bFlashCaptures = true;
+    CTimeline m_timeline;      // the positions of earlier turns, the turns taken back
+    int m_nReviewTurn = -1;    // the turn shown in review, -1 in the live game
+    CState m_reviewState;      // the position after that turn
+    bool m_bResumePlay = false;  // play was under way when review began, or was asked for during it
+    bool m_bFirstTurnTold = false;
 
 private:
     // False before the first layout and while the client area is empty: nothing is drawn then.

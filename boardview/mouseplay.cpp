@@ -32,6 +32,10 @@ void CKeldaView::mouseReleaseEvent(QMouseEvent* pEvent)
 
 void CKeldaView::OnLButtonDown(const QPoint& point)
 {
+    if (IsReviewing()) {
+        CKeldaApp::SetStatusText("Press End to return to the game.");
+        return;
+    }
     // Only a person's turn that the scheduler has set up takes input: never during an animation,
     // and never for a computer's seat, so no turn is built on a stale working copy.
     if (IsAnimating())
@@ -121,6 +125,7 @@ void CKeldaView::CompletePersonTurn(const CCoord& drop)
     m_move.SetDrop(drop);
     m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
     m_pGame->HumanTurn(m_move);
+    OnTurnsChanged();
     m_state = m_pGame->GetState();
     Redraw(&m_pGame->GetState(), nullptr);
     m_move.Reset();

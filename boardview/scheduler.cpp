@@ -26,6 +26,14 @@ void CKeldaView::PostScheduler()
     QCoreApplication::postEvent(this, new QEvent(ID_SCHEDULER));
 }
 
+bool CKeldaView::PausePlay()
+{
+    const bool bPending = m_bSchedulerPending;
+    QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
+    m_bSchedulerPending = false;
+    return StopAnimation() || bPending;
+}
+
 bool CKeldaView::event(QEvent* pEvent)
 {
     if (pEvent->type() == ID_SCHEDULER) {
@@ -55,7 +63,7 @@ void CKeldaView::BeginPersonTurn()
 
 void CKeldaView::OnScheduler()
 {
-    if (!m_pGame)
+    if (!m_pGame || HoldPlayForReview())
         return;
     // A command or a style change arriving during an animation: finish it before the next turn.
     StopAnimation();
@@ -82,6 +90,7 @@ void CKeldaView::OnScheduler()
     m_animState = game;
     CMove turn;
     m_pGame->ComputerTurn(p, turn);
+    OnTurnsChanged();
     const int nFrames = turn.IsComplete() ? CountAnimFrames(turn) : 0;
     if (nFrames == 0) {
         Redraw(&m_pGame->GetState(), nullptr);

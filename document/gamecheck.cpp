@@ -43,15 +43,9 @@ std::string CheckMove(const CMove& move, int nTurn)
         if (cell != CCoord() && !IsValidCell(cell))
             return FormatText("Turn %d has its %s cell at %s, which is not on the board.", nTurn,
                               pszRole, CellText(cell).c_str());
-    // Replaying a turn puts pieces on these cells. Every turn slides, and only the turn that
-    // ends the game may end without its drop.
-    if (!move.GetFrom().IsSet() || !move.GetTo().IsSet())
-        return FormatText("Turn %d has no %s cell.", nTurn, move.GetFrom().IsSet() ? "landing" : "start");
     if (move.GetWinnerFlag() != 0 && move.GetWinnerFlag() != 1)
         return FormatText("Turn %d has the winner flag %d; the flag is 0 or 1.", nTurn,
                           move.GetWinnerFlag());
-    if (!move.IsWinner() && !move.GetDrop().IsSet())
-        return FormatText("Turn %d has no drop cell, yet the game goes on after it.", nTurn);
     // The landing cell has six neighbours.
     if (move.GetCaptures() < 0 || move.GetCaptures() > 6)
         return FormatText("Turn %d captures %d pieces; a turn captures 0 to 6.", nTurn,

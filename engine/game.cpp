@@ -38,6 +38,12 @@ int CGame::HumanTurn(CMove& move)
     return m_State.GetWinner();
 }
 
+void CGame::TakeBack(int nMoves, const CState& position)
+{
+    m_History.resize(nMoves);
+    m_State = position;
+}
+
 void CGame::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

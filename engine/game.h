@@ -20,6 +20,8 @@ public:
     // eliminated and the turn stays empty. Returns the winner, 0 while the game goes on.
     int ComputerTurn(int nPlayer, CMove& move);
     int HumanTurn(CMove& move);
+    // Keeps only the first nMoves turns and puts the game in the position it had after them.
+    void TakeBack(int nMoves, const CState& position);
 
     const CState& GetState() const { return m_State; }
     int GetCurrentPlayer() const { return m_State.GetCurrentPlayer(); }

@@ -11,7 +11,7 @@ int CListWindow::BandOf(int y)
     const int yFirstRow = CMoveView::RowTop(1);
     if (y < yFirstRow)
         return 0;
-    return (y - yFirstRow) / (CMoveView::RowTop(2) - yFirstRow) + 1;
+    return (y - yFirstRow) / CMoveView::ROW_HEIGHT + 1;
 }
 
 int CListWindow::BandTop(int nBand)

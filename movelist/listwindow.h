@@ -15,7 +15,7 @@ class CListWindow
 {
 public:
     // Everything a band's pixels depend on, as plain numbers.
-    using Key = std::array<int, 25>;
+    using Key = std::array<int, 26>;
     // Picture lines from the first to one past the last.
     using Stripe = std::pair<int, int>;
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -35,10 +36,10 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
         // wheel that scrolls the list past the panels must not change a seat's style.
         pCombo->setFocusPolicy(Qt::StrongFocus);
         pCombo->installEventFilter(this);
-        // currentIndexChanged rather than activated: a seat's style changes only when the user
-        // picks another entry (re-picking the current one schedules nothing), and the changes
-        // made by code are silenced with QSignalBlocker.
-        connect(pCombo, &QComboBox::currentIndexChanged, this,
+        // Every pick of the user's schedules play, the seat's own style included, so that a game
+        // that waits (after opening a file, say) can be taken up again; changes made by code
+        // schedule nothing.
+        connect(pCombo, &QComboBox::activated, this,
                 [this, pCombo] { OnSelChangeStyle(pCombo->property("nID").toInt()); });
         m_wndStyle[p] = pCombo;
     }
@@ -51,6 +52,7 @@ void CMoveView::OnInitialUpdate()
         const QSignalBlocker blocker(m_wndStyle[p]);
         m_wndStyle[p]->setCurrentIndex(g_Settings.GetStyle(p));
     }
+    m_nHighlightedTurn = 0;
     verticalScrollBar()->setValue(0);
     InvalidateAll();
 }
@@ -67,6 +69,22 @@ void CMoveView::InvalidateAll()
     ScheduleRecompose();
 }
 
+void CMoveView::SetHighlightedTurn(int nTurn)
+{
+    m_nHighlightedTurn = nTurn;
+    UpdateScrollRange();
+    if (nTurn > 0) {
+        QScrollBar* pBar = verticalScrollBar();
+        const int nTop = RowTop(nTurn);
+        const int nHeight = viewport()->height();
+        if (nTop < pBar->value())
+            pBar->setValue(nTop);
+        else if (nTop + ROW_HEIGHT > pBar->value() + nHeight)
+            pBar->setValue(nTop + ROW_HEIGHT - nHeight);
+    }
+    ScheduleRecompose();
+}
+
 void CMoveView::OnSelChangeStyle(int nID)
 {
     const int p = nID - IDC_STYLE_BASE;
@@ -76,10 +94,11 @@ void CMoveView::OnSelChangeStyle(int nID)
 
 void CMoveView::OnLButtonDown(const QPoint& point)
 {
-    // Only the rows of the turns answer a click, and a hit changes nothing.
+    // A click on a turn's row shows the position after it on the board.
     const int y = point.y() + verticalScrollBar()->value();
-    const bool bHit = y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1);
-    if (!bHit)
+    if (y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1))
+        emit TurnClicked((y - RowTop(1)) / ROW_HEIGHT + 1);
+    else
         CKeldaApp::SetStatusText("Click on a move you'd like to see.");
 }
 
@@ -134,6 +153,24 @@ void CMoveView::mousePressEvent(QMouseEvent* pEvent)
     if (pEvent->button() == Qt::LeftButton)
         OnLButtonDown(pEvent->position().toPoint());
     QAbstractScrollArea::mousePressEvent(pEvent);
+}
+
+void CMoveView::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (!(pEvent->modifiers() & ~Qt::KeypadModifier)) {
+        switch (pEvent->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Escape:
+            emit ReviewKeyPressed(pEvent->key());
+            return;
+        default:
+            break;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(pEvent);
 }
 
 bool CMoveView::eventFilter(QObject* pObject, QEvent* pEvent)

@@ -24,6 +24,8 @@ public:
     // Control id of a seat's selector: IDC_STYLE_BASE + player, kept as the combo's "nID" property.
     static constexpr int IDC_STYLE_BASE = 0x402;
 
+    // Height of a turn's row.
+    static constexpr int ROW_HEIGHT = 21;
     // Height of the picture for a history of n turns: the bottom of the row that shows who moves
     // next.
     static constexpr int ListHeight(int nMoves) { return 21 * (nMoves + 1) + 134; }
@@ -44,15 +46,23 @@ public:
     // A full repaint of the whole pane from the game: what the list shows is read again, and the
     // rows that changed are drawn anew.
     void InvalidateAll();
+    // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
+    void SetHighlightedTurn(int nTurn);
+    int GetHighlightedTurn() const { return m_nHighlightedTurn; }
 
 signals:
-    // The user chose another style for a seat: the scheduler should run.
+    // The user picked a style for a seat, the one it had included: the scheduler should run.
     void StyleChanged();
+    // A click on the row of a turn.
+    void TurnClicked(int nTurn);
+    // Left, Right, Home, End or Escape, for the review of earlier turns.
+    void ReviewKeyPressed(int nKey);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
@@ -85,6 +95,7 @@ private:
     void DrawPlayerPanels(QPainter& dc);
     void DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer);
     void DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner);
+    void DrawRowHighlight(QPainter& dc);
 
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
@@ -93,10 +104,12 @@ private:
     // The picture in sight, as last drawn, with the direct drawings made on it since.
     CListWindow m_window;
     // What the picture shows, read from the game at the last full repaint: the number of turns,
-    // and the position for the piece counts and the winner.
+    // the position for the piece counts and the winner, and the highlighted turn.
     int m_nShownMoves = 0;
     CState m_shownState;
+    int m_nShownHighlight = 0;
     std::vector<CDirectDrawing> m_directDrawings;
     // Set when the picture must be read again from the game before it is shown.
     bool m_bRecompose = true;
+    int m_nHighlightedTurn = 0;
 };

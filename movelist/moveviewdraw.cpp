@@ -74,6 +74,7 @@ void CMoveView::ReadShownGame()
 {
     m_nShownMoves = m_pGame->GetNumMoves();
     m_shownState = m_pGame->GetState();
+    m_nShownHighlight = m_nHighlightedTurn;
     for (const CDirectDrawing& drawing : m_directDrawings) {
         const int nBand = drawing.bRow ? drawing.nRow : 0;
         m_window.Forget(nBand);
@@ -88,8 +89,8 @@ namespace {
 // A row's part of a band's key: 0 for no row, 1 for the start row, 2 and the turn's values for a
 // turn.
 constexpr std::size_t ROW_KEY_SIZE = 12;
-// Two rows and the winner.
-static_assert(std::tuple_size_v<CListWindow::Key> == 2 * ROW_KEY_SIZE + 1);
+// Two rows, the winner and the highlight.
+static_assert(std::tuple_size_v<CListWindow::Key> == 2 * ROW_KEY_SIZE + 2);
 
 void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves, const CMove* pMove)
 {
@@ -104,8 +105,9 @@ void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves
 
 }  // namespace
 
-// Band 0 shows the panels with the piece counts. Band r shows the head that row r - 1 draws and
-// then row r itself; a winning row takes its colour from the game's winner.
+// Band 0 shows the panels with the piece counts. Band r shows the highlight when it is the
+// turn in review, the head that row r - 1 draws and then row r itself; a winning row takes its
+// colour from the game's winner.
 CListWindow::Key CMoveView::BandKey(int nBand) const
 {
     CListWindow::Key key{};
@@ -119,6 +121,7 @@ CListWindow::Key CMoveView::BandKey(int nBand) const
     PutRow(key, ROW_KEY_SIZE, nBand, m_nShownMoves, pMove);
     if (pMove && pMove->IsWinner())
         key[2 * ROW_KEY_SIZE] = m_shownState.GetWinner();
+    key[2 * ROW_KEY_SIZE + 1] = nBand == m_nShownHighlight;
     return key;
 }
 
@@ -132,7 +135,7 @@ const CMove* CMoveView::ShownTurn(int nRow) const
 }
 
 // Draws the picture's lines of a stripe as a full repaint would: the background, the panels, the
-// rows that reach into the stripe in their order, then the direct drawings.
+// highlight, the rows that reach into the stripe in their order, then the direct drawings.
 void CMoveView::ComposeStripe(const CListWindow::Stripe& stripe)
 {
     const auto [yTop, yBottom] = stripe;
@@ -143,6 +146,7 @@ void CMoveView::ComposeStripe(const CListWindow::Stripe& stripe)
     dc.fillRect(area, QColor(g_crPaneBack));
     if (CListWindow::BandOf(yTop) == 0)
         DrawPlayerPanels(dc);
+    DrawRowHighlight(dc);
     const int nLast = std::min(CListWindow::BandOf(yBottom - 1), m_nShownMoves);
     const int nWinner = m_shownState.GetWinner();
     for (int r = std::max(CListWindow::BandOf(yTop) - 1, 0); r <= nLast; ++r)
@@ -213,6 +217,14 @@ void CMoveView::DrawPieceCounts(QPainter* pDC, const CState* pState)
         pDC->fillRect(56 - nWidth, y, nWidth, pDC->fontMetrics().height(), QColor(g_crPaneBack));
         DrawText(*pDC, 56 - nWidth, y, text, g_crInk);
     }
+}
+
+// The row of the turn shown in review lies on a band of its own, under the texts.
+void CMoveView::DrawRowHighlight(QPainter& dc)
+{
+    if (m_nShownHighlight > 0)
+        dc.fillRect(2, RowTop(m_nShownHighlight), viewport()->width() - 4, ROW_HEIGHT,
+                    QColor(g_crReviewRow));
 }
 
 // Row r shows turn r; each row also draws the number and disc of the next one, which that row

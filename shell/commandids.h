@@ -19,7 +19,9 @@ constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;
+// Undo and Redo take back and replay whole turns, from the Game menu.
 constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_EDIT_REDO = 57644;
 
 // Game
 constexpr int ID_GAME_NEW = 32838;

@@ -77,7 +77,12 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       m_pStatusBar(new QStatusBar(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
       m_recentFiles(RECENT_FILE_COUNT),
-      m_printer(m_pBoardView)
+      m_printer(m_pBoardView),
+      m_saveQuestion([this](const QString& strText) {
+          return QMessageBox::question(this, QString::fromUtf8(APP_TITLE), strText,
+                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                       QMessageBox::Save);
+      })
 {
     m_pHelpWnd->SetText(HELP_RULES);
     CreateCommands();
@@ -98,6 +103,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pBoardView->SetMoveListView(m_pMoveView);
     connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
     ConnectCommands();
+    ConnectTurnCommands();
     // Watches clicks anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
@@ -137,7 +143,7 @@ void CMainFrame::CreateCommands()
                     ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR,
                     ID_VIEW_STATUS_BAR})
         m_commands[nId]->setCheckable(true);
-    for (int nId : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+    for (int nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         m_commands[nId]->setEnabled(false);
     // Commands without a menu item work through their keys, which belong to the window.
     addActions(m_commands.values());
@@ -152,7 +158,8 @@ void CMainFrame::CreateMenus()
     AddItems(pFile, {0, ID_APP_EXIT});
 
     QMenu* pGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE});
+    AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, 0, ID_EDIT_UNDO,
+                     ID_EDIT_REDO});
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
@@ -315,6 +322,7 @@ void CMainFrame::UpdateCommands()
     m_commands[ID_VIEW_SHOW_LABELS]->setChecked(m_pBoardView->IsShowLabels());
     m_commands[ID_VIEW_TOOLBAR]->setChecked(!m_pToolBar->isHidden());
     m_commands[ID_VIEW_STATUS_BAR]->setChecked(!m_pStatusBar->isHidden());
+    UpdateTurnCommands();
 }
 
 void CMainFrame::UpdateRecentFiles()
@@ -342,6 +350,7 @@ void CMainFrame::InitialUpdate()
     // An opened game goes on from its last turn: show that end of the list.
     m_pMoveView->ScrollToEnd();
     UpdateTitle();
+    UpdateCommands();
     // Whatever the last game said no longer applies to the one now shown.
     m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
 }
@@ -448,10 +457,8 @@ bool CMainFrame::SaveModified()
 {
     if (!m_pDoc->IsModified())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QString::fromUtf8(APP_TITLE),
-        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const QMessageBox::StandardButton answer = m_saveQuestion(
+        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())));
     if (answer == QMessageBox::Save)
         return OnFileSave();
     return answer == QMessageBox::Discard;

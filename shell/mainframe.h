@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,11 @@ public:
     bool OpenDocumentFile(const QString& strPath, QString& strError);
     bool SaveDocumentFile(const QString& strPath, QString& strError);
 
+    // The question before a modified document is closed or replaced, given its text: Save,
+    // Discard or Cancel. The standard message box unless replaced, as the tests do.
+    using SaveQuestion = std::function<QMessageBox::StandardButton(const QString& strText)>;
+    void SetSaveQuestion(SaveQuestion question) { m_saveQuestion = std::move(question); }
+
 protected:
     bool event(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -64,6 +70,9 @@ private:
     void CreateToolBar();
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
+    // Undo Turn, Redo Turn and the review of earlier turns between the panes.
+    void ConnectTurnCommands();
+    void UpdateTurnCommands();
 
     void SetActivePane(bool bBoardActive);
     void UpdateCommands();
@@ -101,4 +110,5 @@ private:
     CRecentFileList m_recentFiles;
     CBoardPrinter m_printer;
     bool m_bBoardActive = true;
+    SaveQuestion m_saveQuestion;
 };

@@ -135,15 +135,6 @@ auto SetValue(std::size_t nOffset, std::int32_t nValue)
     return [=](std::vector<std::uint8_t>& data) { SetValueAt(data, nOffset, nValue); };
 }
 
-// Both coordinates of a record's cell set to -1, the stored form of "no cell".
-auto UnsetCell(std::size_t nOffset)
-{
-    return [=](std::vector<std::uint8_t>& data) {
-        SetValueAt(data, nOffset, -1);
-        SetValueAt(data, nOffset + 4, -1);
-    };
-}
-
 auto AddToValue(std::size_t nOffset, std::int32_t nDelta)
 {
     return [=](std::vector<std::uint8_t>& data) {
@@ -174,9 +165,6 @@ const CBrokenFile BROKEN_FILES[] = {
     {"landing off the grid", SetValue(TURNS + 28, 9), "landing cell at (9,"},
     {"drop half unset", SetValue(TURNS + 36, -1), "drop cell at (-1,"},
     {"drop far off", SetValue(TURNS + 40, 1000000), "drop cell at"},
-    {"no start cell", UnsetCell(TURNS + 20), "Turn 1 has no start cell"},
-    {"no landing cell", UnsetCell(TURNS + 4 * 44 + 28), "Turn 5 has no landing cell"},
-    {"no drop before the end", UnsetCell(TURNS + 36), "Turn 1 has no drop cell"},
     {"captures INT_MIN", SetValue(TURNS + 12, INT_MIN), "Turn 1 captures -2147483648 pieces"},
     {"captures 7", SetValue(TURNS + 5 * 44 + 12, 7), "Turn 6 captures 7 pieces"},
     {"winner flag 7", SetValue(TURNS + 16, 7), "Turn 1 has the winner flag 7"},

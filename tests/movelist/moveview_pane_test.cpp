@@ -78,8 +78,8 @@ private slots:
     void scrollToEndShowsLastRow();
     void wheelOverSelectorScrollsList();
 
-    void clickOutsideRowsShowsHint_data();
-    void clickOutsideRowsShowsHint();
+    void clickChoosesTurnOrShowsHint_data();
+    void clickChoosesTurnOrShowsHint();
 
 private:
     // A pane of its own, shown at the given size, with a history of n turns opened from a file.
@@ -121,7 +121,8 @@ void MoveViewPaneTest::choosingStyle_data()
     QTest::newRow("Blue to Smart") << 3 << int(STYLE_RANDOM) << int(STYLE_SMART) << 1;
     QTest::newRow("Red to Random") << 1 << int(STYLE_YOU) << int(STYLE_RANDOM) << 1;
     QTest::newRow("Green to You") << 2 << int(STYLE_STUPID) << int(STYLE_YOU) << 1;
-    QTest::newRow("Smart again") << 3 << int(STYLE_SMART) << int(STYLE_SMART) << 0;
+    // Picking the style a seat already has takes up a game that waits.
+    QTest::newRow("Smart again") << 3 << int(STYLE_SMART) << int(STYLE_SMART) << 1;
 }
 
 // The user opens the list and clicks an entry.
@@ -291,32 +292,34 @@ void MoveViewPaneTest::wheelOverSelectorScrollsList()
     QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), nStyle);
 }
 
-void MoveViewPaneTest::clickOutsideRowsShowsHint_data()
+void MoveViewPaneTest::clickChoosesTurnOrShowsHint_data()
 {
     QTest::addColumn<int>("turns");
     QTest::addColumn<int>("scroll");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("hint");
+    // The turn whose row was hit, 0 when the click gives the hint, -1 when it does nothing.
+    QTest::addColumn<int>("turn");
 
     const int left = Qt::LeftButton;
-    QTest::newRow("no turns, head of turn 1") << 0 << 0 << QPoint(30, 140) << left << true;
-    QTest::newRow("panel") << 10 << 0 << QPoint(20, 20) << left << true;
-    QTest::newRow("above the first row") << 10 << 0 << QPoint(100, 133) << left << true;
-    QTest::newRow("first row") << 10 << 0 << QPoint(100, 134) << left << false;
-    QTest::newRow("last row, bottom line") << 10 << 0 << QPoint(170, 343) << left << false;
-    QTest::newRow("head of the next turn") << 10 << 0 << QPoint(100, 344) << left << true;
-    QTest::newRow("right button") << 0 << 0 << QPoint(30, 140) << int(Qt::RightButton) << false;
-    QTest::newRow("scrolled onto a row") << 120 << 500 << QPoint(20, 20) << left << false;
+    QTest::newRow("no turns, head of turn 1") << 0 << 0 << QPoint(30, 140) << left << 0;
+    QTest::newRow("panel") << 10 << 0 << QPoint(20, 20) << left << 0;
+    QTest::newRow("above the first row") << 10 << 0 << QPoint(100, 133) << left << 0;
+    QTest::newRow("first row") << 10 << 0 << QPoint(100, 134) << left << 1;
+    QTest::newRow("second row") << 10 << 0 << QPoint(10, 155) << left << 2;
+    QTest::newRow("last row, bottom line") << 10 << 0 << QPoint(170, 343) << left << 10;
+    QTest::newRow("head of the next turn") << 10 << 0 << QPoint(100, 344) << left << 0;
+    QTest::newRow("right button") << 0 << 0 << QPoint(30, 140) << int(Qt::RightButton) << -1;
+    QTest::newRow("scrolled onto a row") << 120 << 500 << QPoint(20, 20) << left << 19;
 }
 
-void MoveViewPaneTest::clickOutsideRowsShowsHint()
+void MoveViewPaneTest::clickChoosesTurnOrShowsHint()
 {
     QFETCH(int, turns);
     QFETCH(int, scroll);
     QFETCH(QPoint, point);
     QFETCH(int, button);
-    QFETCH(bool, hint);
+    QFETCH(int, turn);
 
     CKeldaDoc doc;
     if (turns > 0)
@@ -330,10 +333,15 @@ void MoveViewPaneTest::clickOutsideRowsShowsHint()
     pView->verticalScrollBar()->setValue(scroll);
     QCOMPARE(pView->verticalScrollBar()->value(), scroll);
     frame.SetStatusText(QString());
+    QSignalSpy clicked(pView, &CMoveView::TurnClicked);
 
     QTest::mouseClick(pView->viewport(), static_cast<Qt::MouseButton>(button), {}, point);
 
-    QCOMPARE(frame.GetStatusText(), hint ? QString::fromUtf8(HINT) : QString());
+    QCOMPARE(frame.GetStatusText().isEmpty(), turn < 0);
+    QCOMPARE(frame.GetStatusText() == HINT, turn == 0);
+    QCOMPARE(clicked.size(), turn > 0 ? 1 : 0);
+    if (turn > 0)
+        QCOMPARE(clicked.at(0).at(0).toInt(), turn);
 }
 
 QTEST_MAIN(MoveViewPaneTest)

@@ -1,5 +1,5 @@
 // Open, Save, Save As and the recent files: the title, refused files that change nothing, failed
-// saves that lose nothing, the four-entry recent list and the modified flag.
+// saves that lose nothing and the four-entry recent list.
 
 #include <QAction>
 #include <QDir>
@@ -60,8 +60,6 @@ private slots:
     void RecentListCappedAtFourAndPersisted();
     void RecentEntryOpensItsFile();
     void RecentEntryThatFailsLeavesTheList();
-    void PlayLeavesDocumentUnmodified();
-    void ModifiedDocumentAsksBeforeClosing();
 
 private:
     QString Path(const QString& strName) const { return m_dir.filePath(strName); }
@@ -325,44 +323,6 @@ void CDocumentFilesTest::RecentEntryThatFailsLeavesTheList()
     QVERIFY2(strMessage.contains("goes.kld"), qPrintable(strMessage));
     QVERIFY(DocumentBytes(*m_pDoc) == before);
     QCOMPARE(RecentEntries(*m_pFrame), QStringList{"&1 " + Path("stays.kld")});
-}
-
-void CDocumentFilesTest::PlayLeavesDocumentUnmodified()
-{
-    SaveAs("played.kld");
-    QString strError;
-    QVERIFY(m_pFrame->OpenDocumentFile(Path("played.kld"), strError));
-    PlayTurns(*m_pDoc->GetGame(), 3);
-    m_pDoc->GetGame()->NewGame();
-    QVERIFY(!m_pDoc->IsModified());
-    // Exit asks nothing.
-    bool bAsked = false;
-    AnswerModal<QMessageBox>(m_pScope.get(), [&bAsked](QMessageBox* pBox) {
-        bAsked = true;
-        pBox->reject();
-    });
-    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
-    QVERIFY(!bAsked);
-    QVERIFY(!m_pFrame->isVisible());
-}
-
-void CDocumentFilesTest::ModifiedDocumentAsksBeforeClosing()
-{
-    m_pDoc->SetModifiedFlag();
-    QString strQuestion;
-    AnswerModal<QMessageBox>(m_pScope.get(), [&](QMessageBox* pBox) {
-        strQuestion = pBox->text();
-        pBox->button(QMessageBox::Cancel)->click();
-    });
-    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
-    QCOMPARE(strQuestion, QString("Save changes to Untitled?"));
-    QVERIFY(m_pFrame->isVisible());
-
-    AnswerModal<QMessageBox>(m_pScope.get(), [](QMessageBox* pBox) {
-        pBox->button(QMessageBox::Discard)->click();
-    });
-    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
-    QVERIFY(!m_pFrame->isVisible());
 }
 
 QTEST_MAIN(CDocumentFilesTest)

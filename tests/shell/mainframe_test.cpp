@@ -56,6 +56,10 @@ const SMenuLine g_ExpectedMenus[] = {
     {"&Game", "&New Game", ID_GAME_NEW, "", "Start a new game", ""},
     {"&Game", "&Restart Turn", ID_GAME_RESTART_TURN, "", "Restart the current turn", ""},
     {"&Game", "&Suggest Move", ID_GAME_SUGGEST_MOVE, "", "Suggest a good move", ""},
+    {"&Game", "-", 0, "", "", ""},
+    {"&Game", "&Undo Turn\tCtrl+Z", ID_EDIT_UNDO, "Ctrl+Z; Alt+Backspace", "Take back the last turn", ""},
+    {"&Game", "&Redo Turn\tCtrl+Y", ID_EDIT_REDO, "Ctrl+Y; Ctrl+Shift+Z", "Play again the turn taken back",
+     ""},
     {"&View", "&Toolbar", ID_VIEW_TOOLBAR, "", "Show or hide the toolbar", "Toggle ToolBar"},
     {"&View", "&Status Bar", ID_VIEW_STATUS_BAR, "", "Show or hide the status bar",
      "Toggle StatusBar"},
@@ -83,7 +87,6 @@ const SMenuLine g_ExpectedMenus[] = {
 const SMenuLine g_ExpectedKeyCommands[] = {
     {"", "", ID_FILE_NEW, "Ctrl+N", "Create a new document", "New"},
     {"", "", ID_FILE_PRINT_DIRECT, "", "", ""},
-    {"", "", ID_EDIT_UNDO, "Ctrl+Z; Alt+Backspace", "Undo the last action", "Undo"},
     {"", "", ID_EDIT_CUT, "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard",
      "Cut"},
     {"", "", ID_EDIT_COPY, "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard",
@@ -216,11 +219,13 @@ void CMainFrameTest::MenuLine()
     QCOMPARE(actual.pAction->statusTip(), QString(expected.pszPrompt));
     if (*expected.pszToolTip)
         QCOMPARE(actual.pAction->toolTip(), QString(expected.pszToolTip));
-    // Game and Help commands are never disabled and never checked; the empty recent-file
-    // placeholder is disabled.
+    // Game and Help commands are never checked, and never disabled but for Undo and Redo with
+    // nothing to take back or play again, as in a new game; the empty recent-file placeholder is
+    // disabled.
     const QString strMenu(expected.pszMenu);
     if (strMenu == "&Game" || strMenu == "&Help") {
-        QVERIFY(actual.pAction->isEnabled());
+        const bool bTurns = expected.nId == ID_EDIT_UNDO || expected.nId == ID_EDIT_REDO;
+        QCOMPARE(actual.pAction->isEnabled(), !bTurns);
         QVERIFY(!actual.pAction->isCheckable());
     }
     if (expected.nId == ID_FILE_MRU_FILE1)
@@ -247,7 +252,7 @@ void CMainFrameTest::KeyCommand()
         QCOMPARE(pAction->toolTip(), QString(expected.pszToolTip));
     // The keys work anywhere in the window, not only while a menu is open.
     QVERIFY(m_pFrame->actions().contains(pAction));
-    const bool bEdit = expected.nId >= ID_EDIT_COPY && expected.nId <= ID_EDIT_UNDO;
+    const bool bEdit = expected.nId >= ID_EDIT_COPY && expected.nId <= ID_EDIT_PASTE;
     QCOMPARE(pAction->isEnabled(), !bEdit);
 }
 

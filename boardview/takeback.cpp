@@ -1,0 +1,45 @@
+// Undo and Redo of whole turns. Both end what is going on first (review, a running animation, a
+// person's turn half entered) and then, rather than play on, announce a person's seat or let a
+// computer's seat wait.
+#include "engine/game.h"
+#include "keldaview.h"
+
+void CKeldaView::UndoTurn()
+{
+    const int nTurns = m_timeline.CountUndo(*m_pGame);
+    if (nTurns == 0)
+        return;
+    LeaveReview();
+    PausePlay();
+    const bool bToFirst = m_pGame->GetNumMoves() - nTurns == m_timeline.GetFirstTurn();
+    m_timeline.Undo(*m_pGame, nTurns);
+    ShowTakenBack();
+    // Back at the first known turn of a game whose loaded turns do not lead to its position: say
+    // once, in place of the announcement, why Undo goes no further. A person's turn is set up
+    // already.
+    if (bToFirst && m_timeline.GetFirstTurn() > 0 && !m_bFirstTurnTold)
+        TellFirstTurn();
+    else
+        GoOnOrWait();
+}
+
+void CKeldaView::RedoTurn()
+{
+    if (!m_timeline.CanRedo(*m_pGame))
+        return;
+    LeaveReview();
+    PausePlay();
+    m_timeline.Redo(*m_pGame);
+    ShowTakenBack();
+    GoOnOrWait();
+}
+
+void CKeldaView::ShowTakenBack()
+{
+    // A person's turn half entered is restarted, as Restart Turn does, and the turn of the
+    // player now to move is set up.
+    ResetTurnState();
+    Redraw(&m_state, nullptr);
+    RefreshMoveList(&m_state);
+    OnTurnsChanged();
+}

@@ -60,6 +60,21 @@ void CKeldaView::PaintBoard(QPainter& painter)
     OnDraw(&painter);
 }
 
+QImage CKeldaView::RenderBoard(const QSize& size) const
+{
+    // A view of its own, never shown, with this one's position and options.
+    CKeldaView scratch(m_pDoc);
+    scratch.m_bShowLabels = m_bShowLabels;
+    scratch.resize(size);
+    scratch.RebuildBoardImage();
+    scratch.m_state = m_state;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scratch.PaintBoard(painter);
+    return image;
+}
+
 void CKeldaView::RebuildBoardImage()
 {
     m_layout = CBoardLayout::FromClient(size());

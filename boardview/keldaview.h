@@ -79,6 +79,9 @@ public:
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
+    // The board as the pane shows it, laid out afresh for a picture of the given size, as the
+    // pane would draw it at that size; the pane's own layout and picture stay as they are.
+    QImage RenderBoard(const QSize& size) const;
 
     // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
     void PostScheduler();
@@ -155,6 +158,9 @@ protected:
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();
+    // Ends a drag whose release will not come, as if the piece had never been picked up.
+    void CancelDrag();
+    void EndDrag();
     void AcceptSlide();
     void CompletePersonTurn(const CCoord& drop);
 
@@ -164,6 +170,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 

@@ -1,6 +1,7 @@
 // A person's turn with the mouse: drag one of the player's pieces onto its landing cell, which
 // plays the slide and its captures on the view's working copy, then click an empty cell to drop
 // the bunny piece, which hands the whole turn to the game.
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 #include "engine/settings.h"
@@ -15,6 +16,22 @@ void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
     if (pEvent->button() == Qt::LeftButton)
         OnLButtonDown(pEvent->position().toPoint());
     QWidget::mousePressEvent(pEvent);
+}
+
+void CKeldaView::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    // The second press of a double-click is not a press of its own: the first one has already
+    // done whatever the click meant.
+    pEvent->accept();
+}
+
+void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
+{
+    // A press gives the board the focus (the main frame makes it the active pane). A menu, a
+    // popup or another window that takes the focus during a drag takes the button's release
+    // with it: the drag would otherwise never end.
+    CancelDrag();
+    QWidget::focusOutEvent(pEvent);
 }
 
 void CKeldaView::mouseMoveEvent(QMouseEvent* pEvent)
@@ -40,6 +57,8 @@ void CKeldaView::OnLButtonDown(const QPoint& point)
     // and never for a computer's seat, so no turn is built on a stale working copy.
     if (IsAnimating())
         return;
+    // A drag whose release never came ends before this press is looked at.
+    CancelDrag();
     const int p = m_pGame->GetCurrentPlayer();
     if (m_pGame->GetState().GetWinner() != 0) {
         CKeldaApp::SetStatusText("Select Game -> New Game to start again.");
@@ -100,6 +119,23 @@ void CKeldaView::OnLButtonUp()
         m_move.ClearFrom();
         CKeldaApp::SetStatusText("That is not a valid move.");
     }
+    EndDrag();
+}
+
+void CKeldaView::CancelDrag()
+{
+    if (!m_dragFrom.IsSet())
+        return;
+    // As a refused release, without the reproach: the piece is back and the turn is announced
+    // again.
+    m_move.ClearFrom();
+    EndDrag();
+    CKeldaApp::SetStatusText(FormatText("%s to play.", g_pszNames[m_move.GetPlayer()]).c_str());
+}
+
+void CKeldaView::EndDrag()
+{
+    // The working copy without the dragged piece and its arrow.
     m_dragFrom.Clear();
     Redraw(&m_state, nullptr);
 }

@@ -111,14 +111,29 @@ void CMoveView::UpdateScrollRange()
     pBar->setRange(0, std::max(ListHeight(m_pGame->GetNumMoves()) - nHeight, 0));
 }
 
-// The selectors lie over their panels and move with the picture.
+// The selectors lie over their panels and move with the picture. One scrolled out of sight
+// gives up the keyboard focus to the list, so that no key changes a seat's style unseen.
 void CMoveView::PlaceSelectors()
 {
     const int nPos = verticalScrollBar()->value();
     const int nWidth = std::max(viewport()->width() - 80, 0);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        m_wndStyle[p]->setGeometry(58, 10 + 38 * (p - 1) - nPos, nWidth,
-                                   m_wndStyle[p]->sizeHint().height());
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        QComboBox* pCombo = m_wndStyle[p];
+        pCombo->setGeometry(58, 10 + 38 * (p - 1) - nPos, nWidth, pCombo->sizeHint().height());
+        if (pCombo->hasFocus() && !viewport()->rect().intersects(pCombo->geometry()))
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Scrolls the list just far enough to show the whole selector.
+void CMoveView::ScrollIntoView(const QComboBox* pCombo)
+{
+    QScrollBar* pBar = verticalScrollBar();
+    const QRect rc = pCombo->geometry().translated(0, pBar->value());
+    if (rc.top() < pBar->value())
+        pBar->setValue(rc.top());
+    else if (rc.bottom() >= pBar->value() + viewport()->height())
+        pBar->setValue(rc.bottom() + 1 - viewport()->height());
 }
 
 void CMoveView::ScheduleRecompose()
@@ -175,8 +190,10 @@ void CMoveView::keyPressEvent(QKeyEvent* pEvent)
 
 bool CMoveView::eventFilter(QObject* pObject, QEvent* pEvent)
 {
-    // An unfocused selector hands the wheel to the list.
+    // An unfocused selector hands the wheel to the list; one that takes the focus comes into view.
     auto* pCombo = qobject_cast<QComboBox*>(pObject);
+    if (pEvent->type() == QEvent::FocusIn && pCombo)
+        ScrollIntoView(pCombo);
     if (pEvent->type() == QEvent::Wheel && pCombo && !pCombo->hasFocus()) {
         QCoreApplication::sendEvent(verticalScrollBar(), pEvent);
         return true;

@@ -71,6 +71,7 @@ private:
     void OnLButtonDown(const QPoint& point);
     void UpdateScrollRange();
     void PlaceSelectors();
+    void ScrollIntoView(const QComboBox* pCombo);
     void ScheduleRecompose();
 
     // A drawing the board view made straight onto the pane: a row, or the piece counts.

@@ -1,6 +1,9 @@
 #include "boardprinter.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
+#include <QPaintDevice>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -59,15 +62,22 @@ void CBoardPrinter::PrintSetup(QWidget* pParent)
     dialog.exec();
 }
 
-bool CBoardPrinter::PaintPage(QPrinter* pPrinter) const
+bool CBoardPrinter::PaintPage(QPaintDevice* pPage) const
 {
     QPainter painter;
-    if (!painter.begin(pPrinter))
+    if (!painter.begin(pPage))
         return false;
-    // The board keeps the physical size it has on screen: one screen pixel becomes as many
-    // printer dots as the two resolutions differ. The page's printable area starts at (0, 0).
-    painter.scale(double(pPrinter->logicalDpiX()) / m_pView->logicalDpiX(),
-                  double(pPrinter->logicalDpiY()) / m_pView->logicalDpiY());
-    m_pView->PaintBoard(painter);
+    // The board is laid out afresh for the largest rectangle of the board's own shape that fits
+    // the printable area, which starts at (0, 0), and centred in it.
+    const QSize sizePage(pPage->width(), pPage->height());
+    const QSize sizeBoard = QSize(10, 9).scaled(sizePage, Qt::KeepAspectRatio);
+    const QRect rcBoard(QPoint((sizePage.width() - sizeBoard.width()) / 2,
+                               (sizePage.height() - sizeBoard.height()) / 2),
+                        sizeBoard);
+    // Composed at the page's own resolution up to MAX_DOTS_PER_INCH, then scaled to the page.
+    const double dScale = std::min(1.0, double(MAX_DOTS_PER_INCH) / pPage->logicalDpiX());
+    const QImage board = m_pView->RenderBoard((QSizeF(sizeBoard) * dScale).toSize());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rcBoard), board);
     return true;
 }

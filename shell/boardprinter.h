@@ -3,11 +3,13 @@
 #include <memory>
 
 class CKeldaView;
+class QPaintDevice;
 class QPrinter;
 class QWidget;
 
-// Printing of the board: one page with the board as the board view shows it, at the size it has
-// on screen. One printer is kept for the whole run, so the choices made in Print Setup last.
+// Printing of the board: one page with the board as the board view shows it, as large as the
+// printable area allows. One printer is kept for the whole run, so the choices made in Print
+// Setup last.
 class CBoardPrinter
 {
 public:
@@ -21,8 +23,13 @@ public:
     void PrintPreview(QWidget* pParent);
     void PrintSetup(QWidget* pParent);
 
-    // Paints the page onto the printer; false when the printer cannot be started.
-    bool PaintPage(QPrinter* pPrinter) const;
+    // Paints the page onto a printer, or onto any other page such as an image; false when the
+    // printer cannot be started.
+    bool PaintPage(QPaintDevice* pPage) const;
+
+    // The board is composed at most at this resolution: at the 1200 dots per inch of a PDF its
+    // one-pixel tile edges would be too fine to see, and its pictures would take over a gigabyte.
+    static constexpr int MAX_DOTS_PER_INCH = 300;
 
 private:
     QPrinter* Printer();

@@ -7,12 +7,13 @@
 #include "appicon.h"
 #include "document/keldadoc.h"
 #include "mainframe.h"
+#include "usersettings.h"
 
 CKeldaApp::CKeldaApp(int& argc, char** argv)
     : QApplication(argc, argv), m_pDoc(std::make_unique<CKeldaDoc>())
 {
-    setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    setApplicationName(QStringLiteral("Kelda"));
+    setOrganizationName(QString::fromUtf8(SETTINGS_ORGANISATION));
+    setApplicationName(QString::fromUtf8(SETTINGS_APPLICATION));
     setApplicationVersion(QStringLiteral(KELDA_VERSION));
     setWindowIcon(KeldaIcon());
 }

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -31,8 +30,6 @@ const char* const APP_TITLE = "Kelda";
 const char* const FILE_FILTER = "Kelda Document (*.kld);;All Files (*)";
 const char* const FILE_SUFFIX = "kld";
 
-constexpr int MOVE_LIST_WIDTH = 180;
-constexpr QSize DEFAULT_SIZE(1000, 760);
 // Where a help window appears, in the board view's coordinates, frame included.
 constexpr QRect HELP_WINDOW_RECT(50, 50, 660, 600);
 
@@ -78,6 +75,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
       m_recentFiles(RECENT_FILE_COUNT),
       m_printer(m_pBoardView),
+      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView}),
       m_saveQuestion([this](const QString& strText) {
           return QMessageBox::question(this, QString::fromUtf8(APP_TITLE), strText,
                                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
@@ -96,9 +94,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pSplitter->addWidget(m_pMoveView);
     m_pSplitter->setStretchFactor(0, 1);
     m_pSplitter->setStretchFactor(1, 0);
-    const QScreen* pScreen = screen();
-    resize(pScreen ? DEFAULT_SIZE.boundedTo(pScreen->availableSize()) : DEFAULT_SIZE);
-    m_pSplitter->setSizes({width() - MOVE_LIST_WIDTH, MOVE_LIST_WIDTH});
+    m_windowState.Restore();
 
     m_pBoardView->SetMoveListView(m_pMoveView);
     connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
@@ -295,10 +291,12 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
-    if (SaveModified())
-        pEvent->accept();
-    else
+    if (!SaveModified()) {
         pEvent->ignore();
+        return;
+    }
+    m_windowState.Save();
+    pEvent->accept();
 }
 
 void CMainFrame::SetActivePane(bool bBoardActive)
@@ -394,6 +392,7 @@ bool CMainFrame::RunFileOperation(FileOperation pOperation, const QString& strPa
     }
     m_recentFiles.Add(strFull);
     UpdateRecentFiles();
+    CWindowState::SetLastFolder(QFileInfo(strFull).absolutePath());
     return true;
 }
 
@@ -467,7 +466,11 @@ bool CMainFrame::SaveModified()
 QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed)
 {
     const bool bSave = mode == QFileDialog::AcceptSave;
-    QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(),
+    // In the folder of the game on screen, else in the one last used.
+    const std::string& path = m_pDoc->GetPathName();
+    const QString strFolder = path.empty() ? CWindowState::GetLastFolder()
+                                           : QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
+    QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), strFolder,
                        QString::fromUtf8(FILE_FILTER));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -10,6 +10,7 @@
 
 #include "boardprinter.h"
 #include "recentfilelist.h"
+#include "windowstate.h"
 
 class CHelpWnd;
 class CKeldaDoc;
@@ -109,6 +110,7 @@ private:
     QList<QObject*> m_silentButtons;
     CRecentFileList m_recentFiles;
     CBoardPrinter m_printer;
+    CWindowState m_windowState;
     bool m_bBoardActive = true;
     SaveQuestion m_saveQuestion;
 };

@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "usersettings.h"
+
 namespace {
 
-const char* const SETTINGS_ORGANISATION = "Local AppWizard-Generated Applications";
-const char* const SETTINGS_APPLICATION = "Kelda";
 const char* const LIST_GROUP = "Recent File List";
 // The longest path the system accepts.
 constexpr qsizetype MAX_PATH_LENGTH = 4096;

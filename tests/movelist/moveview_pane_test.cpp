@@ -77,6 +77,7 @@ private slots:
     void scrollToEndShowsLastRow_data();
     void scrollToEndShowsLastRow();
     void wheelOverSelectorScrollsList();
+    void focusedSelectorStaysInSight();
 
     void clickChoosesTurnOrShowsHint_data();
     void clickChoosesTurnOrShowsHint();
@@ -289,6 +290,45 @@ void MoveViewPaneTest::wheelOverSelectorScrollsList()
 
     QVERIFY(view.verticalScrollBar()->value() > 0);
     QCOMPARE(pCombo->currentIndex(), nStyle);
+    QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), nStyle);
+}
+
+void MoveViewPaneTest::focusedSelectorStaysInSight()
+{
+    CKeldaDoc doc;
+    OpenHistory(doc, 120);
+    CMoveView view(&doc);
+    ShowView(view, QSize(180, 400));
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.ScrollToEnd();
+    view.setFocus(Qt::OtherFocusReason);
+    auto inSight = [&view](const QWidget* pWidget) {
+        return view.viewport()->rect().contains(pWidget->geometry());
+    };
+    QVERIFY(!inSight(Selector(view, PLAYER_RED)));
+
+    // Tab walks into the selectors, each brought into sight as it takes the focus.
+    int nVisited = 0;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto* pCombo = qobject_cast<QComboBox*>(QApplication::focusWidget())) {
+            QVERIFY2(inSight(pCombo), qPrintable(QString::number(pCombo->property("nID").toInt())));
+            ++nVisited;
+        }
+    }
+    QVERIFY(nVisited >= 3);
+
+    // A turn scrolls the list to its end: the selector gives up the focus, and the arrow keys
+    // scroll the list instead of changing a seat's style.
+    QComboBox* pBlue = Selector(view, PLAYER_BLUE);
+    pBlue->setFocus(Qt::TabFocusReason);
+    QVERIFY(pBlue->hasFocus());
+    view.ScrollToEnd();
+    QVERIFY(!pBlue->hasFocus());
+    const int nStyle = g_Settings.GetStyle(PLAYER_BLUE);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(pBlue->currentIndex(), nStyle);
     QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), nStyle);
 }
 

@@ -1,23 +1,99 @@
-// Printing the board: a page reaches the printer, and a printer that cannot start is reported
-// as a failure rather than as a printed page.
+// Printing the board: the page shows the whole board, as large as the page allows and centred,
+// whatever the size of the window; a page reaches the printer, and a printer that cannot start
+// is reported as a failure rather than as a printed page.
 
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
 #include "shell/boardprinter.h"
+
+namespace {
+
+// The smallest rectangle around the pixels that pass the test.
+template <class Test> QRect BoundsOf(const QImage& image, Test test)
+{
+    QRect rc;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixel(x, y)))
+                rc |= QRect(x, y, 1, 1);
+    return rc;
+}
+
+bool IsOutline(QRgb rgb)
+{
+    return qRed(rgb) < 60 && qGreen(rgb) < 60 && qBlue(rgb) < 60;
+}
+
+} // namespace
 
 class CBoardPrinterTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void PageHoldsTheWholeBoard_data();
+    void PageHoldsTheWholeBoard();
     void PageReachesThePrinter_data();
     void PageReachesThePrinter();
 };
+
+void CBoardPrinterTest::PageHoldsTheWholeBoard_data()
+{
+    QTest::addColumn<QSize>("sizeWindow");
+    QTest::addColumn<QSize>("sizePage");
+    // A4's printable area at 100 dots per inch, upright and on its side.
+    QTest::newRow("large window, upright page") << QSize(1100, 800) << QSize(780, 1120);
+    QTest::newRow("small window, upright page") << QSize(600, 500) << QSize(780, 1120);
+    QTest::newRow("large window, page on its side") << QSize(1100, 800) << QSize(1120, 780);
+}
+
+void CBoardPrinterTest::PageHoldsTheWholeBoard()
+{
+    QFETCH(QSize, sizeWindow);
+    QFETCH(QSize, sizePage);
+    CKeldaDoc doc;
+    CKeldaView view(&doc);
+    view.resize(sizeWindow);
+    view.OnInitialUpdate();
+    CBoardPrinter printer(&view);
+
+    QImage page(sizePage, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    page.fill(Qt::white);
+    QVERIFY(printer.PaintPage(&page));
+
+    // The outline is the outermost black of the board: it lies wholly inside the page, has the
+    // shape it has in the pane, is centred, and fills the page's width or height.
+    const QRect rcOutline = BoundsOf(page, IsOutline);
+    QVERIFY(!rcOutline.isEmpty());
+    QVERIFY2(page.rect().adjusted(1, 1, -1, -1).contains(rcOutline),
+             qPrintable(QStringLiteral("outline %1,%2 %3x%4").arg(rcOutline.x()).arg(rcOutline.y())
+                            .arg(rcOutline.width()).arg(rcOutline.height())));
+    QImage pane(view.size(), QImage::Format_RGB32);
+    QPainter painter(&pane);
+    view.PaintBoard(painter);
+    painter.end();
+    const QRect rcInPane = BoundsOf(pane, IsOutline);
+    QVERIFY(std::abs(double(rcOutline.width()) / rcOutline.height() -
+                     double(rcInPane.width()) / rcInPane.height()) < 0.01);
+    const QPoint ptOffset = rcOutline.center() - page.rect().center();
+    QVERIFY2(ptOffset.manhattanLength() <= 4, qPrintable(QStringLiteral("off centre by %1, %2")
+                                                              .arg(ptOffset.x()).arg(ptOffset.y())));
+    QVERIFY(std::max(double(rcOutline.width()) / sizePage.width(),
+                     double(rcOutline.height()) / sizePage.height()) > 0.9);
+    // The position is on it: Red's balls among the tiles.
+    QVERIFY(!BoundsOf(page, [](QRgb rgb) {
+                 return qRed(rgb) > 180 && qGreen(rgb) < 30 && qBlue(rgb) < 30;
+             }).isEmpty());
+}
 
 void CBoardPrinterTest::PageReachesThePrinter_data()
 {
@@ -35,6 +111,7 @@ void CBoardPrinterTest::PageReachesThePrinter()
     CKeldaDoc doc;
     CKeldaView view(&doc);
     view.resize(600, 500);
+    view.OnInitialUpdate();
     CBoardPrinter printer(&view);
 
     QPrinter pdf(QPrinter::HighResolution);

@@ -8,7 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 #include "document/keldadoc.h"
 #include "engine/settings.h"
@@ -57,6 +59,7 @@ private slots:
     void BadFileFromOpenCommandIsReported();
     void FailedSaveLosesNothing();
     void FailedSaveCommandIsReported();
+    void FailedSaveOverAFileKeepsItsBytes();
     void RecentListCappedAtFourAndPersisted();
     void RecentEntryOpensItsFile();
     void RecentEntryThatFailsLeavesTheList();
@@ -255,6 +258,37 @@ void CDocumentFilesTest::FailedSaveCommandIsReported()
     QVERIFY2(strMessage.contains("moved.kld"), qPrintable(strMessage));
     QCOMPARE(m_pFrame->windowTitle(), QString("moved.kld - Kelda"));
     QVERIFY(QFileInfo(Path("moved.kld")).isDir());
+}
+
+void CDocumentFilesTest::FailedSaveOverAFileKeepsItsBytes()
+{
+    auto contents = [](const QString& strPath) {
+        QFile file(strPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    SaveAs("game.kld");
+    const QByteArray saved = contents(Path("game.kld"));
+    const QStringList entries = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    PlayTurns(*m_pDoc->GetGame(), 3);
+
+    // While the save runs no file may grow past 100 bytes, so it fails part way through, as on
+    // a full disc; the limit is a signal unless the signal is ignored.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit previous = limit;
+    limit.rlim_cur = 100;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString strError;
+    const bool bSaved = m_pFrame->SaveDocumentFile(Path("game.kld"), strError);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!bSaved);
+    QVERIFY2(strError.contains("game.kld"), qPrintable(strError));
+    QCOMPARE(contents(Path("game.kld")), saved);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(m_pFrame->windowTitle(), QString("game.kld - Kelda"));
 }
 
 void CDocumentFilesTest::RecentListCappedAtFourAndPersisted()

@@ -19,6 +19,7 @@
 
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
+#include "engine/game.h"
 #include "movelist/moveview.h"
 #include "shell/aboutdlg.h"
 #include "shell/commandids.h"
@@ -384,10 +385,19 @@ void CMainFrameTest::BoardCommandsFollowActivePane()
     expectBoardCommands(true);
     QTest::mouseClick(m_pFrame->GetMoveListView()->viewport(), Qt::LeftButton);
     expectBoardCommands(false);
-    // New Game still reaches the board view from the move list.
-    QSignalSpy newGame(m_pFrame->GetCommand(ID_GAME_NEW), &QAction::triggered);
+    // New Game still reaches the board view from the move list: the game played so far is gone
+    // and the board shows the start.
+    CMove turn;
+    m_pDoc->GetGame()->ComputerTurn(m_pDoc->GetGame()->GetCurrentPlayer(), turn);
+    m_pFrame->GetBoardView()->OnInitialUpdate();
+    QCOMPARE(m_pDoc->GetGame()->GetNumMoves(), 1);
     m_pFrame->GetCommand(ID_GAME_NEW)->trigger();
-    QCOMPARE(newGame.count(), 1);
+    QCOMPARE(m_pDoc->GetGame()->GetNumMoves(), 0);
+    QCoreApplication::processEvents();
+    CState start;
+    start.SetUp();
+    QCOMPARE(m_pFrame->GetBoardView()->GetWorkingState().GetCell(turn.GetFrom()),
+             start.GetCell(turn.GetFrom()));
 
     QTest::mouseClick(m_pFrame->GetBoardView(), Qt::LeftButton);
     expectBoardCommands(true);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class CKeldaView;
+class QMainWindow;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+
+// The main window as the user left it: size, place and maximised state, the toolbar's place,
+// the width of the move list, whether the toolbar and the status bar are shown, and the View
+// options of the board. Kept in the per-user settings beside the recent-file list; read when
+// the window is built and written when it closes. A first start, and any stored value that
+// cannot be read or is out of range, gives the defaults.
+class CWindowState
+{
+public:
+    struct SParts
+    {
+        QMainWindow* pFrame;
+        QSplitter* pSplitter;
+        QToolBar* pToolBar;
+        QStatusBar* pStatusBar;
+        CKeldaView* pBoardView;
+    };
+
+    explicit CWindowState(const SParts& parts) : m_parts(parts) {}
+
+    // Before the window is first shown.
+    void Restore() const;
+    void Save() const;
+
+    // The folder of the game last opened or saved, where the file dialogs start when the game
+    // on screen has no file; empty when there is none yet.
+    static QString GetLastFolder();
+    static void SetLastFolder(const QString& strFolder);
+
+private:
+    SParts m_parts;
+};

@@ -1,0 +1,236 @@
+// The window and the View options as the user left them come back at the next start; a first
+// start, and stored values that cannot be used, give the defaults. The file dialogs start in the
+// folder of the game on screen, else in the one last used.
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "boardview/keldaview.h"
+#include "engine/settings.h"
+#include "movelist/moveview.h"
+#include "shell/commandids.h"
+#include "shelltest.h"
+
+namespace {
+
+// What a start shows of the window's state.
+struct SShownState
+{
+    QSize size;
+    bool bMaximised;
+    Qt::ToolBarArea toolBarArea;
+    bool bToolBar;
+    bool bStatusBar;
+    int nMoveListWidth;
+    int nSpeed;
+    bool bFlash;
+    bool bLabels;
+};
+
+SShownState ShownState(CMainFrame& frame)
+{
+    auto* pToolBar = frame.findChild<QToolBar*>(QStringLiteral("toolbar"));
+    const CKeldaView* pView = frame.GetBoardView();
+    return {frame.size(),
+            frame.isMaximized(),
+            frame.toolBarArea(pToolBar),
+            !pToolBar->isHidden(),
+            !frame.statusBar()->isHidden(),
+            frame.GetMoveListView()->width(),
+            pView->GetAnimSpeed(),
+            pView->IsFlashCaptures(),
+            pView->IsShowLabels()};
+}
+
+void CompareStates(const SShownState& shown, const SShownState& expected)
+{
+    QCOMPARE(shown.size, expected.size);
+    QCOMPARE(shown.bMaximised, expected.bMaximised);
+    QCOMPARE(shown.toolBarArea, expected.toolBarArea);
+    QCOMPARE(shown.bToolBar, expected.bToolBar);
+    QCOMPARE(shown.bStatusBar, expected.bStatusBar);
+    QCOMPARE(shown.nMoveListWidth, expected.nMoveListWidth);
+    QCOMPARE(shown.nSpeed, expected.nSpeed);
+    QCOMPARE(shown.bFlash, expected.bFlash);
+    QCOMPARE(shown.bLabels, expected.bLabels);
+}
+
+QSettings UserSettings()
+{
+    return QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda");
+}
+
+} // namespace
+
+class CWindowStateTest : public QObject, private CShownFrame
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void FirstStartKeepsTheDefaults();
+    void WindowAndOptionsComeBack();
+    void MaximisedWindowComesBackMaximised();
+    void UnusableValuesGiveTheDefaults_data();
+    void UnusableValuesGiveTheDefaults();
+    void FileDialogsStartInTheGamesFolder();
+
+private:
+    // Closes the window as the user does, which stores its state, and starts again.
+    void Restart();
+    SShownState Defaults() const;
+
+    QTemporaryDir m_dir;
+};
+
+void CWindowStateTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    UseScratchSettings(m_dir.filePath("settings"));
+}
+
+void CWindowStateTest::init()
+{
+    UserSettings().clear();
+    g_Settings = CSettings();
+    QVERIFY(ShowFrame());
+}
+
+void CWindowStateTest::cleanup()
+{
+    CloseFrame();
+}
+
+void CWindowStateTest::Restart()
+{
+    m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
+    QVERIFY(!m_pFrame->isVisible());
+    CloseFrame();
+    QVERIFY(ShowFrame());
+}
+
+SShownState CWindowStateTest::Defaults() const
+{
+    const QSize sizeScreen = QGuiApplication::primaryScreen()->availableSize();
+    return {QSize(1000, 760).boundedTo(sizeScreen), false, Qt::TopToolBarArea, true, true, 180,
+            2, true, true};
+}
+
+void CWindowStateTest::FirstStartKeepsTheDefaults()
+{
+    CompareStates(ShownState(*m_pFrame), Defaults());
+    // Closing without a change and starting again keeps them.
+    Restart();
+    CompareStates(ShownState(*m_pFrame), Defaults());
+}
+
+void CWindowStateTest::WindowAndOptionsComeBack()
+{
+    m_pFrame->resize(700, 500);
+    m_pFrame->addToolBar(Qt::LeftToolBarArea, m_pFrame->findChild<QToolBar*>("toolbar"));
+    auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->centralWidget());
+    pSplitter->setSizes({pSplitter->width() - 240, 240});
+    for (int nId : {ID_ANIMATION_FAST, ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS,
+                    ID_VIEW_STATUS_BAR})
+        m_pFrame->GetCommand(nId)->trigger();
+    QCoreApplication::processEvents();
+    const SShownState left = ShownState(*m_pFrame);
+    CompareStates(left, {QSize(700, 500), false, Qt::LeftToolBarArea, true, false, 240, 3, false,
+                         false});
+
+    Restart();
+    CompareStates(ShownState(*m_pFrame), left);
+    // The menu's check marks follow the restored options.
+    QVERIFY(m_pFrame->GetCommand(ID_ANIMATION_FAST)->isChecked());
+    QVERIFY(!m_pFrame->GetCommand(ID_VIEW_SHOW_LABELS)->isChecked());
+    QVERIFY(!m_pFrame->GetCommand(ID_VIEW_STATUS_BAR)->isChecked());
+
+    // The toolbar hidden comes back hidden.
+    m_pFrame->GetCommand(ID_VIEW_TOOLBAR)->trigger();
+    Restart();
+    QVERIFY(!ShownState(*m_pFrame).bToolBar);
+}
+
+void CWindowStateTest::MaximisedWindowComesBackMaximised()
+{
+    m_pFrame->showMaximized();
+    QTRY_VERIFY(m_pFrame->isMaximized());
+    Restart();
+    QTRY_VERIFY(m_pFrame->isMaximized());
+}
+
+void CWindowStateTest::UnusableValuesGiveTheDefaults_data()
+{
+    QTest::addColumn<QString>("strKey");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("geometry not a geometry") << "Geometry" << QVariant(QByteArray("garbage"));
+    QTest::newRow("toolbar place not a place") << "Bars" << QVariant(QByteArray("\x01\x02"));
+    QTest::newRow("move list narrower than nothing") << "MoveListWidth" << QVariant(-5);
+    QTest::newRow("move list wider than the window") << "MoveListWidth" << QVariant(100000);
+    QTest::newRow("move list width not a number") << "MoveListWidth" << QVariant("wide");
+    QTest::newRow("speed beyond Fast") << "AnimationSpeed" << QVariant(4);
+    QTest::newRow("speed below None") << "AnimationSpeed" << QVariant(-1);
+    QTest::newRow("speed not a number") << "AnimationSpeed" << QVariant("fast");
+    QTest::newRow("flash neither true nor false") << "FlashCaptures" << QVariant("maybe");
+    QTest::newRow("labels a number") << "ShowLabels" << QVariant(2);
+    QTest::newRow("toolbar empty") << "ToolBar" << QVariant(QString());
+    QTest::newRow("status bar neither true nor false") << "StatusBar" << QVariant("hidden");
+}
+
+void CWindowStateTest::UnusableValuesGiveTheDefaults()
+{
+    QFETCH(QString, strKey);
+    QFETCH(QVariant, value);
+    CloseFrame();
+    UserSettings().setValue("Window/" + strKey, value);
+    QVERIFY(ShowFrame());
+    CompareStates(ShownState(*m_pFrame), Defaults());
+}
+
+void CWindowStateTest::FileDialogsStartInTheGamesFolder()
+{
+    // Where the Open or the Save As dialog starts.
+    auto dialogFolder = [this](int nCommand) {
+        QString strFolder;
+        AnswerModal<QFileDialog>(m_pScope.get(), [&strFolder](QFileDialog* pDialog) {
+            strFolder = pDialog->directory().absolutePath();
+            pDialog->reject();
+        });
+        m_pFrame->GetCommand(nCommand)->trigger();
+        return strFolder;
+    };
+    QDir dir(m_dir.path());
+    QVERIFY(dir.mkpath("first") && dir.mkpath("second"));
+    const QString strFirst = dir.filePath("first"), strSecond = dir.filePath("second");
+    QString strError;
+    QVERIFY2(m_pFrame->SaveDocumentFile(strFirst + "/game.kld", strError), qPrintable(strError));
+    QVERIFY2(m_pFrame->SaveDocumentFile(strSecond + "/game.kld", strError), qPrintable(strError));
+
+    // The game on screen has a file: its folder, not the last one used.
+    QVERIFY2(m_pFrame->OpenDocumentFile(strFirst + "/game.kld", strError), qPrintable(strError));
+    QVERIFY2(m_pFrame->SaveDocumentFile(strSecond + "/other.kld", strError), qPrintable(strError));
+    QVERIFY2(m_pFrame->OpenDocumentFile(strFirst + "/game.kld", strError), qPrintable(strError));
+    QCOMPARE(dialogFolder(ID_FILE_OPEN), strFirst);
+    QCOMPARE(dialogFolder(ID_FILE_SAVE_AS), strFirst);
+
+    // An untitled game: the folder last used, in this run or the one before.
+    m_pFrame->GetCommand(ID_FILE_NEW)->trigger();
+    QCOMPARE(dialogFolder(ID_FILE_OPEN), strFirst);
+    QVERIFY2(m_pFrame->SaveDocumentFile(strSecond + "/game.kld", strError), qPrintable(strError));
+    Restart();
+    QCOMPARE(dialogFolder(ID_FILE_SAVE_AS), strSecond);
+}
+
+QTEST_MAIN(CWindowStateTest)
+#include "windowstate_test.moc"

@@ -201,7 +201,10 @@ bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data
     };
     if (!WriteAll(file.Get(), data, nError))
         return fail(nError);
-    if (::fchmod(file.Get(), mode) != 0 || ::fsync(file.Get()) != 0)
+    // Folders that keep no permissions (a FAT stick, say) may refuse this; the file then keeps the
+    // private mode it was created with, and the save goes on.
+    ::fchmod(file.Get(), mode);
+    if (::fsync(file.Get()) != 0)
         return fail(errno);
     if (const int nClose = file.Close(); nClose != 0)
         return fail(nClose);

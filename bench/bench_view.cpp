@@ -1,5 +1,6 @@
-// Board view drawing at three screen sizes: a full redraw of the starting position with labels,
-// one drag step, and the rebuild of every image after a resize.
+// Board view drawing at three screen sizes, and at the largest of them once more as a pane of half
+// the size on a screen of device pixel ratio 2: a full redraw of the starting position with
+// labels, one drag step, and the rebuild of every image after a resize.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
+#include "tests/boardview/virtualscreens.h"
 
 namespace {
 
@@ -16,14 +18,13 @@ public:
     using CKeldaView::CKeldaView;
     using CKeldaView::DragPieceTo;
     using CKeldaView::Redraw;
-    using CKeldaView::CellToPoint;
     using CKeldaView::m_layout;
     using CKeldaView::m_move;
     using CKeldaView::m_rcDrag;
 };
 
-// A shown, painted view of the benchmark's size over a new game, a child pane of a window as in
-// the program's splitter.
+// A shown, painted view over a new game, a child pane of a window as in the program's splitter.
+// The arguments are the pane's logical width and height and the screen's device pixel ratio.
 struct CBenchFixture
 {
     CKeldaDoc doc;
@@ -33,6 +34,9 @@ struct CBenchFixture
     explicit CBenchFixture(const benchmark::State& state)
     {
         const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        QScreen* pScreen = ScreenOfRatio(static_cast<double>(state.range(2)));
+        window.setScreen(pScreen);
+        window.move(pScreen->geometry().topLeft());
         window.resize(size);
         view.resize(size);
         view.OnInitialUpdate();
@@ -55,7 +59,7 @@ void BM_DragPieceTo(benchmark::State& state)
 {
     CBenchFixture fixture(state);
     CBenchView& view = fixture.view;
-    const QPoint ptStart = view.CellToPoint(CCoord(2, 4));
+    const QPoint ptStart = view.m_layout.CellToPoint(CCoord(2, 4));
     const int r = view.m_layout.m_nPieceRadius;
     const int nSpan = static_cast<int>(3 * view.m_layout.m_dCellSize);
     view.m_move.SetPlayer(PLAYER_RED);
@@ -80,9 +84,15 @@ void BM_RebuildBoardImage(benchmark::State& state)
         fixture.view.resize(size - QSize(0, 30 * (nStep++ % 2)));
 }
 
+// Logical width, height, device pixel ratio; the last has as many device pixels as the one before.
 void ScreenSizes(benchmark::internal::Benchmark* pBenchmark)
 {
-    pBenchmark->Args({1280, 800})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+    pBenchmark->ArgNames({"width", "height", "ratio"})
+        ->Args({1280, 800, 1})
+        ->Args({1920, 1080, 1})
+        ->Args({3840, 2160, 1})
+        ->Args({1920, 1080, 2})
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -94,7 +104,9 @@ BENCHMARK(BM_RebuildBoardImage)->Apply(ScreenSizes);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir dir;
+    if (!UseVirtualScreens(dir))
+        return 1;
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -19,17 +19,15 @@ struct CArrowPass
 constexpr CArrowPass ARROW_PASSES[3] = {
     {7, 5, qRgb(0, 0, 0)}, {5, 3, qRgb(255, 0, 0)}, {3, 1, qRgb(255, 255, 255)}};
 
-// How far the widest pen (7 pixels, round caps and joins) reaches beyond a point, rounded up.
-constexpr int PEN_REACH = 4;
-
-QPen ArrowPen(int nWidth, QRgb rgb)
+// A pen of nWidth logical pixels, round caps and joins.
+QPen ArrowPen(int nWidth, double dRatio, QRgb rgb)
 {
-    return QPen(QColor(rgb), nWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(QColor(rgb), ToPixel(nWidth * dRatio), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 } // namespace
 
-std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo)
+std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo, double dRatio)
 {
     const double a = nPieceRadius / 4;
     const double dx = ptTo.x() - ptFrom.x();
@@ -47,6 +45,7 @@ std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QP
     arrow.ptCorner0 = arrow.ptHeadBase - ToPixel(2 * a * n);
     arrow.ptCorner2 = arrow.ptHeadBase + ToPixel(2 * a * n);
     arrow.bShaft = 5 * a <= dLength;
+    arrow.dRatio = dRatio;
     return arrow;
 }
 
@@ -55,7 +54,10 @@ QRect CArrow::GetBounds() const
     QRect rc(ptShaftStart, ptShaftStart);
     for (const QPoint& pt : {ptHeadBase, ptTip, ptCorner0, ptCorner2})
         rc |= QRect(pt, pt);
-    return rc.adjusted(-PEN_REACH, -PEN_REACH, PEN_REACH, PEN_REACH);
+    // How far the widest pen (round caps and joins) reaches beyond a point, rounded up: 4 pixels
+    // for the 7 at a ratio of 1.
+    const int nReach = ToPixel(ARROW_PASSES[0].nShaftWidth * dRatio) / 2 + 1;
+    return rc.adjusted(-nReach, -nReach, nReach, nReach);
 }
 
 void DrawArrow(QPainter& dc, const CArrow& arrow)
@@ -65,10 +67,10 @@ void DrawArrow(QPainter& dc, const CArrow& arrow)
     dc.setBrush(Qt::white);
     for (const CArrowPass& pass : ARROW_PASSES) {
         if (arrow.bShaft) {
-            dc.setPen(ArrowPen(pass.nShaftWidth, pass.rgb));
+            dc.setPen(ArrowPen(pass.nShaftWidth, arrow.dRatio, pass.rgb));
             dc.drawLine(arrow.ptShaftStart, arrow.ptHeadBase);
         }
-        dc.setPen(ArrowPen(pass.nHeadWidth, pass.rgb));
+        dc.setPen(ArrowPen(pass.nHeadWidth, arrow.dRatio, pass.rgb));
         dc.drawPolygon(head, 3);
     }
     dc.restore();

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <limits>
 
-CBoardLayout CBoardLayout::FromClient(const QSize& sizeClient)
+CBoardLayout CBoardLayout::FromClient(const QSize& sizeClient, double dRatio)
 {
     CBoardLayout layout;
+    layout.m_dRatio = dRatio;
     layout.m_rcClient = QRect(QPoint(0, 0), sizeClient);
     const double w = sizeClient.width();
     const double h = sizeClient.height();
@@ -16,6 +17,27 @@ CBoardLayout CBoardLayout::FromClient(const QSize& sizeClient)
     layout.m_nPieceSize = 2 * layout.m_nPieceRadius + 1;
     layout.m_sizePiece = QSize(layout.m_nPieceSize, layout.m_nPieceSize);
     return layout;
+}
+
+QRect CBoardLayout::ScaleOut(const QRect& rc, double dFactor)
+{
+    if (dFactor == 1.0 || rc.isEmpty())
+        return rc;
+    const QPoint ptTopLeft(static_cast<int>(std::floor(rc.left() * dFactor)),
+                           static_cast<int>(std::floor(rc.top() * dFactor)));
+    const QPoint ptEnd(static_cast<int>(std::ceil((rc.left() + rc.width()) * dFactor)),
+                       static_cast<int>(std::ceil((rc.top() + rc.height()) * dFactor)));
+    return QRect(ptTopLeft, ptEnd - QPoint(1, 1));
+}
+
+QRegion CBoardLayout::ToLogical(const QRegion& rgnDevice) const
+{
+    if (m_dRatio == 1.0)
+        return rgnDevice;
+    QRegion rgn;
+    for (const QRect& rc : rgnDevice)
+        rgn |= ToLogical(rc);
+    return rgn;
 }
 
 QPoint CBoardLayout::GetCentre() const

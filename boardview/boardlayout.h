@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include "engine/settings.h"
@@ -16,6 +17,10 @@ inline QPoint ToPixel(const QPointF& pt) { return QPoint(ToPixel(pt.x()), ToPixe
 // Where the board lies in the pane. The cell size follows from the client area so that the board
 // fits whatever the pane's shape; tile centres, piece sizes and hit tests follow from the cell
 // size. The board size N is read from the settings at each call.
+//
+// All of it is in the pixels of the images the board is drawn in, the screen's device pixels:
+// on a screen with a device pixel ratio of 2 the client area is twice the pane's logical size,
+// and the board is drawn at that resolution rather than enlarged.
 struct CBoardLayout
 {
     QRect m_rcClient;          // the client area at the last layout; left and top are 0
@@ -23,8 +28,22 @@ struct CBoardLayout
     int m_nPieceRadius = 0;
     int m_nPieceSize = 1;      // edge of a piece's square image: 2r + 1
     QSize m_sizePiece{1, 1};   // (m_nPieceSize, m_nPieceSize)
+    double m_dRatio = 1.0;     // device pixels per logical pixel
 
-    static CBoardLayout FromClient(const QSize& sizeClient);
+    // The layout for a client area of the given size in device pixels.
+    static CBoardLayout FromClient(const QSize& sizeClient, double dRatio = 1.0);
+
+    // Between the pane's logical pixels and the device pixels of the layout. Areas grow to whole
+    // pixels on both sides; at a ratio of 1 every conversion leaves its argument as it is.
+    QPoint ToDevice(const QPointF& ptLogical) const { return (ptLogical * m_dRatio).toPoint(); }
+    QPoint ToLogical(const QPoint& ptDevice) const { return (QPointF(ptDevice) / m_dRatio).toPoint(); }
+    QRect ToDevice(const QRect& rcLogical) const { return ScaleOut(rcLogical, m_dRatio); }
+    QRect ToLogical(const QRect& rcDevice) const { return ScaleOut(rcDevice, 1 / m_dRatio); }
+    QRegion ToLogical(const QRegion& rgnDevice) const;
+
+    // A pen of nWidth logical pixels, in device pixels: strokes keep their weight at any ratio.
+    // (Lines of one pixel, the tile edges and bevels, stay one device pixel: sharp, not doubled.)
+    int ScalePen(int nWidth) const { return ToPixel(nWidth * m_dRatio); }
 
     // The board centre C: the middle of the client area, truncated.
     QPoint GetCentre() const;
@@ -36,6 +55,10 @@ struct CBoardLayout
     CCoord PointToCell(const QPoint& pt) const;
     // The size of the label font in tenths of a point.
     int GetLabelFontSize() const { return static_cast<int>(2.5 * m_dCellSize); }
+
+private:
+    // The smallest rectangle of whole pixels that covers rc scaled by dFactor.
+    static QRect ScaleOut(const QRect& rc, double dFactor);
 };
 
 // Visits the board's cells row by row (y outer, x inner), the order in which pieces are drawn.

@@ -75,7 +75,7 @@ void DrawBoard(QPainter& dc, const CBoardLayout& layout)
 {
     const QPoint c = layout.GetCentre();
     dc.fillRect(layout.m_rcClient, QColor(BACKGROUND));
-    dc.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    dc.setPen(QPen(Qt::black, layout.ScalePen(3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     dc.setBrush(QColor(BOARD_FILL));
     dc.drawPath(OutlinePath(c, layout.m_dCellSize));
     // Later tiles overdraw the edges they share with earlier ones.

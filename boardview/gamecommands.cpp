@@ -43,6 +43,7 @@ void CKeldaView::SuggestMove()
         CKeldaApp::SetStatusText("Sorry, I can;t see nay moves at the moment.");
         return;
     }
+    MoveCursorTo(turn.GetFrom());
     CKeldaApp::SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
                                         turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
                                         g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str())

@@ -1,8 +1,8 @@
 #include "keldaview.h"
 
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "arrow.h"
 #include "boardpainter.h"
@@ -17,8 +17,9 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
-    // Focus for the review keys.
+    // Click, Tab and F6 give the board the keyboard, for play and for the review keys.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Board"));
 }
 
 void CKeldaView::OnInitialUpdate()
@@ -66,7 +67,8 @@ QImage CKeldaView::RenderBoard(const QSize& size) const
     CKeldaView scratch(m_pDoc);
     scratch.m_bShowLabels = m_bShowLabels;
     scratch.resize(size);
-    scratch.RebuildBoardImage();
+    // The image is the page's, whatever the screen's ratio: one of its pixels per board pixel.
+    scratch.LayOut(1.0);
     scratch.m_state = m_state;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -77,7 +79,16 @@ QImage CKeldaView::RenderBoard(const QSize& size) const
 
 void CKeldaView::RebuildBoardImage()
 {
-    m_layout = CBoardLayout::FromClient(size());
+    // The images have the screen's resolution.
+    LayOut(devicePixelRatioF());
+}
+
+void CKeldaView::LayOut(double dRatio)
+{
+    // A logical pixel of the pane is dRatio pixels of the images.
+    const QSize sizeDevice(static_cast<int>(std::ceil(width() * dRatio)),
+                           static_cast<int>(std::ceil(height() * dRatio)));
+    m_layout = CBoardLayout::FromClient(sizeDevice, dRatio);
     m_labelFont = CreateLabelFont(m_layout);
     // Free the old images before the new ones are allocated.
     m_boardImage = QImage();
@@ -99,10 +110,18 @@ void CKeldaView::RebuildBoardImage()
 
 void CKeldaView::OnDraw(QPainter* pDC)
 {
+    if (!IsLaidOut())
+        return;
+    ComposeShown();
+    ShowFrame(pDC);
+}
+
+void CKeldaView::ComposeShown()
+{
     if (IsReviewing())
-        DrawReview(pDC);
+        ComposeReview();
     else
-        Redraw(&m_state, pDC);
+        ComposeFrame(&m_state);
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
@@ -115,9 +134,11 @@ void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
 
 void CKeldaView::ShowFrame(QPainter* pDC)
 {
-    if (pDC)
-        pDC->drawImage(QPoint(0, 0), m_workCanvas.GetImage());
-    else
+    if (pDC) {
+        // The frame is in device pixels; the painter's own scale maps the pane's logical size.
+        const QSizeF sizeLogical = QSizeF(m_layout.m_rcClient.size()) / m_layout.m_dRatio;
+        pDC->drawImage(QRectF(QPointF(0, 0), sizeLogical), m_workCanvas.GetImage());
+    } else
         ShowWorkImage(m_layout.m_rcClient);
 }
 
@@ -127,6 +148,8 @@ void CKeldaView::ComposeFrame(const CState* pState)
     DrawPieces(pState, &m_workCanvas);
     if (m_bShowLabels)
         DrawLabels(m_workCanvas);
+    if (IsCursorShown())
+        DrawCursor(m_workCanvas);
 }
 
 void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)
@@ -140,7 +163,7 @@ void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)
     }
     ForEachCellByRow([&](int x, int y) {
         if (const int nPiece = pState->GetCell(x, y)) {
-            const QPoint pt = CellToPoint(CCoord(x, y));
+            const QPoint pt = m_layout.CellToPoint(CCoord(x, y));
             DrawPiece(*pDC, pt.x(), pt.y(), nPiece);
         }
     });
@@ -161,7 +184,7 @@ void CKeldaView::DrawLabels(CCanvas& dc) const
 
 void CKeldaView::DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const
 {
-    const std::optional<CArrow> arrow = MakeArrow(m_layout.m_nPieceRadius, QPoint(x1, y1), QPoint(x2, y2));
+    const std::optional<CArrow> arrow = MakeArrow(m_layout.m_nPieceRadius, QPoint(x1, y1), QPoint(x2, y2), m_layout.m_dRatio);
     if (!arrow)
         return;
     QPainter painter(&dc.Draw(arrow->GetBounds()));
@@ -175,14 +198,14 @@ void CKeldaView::RedrawRect(const CState* pState, QRect rc, CCanvas* pDC)
         if (IsLaidOut()) {
             RedrawRect(pState, rc, &m_windowCanvas);
             // The squares restored reach up to a piece size beyond rc.
-            repaint(rc.adjusted(-2 * r, -2 * r, 2 * r + 1, 2 * r + 1));
+            repaint(m_layout.ToLogical(rc.adjusted(-2 * r, -2 * r, 2 * r + 1, 2 * r + 1)));
         }
         return;
     }
     // Pieces whose discs reach into rc are redrawn even when their centres lie outside it.
     rc.adjust(-r, -r, r, r);
     ForEachCellByRow([&](int x, int y) {
-        const QPoint pt = CellToPoint(CCoord(x, y));
+        const QPoint pt = m_layout.CellToPoint(CCoord(x, y));
         if (!rc.contains(pt))
             return;
         if (const int nPiece = pState->GetCell(x, y))
@@ -205,7 +228,7 @@ void CKeldaView::DragPieceTo(int x, int y)
     m_workCanvas.RestoreBoard(m_boardImage, m_rcDrag);
     RedrawRect(&state, m_rcDrag, &m_workCanvas);
     DrawPiece(m_workCanvas, x, y, state.GetCurrentPlayer());
-    const QPoint ptFrom = CellToPoint(m_move.GetFrom());
+    const QPoint ptFrom = m_layout.CellToPoint(m_move.GetFrom());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);
     ShowWorkImage(m_rcDrag);
 }
@@ -216,7 +239,7 @@ void CKeldaView::ShowWorkImage(const QRect& rc)
         return;
     if (!rc.contains(m_layout.m_rcClient)) {
         m_windowCanvas.CopyFrom(m_workCanvas, rc);
-        repaint(rc);
+        repaint(m_layout.ToLogical(rc));
         return;
     }
     // A whole frame is flipped instead of copied: outside the area a caller has just composed,
@@ -224,28 +247,29 @@ void CKeldaView::ShowWorkImage(const QRect& rc)
     // they changed, so the screen changes only there.
     const QRegion rgnShown = m_workCanvas.GetChanged() | m_windowCanvas.GetChanged();
     m_workCanvas.swap(m_windowCanvas);
-    repaint(rgnShown);
+    repaint(m_layout.ToLogical(rgnShown));
 }
 
 void CKeldaView::paintEvent(QPaintEvent* pEvent)
 {
+    // Moved to a screen of another resolution: every image is made anew for it.
+    if (devicePixelRatioF() != m_layout.m_dRatio)
+        RebuildBoardImage();
     if (m_windowCanvas.IsNull())
         return;
     if (m_bInvalid) {
         m_bInvalid = false;
-        QPainter dc(&m_windowCanvas.Draw(m_layout.m_rcClient));
-        OnDraw(&dc);
+        ComposeShown();
+        m_windowCanvas.CopyFrom(m_workCanvas, m_layout.m_rcClient);
     }
+    // Each device pixel of the picture lands on one pixel of the screen: the painter's scale from
+    // logical to device pixels is undone, and the copies are plain blits.
     QPainter window(this);
-    for (const QRect& rc : pEvent->region())
-        window.drawImage(rc, m_windowCanvas.GetImage(), rc);
-}
-
-void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
-{
-    if (!(pEvent->modifiers() & ~Qt::KeypadModifier) && OnReviewKey(pEvent->key()))
-        return;
-    QWidget::keyPressEvent(pEvent);
+    window.setWorldTransform(QTransform::fromScale(1 / m_layout.m_dRatio, 1 / m_layout.m_dRatio));
+    for (const QRect& rc : pEvent->region()) {
+        const QRect rcDevice = m_layout.ToDevice(rc);
+        window.drawImage(rcDevice.topLeft(), m_windowCanvas.GetImage(), rcDevice);
+    }
 }
 
 void CKeldaView::resizeEvent(QResizeEvent* pEvent)

@@ -24,8 +24,12 @@ class QPainter;
 // drawn once per layout) and reaches the pane in one copy. The pane shows the window canvas:
 // drawing "on the window" paints into it and repaints the touched area at once, while a repaint
 // the platform asks for (first show, resize, Show Labels) composes the working copy of the
-// position through OnDraw. The canvases know where they differ from the board, so a frame costs
-// in proportion to its pieces rather than to the size of the pane.
+// position anew. The canvases know where they differ from the board, so a frame costs in
+// proportion to its pieces rather than to the size of the pane.
+//
+// The pane's size and the mouse are in logical pixels; the layout and every image are in the
+// screen's device pixels, so the board is drawn sharp at any device pixel ratio and each device
+// pixel of the canvases is one pixel on the screen. At a ratio of 1 the two are the same.
 class CKeldaView : public QWidget
 {
     Q_OBJECT
@@ -95,29 +99,40 @@ public:
     const CState& GetWorkingState() const { return m_state; }
     bool IsDropPhase() const { return m_bDropPhase; }
 
-    // Screen geometry of the last layout.
-    QPoint CellToPoint(const CCoord& cell) const { return m_layout.CellToPoint(cell); }
-    CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(pt); }
+    // The keyboard's cell cursor, and whether its ring is on the board: only in the live game,
+    // while the board has the focus and the keyboard was used on it (mouse play shows no ring).
+    const CCoord& GetCursor() const { return m_cursor; }
+    bool IsCursorShown() const { return m_bKeyboardCursor && hasFocus() && !IsReviewing(); }
+
+    // Screen geometry of the last layout, in the pane's logical pixels.
+    QPoint CellToPoint(const CCoord& cell) const { return m_layout.ToLogical(m_layout.CellToPoint(cell)); }
+    CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(m_layout.ToDevice(pt)); }
 
 protected:
 
-    // Lays the board out for the current client area and rebuilds the font and every image.
+    // Lays the board out for the current client area and rebuilds the font and every image, at
+    // the screen's device pixel ratio or at the one given.
     void RebuildBoardImage();
+    void LayOut(double dRatio);
 
-    // Drawing. A drawing target is a canvas of the client size; where it may be null, null means
-    // the window itself: the drawing goes to the pane's picture and is on screen when the call
-    // returns. OnDraw and Redraw take any painter, the printer's too.
+    // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
+    // null, null means the window itself: the drawing goes to the pane's picture and is on screen
+    // when the call returns. OnDraw and Redraw take any painter, the printer's too, and paint the
+    // pane's logical size on it.
     void OnDraw(QPainter* pDC);
     // Composes a full frame of the position in the work canvas and copies it to pDC.
     void Redraw(const CState* pState, QPainter* pDC);
     // The board, the position's pieces and the labels in the work canvas, not yet shown.
     void ComposeFrame(const CState* pState);
+    // What the pane shows, in the work canvas: the position under review, or the working copy.
+    void ComposeShown();
     // Copies the frame composed in the work canvas to pDC, or to the window when pDC is null.
     void ShowFrame(QPainter* pDC);
     void DrawPieces(const CState* pState, CCanvas* pDC);
     void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
     void DrawLabels(CCanvas& dc) const;
     void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
+    void DrawCursor(CCanvas& dc) const;
     // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
     // cell is empty, its piece otherwise.
     void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
@@ -149,27 +164,46 @@ protected:
     // After Undo or Redo: the turn state, the board and the list follow the game.
     void ShowTakenBack();
     void DrawReview(QPainter* pDC);
+    // The position under review and its turn's arrow, in the work canvas, not yet shown.
+    void ComposeReview();
     // Says once that the turns before the first known one cannot be reached.
     void TellFirstTurn();
     // After Undo or Redo, and back from review: announce a person, or say that a computer waits.
     void GoOnOrWait();
 
-    // Mouse play.
+    // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();
+    // A press on a cell, by the mouse or the keyboard: every check and refusal of a person's
+    // input, then the drop of the bunny piece or the pick of a piece to move. True when a piece
+    // was picked.
+    bool PressOnCell(const CCoord& cell);
     // Ends a drag whose release will not come, as if the piece had never been picked up.
     void CancelDrag();
     void EndDrag();
     void AcceptSlide();
     void CompletePersonTurn(const CCoord& drop);
 
+    // Keyboard play: the cell cursor, Space or Enter to press on its cell, Escape to put a picked
+    // piece back.
+    void MoveCursorTo(const CCoord& cell);
+    void MoveCursor(int nKey);
+    void OnSelectKey();
+    void OnEscapeKey();
+    // The mouse takes over: a piece picked with the keyboard goes back, and the ring goes.
+    void LeaveKeyboardPlay();
+    // Shows the position on the board again with the cursor as it is now, and a picked piece
+    // over the cursor's cell.
+    void ShowCursorChange();
+
     bool event(QEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
@@ -201,6 +235,9 @@ protected:
     CState m_reviewState;      // the position after that turn
     bool m_bResumePlay = false;  // play was under way when review began, or was asked for during it
     bool m_bFirstTurnTold = false;
+    CCoord m_cursor{4, 4};      // the keyboard's cell cursor, on the centre cell at first
+    int m_nCursorColumn = 4;    // where Up and Down keep it: 2x - y, in half cells
+    bool m_bKeyboardCursor = false; // the keyboard was used on the board since the last press
 
 private:
     // False before the first layout and while the client area is empty: nothing is drawn then.

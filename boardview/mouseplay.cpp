@@ -13,8 +13,10 @@
 
 void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton)
-        OnLButtonDown(pEvent->position().toPoint());
+    if (pEvent->button() == Qt::LeftButton) {
+        LeaveKeyboardPlay();
+        OnLButtonDown(m_layout.ToDevice(pEvent->position()));
+    }
     QWidget::mousePressEvent(pEvent);
 }
 
@@ -31,12 +33,15 @@ void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
     // popup or another window that takes the focus during a drag takes the button's release
     // with it: the drag would otherwise never end.
     CancelDrag();
+    // The keyboard's ring goes with the focus.
+    if (m_bKeyboardCursor)
+        ShowCursorChange();
     QWidget::focusOutEvent(pEvent);
 }
 
 void CKeldaView::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    OnMouseMove(pEvent->position().toPoint());
+    OnMouseMove(m_layout.ToDevice(pEvent->position()));
     QWidget::mouseMoveEvent(pEvent);
 }
 
@@ -49,60 +54,65 @@ void CKeldaView::mouseReleaseEvent(QMouseEvent* pEvent)
 
 void CKeldaView::OnLButtonDown(const QPoint& point)
 {
+    if (PressOnCell(m_layout.PointToCell(point)))
+        m_ptGrabOffset = point - m_layout.CellToPoint(m_dragFrom);
+}
+
+bool CKeldaView::PressOnCell(const CCoord& q)
+{
     if (IsReviewing()) {
         CKeldaApp::SetStatusText("Press End to return to the game.");
-        return;
+        return false;
     }
     // Only a person's turn that the scheduler has set up takes input: never during an animation,
     // and never for a computer's seat, so no turn is built on a stale working copy.
     if (IsAnimating())
-        return;
+        return false;
     // A drag whose release never came ends before this press is looked at.
     CancelDrag();
     const int p = m_pGame->GetCurrentPlayer();
     if (m_pGame->GetState().GetWinner() != 0) {
         CKeldaApp::SetStatusText("Select Game -> New Game to start again.");
-        return;
+        return false;
     }
     if (g_Settings.GetStyle(p) != STYLE_YOU)
-        return;
-    const CCoord q = PointToCell(point);
+        return false;
     if (!IsValidCell(q)) {
         CKeldaApp::SetStatusText("Drag one of your pieces to move it.");
-        return;
+        return false;
     }
     const int v = m_state.GetCell(q);
     if (m_bDropPhase) {
         if (v != 0) {
             CKeldaApp::SetStatusText("The bunny piece must be dropped at an empty point.");
-            return;
+            return false;
         }
         CompletePersonTurn(q);
-        return;
+        return false;
     }
     if (v != p) {
         CKeldaApp::SetStatusText("That is not your piece.");
-        return;
+        return false;
     }
     if (!m_state.HasMoveFrom(q)) {
         CKeldaApp::SetStatusText("Another piece captures more opponent's pieces than this one.");
-        return;
+        return false;
     }
     m_move.SetPlayer(p);
     m_move.SetFrom(q);
     m_dragFrom = q;
-    const QPoint ptCentre = CellToPoint(q);
-    m_ptGrabOffset = point - ptCentre;
+    const QPoint ptCentre = m_layout.CellToPoint(q);
     const int r = m_layout.m_nPieceRadius;
     m_rcDrag = QRect(ptCentre.x() - r, ptCentre.y() - r, 2 * r, 2 * r);
     CKeldaApp::SetStatusText("Drag this piece to move it.");
+    return true;
 }
 
 void CKeldaView::OnMouseMove(const QPoint& point)
 {
     if (!m_dragFrom.IsSet() || m_bDropPhase)
         return;
-    m_move.SetTo(PointToCell(point));
+    m_move.SetTo(m_layout.PointToCell(point));
     DragPieceTo(point.x() - m_ptGrabOffset.x(), point.y() - m_ptGrabOffset.y());
 }
 

@@ -128,15 +128,20 @@ void CKeldaView::DrawReview(QPainter* pDC)
 {
     if (!IsLaidOut())
         return;
+    ComposeReview();
+    ShowFrame(pDC);
+}
+
+void CKeldaView::ComposeReview()
+{
     ComposeFrame(&m_reviewState);
     // The start and a loaded position that its turns do not lead to have no turn to show.
     if (m_nReviewTurn > m_timeline.GetFirstTurn()) {
         const CMove move = m_pGame->GetMove(m_nReviewTurn - 1);
-        const QPoint ptFrom = CellToPoint(move.GetFrom());
-        const QPoint ptTo = CellToPoint(move.GetTo());
+        const QPoint ptFrom = m_layout.CellToPoint(move.GetFrom());
+        const QPoint ptTo = m_layout.CellToPoint(move.GetTo());
         DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
     }
-    ShowFrame(pDC);
 }
 
 void CKeldaView::TellFirstTurn()

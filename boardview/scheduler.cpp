@@ -143,7 +143,7 @@ bool CKeldaView::StopAnimation()
 
 int CKeldaView::CountAnimFrames(const CMove& turn) const
 {
-    return ::CountAnimFrames(CellToPoint(turn.GetFrom()), CellToPoint(turn.GetTo()),
+    return ::CountAnimFrames(m_layout.CellToPoint(turn.GetFrom()), m_layout.CellToPoint(turn.GetTo()),
                              m_layout.m_dCellSize, m_nAnimSpeed);
 }
 
@@ -162,8 +162,8 @@ void CKeldaView::DrawAnimFrame(const CMove& turn, int i, int n)
     }
     frame.SetCell(turn.GetFrom(), 0);
 
-    const QPoint ptFrom = CellToPoint(turn.GetFrom());
-    const QPoint ptPiece = AnimPiecePosition(ptFrom, CellToPoint(turn.GetTo()), i, n);
+    const QPoint ptFrom = m_layout.CellToPoint(turn.GetFrom());
+    const QPoint ptPiece = AnimPiecePosition(ptFrom, m_layout.CellToPoint(turn.GetTo()), i, n);
     ComposeFrame(&frame);
     DrawPiece(m_workCanvas, ptPiece.x(), ptPiece.y(), turn.GetPlayer());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptPiece.x(), ptPiece.y());

@@ -30,6 +30,10 @@ int main(int argc, char** argv)
         std::fputs(GetUsage(rest.empty() ? "" : rest[0]), stdout);
         return EXIT_OK;
     }
+    if (command == "--version") {
+        std::puts("kelda-cli " KELDA_VERSION);
+        return EXIT_OK;
+    }
     for (const CCommand& entry : COMMANDS) {
         if (command != entry.m_pszName)
             continue;

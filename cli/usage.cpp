@@ -15,7 +15,7 @@ constexpr const char* PROGRAM_USAGE =
     "  moves      list every complete turn of a saved position with its scores\n"
     "  slides     list the legal slides of a saved position\n"
     "\n"
-    "kelda-cli COMMAND --help describes a command.\n";
+    "kelda-cli COMMAND --help describes a command; kelda-cli --version prints the version.\n";
 
 constexpr const char* SELFPLAY_USAGE =
     "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] [--blue S] [--games G]\n"

@@ -1,5 +1,5 @@
 # The desktop program: the board view, the move list, the shell, and their tests.
-find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
@@ -10,7 +10,7 @@ if(NOT KELDA_UI_SOURCES)
     return()
 endif()
 add_library(kelda_ui STATIC ${KELDA_UI_SOURCES} resources/kelda.qrc)
-target_link_libraries(kelda_ui PUBLIC kelda_core Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(kelda_ui PUBLIC kelda_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 target_compile_definitions(kelda_ui PUBLIC KELDA_VERSION="${PROJECT_VERSION}")
 
 add_executable(kelda shell/main.cpp)
@@ -34,8 +34,3 @@ if(KELDA_BENCH)
         target_link_libraries(kelda_bench_view PRIVATE kelda_ui benchmark::benchmark)
     endif()
 endif()
-
-# The program, its desktop entry and its icon (the entry names the icon "kelda").
-install(TARGETS kelda RUNTIME DESTINATION bin)
-install(FILES resources/kelda.desktop DESTINATION share/applications)
-install(FILES resources/kelda.png DESTINATION share/icons/hicolor/256x256/apps)

@@ -18,6 +18,7 @@
 CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
     : QAbstractScrollArea(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
 {
+    setAccessibleName(QStringLiteral("Move list"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(21);
@@ -28,6 +29,7 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         auto* pCombo = new QComboBox(viewport());
         pCombo->setProperty("nID", IDC_STYLE_BASE + p);
+        pCombo->setAccessibleName(QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
         // Unsorted, so an entry's index is its style number.
         for (int s = STYLE_YOU; s <= STYLE_SMART; ++s)
             pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));

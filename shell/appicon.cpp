@@ -7,9 +7,14 @@ static void InitResources()
     Q_INIT_RESOURCE(kelda);
 }
 
-QIcon KeldaIcon()
+void LoadResources()
 {
     static const bool bInitialised = (InitResources(), true);
     Q_UNUSED(bInitialised);
+}
+
+QIcon KeldaIcon()
+{
+    LoadResources();
     return QIcon(QStringLiteral(":/kelda.png"));
 }

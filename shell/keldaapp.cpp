@@ -15,6 +15,8 @@ CKeldaApp::CKeldaApp(int& argc, char** argv)
     setOrganizationName(QString::fromUtf8(SETTINGS_ORGANISATION));
     setApplicationName(QString::fromUtf8(SETTINGS_APPLICATION));
     setApplicationVersion(QStringLiteral(KELDA_VERSION));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    setDesktopFileName(QStringLiteral("io.github.kelda.Kelda"));
     setWindowIcon(KeldaIcon());
 }
 

@@ -100,7 +100,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
     ConnectCommands();
     ConnectTurnCommands();
-    // Watches clicks anywhere in the program, to know which pane the user works in.
+    // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
     UpdateCommands();
@@ -246,8 +246,9 @@ void CMainFrame::ConnectCommands()
     ConnectCommand(ID_APP_ABOUT, [this] { CAboutDlg(this).exec(); });
 
     // With two panes, the next and the previous pane are both the other one.
-    ConnectCommand(ID_NEXT_PANE, [this] { SetActivePane(!m_bBoardActive); });
-    ConnectCommand(ID_PREV_PANE, [this] { SetActivePane(!m_bBoardActive); });
+    // A pane reached from the keyboard shows its keyboard cursor.
+    ConnectCommand(ID_NEXT_PANE, [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
+    ConnectCommand(ID_PREV_PANE, [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
 }
 
 void CMainFrame::SetStatusText(const QString& strText)
@@ -277,7 +278,8 @@ bool CMainFrame::event(QEvent* pEvent)
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::MouseButtonPress && pWatched->isWidgetType()) {
+    const QEvent::Type type = pEvent->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::FocusIn) && pWatched->isWidgetType()) {
         const auto* pWidget = static_cast<const QWidget*>(pWatched);
         if (IsWithin(m_pBoardView, pWidget))
             SetActivePane(true);
@@ -299,15 +301,15 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     pEvent->accept();
 }
 
-void CMainFrame::SetActivePane(bool bBoardActive)
+void CMainFrame::SetActivePane(bool bBoardActive, Qt::FocusReason reason)
 {
     if (bBoardActive != m_bBoardActive) {
         m_bBoardActive = bBoardActive;
         UpdateCommands();
     }
     QWidget* pPane = bBoardActive ? static_cast<QWidget*>(m_pBoardView) : m_pMoveView;
-    if (!pPane->isAncestorOf(QApplication::focusWidget()))
-        pPane->setFocus(Qt::OtherFocusReason);
+    if (!IsWithin(pPane, QApplication::focusWidget()))
+        pPane->setFocus(reason);
 }
 
 void CMainFrame::UpdateCommands()

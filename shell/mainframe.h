@@ -75,7 +75,7 @@ private:
     void ConnectTurnCommands();
     void UpdateTurnCommands();
 
-    void SetActivePane(bool bBoardActive);
+    void SetActivePane(bool bBoardActive, Qt::FocusReason reason = Qt::OtherFocusReason);
     void UpdateCommands();
     void UpdateRecentFiles();
     void InitialUpdate();

@@ -2,7 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
+
+#include "appicon.h"
 
 #include "commandids.h"
 
@@ -83,19 +87,26 @@ QRgb PixelColour(char c)
     }
 }
 
-QIcon MakeIcon(const Picture& picture)
+// The pixel picture for ordinary screens, and the same image drawn from its vector form at two
+// and three times the size for high-density ones, where the pixel picture would come out coarse.
+QIcon MakeIcon(const Picture& picture, const char* pszDrawing)
 {
     QImage image(IMAGE_WIDTH, IMAGE_HEIGHT, QImage::Format_ARGB32);
     for (int y = 0; y < IMAGE_HEIGHT; ++y)
         for (int x = 0; x < IMAGE_WIDTH; ++x)
             image.setPixel(x, y, PixelColour(picture[y][x]));
     QIcon icon(QPixmap::fromImage(image));
-    // Pixel doubled for high-density screens, so the picture stays sharp there too.
-    QPixmap doubled = QPixmap::fromImage(image.scaled(2 * IMAGE_WIDTH, 2 * IMAGE_HEIGHT,
-                                                      Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation));
-    doubled.setDevicePixelRatio(2);
-    icon.addPixmap(doubled);
+    LoadResources();
+    QSvgRenderer drawing(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(pszDrawing)));
+    for (int nRatio : {2, 3}) {
+        QImage fine(nRatio * IMAGE_WIDTH, nRatio * IMAGE_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+        fine.fill(Qt::transparent);
+        QPainter painter(&fine);
+        drawing.render(&painter);
+        painter.end();
+        fine.setDevicePixelRatio(nRatio);
+        icon.addPixmap(QPixmap::fromImage(fine));
+    }
     return icon;
 }
 
@@ -104,13 +115,13 @@ QIcon MakeIcon(const Picture& picture)
 QIcon ToolbarImage(int nId)
 {
     switch (nId) {
-    case ID_FILE_OPEN: return MakeIcon(g_OpenFolder);
-    case ID_FILE_SAVE: return MakeIcon(g_Diskette);
-    case ID_GAME_NEW: return MakeIcon(g_Hexagon);
-    case ID_GAME_RESTART_TURN: return MakeIcon(g_RedCross);
-    case ID_GAME_SUGGEST_MOVE: return MakeIcon(g_Dollar);
-    case ID_FILE_PRINT: return MakeIcon(g_Printer);
-    case ID_APP_ABOUT: return MakeIcon(g_QuestionMark);
+    case ID_FILE_OPEN: return MakeIcon(g_OpenFolder, "open");
+    case ID_FILE_SAVE: return MakeIcon(g_Diskette, "save");
+    case ID_GAME_NEW: return MakeIcon(g_Hexagon, "newgame");
+    case ID_GAME_RESTART_TURN: return MakeIcon(g_RedCross, "restart");
+    case ID_GAME_SUGGEST_MOVE: return MakeIcon(g_Dollar, "suggest");
+    case ID_FILE_PRINT: return MakeIcon(g_Printer, "print");
+    case ID_APP_ABOUT: return MakeIcon(g_QuestionMark, "about");
     default: return QIcon();
     }
 }

@@ -215,19 +215,24 @@ private slots:
         QFETCH(bool, board);
         Open(DataFile("default.kld"));
         QWidget* pPane = board ? static_cast<QWidget*>(View()) : List();
+        // The turn shown afterwards, -1 for the game itself. In the live game the board's arrow
+        // keys move its cell cursor, so there only Home starts the review.
         const struct
         {
             Qt::Key key;
-            int nTurn;  // the turn shown afterwards, -1 for the game itself
+            int nListTurn;
+            int nBoardTurn;
         } steps[] = {
-            {Qt::Key_Home, 0},   {Qt::Key_Right, 1}, {Qt::Key_Right, 2},   {Qt::Key_Left, 1},
-            {Qt::Key_End, -1},   {Qt::Key_Left, 9},  {Qt::Key_Right, 10},  {Qt::Key_Right, -1},
-            {Qt::Key_Left, 9},   {Qt::Key_Escape, -1}, {Qt::Key_Home, 0},  {Qt::Key_Left, 0},
+            {Qt::Key_Home, 0, 0},     {Qt::Key_Right, 1, 1},  {Qt::Key_Right, 2, 2},
+            {Qt::Key_Left, 1, 1},     {Qt::Key_End, -1, -1},  {Qt::Key_Left, 9, -1},
+            {Qt::Key_Right, 10, -1},  {Qt::Key_Right, -1, -1}, {Qt::Key_Left, 9, -1},
+            {Qt::Key_Escape, -1, -1}, {Qt::Key_Home, 0, 0},   {Qt::Key_Left, 0, 0},
         };
         for (const auto& step : steps) {
             QTest::keyClick(pPane, step.key);
-            QCOMPARE(View()->GetReviewTurn(), step.nTurn);
-            QCOMPARE(List()->GetHighlightedTurn(), std::max(step.nTurn, 0));
+            const int nTurn = board ? step.nBoardTurn : step.nListTurn;
+            QCOMPARE(View()->GetReviewTurn(), nTurn);
+            QCOMPARE(List()->GetHighlightedTurn(), std::max(nTurn, 0));
         }
     }
 

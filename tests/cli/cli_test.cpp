@@ -211,7 +211,7 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
     }
 }
 
-TEST_F(CliTest, Help)
+TEST_F(CliTest, HelpAndVersion)
 {
     const struct
     {
@@ -223,6 +223,7 @@ TEST_F(CliTest, Help)
         {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
                                  "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
+        {{"--version"}, "kelda-cli " KELDA_VERSION},
     };
     for (const auto& c : cases) {
         const CRun run = Run(c.args);

@@ -1,0 +1,189 @@
+// A person's turn from the keyboard: the arrow keys move a cell cursor, drawn as a ring, over the
+// board; Space or Enter presses on the cursor's cell as a mouse press would (picks a piece, or
+// drops the bunny piece), and once a piece is picked it travels with the cursor until Space or
+// Enter plays the slide to the cursor's cell. Escape puts a picked piece back. Every check and
+// refusal is the mouse's own. Home looks back to the start of the game; while an earlier
+// position is shown the review keys apply instead.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "cursorring.h"
+#include "engine/game.h"
+#include "keldaview.h"
+#include "shell/keldaapp.h"
+
+namespace {
+
+// The horizontal place of a cell's centre in half cells: each row down starts half a cell
+// further left.
+int ColumnOf(const CCoord& cell)
+{
+    return 2 * cell.x - cell.y;
+}
+
+// The cell an arrow key leads to from cell c, or c itself at the edge of the board. Up and Down
+// go to whichever of the two neighbours in the next row lies nearer nColumn, so that repeated
+// presses zigzag down a column instead of drifting sideways.
+CCoord StepCursor(const CCoord& c, int nKey, int nColumn)
+{
+    CCoord a, b; // the two candidates, a the left one
+    switch (nKey) {
+    case Qt::Key_Left: a = b = CCoord(c.x - 1, c.y); break;
+    case Qt::Key_Right: a = b = CCoord(c.x + 1, c.y); break;
+    case Qt::Key_Up: a = CCoord(c.x - 1, c.y - 1); b = CCoord(c.x, c.y - 1); break;
+    case Qt::Key_Down: a = CCoord(c.x, c.y + 1); b = CCoord(c.x + 1, c.y + 1); break;
+    default: return c;
+    }
+    if (!IsValidCell(a))
+        return IsValidCell(b) ? b : c;
+    if (!IsValidCell(b))
+        return a;
+    return std::abs(ColumnOf(b) - nColumn) < std::abs(ColumnOf(a) - nColumn) ? b : a;
+}
+
+} // namespace
+
+void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Keys with modifiers belong to the menus, and keys wait while the mouse drags a piece.
+    if ((pEvent->modifiers() & ~Qt::KeypadModifier) || (QApplication::mouseButtons() & Qt::LeftButton)) {
+        QWidget::keyPressEvent(pEvent);
+        return;
+    }
+    const int nKey = pEvent->key();
+    // While an earlier position is shown the arrows step through the turns, End and Escape
+    // return to the game, and Space and Enter are refused as a press of the mouse is.
+    if (IsReviewing()) {
+        if (nKey == Qt::Key_Space || nKey == Qt::Key_Return || nKey == Qt::Key_Enter)
+            PressOnCell(m_cursor);
+        else if (!OnReviewKey(nKey))
+            QWidget::keyPressEvent(pEvent);
+        return;
+    }
+    switch (nKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (IsCursorShown())
+            MoveCursor(nKey);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The first key only shows where the cursor is.
+        if (IsCursorShown())
+            OnSelectKey();
+        break;
+    case Qt::Key_Escape:
+        OnEscapeKey();
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // Home starts the review at the starting position; End is the live game already.
+        OnReviewKey(nKey);
+        break;
+    default:
+        QWidget::keyPressEvent(pEvent);
+        return;
+    }
+    // The keyboard is in use: the ring shows, in the live game at once, after a review on return.
+    if (!m_bKeyboardCursor) {
+        m_bKeyboardCursor = true;
+        ShowCursorChange();
+    }
+}
+
+void CKeldaView::focusInEvent(QFocusEvent* pEvent)
+{
+    QWidget::focusInEvent(pEvent);
+    // Reached with Tab or F6: the keyboard is in use, so the ring shows where it acts.
+    const Qt::FocusReason reason = pEvent->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        m_bKeyboardCursor = true;
+    if (IsCursorShown())
+        ShowCursorChange();
+}
+
+void CKeldaView::MoveCursor(int nKey)
+{
+    const bool bVertical = nKey == Qt::Key_Up || nKey == Qt::Key_Down;
+    const int nColumn = m_nCursorColumn;
+    MoveCursorTo(StepCursor(m_cursor, nKey, nColumn));
+    if (bVertical)
+        m_nCursorColumn = nColumn;
+}
+
+void CKeldaView::MoveCursorTo(const CCoord& cell)
+{
+    m_cursor = cell;
+    m_nCursorColumn = ColumnOf(cell);
+    if (m_dragFrom.IsSet() && m_bKeyboardCursor)
+        m_move.SetTo(cell);
+    if (IsCursorShown())
+        ShowCursorChange();
+}
+
+void CKeldaView::OnSelectKey()
+{
+    // A picked piece lands on the cursor's cell as a released one lands under the pointer.
+    if (m_dragFrom.IsSet()) {
+        OnLButtonUp();
+        return;
+    }
+    if (!PressOnCell(m_cursor))
+        return;
+    m_move.SetTo(m_cursor);
+    CKeldaApp::SetStatusText("Move this piece with the arrow keys, then press Space.");
+    ShowCursorChange();
+}
+
+void CKeldaView::OnEscapeKey()
+{
+    // The piece goes back and the turn is announced again, as after a drag that never ended.
+    CancelDrag();
+}
+
+void CKeldaView::LeaveKeyboardPlay()
+{
+    const bool bShown = IsCursorShown();
+    m_bKeyboardCursor = false;
+    if (!bShown)
+        return;
+    if (m_dragFrom.IsSet())
+        CancelDrag();
+    else
+        ShowCursorChange();
+}
+
+void CKeldaView::ShowCursorChange()
+{
+    // An animation shows the cursor in its next frame, and an earlier position shown in review
+    // has no cursor.
+    if (IsAnimating() || IsReviewing() || !IsLaidOut())
+        return;
+    if (!m_dragFrom.IsSet()) {
+        // The position on the board: the person's slide already played in the drop phase, the
+        // game's position otherwise.
+        Redraw(m_bDropPhase ? &m_state : &m_pGame->GetState(), nullptr);
+        return;
+    }
+    // The picked piece over the cursor's cell, with the arrow from its own cell; under it the
+    // game's position still has it there.
+    ComposeFrame(&m_pGame->GetState());
+    const QPoint ptFrom = m_layout.CellToPoint(m_dragFrom);
+    const QPoint ptTo = m_layout.CellToPoint(m_cursor);
+    DrawPiece(m_workCanvas, ptTo.x(), ptTo.y(), m_move.GetPlayer());
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
+    // The ring stays in sight around the piece it carries.
+    DrawCursor(m_workCanvas);
+    ShowWorkImage(m_layout.m_rcClient);
+}
+
+void CKeldaView::DrawCursor(CCanvas& dc) const
+{
+    const CCursorRing ring = MakeCursorRing(m_layout, m_cursor);
+    QPainter painter(&dc.Draw(ring.GetBounds()));
+    DrawCursorRing(painter, ring);
+}

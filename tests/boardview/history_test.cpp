@@ -261,10 +261,12 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(Game().GetNumMoves(), nTurns);
 
+        // The game-over text comes with the scheduler run that follows the last animation.
         View()->EndReview();
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsAnimating(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Select Game -> New Game to start again."), 60000);
+        QVERIFY(Game().GetState().GetWinner() != 0);
+        QVERIFY(!View()->IsAnimating());
         QVERIFY(Game().GetNumMoves() > nTurns);
-        QCOMPARE(Status(), QString("Select Game -> New Game to start again."));
     }
 
     void turnsOutOfReachAreToldOnce()

@@ -139,14 +139,17 @@ private slots:
         g_Settings.SetStyle(PLAYER_GREEN, speed == ANIM_NONE ? STYLE_STUPID : STYLE_RANDOM);
         View()->SetAnimSpeed(speed);
         View()->NewGame();
+        // The animation of the winning turn ends first; the scheduler run it posts then says
+        // that the game is over. Waiting for that text waits for both.
+        const QString strOver = QStringLiteral("Select Game -> New Game to start again.");
         if (speed == ANIM_NONE)
             RunUntilIdle();
         else
-            QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsAnimating(),
-                                     120000);
+            QTRY_COMPARE_WITH_TIMEOUT(Status(), strOver, 120000);
         QVERIFY(Game().GetState().GetWinner() != 0);
+        QVERIFY(!View()->IsAnimating());
         QVERIFY(Game().GetNumMoves() > 0);
-        QCOMPARE(Status(), QString("Select Game -> New Game to start again."));
+        QCOMPARE(Status(), strOver);
         QVERIFY(SamePosition(Replay(Game()), Game().GetState()));
     }
 

@@ -18,6 +18,7 @@
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
+#include "tests/boardview/playframe.h"
 #include "tests/replay.h"
 #include "tests/scratchsettings.h"
 
@@ -51,14 +52,6 @@ QByteArray Bytes(CKeldaDoc& doc)
 QString DataFile(const char* pszName)
 {
     return QString(KELDA_TEST_DATA) + "/" + pszName;
-}
-
-void SendMouse(QWidget* pWidget, QEvent::Type type, const QPoint& pt)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pt), pWidget->mapToGlobal(QPointF(pt)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pWidget, &event);
 }
 
 }  // namespace

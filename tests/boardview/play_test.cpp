@@ -14,6 +14,7 @@
 #include "engine/settings.h"
 #include "engine/game.h"
 #include "shell/mainframe.h"
+#include "tests/boardview/playframe.h"
 #include "tests/scratchsettings.h"
 
 namespace {
@@ -41,15 +42,6 @@ bool SamePosition(const CState& a, const CState& b)
         if (a.GetCount(p) != b.GetCount(p))
             return false;
     return a.GetCurrentPlayer() == b.GetCurrentPlayer();
-}
-
-void SendMouse(QWidget* pWidget, QEvent::Type type, const QPoint& pt)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pt), pWidget->mapToGlobal(QPointF(pt)), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pWidget, &event);
 }
 
 } // namespace

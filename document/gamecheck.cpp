@@ -43,6 +43,13 @@ std::string CheckMove(const CMove& move, int nTurn)
         if (cell != CCoord() && !IsValidCell(cell))
             return FormatText("Turn %d has its %s cell at %s, which is not on the board.", nTurn,
                               pszRole, CellText(cell).c_str());
+    if (move.GetWinnerFlag() != 0 && move.GetWinnerFlag() != 1)
+        return FormatText("Turn %d has the winner flag %d; the flag is 0 or 1.", nTurn,
+                          move.GetWinnerFlag());
+    // The landing cell has six neighbours.
+    if (move.GetCaptures() < 0 || move.GetCaptures() > 6)
+        return FormatText("Turn %d captures %d pieces; a turn captures 0 to 6.", nTurn,
+                          move.GetCaptures());
     return {};
 }
 

@@ -26,6 +26,8 @@ public:
     int GetCandidate() const { return m_nCandidate; }
     int GetCaptures() const { return m_nCaptures; }
     bool IsWinner() const { return m_bWinner != 0; }
+    // The flag as stored: 1 for the turn that won, 0 for every other (a loaded file may hold more).
+    int GetWinnerFlag() const { return m_bWinner; }
     const CCoord& GetFrom() const { return m_From; }
     const CCoord& GetTo() const { return m_To; }
     const CCoord& GetDrop() const { return m_Drop; }

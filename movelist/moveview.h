@@ -1,19 +1,21 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QImage>
-#include <functional>
+#include <vector>
+
+#include "engine/move.h"
+#include "engine/state.h"
+#include "listwindow.h"
 
 class CKeldaDoc;
 class CGame;
-class CMove;
-class CState;
 class QComboBox;
 class QPainter;
 
 // The right-hand pane: a panel per seat with its disc, piece count and style selector, then one
 // row per turn played and the head of the next turn. Panels and rows form one tall picture that
-// scrolls vertically; the selectors sit on it and scroll with it.
+// scrolls vertically; the selectors sit on it and scroll with it. Only the part in sight is ever
+// drawn, so a history of any length costs the same per paint.
 class CMoveView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -41,7 +43,8 @@ public:
     void DrawPieceCounts(QPainter* pDC, const CState* pState);
     // Follows the history's length and shows its last row.
     void ScrollToEnd();
-    // A full repaint of the whole pane from the game.
+    // A full repaint of the whole pane from the game: what the list shows is read again, and the
+    // rows that changed are drawn anew.
     void InvalidateAll();
     // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
     void SetHighlightedTurn(int nTurn);
@@ -71,22 +74,43 @@ private:
     void ScrollIntoView(const QComboBox* pCombo);
     void ScheduleRecompose();
 
+    // A drawing the board view made straight onto the pane: a row, or the piece counts.
+    struct CDirectDrawing
+    {
+        bool bRow;
+        int nRow;
+        bool bMove;
+        CMove move;
+        int nWinner;  // the game's winner when the row was drawn, for a "*Win*" it shows
+        CState counts;
+    };
+
     // Drawing.
     void OnDraw(QPainter& dc);
-    void ComposePicture();
-    void DrawOnPane(const std::function<void(QPainter&)>& draw);
+    void ReadShownGame();
+    CListWindow::Key BandKey(int nBand) const;
+    const CMove* ShownTurn(int nRow) const;
+    void ComposeStripe(const CListWindow::Stripe& stripe);
+    void DrawDirect(QPainter& dc, const CDirectDrawing& drawing);
+    void AddDirectDrawing(const CDirectDrawing& drawing);
     void DrawPlayerPanels(QPainter& dc);
     void DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer);
-    void DrawMoveList(QPainter& dc);
+    void DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner);
     void DrawRowHighlight(QPainter& dc);
 
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
     // Element p is the selector of player p; element 0 stays null, as no seat has player 0.
     QComboBox* m_wndStyle[4] = {};
-    // The whole picture as last composed, with any direct drawing made on it since.
-    QImage m_imgPicture;
-    // Set when the picture must be composed again from the game before it is shown.
+    // The picture in sight, as last drawn, with the direct drawings made on it since.
+    CListWindow m_window;
+    // What the picture shows, read from the game at the last full repaint: the number of turns,
+    // the position for the piece counts and the winner, and the highlighted turn.
+    int m_nShownMoves = 0;
+    CState m_shownState;
+    int m_nShownHighlight = 0;
+    std::vector<CDirectDrawing> m_directDrawings;
+    // Set when the picture must be read again from the game before it is shown.
     bool m_bRecompose = true;
     int m_nHighlightedTurn = 0;
 };

@@ -59,37 +59,125 @@ void DrawDisc(QPainter& dc, const QRect& box, int nPlayer)
 
 void CMoveView::OnDraw(QPainter& dc)
 {
+    m_window.MoveTo(viewport()->size(), verticalScrollBar()->value());
     if (m_bRecompose)
-        ComposePicture();
+        ReadShownGame();
+    for (const CListWindow::Stripe& stripe :
+         m_window.TakeStale([this](int nBand) { return BandKey(nBand); }))
+        ComposeStripe(stripe);
     dc.setCompositionMode(QPainter::CompositionMode_Source);
-    dc.drawImage(QPoint(0, 0), m_imgPicture,
-                 QRect(0, verticalScrollBar()->value(), viewport()->width(), viewport()->height()));
+    dc.drawImage(QPoint(0, 0), m_window.GetImage());
 }
 
-// The whole picture, however little of it is visible.
-void CMoveView::ComposePicture()
+// The full repaint: the list now shows the game as it stands, and the direct drawings go.
+void CMoveView::ReadShownGame()
 {
-    const QSize size(viewport()->width(),
-                     std::max(viewport()->height(), ListHeight(m_pGame->GetNumMoves())));
-    if (m_imgPicture.size() != size)
-        m_imgPicture = QImage(size, QImage::Format_RGB32);
-    m_imgPicture.fill(g_crPaneBack);
-    QPainter dc(&m_imgPicture);
-    DrawPlayerPanels(dc);
-    DrawRowHighlight(dc);
-    DrawMoveList(dc);
+    m_nShownMoves = m_pGame->GetNumMoves();
+    m_shownState = m_pGame->GetState();
+    m_nShownHighlight = m_nHighlightedTurn;
+    for (const CDirectDrawing& drawing : m_directDrawings) {
+        const int nBand = drawing.bRow ? drawing.nRow : 0;
+        m_window.Forget(nBand);
+        m_window.Forget(nBand + 1);
+    }
+    m_directDrawings.clear();
     m_bRecompose = false;
 }
 
+namespace {
+
+// A row's part of a band's key: 0 for no row, 1 for the start row, 2 and the turn's values for a
+// turn.
+constexpr std::size_t ROW_KEY_SIZE = 12;
+// Two rows, the winner and the highlight.
+static_assert(std::tuple_size_v<CListWindow::Key> == 2 * ROW_KEY_SIZE + 2);
+
+void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves, const CMove* pMove)
+{
+    key[nIndex] = nRow > nShownMoves ? 0 : nRow == 0 ? 1 : 2;
+    if (pMove)
+        for (const int nValue :
+             {pMove->GetPlayer(), pMove->GetBunny(), pMove->GetCandidate(), pMove->GetCaptures(),
+              pMove->GetWinnerFlag(), pMove->GetFrom().x, pMove->GetFrom().y, pMove->GetTo().x,
+              pMove->GetTo().y, pMove->GetDrop().x, pMove->GetDrop().y})
+            key[++nIndex] = nValue;
+}
+
+}  // namespace
+
+// Band 0 shows the panels with the piece counts. Band r shows the highlight when it is the
+// turn in review, the head that row r - 1 draws and then row r itself; a winning row takes its
+// colour from the game's winner.
+CListWindow::Key CMoveView::BandKey(int nBand) const
+{
+    CListWindow::Key key{};
+    if (nBand == 0) {
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            key[p] = m_shownState.GetCount(p);
+        return key;
+    }
+    PutRow(key, 0, nBand - 1, m_nShownMoves, ShownTurn(nBand - 1));
+    const CMove* pMove = ShownTurn(nBand);
+    PutRow(key, ROW_KEY_SIZE, nBand, m_nShownMoves, pMove);
+    if (pMove && pMove->IsWinner())
+        key[2 * ROW_KEY_SIZE] = m_shownState.GetWinner();
+    key[2 * ROW_KEY_SIZE + 1] = nBand == m_nShownHighlight;
+    return key;
+}
+
+// The turn that row r shows, null for the start row and below the list. A game cut short since
+// the last full repaint shows no turns it no longer has.
+const CMove* CMoveView::ShownTurn(int nRow) const
+{
+    if (nRow < 1 || nRow > std::min(m_nShownMoves, m_pGame->GetNumMoves()))
+        return nullptr;
+    return &m_pGame->GetHistory()[static_cast<std::size_t>(nRow - 1)];
+}
+
+// Draws the picture's lines of a stripe as a full repaint would: the background, the panels, the
+// highlight, the rows that reach into the stripe in their order, then the direct drawings.
+void CMoveView::ComposeStripe(const CListWindow::Stripe& stripe)
+{
+    const auto [yTop, yBottom] = stripe;
+    QPainter dc(&m_window.GetImage());
+    dc.translate(0, -m_window.GetTop());
+    const QRect area(0, yTop, viewport()->width(), yBottom - yTop);
+    dc.setClipRect(area);
+    dc.fillRect(area, QColor(g_crPaneBack));
+    if (CListWindow::BandOf(yTop) == 0)
+        DrawPlayerPanels(dc);
+    DrawRowHighlight(dc);
+    const int nLast = std::min(CListWindow::BandOf(yBottom - 1), m_nShownMoves);
+    const int nWinner = m_shownState.GetWinner();
+    for (int r = std::max(CListWindow::BandOf(yTop) - 1, 0); r <= nLast; ++r)
+        if (const CMove* pMove = ShownTurn(r); pMove || r == 0)
+            DrawRow(dc, r, pMove, nWinner);
+    for (const CDirectDrawing& drawing : m_directDrawings)
+        DrawDirect(dc, drawing);
+}
+
+void CMoveView::DrawDirect(QPainter& dc, const CDirectDrawing& drawing)
+{
+    if (drawing.bRow)
+        DrawRow(dc, drawing.nRow, drawing.bMove ? &drawing.move : nullptr, drawing.nWinner);
+    else
+        DrawPieceCounts(&dc, &drawing.counts);
+}
+
 // Drawing straight onto the pane as it stands, at the drawing's place in the list, so that the
-// row of a turn being entered shows where it belongs however far the list is scrolled.
-void CMoveView::DrawOnPane(const std::function<void(QPainter&)>& draw)
+// row of a turn being entered shows where it belongs however far the list is scrolled. It is
+// kept until the next full repaint, to be drawn again where it scrolls back into sight.
+void CMoveView::AddDirectDrawing(const CDirectDrawing& drawing)
 {
     // A full repaint is already due and will cover whatever would be drawn now.
     if (m_bRecompose)
         return;
-    QPainter dc(&m_imgPicture);
-    draw(dc);
+    m_directDrawings.push_back(drawing);
+    if (m_window.GetImage().isNull())
+        return;
+    QPainter dc(&m_window.GetImage());
+    dc.translate(0, -m_window.GetTop());
+    DrawDirect(dc, drawing);
     viewport()->update();
 }
 
@@ -99,7 +187,7 @@ void CMoveView::DrawPlayerPanels(QPainter& dc)
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         DrawPlayerPanel(dc, nWidth, p);
     // Once the three panels stand, so that no panel covers another's count.
-    DrawPieceCounts(&dc, &m_pGame->GetState());
+    DrawPieceCounts(&dc, &m_shownState);
 }
 
 void CMoveView::DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer)
@@ -118,7 +206,7 @@ void CMoveView::DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer)
 void CMoveView::DrawPieceCounts(QPainter* pDC, const CState* pState)
 {
     if (!pDC) {
-        DrawOnPane([&](QPainter& dc) { DrawPieceCounts(&dc, pState); });
+        AddDirectDrawing({false, 0, false, CMove(), 0, *pState});
         return;
     }
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
@@ -131,20 +219,11 @@ void CMoveView::DrawPieceCounts(QPainter* pDC, const CState* pState)
     }
 }
 
-void CMoveView::DrawMoveList(QPainter& dc)
-{
-    DrawTurnRow(&dc, 0, nullptr);
-    for (int i = 0; i < m_pGame->GetNumMoves(); ++i) {
-        const CMove move = m_pGame->GetMove(i);
-        DrawTurnRow(&dc, i + 1, &move);
-    }
-}
-
 // The row of the turn shown in review lies on a band of its own, under the texts.
 void CMoveView::DrawRowHighlight(QPainter& dc)
 {
-    if (m_nHighlightedTurn > 0)
-        dc.fillRect(2, RowTop(m_nHighlightedTurn), m_imgPicture.width() - 4, ROW_HEIGHT,
+    if (m_nShownHighlight > 0)
+        dc.fillRect(2, RowTop(m_nShownHighlight), viewport()->width() - 4, ROW_HEIGHT,
                     QColor(g_crReviewRow));
 }
 
@@ -152,11 +231,16 @@ void CMoveView::DrawRowHighlight(QPainter& dc)
 // then draws over with its own mover. Row 0 draws only the head of turn 1.
 void CMoveView::DrawTurnRow(QPainter* pDC, int nRow, const CMove* pMove)
 {
-    if (!pDC) {
-        DrawOnPane([&](QPainter& dc) { DrawTurnRow(&dc, nRow, pMove); });
-        return;
-    }
-    QPainter& dc = *pDC;
+    const int nWinner = m_pGame->GetState().GetWinner();
+    if (pDC)
+        DrawRow(*pDC, nRow, pMove, nWinner);
+    else
+        AddDirectDrawing({true, nRow, pMove != nullptr, pMove ? *pMove : CMove(), nWinner, CState()});
+}
+
+// One row, with the winner of the game for a winning turn.
+void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
+{
     const int y = RowTop(nRow);
     if (pMove) {
         DrawTextRight(dc, 19, y, Text(FormatText("%2d", nRow)), g_crInk);
@@ -172,7 +256,7 @@ void CMoveView::DrawTurnRow(QPainter* pDC, int nRow, const CMove* pMove)
         QRgb crDrop = PlayerColour(pMove->GetBunny());
         if (pMove->IsWinner()) {
             drop = QStringLiteral("*Win*");
-            crDrop = PlayerColour(m_pGame->GetState().GetWinner());
+            crDrop = PlayerColour(nWinner);
         } else if (pMove->GetDrop().IsSet()) {
             drop = Text(pMove->GetDrop().GetLabel());
         }

@@ -44,8 +44,16 @@ bool CKeldaApp::InitInstance()
     if (ProcessShellCommand(files.value(0), strError))
         return true;
     std::fprintf(stderr, "kelda: %s\n", qPrintable(strError));
-    QMessageBox::warning(nullptr, QStringLiteral("Kelda"), strError);
+    // Without a screen nobody could see or close the box, and the program would wait for ever.
+    if (HasVisibleScreen())
+        QMessageBox::warning(nullptr, QStringLiteral("Kelda"), strError);
     return false;
+}
+
+bool CKeldaApp::HasVisibleScreen()
+{
+    const QString strPlatform = QGuiApplication::platformName();
+    return strPlatform != QLatin1String("offscreen") && strPlatform != QLatin1String("minimal");
 }
 
 bool CKeldaApp::ProcessShellCommand(const QString& strPath, QString& strError)

@@ -16,8 +16,9 @@ public:
     ~CKeldaApp() override;
 
     // Reads the command line (kelda [FILE], --help, --version) and opens a new game or the named
-    // file. When the file cannot be opened the reason is shown in a message box and on standard
-    // error, and the result is false: the program ends without a main window.
+    // file. When the file cannot be opened the reason goes to standard error, and to a message
+    // box when there is a screen to show it on; the result is false: the program ends without a
+    // main window.
     bool InitInstance();
     // The opening step on its own: a new untitled game for an empty path, else the saved game.
     // On success the main window is shown; on failure it never appears and strError says why.
@@ -30,6 +31,9 @@ public:
     CKeldaDoc* GetDocument() const { return m_pDoc.get(); }
 
 private:
+    // False on the platforms that draw nowhere a person can see (offscreen, minimal).
+    static bool HasVisibleScreen();
+
     std::unique_ptr<CKeldaDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };

@@ -8,6 +8,8 @@
 namespace {
 
 const char* const LIST_GROUP = "Recent File List";
+// The longest path the system accepts.
+constexpr qsizetype MAX_PATH_LENGTH = 4096;
 
 QString EntryKey(int nIndex)
 {
@@ -20,9 +22,13 @@ CRecentFileList::CRecentFileList(int nSize) : m_nSize(nSize)
 {
     QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
     settings.beginGroup(LIST_GROUP);
+    // The store may have been edited by hand: only text that could name a file counts, once.
     for (int i = 0; i < m_nSize; ++i) {
-        const QString strPath = settings.value(EntryKey(i)).toString();
-        if (!strPath.isEmpty())
+        const QVariant value = settings.value(EntryKey(i));
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString strPath = value.toString();
+        if (!strPath.isEmpty() && strPath.size() <= MAX_PATH_LENGTH && !m_files.contains(strPath))
             m_files.append(strPath);
     }
 }

@@ -18,6 +18,7 @@
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
+#include "tests/boardview/playframe.h"
 #include "tests/replay.h"
 #include "tests/scratchsettings.h"
 
@@ -51,14 +52,6 @@ QByteArray Bytes(CKeldaDoc& doc)
 QString DataFile(const char* pszName)
 {
     return QString(KELDA_TEST_DATA) + "/" + pszName;
-}
-
-void SendMouse(QWidget* pWidget, QEvent::Type type, const QPoint& pt)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pt), pWidget->mapToGlobal(QPointF(pt)), Qt::LeftButton, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pWidget, &event);
 }
 
 }  // namespace
@@ -261,10 +254,12 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(Game().GetNumMoves(), nTurns);
 
+        // The game-over text comes with the scheduler run that follows the last animation.
         View()->EndReview();
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsAnimating(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Select Game -> New Game to start again."), 60000);
+        QVERIFY(Game().GetState().GetWinner() != 0);
+        QVERIFY(!View()->IsAnimating());
         QVERIFY(Game().GetNumMoves() > nTurns);
-        QCOMPARE(Status(), QString("Select Game -> New Game to start again."));
     }
 
     void turnsOutOfReachAreToldOnce()

@@ -14,6 +14,7 @@
 #include "engine/settings.h"
 #include "engine/game.h"
 #include "shell/mainframe.h"
+#include "tests/boardview/playframe.h"
 #include "tests/scratchsettings.h"
 
 namespace {
@@ -41,15 +42,6 @@ bool SamePosition(const CState& a, const CState& b)
         if (a.GetCount(p) != b.GetCount(p))
             return false;
     return a.GetCurrentPlayer() == b.GetCurrentPlayer();
-}
-
-void SendMouse(QWidget* pWidget, QEvent::Type type, const QPoint& pt)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(pt), pWidget->mapToGlobal(QPointF(pt)), button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(pWidget, &event);
 }
 
 } // namespace
@@ -139,14 +131,17 @@ private slots:
         g_Settings.SetStyle(PLAYER_GREEN, speed == ANIM_NONE ? STYLE_STUPID : STYLE_RANDOM);
         View()->SetAnimSpeed(speed);
         View()->NewGame();
+        // The animation of the winning turn ends first; the scheduler run it posts then says
+        // that the game is over. Waiting for that text waits for both.
+        const QString strOver = QStringLiteral("Select Game -> New Game to start again.");
         if (speed == ANIM_NONE)
             RunUntilIdle();
         else
-            QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsAnimating(),
-                                     120000);
+            QTRY_COMPARE_WITH_TIMEOUT(Status(), strOver, 120000);
         QVERIFY(Game().GetState().GetWinner() != 0);
+        QVERIFY(!View()->IsAnimating());
         QVERIFY(Game().GetNumMoves() > 0);
-        QCOMPARE(Status(), QString("Select Game -> New Game to start again."));
+        QCOMPARE(Status(), strOver);
         QVERIFY(SamePosition(Replay(Game()), Game().GetState()));
     }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "document/keldadoc.h"
@@ -303,6 +304,9 @@ TEST_F(CliTest, FilesThatCannotBeUsed)
     data.resize(500);
     const std::string truncated = m_dir.Path("truncated.kld");
     ASSERT_TRUE(WriteBytes(truncated, data));
+    // Opening a pipe that nobody writes to would wait for ever.
+    const std::string pipe = m_dir.Path("pipe.kld");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
     const struct
     {
@@ -312,6 +316,7 @@ TEST_F(CliTest, FilesThatCannotBeUsed)
         {{"moves", m_dir.Path("absent.kld")}, "Cannot open"},
         {{"slides", truncated}, "shorter than a saved game of 10 turns"},
         {{"moves", m_dir.GetPath().string()}, "Cannot read"},
+        {{"moves", pipe}, "is a device or pipe, not a file"},
         {{"selfplay", "--quiet", "--save", m_dir.Path("absent/g.kld")}, "Cannot save"},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 #include "datafiles.h"
 #include "engine/archive.h"
@@ -175,6 +176,10 @@ const CBrokenFile BROKEN_FILES[] = {
     {"landing off the grid", SetValue(TURNS + 28, 9), "landing cell at (9,"},
     {"drop half unset", SetValue(TURNS + 36, -1), "drop cell at (-1,"},
     {"drop far off", SetValue(TURNS + 40, 1000000), "drop cell at"},
+    {"captures INT_MIN", SetValue(TURNS + 12, INT_MIN), "Turn 1 captures -2147483648 pieces"},
+    {"captures 7", SetValue(TURNS + 5 * 44 + 12, 7), "Turn 6 captures 7 pieces"},
+    {"winner flag 7", SetValue(TURNS + 16, 7), "Turn 1 has the winner flag 7"},
+    {"winner flag -1", SetValue(TURNS + 9 * 44 + 16, -1), "Turn 10 has the winner flag -1"},
     {"player to move 0", SetValue(POSITION, 0), "player to move is 0"},
     {"player to move 4", SetValue(POSITION, 4), "player to move is 4"},
     {"cell holds 4", SetValue(CellOffset(4, 4), 4), "Cell (4, 4) holds 4"},
@@ -248,6 +253,14 @@ TEST_F(KeldaDocFiles, FailuresSayWhatWentWrong)
     EXPECT_NE(error.find("Cannot open"), std::string::npos) << error;
     EXPECT_FALSE(doc.OnOpenDocument(m_dir.GetPath().string(), error));
     EXPECT_NE(error.find("Cannot read"), std::string::npos) << error;
+    EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
+    // Neither a pipe without a writer nor a device is read, and neither makes opening wait.
+    const std::string pipe = m_dir.Path("pipe.kld");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        EXPECT_FALSE(doc.OnOpenDocument(path, error));
+        EXPECT_NE(error.find("is a device or pipe, not a file"), std::string::npos) << error;
+    }
 
     // A huge file of another kind is refused without being read into memory whole.
     const std::string huge = m_dir.Path("huge.kld");

@@ -65,6 +65,7 @@ private slots:
     void rowsOfRecordedGame();
     void directDrawingLastsUntilFullRepaint();
     void directDrawingFollowsScrolling();
+    void scrolledPaneShowsItsPartOfTheList();
 
 private:
     QImage Show(CMoveView& view, QSize size);
@@ -201,6 +202,45 @@ void MoveViewDrawTest::directDrawingFollowsScrolling()
     view.verticalScrollBar()->setValue(nScrolled - 50);
     view.ScrollToEnd();
     QCOMPARE(view.viewport()->grab().toImage().pixel(ptDisc), PlayerColour(nPlayer));
+}
+
+// A low pane draws only what is in sight and keeps it while it scrolls; whatever way it got
+// there, it shows what a pane tall enough for the whole list shows at the same place.
+void MoveViewDrawTest::scrolledPaneShowsItsPartOfTheList()
+{
+    CKeldaDoc doc;
+    CGame& game = *doc.GetGame();
+    PlaySeededGame(game, 3, 14);
+    QCOMPARE(game.GetNumMoves(), 14);
+    CMoveView whole(&doc);
+    CMoveView pane(&doc);
+    Show(pane, QSize(180, 200));
+    // As wide as the low pane's picture, which its scroll bar narrows, and tall enough for the
+    // list when it has grown by the turns played below.
+    const QSize inSight = pane.viewport()->size();
+    Show(whole, QSize(inSight.width(), CMoveView::ListHeight(20)));
+    const auto matches = [&](int nPos) {
+        pane.verticalScrollBar()->setValue(nPos);
+        return pane.verticalScrollBar()->value() == nPos
+            && pane.viewport()->grab().toImage()
+            == whole.viewport()->grab().toImage().copy(QRect(QPoint(0, nPos), inSight));
+    };
+    // Down by less than a row, by rows and parts of rows, back up, and by more than the pane.
+    for (int nPos : {0, 5, 21, 150, 140, 149, 10, 209, 0, 200})
+        QVERIFY2(matches(nPos), qPrintable(QString::number(nPos)));
+
+    // Turns played while the pane shows the end of the list, as in play, up to the game's end.
+    while (game.GetNumMoves() < 20 && game.GetState().GetWinner() == 0) {
+        CMove move;
+        game.ComputerTurn(game.GetCurrentPlayer(), move);
+        for (CMoveView* pView : {&whole, &pane})
+            pView->InvalidateAll();
+        pane.ScrollToEnd();
+        const int nPos = pane.verticalScrollBar()->value();
+        QVERIFY2(matches(nPos), qPrintable(QString::number(game.GetNumMoves())));
+    }
+    QVERIFY(game.GetNumMoves() > 14);
+    QVERIFY(matches(0));
 }
 
 QTEST_MAIN(MoveViewDrawTest)

@@ -239,7 +239,8 @@ void CDocumentFilesTest::FailedSaveLosesNothing()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), keptBytes);
     QVERIFY(QFileInfo(Path("taken.kld")).isDir());
-    QCOMPARE(QDir(m_dir.path()).entryList({"*.part"}, QDir::AllEntries), QStringList());
+    // Nothing is left of the failed attempts.
+    QCOMPARE(QDir(m_dir.path()).entryList({".*", "*.part"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 void CDocumentFilesTest::FailedSaveCommandIsReported()

@@ -1,6 +1,7 @@
 // Start-up: a new untitled game, the saved game named on the command line, and a file that cannot
 // be loaded, which ends the program without a window and changes nothing.
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,7 @@ private slots:
     void BadFileEndsWithoutWindow_data();
     void BadFileEndsWithoutWindow();
     void SavedGameOpensAsSaved();
+    void BadFileWithoutScreenExitsAtOnce();
 
 private:
     QString Path(const QString& strName) const { return m_strFolder + "/" + strName; }
@@ -124,6 +126,29 @@ void CStartupTest::SavedGameOpensAsSaved()
     QCOMPARE(g_Settings.GetStyle(1), int(STYLE_SMART));
     QVERIFY(!App()->GetDocument()->IsModified());
     QCOMPARE(pFrame->GetStatusText(), QString("Drag a piece to move it."));
+}
+
+// The program itself, on the test's offscreen platform: a refused file is reported on standard
+// error and the program ends, where a message box would wait for a click that never comes.
+void CStartupTest::BadFileWithoutScreenExitsAtOnce()
+{
+    WriteFile(Path("notes.kld"), QByteArray("Dear Sir,\n"));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("settings"));
+    program.setProcessEnvironment(env);
+    program.start(QCoreApplication::applicationDirPath() + "/kelda", {Path("notes.kld")});
+    QVERIFY(program.waitForStarted());
+    const bool bFinished = program.waitForFinished(30000);
+    if (!bFinished)
+        program.kill();
+    QVERIFY(bFinished);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString strErrors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(strErrors.contains("kelda: \"" + Path("notes.kld") + "\" is not a Kelda game"),
+             qPrintable(strErrors));
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,218 @@
+#include "fileio.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/format.h"
+
+namespace {
+
+std::string SystemError(const char* pszWhat, const std::string& path, int nError)
+{
+    return FormatText("%s \"%s\": %s.", pszWhat, path.c_str(), std::strerror(nError));
+}
+
+// Closes the descriptor when it goes out of scope.
+class CFileHandle
+{
+public:
+    explicit CFileHandle(int fd) : m_fd(fd) {}
+    ~CFileHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CFileHandle(const CFileHandle&) = delete;
+    CFileHandle& operator=(const CFileHandle&) = delete;
+
+    int Get() const { return m_fd; }
+    // Closes now, so that a late write error is seen: returns 0 or the error number.
+    int Close()
+    {
+        const int nResult = ::close(m_fd);
+        m_fd = -1;
+        return nResult == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+// The folder part of a path, "." for a bare name.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t nSlash = path.rfind('/');
+    if (nSlash == std::string::npos)
+        return ".";
+    return nSlash == 0 ? "/" : path.substr(0, nSlash);
+}
+
+// Follows symbolic links to the name of the file they end at, which need not exist yet. A loop
+// of links gives ELOOP.
+bool ResolveLinks(const std::string& path, std::string& resolved, int& nError)
+{
+    resolved = path;
+    for (int nHops = 0;; ++nHops) {
+        struct stat st;
+        if (::lstat(resolved.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        if (nHops == 40) {
+            nError = ELOOP;
+            return false;
+        }
+        char target[PATH_MAX];
+        const ssize_t nLength = ::readlink(resolved.c_str(), target, sizeof target);
+        if (nLength < 0 || nLength == static_cast<ssize_t>(sizeof target)) {
+            nError = nLength < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        const std::string link(target, static_cast<std::size_t>(nLength));
+        resolved = link.front() == '/' ? link : FolderOf(resolved) + "/" + link;
+    }
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> data, int& nError)
+{
+    while (!data.empty()) {
+        const ssize_t nWritten = ::write(fd, data.data(), data.size());
+        if (nWritten < 0) {
+            if (errno == EINTR)
+                continue;
+            nError = errno;
+            return false;
+        }
+        data = data.subspan(static_cast<std::size_t>(nWritten));
+    }
+    return true;
+}
+
+// The permissions a newly created file gets: everyone may read and write, less the umask.
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes the rename itself durable. File systems that cannot sync a folder say so with EINVAL.
+int SyncFolder(const std::string& folder)
+{
+    CFileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0)
+        return errno;
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& path, std::size_t nMaxSize, std::vector<std::uint8_t>& data,
+                     std::string& error)
+{
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+    CFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) {
+        error = SystemError("Cannot open", path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(file.Get(), &st) != 0) {
+        error = SystemError("Cannot read", path, errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = FormatText("Cannot read \"%s\": it is %s, not a file.", path.c_str(),
+                           S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
+        return false;
+    }
+    const auto tooLarge = [&] {
+        error = FormatText("\"%s\" is not a Kelda game that can be loaded. It is larger than any "
+                           "saved game (over %zu MiB).",
+                           path.c_str(), nMaxSize >> 20);
+        return false;
+    };
+    if (static_cast<std::uintmax_t>(st.st_size) > nMaxSize)
+        return tooLarge();
+
+    // The size is only a hint: the file may change while it is read.
+    data.clear();
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t nRead = ::read(file.Get(), buffer, sizeof buffer);
+        if (nRead == 0)
+            return true;
+        if (nRead < 0) {
+            if (errno == EINTR)
+                continue;
+            error = SystemError("Cannot read", path, errno);
+            return false;
+        }
+        if (data.size() + static_cast<std::size_t>(nRead) > nMaxSize)
+            return tooLarge();
+        data.insert(data.end(), buffer, buffer + nRead);
+    }
+}
+
+bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data, std::string& error)
+{
+    std::string target;
+    int nError = 0;
+    if (!ResolveLinks(path, target, nError)) {
+        error = SystemError("Cannot save to", path, nError);
+        return false;
+    }
+
+    mode_t mode = NewFileMode();
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            error = FormatText("Cannot save to \"%s\": it is %s, not a file.", path.c_str(),
+                               S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
+            return false;
+        }
+        // The permission bits count even for a user whom the system would let write.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
+            error = FormatText("Cannot save to \"%s\": the file is read-only.", path.c_str());
+            return false;
+        }
+        mode = st.st_mode & 07777;
+    }
+
+    // A short name of its own, so that any name the folder allows can be saved, and created
+    // exclusively, so that nothing planted in the folder is followed or overwritten.
+    const std::string folder = FolderOf(target);
+    std::string temp = folder + "/.kelda-XXXXXX";
+    CFileHandle file(::mkostemp(temp.data(), O_CLOEXEC));
+    if (file.Get() < 0) {
+        error = SystemError("Cannot save to", path, errno);
+        return false;
+    }
+    const auto fail = [&](int nCode) {
+        ::unlink(temp.c_str());
+        error = SystemError("Cannot save to", path, nCode);
+        return false;
+    };
+    if (!WriteAll(file.Get(), data, nError))
+        return fail(nError);
+    // Folders that keep no permissions (a FAT stick, say) may refuse this; the file then keeps the
+    // private mode it was created with, and the save goes on.
+    ::fchmod(file.Get(), mode);
+    if (::fsync(file.Get()) != 0)
+        return fail(errno);
+    if (const int nClose = file.Close(); nClose != 0)
+        return fail(nClose);
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        return fail(errno);
+    if (const int nSync = SyncFolder(folder); nSync != 0) {
+        error = SystemError("Cannot save to", path, nSync);
+        return false;
+    }
+    return true;
+}

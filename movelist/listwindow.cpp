@@ -1,0 +1,89 @@
+#include "listwindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "moveview.h"
+
+int CListWindow::BandOf(int y)
+{
+    const int yFirstRow = CMoveView::RowTop(1);
+    if (y < yFirstRow)
+        return 0;
+    return (y - yFirstRow) / CMoveView::ROW_HEIGHT + 1;
+}
+
+int CListWindow::BandTop(int nBand)
+{
+    return nBand == 0 ? 0 : CMoveView::RowTop(nBand);
+}
+
+void CListWindow::MoveTo(QSize size, int nTop)
+{
+    if (m_image.size() != size) {
+        m_image = QImage(size, QImage::Format_RGB32);
+        m_nTop = nTop;
+        m_keys.assign(m_image.isNull() ? 0 : LastBand() - FirstBand() + 1, std::nullopt);
+        return;
+    }
+    if (nTop == m_nTop || m_image.isNull())
+        return;
+
+    const int nOldTop = m_nTop;
+    const int nOldFirst = FirstBand();
+    std::vector<std::optional<Key>> oldKeys;
+    oldKeys.swap(m_keys);
+    if (std::abs(nTop - nOldTop) < m_image.height())
+        MoveLines(nTop - nOldTop);
+    m_nTop = nTop;
+
+    // A band keeps its key when all of it that is in sight now was in sight before.
+    const int nHeight = m_image.height();
+    for (int b = FirstBand(); b <= LastBand(); ++b) {
+        const int nIndex = b - nOldFirst;
+        const bool bKept = nIndex >= 0 && nIndex < static_cast<int>(oldKeys.size())
+            && std::max(BandTop(b), nTop) >= nOldTop
+            && std::min(BandBottom(b), nTop + nHeight) <= nOldTop + nHeight;
+        m_keys.push_back(bKept ? oldKeys[static_cast<std::size_t>(nIndex)] : std::nullopt);
+    }
+}
+
+// The lines move up by dy (down when it is negative), as the picture scrolls under the window.
+void CListWindow::MoveLines(int dy)
+{
+    const int nHeight = m_image.height();
+    const auto nBytes = static_cast<std::size_t>(m_image.bytesPerLine());
+    const int nKept = nHeight - std::abs(dy);
+    if (dy > 0)
+        std::memmove(m_image.scanLine(0), m_image.constScanLine(dy), nBytes * nKept);
+    else
+        std::memmove(m_image.scanLine(-dy), m_image.constScanLine(0), nBytes * nKept);
+}
+
+void CListWindow::Forget(int nBand)
+{
+    const int nIndex = nBand - FirstBand();
+    if (nIndex >= 0 && nIndex < static_cast<int>(m_keys.size()))
+        m_keys[static_cast<std::size_t>(nIndex)].reset();
+}
+
+std::vector<CListWindow::Stripe> CListWindow::TakeStale(const std::function<Key(int)>& key)
+{
+    std::vector<Stripe> stripes;
+    const int nFirst = FirstBand();
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        const int b = nFirst + static_cast<int>(i);
+        const Key current = key(b);
+        if (m_keys[i] == current)
+            continue;
+        m_keys[i] = current;
+        const int yTop = std::max(BandTop(b), m_nTop);
+        const int yBottom = std::min(BandBottom(b), m_nTop + m_image.height());
+        if (!stripes.empty() && stripes.back().second == yTop)
+            stripes.back().second = yBottom;
+        else
+            stripes.emplace_back(yTop, yBottom);
+    }
+    return stripes;
+}

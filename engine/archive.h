@@ -16,7 +16,8 @@ public:
 };
 
 // A binary stream of 32-bit little-endian integers, either storing into a growing buffer or
-// loading from a fixed one. Reading past the end yields 0 and sets a flag instead of throwing.
+// loading from bytes in memory or from a source. Reading past the end yields 0 and sets a flag
+// instead of throwing.
 class CArchive
 {
 public:
@@ -39,8 +40,6 @@ public:
     std::int32_t Read();
 
     bool ReadPastEnd() const { return m_bPastEnd; }
-    // Marks the data as unusable, as if it had ended early.
-    void SetPastEnd() { m_bPastEnd = true; }
     // The bytes a loading archive has still to read.
     std::size_t Remaining() const { return m_nRemaining; }
     const std::vector<std::uint8_t>& Buffer() const { return m_buffer; }

@@ -101,6 +101,19 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data, int& nError)
     return true;
 }
 
+// A sink that writes to an open file and remembers the first error.
+class CFileWriter final : public CByteSink
+{
+public:
+    explicit CFileWriter(int fd) : m_fd(fd) {}
+    bool Write(std::span<const std::uint8_t> bytes) override { return WriteAll(m_fd, bytes, m_nError); }
+    int GetError() const { return m_nError; }
+
+private:
+    int m_fd;
+    int m_nError = 0;
+};
+
 // The permissions a newly created file gets: everyone may read and write, less the umask.
 mode_t NewFileMode()
 {
@@ -182,7 +195,8 @@ bool CFileReader::Fill(std::span<std::uint8_t> buffer)
     return true;
 }
 
-bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data, std::string& error)
+bool WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
+                     std::string& error)
 {
     std::string target;
     int nError = 0;
@@ -221,8 +235,9 @@ bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data
         error = SystemError("Cannot save to", path, nCode);
         return false;
     };
-    if (!WriteAll(file.Get(), data, nError))
-        return fail(nError);
+    CFileWriter writer(file.Get());
+    if (!store(writer))
+        return fail(writer.GetError());
     // Folders that keep no permissions (a FAT stick, say) may refuse this; the file then keeps the
     // private mode it was created with, and the save goes on.
     ::fchmod(file.Get(), mode);

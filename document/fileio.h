@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -40,5 +41,7 @@ private:
 // Replaces the file's contents so that a failure at any point leaves the old file as it was: the
 // bytes go to a new file of a unique name in the same folder, reach the disk, and only then take
 // the target's name. A symbolic link is written through to the file it names; an existing file
-// keeps its permissions, and a read-only one is refused.
-bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data, std::string& error);
+// keeps its permissions, and a read-only one is refused. The bytes come from store, which hands
+// them to the sink in as many pieces as it likes and returns the sink's verdict.
+bool WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
+                     std::string& error);

@@ -90,9 +90,13 @@ bool CKeldaDoc::OnOpenDocument(const std::string& path, std::string& error)
 
 bool CKeldaDoc::OnSaveDocument(const std::string& path, std::string& error)
 {
-    CArchive ar;
-    Serialize(ar);
-    if (!WriteFileSafely(path, ar.Buffer(), error))
+    // The game goes to the file a piece at a time, so that a long history is never held twice.
+    const auto store = [this](CByteSink& sink) {
+        CArchive ar(sink);
+        Serialize(ar);
+        return ar.Flush();
+    };
+    if (!WriteFileSafely(path, store, error))
         return false;
     m_strPathName = path;
     m_bModified = false;

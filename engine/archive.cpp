@@ -7,6 +7,11 @@ static_assert(CArchive::CHUNK_SIZE % 4 == 0);
 
 CArchive::CArchive() : m_bStoring(true) {}
 
+CArchive::CArchive(CByteSink& sink) : m_bStoring(true), m_pSink(&sink)
+{
+    m_buffer.reserve(CHUNK_SIZE);
+}
+
 CArchive::CArchive(std::span<const std::uint8_t> data)
     : m_bStoring(false), m_data(data), m_nRemaining(data.size())
 {
@@ -30,6 +35,19 @@ void CArchive::Write(std::int32_t nValue)
     const auto u = static_cast<std::uint32_t>(nValue);
     for (int shift = 0; shift < 32; shift += 8)
         m_buffer.push_back(static_cast<std::uint8_t>(u >> shift));
+    if (m_pSink && m_buffer.size() >= CHUNK_SIZE)
+        Flush();
+}
+
+bool CArchive::Flush()
+{
+    if (m_pSink && !m_buffer.empty()) {
+        // After a failure the rest goes nowhere; the caller learns of it from the result.
+        if (!m_bSinkFailed && !m_pSink->Write(m_buffer))
+            m_bSinkFailed = true;
+        m_buffer.clear();
+    }
+    return !m_bSinkFailed;
 }
 
 std::int32_t CArchive::Read()

@@ -15,14 +15,28 @@ public:
     virtual bool Fill(std::span<std::uint8_t> buffer) = 0;
 };
 
+// Where a storing archive puts its bytes when they need not all be held in memory: a file, say,
+// written a piece at a time as the game is stored.
+class CByteSink
+{
+public:
+    virtual ~CByteSink() = default;
+    // Takes the next bytes; false when they cannot be kept.
+    virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
+};
+
 // A binary stream of 32-bit little-endian integers, either storing into a growing buffer or
-// loading from bytes in memory or from a source. Reading past the end yields 0 and sets a flag
+// loading from bytes in memory or from a source; a storing archive may hand its bytes to a sink in
+// pieces instead of keeping them. Reading past the end yields 0 and sets a flag
 // instead of throwing.
 class CArchive
 {
 public:
     // A storing archive that appends to its own buffer.
     CArchive();
+    // A storing archive that passes its bytes to the sink in pieces of CHUNK_SIZE; Flush hands
+    // over the rest.
+    explicit CArchive(CByteSink& sink);
     // A loading archive over bytes that must outlive it.
     explicit CArchive(std::span<const std::uint8_t> data);
     // A loading archive over the nSize bytes a source gives, taken from it in pieces of at most
@@ -38,6 +52,9 @@ public:
     void Exchange(int& nValue);
     void Write(std::int32_t nValue);
     std::int32_t Read();
+
+    // Storing into a sink: passes on what is still held; false when the sink failed at any point.
+    bool Flush();
 
     bool ReadPastEnd() const { return m_bPastEnd; }
     // The bytes a loading archive has still to read.
@@ -56,5 +73,7 @@ private:
     std::size_t m_nPos = 0;
     std::size_t m_nRemaining = 0;
     CByteSource* m_pSource = nullptr;
+    CByteSink* m_pSink = nullptr;
+    bool m_bSinkFailed = false;
     std::vector<std::uint8_t> m_chunk;
 };

@@ -1,5 +1,5 @@
-// The loading archive over a source read in pieces: the same values as over the whole bytes,
-// never a piece larger than the chunk, and a source that fails ends the data.
+// The archive over a source read in pieces and into a sink written in pieces: the same bytes as
+// in memory, never a piece larger than the chunk, and a source or sink that fails says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,12 +36,17 @@ private:
     std::size_t m_nPos = 0;
 };
 
+void WriteValues(CArchive& ar, std::size_t nValues)
+{
+    for (std::size_t i = 0; i < nValues; ++i)
+        ar.Write(static_cast<std::int32_t>(i * 2654435761u));
+}
+
 // Values 0, 1, 2, ... and then a few stray bytes, over more than two chunks.
 std::vector<std::uint8_t> Values(std::size_t nValues, std::size_t nTail)
 {
     CArchive ar;
-    for (std::size_t i = 0; i < nValues; ++i)
-        ar.Write(static_cast<std::int32_t>(i * 2654435761u));
+    WriteValues(ar, nValues);
     std::vector<std::uint8_t> data = ar.Buffer();
     data.resize(data.size() + nTail, 0xab);
     return data;
@@ -79,6 +84,50 @@ TEST(Archive, FailingSourceEndsTheData)
     EXPECT_EQ(ar.Remaining(), 0u);
     EXPECT_EQ(ar.Read(), 0);
     EXPECT_EQ(source.m_pieces.size(), 2u);
+}
+
+// Keeps what it is given, piece by piece; refuses every piece after the first nAccept.
+class CPieceSink : public CByteSink
+{
+public:
+    explicit CPieceSink(std::size_t nAccept = SIZE_MAX) : m_nAccept(nAccept) {}
+
+    bool Write(std::span<const std::uint8_t> bytes) override
+    {
+        m_pieces.push_back(bytes.size());
+        if (m_pieces.size() > m_nAccept)
+            return false;
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return true;
+    }
+
+    std::vector<std::size_t> m_pieces;
+    std::vector<std::uint8_t> m_bytes;
+
+private:
+    std::size_t m_nAccept;
+};
+
+TEST(Archive, SinkTakesTheSameBytesInChunks)
+{
+    const std::size_t nValues = 2 * CArchive::CHUNK_SIZE / 4 + 5;
+    CPieceSink sink;
+    CArchive pieces(sink);
+    WriteValues(pieces, nValues);
+    EXPECT_TRUE(pieces.Flush());
+    EXPECT_EQ(sink.m_bytes, Values(nValues, 0));
+    const std::vector<std::size_t> expected = {CArchive::CHUNK_SIZE, CArchive::CHUNK_SIZE, 20};
+    EXPECT_EQ(sink.m_pieces, expected);
+}
+
+TEST(Archive, FailingSinkIsReportedByFlush)
+{
+    CPieceSink sink(1);
+    CArchive ar(sink);
+    WriteValues(ar, 3 * CArchive::CHUNK_SIZE / 4);
+    EXPECT_FALSE(ar.Flush());
+    // Nothing more is offered to a sink that has failed.
+    EXPECT_EQ(sink.m_pieces.size(), 2u);
 }
 
 }  // namespace

@@ -2,28 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
 
-#include "document/keldadoc.h"
-#include "engine/settings.h"
-#include "engine/game.h"
+#include "benchpositions.h"
 
 namespace {
-
-enum { POSITION_START = 0, POSITION_MIDGAME = 1 };
-
-// The starting position, or the busy mid-game position of tests/data (Blue to move, 364 turns).
-CState GetPosition(int nPosition)
-{
-    CKeldaDoc doc;
-    if (nPosition == POSITION_MIDGAME) {
-        std::string error;
-        if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/midgame.kld", error))
-            std::abort();
-    }
-    g_Settings = CSettings();
-    return doc.GetGame()->GetState();
-}
 
 void BM_GenerateMoves(benchmark::State& bench)
 {

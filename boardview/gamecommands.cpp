@@ -2,6 +2,7 @@
 #include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
+#include "expertworker.h"
 #include "keldaview.h"
 #include "movelist/moveview.h"
 #include "shell/keldaapp.h"
@@ -9,6 +10,7 @@
 void CKeldaView::NewGame()
 {
     StopAnimation();
+    m_pExpert->Cancel();
     ResetTurnState();
     m_pGame->NewGame();
     StartTimeline();
@@ -19,6 +21,11 @@ void CKeldaView::NewGame()
 void CKeldaView::RestartTurn()
 {
     EndReview();
+    // The Expert's turn starts again: its search so far is dropped.
+    if (m_pExpert->Cancel()) {
+        PostScheduler();
+        return;
+    }
     if (g_Settings.GetStyle(m_pGame->GetCurrentPlayer()) != STYLE_YOU)
         return;
     // The computer's turn before this one was still being shown: show its end at once and let

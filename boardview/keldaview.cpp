@@ -7,12 +7,14 @@
 #include "arrow.h"
 #include "boardpainter.h"
 #include "document/keldadoc.h"
+#include "expertworker.h"
 #include "engine/game.h"
 #include "labels.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
-    : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
+    : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame()), m_pExpert(new CExpertWorker(this))
 {
+    connect(m_pExpert, &CExpertWorker::TurnChosen, this, &CKeldaView::OnExpertTurn);
     // Every frame covers the whole pane: no background erase before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -30,6 +32,16 @@ void CKeldaView::OnInitialUpdate()
     StartTimeline();
     RebuildBoardImage();
     ResetTurnState();
+}
+
+bool CKeldaView::StopThinking()
+{
+    return m_pExpert->Cancel();
+}
+
+bool CKeldaView::IsThinking() const
+{
+    return m_pExpert->IsThinking();
 }
 
 void CKeldaView::OnRefresh()

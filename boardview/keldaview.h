@@ -14,6 +14,7 @@
 #include "pieceimages.h"
 
 class CKeldaDoc;
+class CExpertWorker;
 class CGame;
 class CMoveView;
 class QPainter;
@@ -93,6 +94,10 @@ public:
     // of the scheduler asked for is withdrawn. True when play was under way.
     bool PausePlay();
     bool IsAnimating() const { return m_nTimerId != 0; }
+    // Stops the Expert's search of the turn to move, if one runs, and drops its turn; true when
+    // one was stopped (a scheduler run starts it afresh).
+    bool StopThinking();
+    bool IsThinking() const;
     // The number of frames the turn's slide takes at the current speed.
     int CountAnimFrames(const CMove& turn) const;
     // The view's working copy of the position, and whether the person must drop the bunny piece.
@@ -148,6 +153,10 @@ protected:
     void ResetTurnState();
     void BeginPersonTurn();
     void DrawAnimFrame(const CMove& turn, int i, int n);
+    // A computer turn played on the game: animated, or drawn at once followed by the next run.
+    void ShowComputerTurn(const CMove& turn);
+    // The Expert's chosen turn, back from its worker: played and shown as every computer turn.
+    void OnExpertTurn(const CMove& turn);
     // Ends a running animation at once, showing the finished turn; false when none runs.
     bool StopAnimation();
     // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
@@ -247,6 +256,7 @@ private:
 
     static constexpr int ANIMATION_PERIOD_MS = 10;
 
+    CExpertWorker* m_pExpert; // thinks about the Expert's turns off the user-interface thread
     int m_nTimerId = 0;     // the animation timer while it runs
     bool m_bSchedulerPending = false;
     CCanvas m_windowCanvas; // what the pane shows

@@ -4,6 +4,7 @@
 #include <QTimerEvent>
 
 #include "animation.h"
+#include "expertworker.h"
 #include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
@@ -31,7 +32,9 @@ bool CKeldaView::PausePlay()
     const bool bPending = m_bSchedulerPending;
     QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
     m_bSchedulerPending = false;
-    return StopAnimation() || bPending;
+    const bool bAnimating = StopAnimation();
+    const bool bThinking = m_pExpert->Cancel();
+    return bAnimating || bThinking || bPending;
 }
 
 bool CKeldaView::event(QEvent* pEvent)
@@ -65,8 +68,10 @@ void CKeldaView::OnScheduler()
 {
     if (!m_pGame || HoldPlayForReview())
         return;
-    // A command or a style change arriving during an animation: finish it before the next turn.
+    // A command or a style change arriving during an animation or while the Expert thinks: finish
+    // the animation and drop the search before the next turn.
     StopAnimation();
+    m_pExpert->Cancel();
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
         m_state = game;
@@ -82,14 +87,29 @@ void CKeldaView::OnScheduler()
         RefreshMoveList(&m_state);
         return;
     }
-    if (nStyle == STYLE_NONE)
-        return;
 
     // Whatever a person had begun on this seat before it went to the computer is dropped.
     ResetTurnState();
     m_animState = game;
+    if (nStyle == STYLE_EXPERT) {
+        // The Expert thinks on its worker thread; OnExpertTurn goes on from here.
+        m_pExpert->Start(game, m_pGame->GetHistory());
+        return;
+    }
     CMove turn;
     m_pGame->ComputerTurn(p, turn);
+    ShowComputerTurn(turn);
+}
+
+void CKeldaView::OnExpertTurn(const CMove& chosen)
+{
+    CMove turn = chosen;
+    m_pGame->PlayChosenTurn(m_pGame->GetCurrentPlayer(), turn);
+    ShowComputerTurn(turn);
+}
+
+void CKeldaView::ShowComputerTurn(const CMove& turn)
+{
     OnTurnsChanged();
     const int nFrames = turn.IsComplete() ? CountAnimFrames(turn) : 0;
     if (nFrames == 0) {

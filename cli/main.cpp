@@ -15,7 +15,8 @@ struct CCommand
     int (*m_pRun)(std::span<const std::string> args);
 };
 constexpr CCommand COMMANDS[] = {
-    {"selfplay", SelfPlayCommand}, {"moves", MovesCommand}, {"slides", SlidesCommand}};
+    {"selfplay", SelfPlayCommand}, {"match", MatchCommand}, {"moves", MovesCommand},
+    {"slides", SlidesCommand}};
 
 }  // namespace
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     const std::string& command = args[0];
     const std::span<const std::string> rest(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(GetUsage(rest.empty() ? "" : rest[0]), stdout);
+        std::fputs(GetUsage(rest.empty() ? "" : rest[0]).c_str(), stdout);
         return EXIT_OK;
     }
     if (command == "--version") {
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
         if (command != entry.m_pszName)
             continue;
         if (WantsHelp(rest)) {
-            std::fputs(GetUsage(command), stdout);
+            std::fputs(GetUsage(command).c_str(), stdout);
             return EXIT_OK;
         }
         return entry.m_pRun(rest);

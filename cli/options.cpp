@@ -3,9 +3,9 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/settings.h"
 #include "engine/coord.h"
 #include "engine/format.h"
+#include "engine/settings.h"
 
 namespace {
 
@@ -15,8 +15,10 @@ struct CStyleName
     const char* m_pszName;
     int m_nStyle;
 };
-constexpr CStyleName STYLE_NAMES[] = {
-    {"random", STYLE_RANDOM}, {"stupid", STYLE_STUPID}, {"smart", STYLE_SMART}};
+constexpr CStyleName STYLE_NAMES[] = {{"random", STYLE_RANDOM},
+                                      {"stupid", STYLE_STUPID},
+                                      {"smart", STYLE_SMART},
+                                      {"expert", STYLE_EXPERT}};
 
 template <typename T>
 bool ParseNumber(const std::string& text, T nMin, T nMax, T& nValue)
@@ -41,28 +43,45 @@ bool ParseStyle(const std::string& text, int& nStyle)
 }
 
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
+// More threads than this gain nothing on any machine this runs on.
+constexpr int MAX_THREADS = 1024;
 
-// The options of `selfplay` that take a value; each setter says whether the value was good.
+// An option that takes a value, for one kind of options; the setter says whether the value was good.
+template <typename T>
 struct CValuedOption
 {
     const char* m_pszName;
-    bool (*m_pSet)(const std::string& value, CSelfPlayOptions& options);
+    bool (*m_pSet)(const std::string& value, T& options);
 };
-constexpr CValuedOption VALUED_OPTIONS[] = {
+
+// The options of every command that plays games.
+constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
     {"--seed",
-     [](const std::string& value, CSelfPlayOptions& options) {
+     [](const std::string& value, CPlayOptions& options) {
          options.m_bSeed = true;
          return ParseNumber(value, 0u, std::numeric_limits<unsigned>::max(), options.m_nSeed);
      }},
-    {"--red", [](const std::string& value, CSelfPlayOptions& options) {
+    {"--red", [](const std::string& value, CPlayOptions& options) {
          return ParseStyle(value, options.m_nStyle[PLAYER_RED]);
      }},
-    {"--green", [](const std::string& value, CSelfPlayOptions& options) {
+    {"--green", [](const std::string& value, CPlayOptions& options) {
          return ParseStyle(value, options.m_nStyle[PLAYER_GREEN]);
      }},
-    {"--blue", [](const std::string& value, CSelfPlayOptions& options) {
+    {"--blue", [](const std::string& value, CPlayOptions& options) {
          return ParseStyle(value, options.m_nStyle[PLAYER_BLUE]);
      }},
+    {"--playouts", [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, MAX_COUNT, options.m_Budget.m_nPlayouts);
+     }},
+    {"--time", [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, MAX_COUNT, options.m_Budget.m_nTimeMs);
+     }},
+    {"--threads", [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
+     }},
+};
+
+constexpr CValuedOption<CSelfPlayOptions> SELFPLAY_OPTIONS[] = {
     {"--games",
      [](const std::string& value, CSelfPlayOptions& options) {
          options.m_bSummary = true;
@@ -77,12 +96,73 @@ constexpr CValuedOption VALUED_OPTIONS[] = {
      }},
 };
 
-const CValuedOption* FindOption(const std::string& name)
+constexpr CValuedOption<CMatchOptions> MATCH_OPTIONS[] = {
+    {"--games", [](const std::string& value, CMatchOptions& options) {
+         return ParseNumber(value, 1, MAX_COUNT / 3, options.m_nGames);
+     }},
+    {"--jobs", [](const std::string& value, CMatchOptions& options) {
+         return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
+     }},
+};
+
+constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
+    {"--choose", [](const std::string& value, CMovesOptions& options) {
+         return ParseStyle(value, options.m_nChoose);
+     }},
+};
+
+template <typename T>
+const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, const std::string& name)
 {
-    for (const CValuedOption& option : VALUED_OPTIONS)
+    for (const CValuedOption<T>& option : options)
         if (name == option.m_pszName)
             return &option;
     return nullptr;
+}
+
+// Parses the options of a playing command: its own valued ones, the shared ones, the flags it has
+// (each sets one member), and, when pPositional is given, plain arguments handed to it.
+template <typename T>
+std::string ParseArguments(std::span<const std::string> args, T& options,
+                           std::span<const CValuedOption<T>> own,
+                           std::span<const std::pair<const char*, bool T::*>> flags,
+                           bool (*pPositional)(const std::string&, T&) = nullptr)
+{
+    // A seat whose default is a person is played by the Smart computer.
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const int nDefault = g_Settings.GetStyle(p);
+        options.m_nStyle[p] = nDefault == STYLE_YOU ? STYLE_SMART : nDefault;
+    }
+    bool bPlayouts = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool bFlag = false;
+        for (const auto& [pszName, pMember] : flags)
+            if (arg == pszName) {
+                options.*pMember = true;
+                bFlag = true;
+            }
+        if (bFlag)
+            continue;
+        const CValuedOption<T>* pOwn = FindOption(own, arg);
+        const CValuedOption<CPlayOptions>* pShared =
+            pOwn ? nullptr : FindOption(std::span<const CValuedOption<CPlayOptions>>(PLAY_OPTIONS), arg);
+        if (!pOwn && !pShared) {
+            if (pPositional && arg.rfind("--", 0) != 0 && pPositional(arg, options))
+                continue;
+            return FormatText("Unknown argument \"%s\".", arg.c_str());
+        }
+        if (i + 1 == args.size())
+            return FormatText("%s needs a value.", arg.c_str());
+        const std::string& value = args[++i];
+        bPlayouts = bPlayouts || arg == "--playouts";
+        if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
+            return FormatText("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
+    }
+    // A time alone is the whole budget; with a playout count too, whichever ends first.
+    if (options.m_Budget.m_nTimeMs > 0 && !bPlayouts)
+        options.m_Budget.m_nPlayouts = 0;
+    return {};
 }
 
 }  // namespace
@@ -97,27 +177,32 @@ bool WantsHelp(std::span<const std::string> args)
 
 std::string ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options)
 {
-    // A seat whose default is a person is played by the Smart computer.
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        const int nDefault = g_Settings.GetStyle(p);
-        options.m_nStyle[p] = nDefault == STYLE_YOU ? STYLE_SMART : nDefault;
-    }
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--quiet") {
-            options.m_bQuiet = true;
-            continue;
-        }
-        const CValuedOption* pOption = FindOption(arg);
-        if (!pOption)
-            return FormatText("Unknown argument \"%s\".", arg.c_str());
-        if (i + 1 == args.size())
-            return FormatText("%s needs a value.", arg.c_str());
-        const std::string& value = args[++i];
-        if (!pOption->m_pSet(value, options))
-            return FormatText("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
-    }
-    return {};
+    static constexpr std::pair<const char*, bool CSelfPlayOptions::*> FLAGS[] = {
+        {"--quiet", &CSelfPlayOptions::m_bQuiet}};
+    return ParseArguments<CSelfPlayOptions>(args, options, SELFPLAY_OPTIONS, FLAGS);
+}
+
+std::string ParseMatch(std::span<const std::string> args, CMatchOptions& options)
+{
+    static constexpr std::pair<const char*, bool CMatchOptions::*> FLAGS[] = {
+        {"--rotate", &CMatchOptions::m_bRotate}, {"--json", &CMatchOptions::m_bJson}};
+    std::string error = ParseArguments<CMatchOptions>(args, options, MATCH_OPTIONS, FLAGS);
+    if (error.empty() && options.m_nGames == 0)
+        error = "match needs --games N.";
+    return error;
+}
+
+std::string ParseMoves(std::span<const std::string> args, CMovesOptions& options)
+{
+    std::string error = ParseArguments<CMovesOptions>(
+        args, options, MOVES_OPTIONS, {}, [](const std::string& arg, CMovesOptions& moves) {
+            moves.m_strPath = arg;
+            ++moves.m_nFiles;
+            return !arg.empty();
+        });
+    if (error.empty() && options.m_nFiles != 1)
+        error = FormatText("Expected one FILE argument, got %d.", options.m_nFiles);
+    return error;
 }
 
 std::string ParseFileArgument(std::span<const std::string> args, std::string& path)

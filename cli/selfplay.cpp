@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "commands.h"
 #include "document/keldadoc.h"
@@ -9,6 +10,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "options.h"
+#include "seats.h"
 #include "usage.h"
 
 namespace {
@@ -27,7 +29,7 @@ void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
 }
 
 // Plays computer turns until there is a winner (or the turn limit is reached); returns the winner.
-int PlayGame(CGame& game, const CSelfPlayOptions& options)
+int PlayGame(CGame& game, CComputerSeats& seats, const CSelfPlayOptions& options)
 {
     auto underLimit = [&]() {
         return options.m_nTurns == 0 || game.GetNumMoves() < options.m_nTurns;
@@ -36,7 +38,8 @@ int PlayGame(CGame& game, const CSelfPlayOptions& options)
     while (nWinner == PLAYER_NONE && underLimit()) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
-        nWinner = game.ComputerTurn(nPlayer, move);
+        double dMs = 0.0;
+        nWinner = seats.PlayTurn(game, move, dMs);
         if (!options.m_bQuiet)
             PrintTurn(game, nPlayer, move);
     }
@@ -54,6 +57,8 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     if (options.m_bSeed)
         std::srand(options.m_nSeed);
     CGame& game = *doc.GetGame();
+    CComputerSeats seats(options.m_Budget, options.m_bSeed ? options.m_nSeed
+                                                           : static_cast<unsigned>(std::time(nullptr)));
 
     int nWins[4] = {0, 0, 0, 0};
     long long nTurns = 0;
@@ -61,7 +66,7 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     for (int i = 0; i < options.m_nGames; ++i) {
         if (i > 0)
             game.NewGame();
-        ++nWins[PlayGame(game, options)];
+        ++nWins[PlayGame(game, seats, options)];
         nTurns += game.GetNumMoves();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

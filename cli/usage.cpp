@@ -12,6 +12,7 @@ constexpr const char* PROGRAM_USAGE =
     "\n"
     "Commands:\n"
     "  selfplay   let the computer play whole games\n"
+    "  match      play many games between styles and compare their strength\n"
     "  moves      list every complete turn of a saved position with its scores\n"
     "  slides     list the legal slides of a saved position\n"
     "\n"
@@ -19,13 +20,13 @@ constexpr const char* PROGRAM_USAGE =
 
 constexpr const char* SELFPLAY_USAGE =
     "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] [--blue S] [--games G]\n"
-    "                          [--turns T] [--save FILE] [--quiet]\n"
+    "                          [--turns T] [--save FILE] [--quiet] [EXPERT BUDGET]\n"
     "Plays games with a computer player in every seat and prints one line per turn:\n"
     "number, mover, slide, captures, and the drop cell or *Win*. The last line of a game\n"
     "is \"winner: NAME turns: T\".\n"
     "\n"
     "  --seed N     reseed the random generator with N after the game is created\n"
-    "  --red S      style of Red: random, stupid or smart (default smart)\n"
+    "  --red S      style of Red: random, stupid, smart or expert (default smart)\n"
     "  --green S    style of Green (default stupid)\n"
     "  --blue S     style of Blue (default smart)\n"
     "  --games G    play G games one after another and print a summary\n"
@@ -33,13 +34,40 @@ constexpr const char* SELFPLAY_USAGE =
     "  --save FILE  save the last game as a .kld file\n"
     "  --quiet      leave out the per-turn lines\n";
 
+// The Expert's budget options, shared by the commands that play.
+constexpr const char* BUDGET_USAGE =
+    "\n"
+    "The Expert's budget for each turn (EXPERT BUDGET):\n"
+    "  --playouts N  play N playouts (default 800)\n"
+    "  --time MS     think for MS milliseconds; alone it replaces the playout count,\n"
+    "                with --playouts the first limit reached ends the search\n"
+    "  --threads N   search on N threads (default 1); one thread and a playout count\n"
+    "                give the same turns for the same seed\n";
+
+constexpr const char* MATCH_USAGE =
+    "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]\n"
+    "                       [--jobs J] [--seed S] [--json] [EXPERT BUDGET]\n"
+    "Plays N games between the styles of the seats (random, stupid, smart or expert)\n"
+    "on J worker processes. Every game is seeded from the seed and its number, so the\n"
+    "results do not depend on J. Prints per style: its games (a style in two seats\n"
+    "counts both), wins, win rate with its 95% Wilson interval, wins by seat, and the\n"
+    "time it took a turn (median, 99th percentile, max); then the average game length.\n"
+    "A game still going after 1000 turns has no winner.\n"
+    "\n"
+    "  --games N    games to play (for each seating with --rotate)\n"
+    "  --rotate     play every game count in all three seatings of the styles\n"
+    "  --jobs J     worker processes (default: one per core)\n"
+    "  --seed S     the seed of the whole match (default 0)\n"
+    "  --json       print one JSON object instead of the table\n";
+
 constexpr const char* MOVES_USAGE =
-    "Usage: kelda-cli moves FILE\n"
+    "Usage: kelda-cli moves FILE [--choose S] [--seed N] [EXPERT BUDGET]\n"
     "Lists every complete turn of the player to move in the saved game FILE, in the\n"
     "order the computer players consider them, one per line:\n"
     "  FROM-TO DROP CAPTURES STUPID SMART\n"
     "with the Stupid and the Smart score of the turn. The first line is\n"
-    "\"player: NAME turns: N\".\n";
+    "\"player: NAME turns: N\". With --choose S the last line is the turn that the\n"
+    "style S (random, stupid, smart or expert) picks: \"choice: STYLE FROM-TO DROP\".\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"
@@ -47,14 +75,22 @@ constexpr const char* SLIDES_USAGE =
     "  FROM-TO CAPTURES\n"
     "The first line is \"player: NAME turns: N\".\n";
 
+// The help text of a command that plays, followed by the budget options.
+std::string WithBudget(const char* pszUsage)
+{
+    return std::string(pszUsage) + BUDGET_USAGE;
+}
+
 }  // namespace
 
-const char* GetUsage(const std::string& command)
+std::string GetUsage(const std::string& command)
 {
     if (command == "selfplay")
-        return SELFPLAY_USAGE;
+        return WithBudget(SELFPLAY_USAGE);
+    if (command == "match")
+        return WithBudget(MATCH_USAGE);
     if (command == "moves")
-        return MOVES_USAGE;
+        return WithBudget(MOVES_USAGE);
     if (command == "slides")
         return SLIDES_USAGE;
     return PROGRAM_USAGE;
@@ -62,6 +98,6 @@ const char* GetUsage(const std::string& command)
 
 int UsageError(const std::string& command, const std::string& message)
 {
-    std::fprintf(stderr, "kelda-cli: %s\n\n%s", message.c_str(), GetUsage(command));
+    std::fprintf(stderr, "kelda-cli: %s\n\n%s", message.c_str(), GetUsage(command).c_str());
     return EXIT_USAGE;
 }

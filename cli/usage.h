@@ -2,9 +2,9 @@
 
 #include <string>
 
-// The help text of one command ("selfplay", "moves", "slides"), or of the whole program when the
+// The help text of one command ("selfplay", "match", "moves", "slides"), or of the whole program when the
 // name is empty or unknown.
-const char* GetUsage(const std::string& command);
+std::string GetUsage(const std::string& command);
 
 // Reports a wrong argument with the command's help on the error stream; returns the exit code.
 int UsageError(const std::string& command, const std::string& message);

@@ -81,8 +81,8 @@ std::string CheckSettings(const CSettings& settings)
         return FormatText("The grid width is %d; Kelda uses a grid of width 9.", settings.GetWidth());
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const int nStyle = settings.GetStyle(p);
-        if (nStyle < STYLE_YOU || nStyle > STYLE_SMART)
-            return FormatText("The style of %s is %d; styles are 0 to 3.", g_pszNames[p], nStyle);
+        if (nStyle < STYLE_YOU || nStyle > STYLE_EXPERT)
+            return FormatText("The style of %s is %d; styles are 0 to 4.", g_pszNames[p], nStyle);
     }
     return {};
 }

@@ -4,8 +4,8 @@
 
 #include "engine/settings.h"
 
-const char* const g_pszNames[9] = {"Empty", "Red",    "Green",  "Blue",  "Illegal",
-                                   "You",   "Random", "Stupid", "Smart"};
+const char* const g_pszNames[10] = {"Empty", "Red",    "Green",  "Blue",  "Illegal",
+                                    "You",   "Random", "Stupid", "Smart", "Expert"};
 
 const double g_dSqrt3 = std::sqrt(3.0);
 

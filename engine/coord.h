@@ -8,8 +8,8 @@ enum { PLAYER_NONE = 0, PLAYER_RED = 1, PLAYER_GREEN = 2, PLAYER_BLUE = 3 };
 // Grid size of every per-cell store; the board itself is the hexagon inside it.
 constexpr int MAX_WIDTH = 9;
 
-// "Empty", "Red", "Green", "Blue", "Illegal", then the style names "You" .. "Smart" (style + 5).
-extern const char* const g_pszNames[9];
+// "Empty", "Red", "Green", "Blue", "Illegal", then the style names "You" .. "Expert" (style + 5).
+extern const char* const g_pszNames[10];
 
 // A cell of the grid: x is the column, y the row. (-1, -1) means no cell.
 struct CCoord

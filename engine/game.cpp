@@ -25,7 +25,13 @@ void CGame::PlayTurn(CMove& move)
 
 int CGame::ComputerTurn(int nPlayer, CMove& move)
 {
-    if (m_State.ChooseMove(nPlayer, move))
+    m_State.ChooseMove(nPlayer, move);
+    return PlayChosenTurn(nPlayer, move);
+}
+
+int CGame::PlayChosenTurn(int nPlayer, CMove& move)
+{
+    if (move.GetPlayer() != PLAYER_NONE)
         PlayTurn(move);
     else
         m_State.Eliminate(nPlayer);

@@ -19,6 +19,8 @@ public:
     // Chooses and plays the player's turn in the seat's style; a player without a legal turn is
     // eliminated and the turn stays empty. Returns the winner, 0 while the game goes on.
     int ComputerTurn(int nPlayer, CMove& move);
+    // Plays a turn chosen elsewhere (the search) the same way: an empty turn eliminates the player.
+    int PlayChosenTurn(int nPlayer, CMove& move);
     int HumanTurn(CMove& move);
     // Keeps only the first nMoves turns and puts the game in the position it had after them.
     void TakeBack(int nMoves, const CState& position);

@@ -4,8 +4,8 @@
 
 #include "engine/settings.h"
 
-CTurnScorer::CTurnScorer(const CState& state)
-    : m_State(state), m_StateMap(state), m_AfterMap(m_StateMap), m_Tally(PLAYER_NONE, PLAYER_NONE)
+CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
+    : m_State(state), m_eScore(eScore), m_StateMap(state), m_AfterMap(m_StateMap), m_Tally(PLAYER_NONE, PLAYER_NONE)
 {
 }
 
@@ -53,7 +53,7 @@ double CTurnScorer::Score(const CMove& move)
 }
 
 double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
-                                 const CReachMap::CSurvey& survey)
+                                 const CReachMap::CSurvey& survey) const
 {
     const int me = move.GetPlayer();
     const int cand = move.GetCandidate();
@@ -70,7 +70,7 @@ double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWi
     // Danger: how many of the mover's pieces one landing could take, against the opponents'.
     const int* nExposed = survey.m_nExposed;
     const double dDanger = (2 * nExposed[me] - nExposed[cand] - nExposed[bun]) / dThird;
-    if (g_Settings.GetStyle(me) == STYLE_STUPID)
+    if (m_eScore == STUPID || (m_eScore == BY_SEAT && g_Settings.GetStyle(me) == STYLE_STUPID))
         return 4.0 * dMaterial - 0.5 * dDanger;
     // Initiative: the chance that the candidate's best landing is on the mover's tile.
     const double k = survey.GetControlChance();

@@ -11,18 +11,24 @@
 class CTurnScorer
 {
 public:
+    // Which score a turn gets: the one of its player's seat style (read from the settings), or
+    // always the Smart or the Stupid one without reading the settings, as the search does on its
+    // own threads.
+    enum EScore { BY_SEAT, SMART, STUPID };
+
     // The position must outlive the scorer.
-    explicit CTurnScorer(const CState& state);
+    explicit CTurnScorer(const CState& state, EScore eScore = BY_SEAT);
 
     double Score(const CMove& move);
 
 private:
     void PrepareSlide(const CMove& move);
     // The score of the position the turn led to, given its counts, winner and survey.
-    static double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
-                               const CReachMap::CSurvey& survey);
+    double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+                        const CReachMap::CSurvey& survey) const;
 
     const CState& m_State;
+    const EScore m_eScore;
     const CReachMap m_StateMap;
     // The slide last prepared (mover, start and landing cell), the position after it, its winner
     // (0 while the game goes on), its reach map and its tally for the candidate and the mover.

@@ -5,7 +5,7 @@
 CSettings g_Settings;
 
 CSettings::CSettings()
-    : m_nSetup(3), m_nStyle{STYLE_NONE, STYLE_YOU, STYLE_STUPID, STYLE_SMART}
+    : m_nSetup(3), m_nStyle{STYLE_EXPERT, STYLE_YOU, STYLE_STUPID, STYLE_SMART}
 {
     SetSize(5);
 }

@@ -28,7 +28,8 @@ private:
     int m_nStyle[4];
 };
 
-// Playing styles, as offered by the seat selectors; the slot of player 0 holds STYLE_NONE.
-enum { STYLE_YOU = 0, STYLE_RANDOM = 1, STYLE_STUPID = 2, STYLE_SMART = 3, STYLE_NONE = 4 };
+// Playing styles, as offered by the seat selectors. The slot of player 0, which no seat reads,
+// holds 4 as well.
+enum { STYLE_YOU = 0, STYLE_RANDOM = 1, STYLE_STUPID = 2, STYLE_SMART = 3, STYLE_EXPERT = 4 };
 
 extern CSettings g_Settings;

@@ -31,7 +31,7 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
         pCombo->setProperty("nID", IDC_STYLE_BASE + p);
         pCombo->setAccessibleName(QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
         // Unsorted, so an entry's index is its style number.
-        for (int s = STYLE_YOU; s <= STYLE_SMART; ++s)
+        for (int s = STYLE_YOU; s <= STYLE_EXPERT; ++s)
             pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));
         pCombo->setCurrentIndex(g_Settings.GetStyle(p));
         // The wheel neither focuses nor turns a selector that has no focus (see eventFilter): a

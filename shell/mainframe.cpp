@@ -214,8 +214,8 @@ void CMainFrame::ConnectCommand(int nId, std::function<void()> handler)
 
 void CMainFrame::ConnectCommands()
 {
-    ConnectCommand(ID_FILE_NEW, [this] { OnFileNew(); });
-    ConnectCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    ConnectCommand(ID_FILE_NEW, [this] { RunWithSearchStopped([this] { OnFileNew(); }); });
+    ConnectCommand(ID_FILE_OPEN, [this] { RunWithSearchStopped([this] { OnFileOpen(); }); });
     ConnectCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
     ConnectCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
     ConnectCommand(ID_FILE_PRINT, [this] { m_printer.Print(this); });
@@ -223,7 +223,8 @@ void CMainFrame::ConnectCommands()
     ConnectCommand(ID_FILE_PRINT_PREVIEW, [this] { m_printer.PrintPreview(this); });
     ConnectCommand(ID_FILE_PRINT_SETUP, [this] { m_printer.PrintSetup(this); });
     for (int i = 0; i < RECENT_FILE_COUNT; ++i)
-        ConnectCommand(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); });
+        ConnectCommand(ID_FILE_MRU_FILE1 + i,
+                       [this, i] { RunWithSearchStopped([this, i] { OnOpenRecentFile(i); }); });
     ConnectCommand(ID_APP_EXIT, [this] { close(); });
 
     ConnectCommand(ID_GAME_NEW, [this] { m_pBoardView->NewGame(); });
@@ -293,12 +294,25 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
+    // Exit stops the Expert's search at once; a window kept open starts its turn afresh.
+    const bool bStopped = m_pBoardView->StopThinking();
     if (!SaveModified()) {
         pEvent->ignore();
+        if (bStopped)
+            m_pBoardView->PostScheduler();
         return;
     }
     m_windowState.Save();
     pEvent->accept();
+}
+
+void CMainFrame::RunWithSearchStopped(const std::function<void()>& command)
+{
+    const bool bStopped = m_pBoardView->StopThinking();
+    const int nUpdates = m_nInitialUpdates;
+    command();
+    if (bStopped && nUpdates == m_nInitialUpdates)
+        m_pBoardView->PostScheduler();
 }
 
 void CMainFrame::SetActivePane(bool bBoardActive, Qt::FocusReason reason)
@@ -345,6 +359,7 @@ void CMainFrame::UpdateRecentFiles()
 
 void CMainFrame::InitialUpdate()
 {
+    ++m_nInitialUpdates;
     m_pBoardView->OnInitialUpdate();
     m_pMoveView->OnInitialUpdate();
     // An opened game goes on from its last turn: show that end of the list.

@@ -71,6 +71,9 @@ private:
     void CreateToolBar();
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
+    // Runs a file command that may replace the game with the Expert's search stopped; when the
+    // game stays (the command was cancelled or refused), the stopped turn starts afresh.
+    void RunWithSearchStopped(const std::function<void()>& command);
     // Undo Turn, Redo Turn and the review of earlier turns between the panes.
     void ConnectTurnCommands();
     void UpdateTurnCommands();
@@ -113,4 +116,5 @@ private:
     CWindowState m_windowState;
     bool m_bBoardActive = true;
     SaveQuestion m_saveQuestion;
+    int m_nInitialUpdates = 0; // games shown so far, new or opened
 };

@@ -11,6 +11,7 @@
 #include "document/keldadoc.h"
 #include "engine/settings.h"
 #include "engine/game.h"
+#include "cli/wilson.h"
 #include "tests/document/datafiles.h"
 
 namespace {
@@ -199,6 +200,13 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
         {{"moves"}, "Expected one FILE argument, got 0."},
         {{"moves", "a.kld", "b.kld"}, "Expected one FILE argument, got 2."},
         {{"slides", "--quiet"}, "Unknown argument \"--quiet\"."},
+        {{"selfplay", "--playouts", "0"}, "Bad value \"0\" for --playouts."},
+        {{"selfplay", "--threads", "0"}, "Bad value \"0\" for --threads."},
+        {{"selfplay", "--time", "-3"}, "Bad value \"-3\" for --time."},
+        {{"match", "--red", "expert"}, "match needs --games N."},
+        {{"match", "--games", "2", "--jobs", "0"}, "Bad value \"0\" for --jobs."},
+        {{"match", "--games", "2", "--save", "x.kld"}, "Unknown argument \"--save\"."},
+        {{"moves", "--choose", "you", "a.kld"}, "Bad value \"you\" for --choose."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMessage);
@@ -219,7 +227,8 @@ TEST_F(CliTest, HelpAndVersion)
         const char* pszFirstLine;
     } cases[] = {
         {{"--help"}, "Usage: kelda-cli COMMAND [ARGUMENTS]"},
-        {{"help", "moves"}, "Usage: kelda-cli moves FILE"},
+        {{"help", "moves"}, "Usage: kelda-cli moves FILE [--choose S] [--seed N] [EXPERT BUDGET]"},
+        {{"match", "-h"}, "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]"},
         {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
                                  "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
@@ -230,6 +239,62 @@ TEST_F(CliTest, HelpAndVersion)
         EXPECT_EQ(run.m_nExit, 0);
         ASSERT_FALSE(run.m_Lines.empty());
         EXPECT_EQ(run.m_Lines.front(), c.pszFirstLine);
+    }
+}
+
+TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
+{
+    const std::vector<std::string> args = {"selfplay", "--seed", "5", "--red", "expert", "--playouts",
+                                           "30", "--blue", "random"};
+    const CRun first = Run(args), second = Run(args);
+    ASSERT_EQ(first.m_nExit, 0) << first.m_strErrors;
+    EXPECT_EQ(first.m_Lines, second.m_Lines);
+    EXPECT_EQ(first.m_Lines.back().rfind("winner: ", 0), 0u);
+
+    const std::string path = m_dir.Path("g.kld");
+    ASSERT_EQ(Run({"selfplay", "--seed", "7", "--turns", "4", "--quiet", "--save", path}).m_nExit, 0);
+    const CRun moves = Run({"moves", path, "--choose", "expert", "--playouts", "30"});
+    ASSERT_EQ(moves.m_nExit, 0) << moves.m_strErrors;
+    EXPECT_EQ(moves.m_Lines.back().rfind("choice: Expert ", 0), 0u) << moves.m_Lines.back();
+}
+
+// The results of a match are the same on one worker and on eight; only the times differ.
+TEST_F(CliTest, MatchResultsDoNotDependOnTheJobs)
+{
+    auto results = [&](const char* pszJobs) {
+        const CRun run = Run({"match", "--red", "expert", "--green", "stupid", "--blue", "random",
+                              "--games", "4", "--rotate", "--seed", "9", "--playouts", "20", "--json",
+                              "--jobs", pszJobs});
+        EXPECT_EQ(run.m_nExit, 0) << run.m_strErrors;
+        EXPECT_EQ(run.m_Lines.size(), 1u);
+        std::string text = run.m_Lines.empty() ? "" : run.m_Lines[0];
+        // Cut out the times of each style.
+        for (std::size_t i; (i = text.find(", \"move_ms\"")) != std::string::npos;)
+            text.erase(i, text.find('}', i) + 1 - i);
+        return text;
+    };
+    const std::string one = results("1");
+    EXPECT_EQ(one.rfind("{\"games\": 12, ", 0), 0u) << one;
+    EXPECT_NE(one.find("\"expert\": {\"games\": 12, "), std::string::npos) << one;
+    EXPECT_EQ(results("8"), one);
+}
+
+TEST(WilsonInterval, HandComputedCases)
+{
+    const struct
+    {
+        long long nWins, nGames;
+        double dLow, dHigh;
+    } cases[] = {
+        {8, 10, 0.4902, 0.9433},   // centre 0.71676, half-width 0.22658
+        {0, 10, 0.0, 0.2775},      // no wins: the interval still has room above 0
+        {10, 10, 0.7225, 1.0},
+        {300, 600, 0.4601, 0.5399},
+    };
+    for (const auto& c : cases) {
+        const CWilsonInterval interval = CWilsonInterval::Of(c.nWins, c.nGames);
+        EXPECT_NEAR(interval.m_dLow, c.dLow, 5e-5) << c.nWins << "/" << c.nGames;
+        EXPECT_NEAR(interval.m_dHigh, c.dHigh, 5e-5) << c.nWins << "/" << c.nGames;
     }
 }
 

@@ -112,6 +112,17 @@ TEST_F(KeldaDocTest, EveryRecordedGameLoads)
     EXPECT_LT(state.GetCount(PLAYER_NONE), nEmpty);
 }
 
+// An Expert seat is saved as style 4 and loads as it was.
+TEST_F(KeldaDocTest, ExpertSeatLoads)
+{
+    std::vector<std::uint8_t> data = ReadDataFile("midgame.kld");
+    SetValueAt(data, 16, STYLE_EXPERT);
+    CKeldaDoc doc;
+    ASSERT_EQ(LoadFromBytes(doc, data), "");
+    EXPECT_EQ(g_Settings.GetStyle(PLAYER_GREEN), STYLE_EXPERT);
+    EXPECT_TRUE(SaveToBytes(doc) == data);
+}
+
 // A copy of midgame.kld (10 turns, Blue to move) with one thing wrong.
 struct CBrokenFile
 {
@@ -156,7 +167,7 @@ const CBrokenFile BROKEN_FILES[] = {
     {"grid width 8", SetValue(4, 8), "grid width is 8"},
     {"grid width 10", SetValue(4, 10), "grid width is 10"},
     {"Red style -1", SetValue(12, -1), "style of Red is -1"},
-    {"Green style 4", SetValue(16, 4), "style of Green is 4"},
+    {"Green style 5", SetValue(16, 5), "style of Green is 5"},
     {"Blue style 9", SetValue(20, 9), "style of Blue is 9"},
     {"mover 0", SetValue(TURNS, 0), "Turn 1 names player 0 as its mover"},
     {"candidate 4", SetValue(TURNS + 2 * 44 + 4, 4), "Turn 3 names player 4 as its candidate"},

@@ -24,7 +24,7 @@ TEST(Settings, Defaults)
     EXPECT_EQ(settings.GetSize(), 5);
     EXPECT_EQ(settings.GetWidth(), 9);
     EXPECT_EQ(settings.GetSetup(), 3);
-    const int nStyles[4] = {STYLE_NONE, STYLE_YOU, STYLE_STUPID, STYLE_SMART};
+    const int nStyles[4] = {STYLE_EXPERT, STYLE_YOU, STYLE_STUPID, STYLE_SMART};
     for (int p = 0; p < 4; ++p)
         EXPECT_EQ(settings.GetStyle(p), nStyles[p]) << p;
     EXPECT_EQ(StoredValues(settings), (std::vector<std::int32_t>{5, 9, 3, 0, 2, 3}));
@@ -44,7 +44,7 @@ TEST(Settings, StoredBlockRoundTrip)
     CArchive in(out.Buffer());
     loaded.Serialize(in);
     EXPECT_TRUE(loaded == settings);
-    EXPECT_EQ(loaded.GetStyle(PLAYER_NONE), STYLE_NONE);
+    EXPECT_EQ(loaded.GetStyle(PLAYER_NONE), STYLE_EXPERT);
 }
 
 }  // namespace

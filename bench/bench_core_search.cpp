@@ -1,0 +1,80 @@
+// Speed of the Expert's search: playouts per second on one thread and on every core, one choice
+// with the default budget, and how soon a search ends when asked to stop.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "benchpositions.h"
+#include "search/expert.h"
+#include "search/playout.h"
+#include "search/searchrandom.h"
+
+namespace {
+
+// Playouts from the starting position; with ->Threads(n) every thread plays its own.
+void BM_Playouts(benchmark::State& bench)
+{
+    static const CState start = GetPosition(POSITION_START);
+    CSearchRandom random(static_cast<std::uint64_t>(bench.thread_index()) + 1);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(CPlayout::Run(start, random, COpponentModel(), start.GetCurrentPlayer()));
+    bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(BM_Playouts)->Threads(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Playouts)
+    ->Threads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+// One choice with the default budget (800 playouts), on one thread or on every core.
+void BM_ExpertChoice(benchmark::State& bench)
+{
+    const CState state = GetPosition(static_cast<int>(bench.range(0)));
+    CSearchBudget budget;
+    budget.m_nThreads = static_cast<int>(bench.range(1));
+    CExpertSearch search(budget, 1);
+    long long nPlayouts = 0;
+    for (auto _ : bench) {
+        CMove move;
+        search.Choose(state, move);
+        nPlayouts += search.GetPlayouts();
+    }
+    bench.counters["playouts"] =
+        benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ExpertChoice)
+    ->ArgNames({"midgame", "threads"})
+    ->ArgsProduct({{POSITION_START, POSITION_MIDGAME},
+                   {1, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// From the stop request to the search's return, for a search on every core with no limit of its own.
+void BM_StopLatency(benchmark::State& bench)
+{
+    const CState state = GetPosition(POSITION_MIDGAME);
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = 60000;
+    budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    CExpertSearch search(budget, 1);
+    for (auto _ : bench) {
+        std::atomic<bool> bStop = false;
+        std::chrono::steady_clock::time_point stopped;
+        std::thread thread([&] {
+            CMove move;
+            search.Choose(state, move, &bStop);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stopped = std::chrono::steady_clock::now();
+        bStop = true;
+        thread.join();
+        bench.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count());
+    }
+}
+BENCHMARK(BM_StopLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

@@ -1,0 +1,270 @@
+// `kelda-cli match`: many games between styles on several worker processes, with each style's win
+// rate, its 95% interval, its wins by seat and the time it takes a turn.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "commands.h"
+#include "engine/game.h"
+#include "engine/settings.h"
+#include "options.h"
+#include "search/searchrandom.h"
+#include "seats.h"
+#include "usage.h"
+#include "wilson.h"
+
+namespace {
+
+// A game still going after this many turns is stopped and has no winner.
+constexpr int MAX_GAME_TURNS = 1000;
+const char* const STYLE_KEYS[] = {"you", "random", "stupid", "smart", "expert"};
+const char* const SEAT_KEYS[] = {"", "red", "green", "blue"};
+
+// The styles of the seats in game i: with rotation the seating turns by one seat each game.
+void SeatStyles(const CMatchOptions& options, int nGame, int nStyle[4])
+{
+    const int k = options.m_bRotate ? nGame % 3 : 0;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        nStyle[p] = options.m_nStyle[(p - 1 + k) % 3 + 1];
+}
+
+std::uint64_t GameSeed(const CMatchOptions& options, int nGame)
+{
+    std::uint64_t n = (static_cast<std::uint64_t>(options.m_nSeed) << 32) ^ static_cast<unsigned>(nGame);
+    return CSearchRandom::SplitMix(n);
+}
+
+// Plays game i from its own seed, whatever process runs it, and writes its record: a line
+// "game I WINNER TURNS", then one line "turn PLAYER MS" per computer turn.
+void PlayMatchGame(const CMatchOptions& options, int nGame, CGame& game, std::FILE* pOut)
+{
+    int nStyle[4];
+    SeatStyles(options, nGame, nStyle);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        g_Settings.SetStyle(p, nStyle[p]);
+    const std::uint64_t nSeed = GameSeed(options, nGame);
+    game.NewGame();
+    std::srand(static_cast<unsigned>(nSeed));
+    CComputerSeats seats(options.m_Budget, nSeed);
+    std::string turns;
+    int nWinner = PLAYER_NONE;
+    while (nWinner == PLAYER_NONE && game.GetNumMoves() < MAX_GAME_TURNS) {
+        const int nPlayer = game.GetCurrentPlayer();
+        CMove move;
+        double dMs = 0.0;
+        nWinner = seats.PlayTurn(game, move, dMs);
+        char szLine[64];
+        std::snprintf(szLine, sizeof szLine, "turn %d %.6f\n", nPlayer, dMs);
+        turns += szLine;
+    }
+    std::fprintf(pOut, "game %d %d %d\n%s", nGame, nWinner, game.GetNumMoves(), turns.c_str());
+}
+
+// Counters shared by the worker processes: the next game to play and the games finished.
+struct CShared
+{
+    std::atomic<int> m_nNext;
+    std::atomic<int> m_nDone;
+};
+
+void RunWorker(const CMatchOptions& options, int nTotal, CShared& shared, std::FILE* pOut)
+{
+    CGame game;
+    for (int i; (i = shared.m_nNext.fetch_add(1)) < nTotal;) {
+        PlayMatchGame(options, i, game, pOut);
+        shared.m_nDone.fetch_add(1);
+    }
+    std::fflush(pOut);
+}
+
+// What one style did over the match; a style in two seats counts both seats' games.
+struct CStyleResult
+{
+    long long m_nGames = 0;
+    long long m_nWins = 0;
+    long long m_nSeatWins[4] = {0, 0, 0, 0};
+    std::vector<double> m_MoveMs;
+};
+
+struct CMatchResult
+{
+    int m_nGames = 0;
+    long long m_nTurns = 0;
+    std::map<int, CStyleResult> m_Styles;
+};
+
+// Reads the records of all games back; false when one is missing or garbled.
+bool ReadRecords(const CMatchOptions& options, std::FILE* pIn, CMatchResult& result)
+{
+    std::rewind(pIn);
+    char szWord[16];
+    int nStyle[4] = {0, 0, 0, 0};
+    while (std::fscanf(pIn, "%15s", szWord) == 1) {
+        if (std::string(szWord) == "game") {
+            int nGame = 0, nWinner = 0, nTurns = 0;
+            if (std::fscanf(pIn, "%d %d %d", &nGame, &nWinner, &nTurns) != 3 || nWinner < 0 || nWinner > 3)
+                return false;
+            SeatStyles(options, nGame, nStyle);
+            ++result.m_nGames;
+            result.m_nTurns += nTurns;
+            for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+                ++result.m_Styles[nStyle[p]].m_nGames;
+            if (nWinner != PLAYER_NONE) {
+                CStyleResult& winner = result.m_Styles[nStyle[nWinner]];
+                ++winner.m_nWins;
+                ++winner.m_nSeatWins[nWinner];
+            }
+        } else {
+            int nPlayer = 0;
+            double dMs = 0.0;
+            if (std::fscanf(pIn, "%d %lf", &nPlayer, &dMs) != 2 || nPlayer < 1 || nPlayer > 3)
+                return false;
+            result.m_Styles[nStyle[nPlayer]].m_MoveMs.push_back(dMs);
+        }
+    }
+    return true;
+}
+
+// The value below which the given share of the times lie (nearest rank).
+double Percentile(std::vector<double>& times, double dShare)
+{
+    if (times.empty())
+        return 0.0;
+    std::sort(times.begin(), times.end());
+    const std::size_t i = static_cast<std::size_t>(dShare * static_cast<double>(times.size() - 1) + 0.5);
+    return times[std::min(i, times.size() - 1)];
+}
+
+void PrintText(CMatchResult& result)
+{
+    std::printf("%-7s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s\n", "style", "games", "wins", "rate",
+                "95% interval", "red", "green", "blue", "median ms", "p99 ms", "max ms");
+    for (auto& [nStyle, style] : result.m_Styles) {
+        const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);
+        const double dRate = style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
+        std::printf("%-7s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f\n",
+                    STYLE_KEYS[nStyle], style.m_nGames, style.m_nWins, 100.0 * dRate,
+                    100.0 * interval.m_dLow, 100.0 * interval.m_dHigh, style.m_nSeatWins[1],
+                    style.m_nSeatWins[2], style.m_nSeatWins[3], Percentile(style.m_MoveMs, 0.5),
+                    Percentile(style.m_MoveMs, 0.99), Percentile(style.m_MoveMs, 1.0));
+    }
+    std::printf("games: %d turns: %lld average length: %.2f turns\n", result.m_nGames, result.m_nTurns,
+                result.m_nGames > 0 ? static_cast<double>(result.m_nTurns) / result.m_nGames : 0.0);
+}
+
+void PrintJson(CMatchResult& result)
+{
+    std::printf("{\"games\": %d, \"turns\": %lld, \"styles\": {", result.m_nGames, result.m_nTurns);
+    const char* pszSeparator = "";
+    for (auto& [nStyle, style] : result.m_Styles) {
+        const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);
+        const double dRate = style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
+        std::printf("%s\"%s\": {\"games\": %lld, \"wins\": %lld, \"rate\": %.6f, \"low\": %.6f, "
+                    "\"high\": %.6f, \"seats\": {",
+                    pszSeparator, STYLE_KEYS[nStyle], style.m_nGames, style.m_nWins, dRate,
+                    interval.m_dLow, interval.m_dHigh);
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            std::printf("%s\"%s\": %lld", p == PLAYER_RED ? "" : ", ", SEAT_KEYS[p], style.m_nSeatWins[p]);
+        std::printf("}, \"move_ms\": {\"median\": %.3f, \"p99\": %.3f, \"max\": %.3f}}",
+                    Percentile(style.m_MoveMs, 0.5), Percentile(style.m_MoveMs, 0.99),
+                    Percentile(style.m_MoveMs, 1.0));
+        pszSeparator = ", ";
+    }
+    std::printf("}}\n");
+}
+
+// Waits for the workers, with a progress line on a terminal; false when one of them failed.
+bool WaitForWorkers(const std::vector<pid_t>& workers, const CShared& shared, int nTotal)
+{
+    const bool bProgress = isatty(STDERR_FILENO) != 0;
+    bool bOk = true;
+    std::size_t nLeft = workers.size();
+    std::vector<bool> done(workers.size(), false);
+    while (nLeft > 0) {
+        for (std::size_t w = 0; w < workers.size(); ++w) {
+            int nStatus = 0;
+            if (done[w] || waitpid(workers[w], &nStatus, WNOHANG) != workers[w])
+                continue;
+            done[w] = true;
+            --nLeft;
+            bOk = bOk && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+        }
+        if (bProgress)
+            std::fprintf(stderr, "\r%d of %d games", shared.m_nDone.load(), nTotal);
+        if (nLeft > 0)
+            usleep(100000);
+    }
+    if (bProgress)
+        std::fprintf(stderr, "\n");
+    return bOk;
+}
+
+int RunMatch(const CMatchOptions& options)
+{
+    const int nTotal = options.m_nGames * (options.m_bRotate ? 3 : 1);
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nJobs = std::min(nTotal, options.m_nJobs > 0 ? options.m_nJobs : nCores);
+    void* pMemory = mmap(nullptr, sizeof(CShared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (pMemory == MAP_FAILED) {
+        std::fprintf(stderr, "kelda-cli: Cannot share memory with the worker processes.\n");
+        return EXIT_FAILED;
+    }
+    CShared& shared = *new (pMemory) CShared{{0}, {0}};
+    // Each worker writes its games to a temporary file of its own, read back at the end.
+    std::vector<std::FILE*> files;
+    std::vector<pid_t> workers;
+    std::fflush(stdout);
+    for (int w = 0; w < nJobs; ++w) {
+        std::FILE* pFile = std::tmpfile();
+        if (!pFile) {
+            std::fprintf(stderr, "kelda-cli: Cannot create a temporary file for the games.\n");
+            break;
+        }
+        files.push_back(pFile);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            RunWorker(options, nTotal, shared, pFile);
+            std::_Exit(std::ferror(pFile) ? EXIT_FAILED : EXIT_OK);
+        }
+        if (pid < 0) {
+            std::fprintf(stderr, "kelda-cli: Cannot start a worker process.\n");
+            break;
+        }
+        workers.push_back(pid);
+    }
+    bool bOk = WaitForWorkers(workers, shared, nTotal) && static_cast<int>(workers.size()) == nJobs;
+    CMatchResult result;
+    for (std::FILE* pFile : files) {
+        bOk = bOk && ReadRecords(options, pFile, result);
+        std::fclose(pFile);
+    }
+    munmap(pMemory, sizeof(CShared));
+    if (!bOk || result.m_nGames != nTotal) {
+        std::fprintf(stderr, "kelda-cli: A worker process failed; no results.\n");
+        return EXIT_FAILED;
+    }
+    if (options.m_bJson)
+        PrintJson(result);
+    else
+        PrintText(result);
+    return EXIT_OK;
+}
+
+}  // namespace
+
+int MatchCommand(std::span<const std::string> args)
+{
+    CMatchOptions options;
+    if (std::string error = ParseMatch(args, options); !error.empty())
+        return UsageError("match", error);
+    return RunMatch(options);
+}

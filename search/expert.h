@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/move.h"
+#include "engine/state.h"
+#include "opponentmodel.h"
+
+// How long the Expert thinks about one turn: a number of playouts, a time, or both (whichever
+// ends first; 0 is no limit, and without either limit it plays DEFAULT_PLAYOUTS).
+struct CSearchBudget
+{
+    static constexpr int DEFAULT_PLAYOUTS = 800;
+
+    int m_nPlayouts = DEFAULT_PLAYOUTS;
+    int m_nTimeMs = 0;
+    int m_nThreads = 1;
+};
+
+// The Expert style: a Monte Carlo tree search per turn, on one tree per thread (root parallel),
+// whose playouts through each root turn are added up at the end. Its random draws come from its
+// own generator, seeded at construction; with one thread and a playout budget the same seed gives
+// the same turns.
+class CExpertSearch
+{
+public:
+    CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed);
+
+    // The turn of the position's player to move: false, and an empty turn, when there is none.
+    // A turn that wins at once is taken without searching. A stop request (pStop set true, from
+    // any thread) ends the search within a playout or two and returns the best turn so far.
+    bool Choose(const CState& state, CMove& move, const std::atomic<bool>* pStop = nullptr);
+
+    // Learns from the turns of the game so far how the other players play (see COpponentModel);
+    // the choices that follow use it. A new search knows nothing of them.
+    void Learn(const std::vector<CMove>& history) { m_Model.Learn(history); }
+
+    // Playouts of the last choice, over all threads.
+    long long GetPlayouts() const { return m_nPlayouts; }
+
+private:
+    CSearchBudget m_Budget;
+    COpponentModel m_Model;
+    std::uint64_t m_nSeed;
+    long long m_nPlayouts = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/move.h"
+
+// What the search has learnt about each player from the turns of the game so far. A player whose
+// every turn was one of the best by the Smart score (or every one by the Stupid score) is expected
+// to go on so: the search then spreads that player's replies evenly over its best turns by that
+// score, as those styles pick among equal scores. Anyone else (a person, the Random style, or a
+// player who has not moved yet) may play anything.
+class COpponentModel
+{
+public:
+    enum { UNKNOWN = 0, SMART = 1, STUPID = 2 };
+
+    // Replays the turns from the starting position, as far as they are the legal turns of the
+    // player to move there.
+    void Learn(const std::vector<CMove>& history);
+    // UNKNOWN, SMART or STUPID.
+    int Get(int nPlayer) const { return m_nModel[nPlayer]; }
+
+private:
+    int m_nModel[4] = {UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN};
+};

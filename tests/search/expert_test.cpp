@@ -1,0 +1,172 @@
+// The Expert's search: legal answers in any position, wins taken at once, the same turns for the
+// same seed, and a stop request honoured.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <random>
+#include <vector>
+
+#include "engine/state.h"
+#include "search/expert.h"
+#include "tests/engine/positions.h"
+
+namespace {
+
+// Positions reached by random play from the start, with every player to move somewhere among
+// them; the games that end on the way are skipped.
+std::vector<CState> RandomPositions(int nCount, unsigned nSeed)
+{
+    std::mt19937 random(nSeed);
+    std::vector<CState> positions;
+    while (static_cast<int>(positions.size()) < nCount) {
+        CState state;
+        state.SetUp();
+        const int nTurns = static_cast<int>(random() % 16);
+        for (int i = 0; i < nTurns && state.GetWinner() == PLAYER_NONE; ++i) {
+            const int n = state.GenerateMoves(state.GetCurrentPlayer(), true);
+            if (n == 0)
+                break;
+            CMove move = state.GetMoves()[random() % n];
+            state.Apply(move, true, true);
+        }
+        if (state.GetWinner() == PLAYER_NONE)
+            positions.push_back(state);
+    }
+    return positions;
+}
+
+// True when some turn of the position's player wins the game at once.
+bool HasWinningTurn(const CState& position)
+{
+    CState state(position);
+    const int nPlayer = state.GetCurrentPlayer();
+    state.GenerateMoves(nPlayer, false);
+    for (CMove slide : state.GetMoves()) {
+        CState after(position);
+        after.Apply(slide, true, false);
+        if (after.GetWinner() == nPlayer)
+            return true;
+    }
+    return false;
+}
+
+// The turn is one of the generated complete turns of the position, drop included.
+void ExpectLegal(const CState& position, const CMove& move)
+{
+    CState state(position);
+    state.GenerateMoves(state.GetCurrentPlayer(), true);
+    bool bFound = false;
+    for (const CMove& turn : state.GetMoves())
+        bFound = bFound
+            || (turn == move && turn.GetDrop() == move.GetDrop() && turn.GetBunny() == move.GetBunny()
+                && turn.GetCandidate() == move.GetCandidate());
+    EXPECT_TRUE(bFound) << move.GetFrom().GetLabel() << "-" << move.GetTo().GetLabel() << " "
+                        << move.GetDrop().GetLabel();
+}
+
+CSearchBudget Playouts(int n, int nThreads = 1)
+{
+    CSearchBudget budget;
+    budget.m_nPlayouts = n;
+    budget.m_nThreads = nThreads;
+    return budget;
+}
+
+TEST(ExpertSearch, TakesAWinAtOnce)
+{
+    const CState state = LastGreenPiecePosition();
+    CExpertSearch search(Playouts(50), 1);
+    CMove move;
+    ASSERT_TRUE(search.Choose(state, move));
+    EXPECT_EQ(move.GetTo(), CCoord(3, 4));
+    CState after(state);
+    after.Apply(move, true, true);
+    EXPECT_EQ(after.GetWinner(), PLAYER_RED);
+    EXPECT_EQ(search.GetPlayouts(), 0);
+}
+
+TEST(ExpertSearch, LegalTurnsInRandomPositions)
+{
+    int nPlayers[4] = {0, 0, 0, 0};
+    for (int nThreads : {1, 3}) {
+        CExpertSearch search(Playouts(40, nThreads), 7);
+        for (const CState& state : RandomPositions(30, 5 + nThreads)) {
+            ++nPlayers[state.GetCurrentPlayer()];
+            CMove move;
+            ASSERT_TRUE(search.Choose(state, move));
+            EXPECT_TRUE(move.IsComplete());
+            ExpectLegal(state, move);
+            if (HasWinningTurn(state)) {
+                CState after(state);
+                after.Apply(move, true, true);
+                EXPECT_EQ(after.GetWinner(), state.GetCurrentPlayer());
+            }
+        }
+    }
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        EXPECT_GT(nPlayers[p], 0) << p;
+}
+
+TEST(ExpertSearch, NoTurnWhenThePlayerHasNoneOrTheGameIsOver)
+{
+    // Red's only piece is walled into its corner: Red has no legal slide and would be eliminated.
+    const CState walledIn = MakePosition({{0, 0, PLAYER_RED},
+                                          {1, 0, PLAYER_GREEN},
+                                          {1, 1, PLAYER_GREEN},
+                                          {0, 1, PLAYER_BLUE},
+                                          {8, 8, PLAYER_BLUE}},
+                                         PLAYER_RED);
+    const CState over = MakePosition({{0, 4, PLAYER_RED}, {8, 8, PLAYER_BLUE}}, PLAYER_BLUE);
+    for (const CState& state : {walledIn, over}) {
+        CExpertSearch search(Playouts(20), 1);
+        CMove move;
+        move.SetPlayer(PLAYER_RED);
+        EXPECT_FALSE(search.Choose(state, move));
+        EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
+    }
+}
+
+TEST(ExpertSearch, SameSeedSameTurns)
+{
+    const std::vector<CState> positions = RandomPositions(6, 11);
+    auto choices = [&](std::uint64_t nSeed) {
+        CExpertSearch search(Playouts(120), nSeed);
+        std::vector<CMove> moves;
+        for (const CState& state : positions) {
+            CMove move;
+            search.Choose(state, move);
+            moves.push_back(move);
+        }
+        return moves;
+    };
+    const std::vector<CMove> first = choices(3), second = choices(3);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_TRUE(first[i] == second[i]) << i;
+        EXPECT_EQ(first[i].GetDrop(), second[i].GetDrop()) << i;
+    }
+}
+
+// A search without a playout limit and a minute to think ends soon after it is asked to, with a
+// legal turn. How soon is measured by the benchmarks.
+TEST(ExpertSearch, StopsWhenAsked)
+{
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = 60000;
+    budget.m_nThreads = 2;
+    CState state;
+    state.SetUp();
+    CExpertSearch search(budget, 1);
+    std::atomic<bool> bStop = false;
+    CMove move;
+    auto result = std::async(std::launch::async, [&] { return search.Choose(state, move, &bStop); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    bStop = true;
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(result.get());
+    ExpectLegal(state, move);
+}
+
+}  // namespace

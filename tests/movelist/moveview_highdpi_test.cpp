@@ -26,13 +26,7 @@ struct CListOnScreen
 
     CListOnScreen(CKeldaDoc& doc, const QSize& size, double dRatio) : view(&doc)
     {
-        QScreen* pScreen = ScreenOfRatio(dRatio);
-        QVERIFY(pScreen);
-        view.setScreen(pScreen);
-        view.move(pScreen->geometry().topLeft() + QPoint(10, 10));
-        view.resize(size);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(ShowOnScreen(view, size, dRatio));
         QCOMPARE(view.viewport()->devicePixelRatioF(), dRatio);
     }
 
@@ -186,6 +180,10 @@ void CMoveViewHighDpiTest::ListAtTheScreensResolution()
     QCOMPARE(fine.Painted().pixel(Device(RowDisc(n + 1), dRatio)), PlayerColour(pending.GetPlayer()));
     fine.view.InvalidateAll();
     QCOMPARE(fine.Painted(), painted);
+
+    // Moved to the other screen, the pane is drawn anew for it.
+    QVERIFY(ShowOnScreen(plain.view, size, dRatio));
+    QTRY_COMPARE(plain.Painted(), painted);
 }
 
 void CMoveViewHighDpiTest::ScrollingKeepsEveryDevicePixel_data()
@@ -230,14 +228,6 @@ void CMoveViewHighDpiTest::ScrollingKeepsEveryDevicePixel()
     QVERIFY(matches(3));
 }
 
-int main(int argc, char** argv)
-{
-    const QTemporaryDir dir;
-    if (!UseVirtualScreens(dir))
-        return 1;
-    QApplication app(argc, argv);
-    CMoveViewHighDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VIRTUAL_SCREENS_TEST_MAIN(CMoveViewHighDpiTest)
 
 #include "moveview_highdpi_test.moc"

@@ -172,12 +172,20 @@ void CMoveViewHighDpiTest::ListAtTheScreensResolution()
         QVERIFY2(!shades1.contains(shades), qPrintable(QString::number(r)));
     }
 
-    // The board view draws the row of a slide still to be dropped straight onto the pane.
-    // Its mover is not the one the head of the row shows.
+    // The board view draws the row of a slide still to be dropped straight onto the pane, and
+    // the counts after it, here those of the start. The row's mover is not the one the head of
+    // the row shows.
     CMove pending = game.GetMove(0);
     pending.SetPlayer(game.GetCurrentPlayer() % 3 + 1);
+    CState start;
+    start.SetUp();
+    QVERIFY(start.GetCount(PLAYER_RED) != game.GetState().GetCount(PLAYER_RED));
     fine.view.DrawTurnRow(nullptr, n + 1, &pending);
-    QCOMPARE(fine.Painted().pixel(Device(RowDisc(n + 1), dRatio)), PlayerColour(pending.GetPlayer()));
+    fine.view.DrawPieceCounts(nullptr, &start);
+    const QImage drawn = fine.Painted();
+    QCOMPARE(drawn.pixel(Device(RowDisc(n + 1), dRatio)), PlayerColour(pending.GetPlayer()));
+    const QRect redCount = Device(QRect(36, 13, 20, 14), dRatio);
+    QVERIFY(drawn.copy(redCount) != painted.copy(redCount));
     fine.view.InvalidateAll();
     QCOMPARE(fine.Painted(), painted);
 

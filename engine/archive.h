@@ -5,8 +5,19 @@
 #include <span>
 #include <vector>
 
+// Where a loading archive takes its bytes from when they are not all in memory: a file, say,
+// read a piece at a time as it is parsed.
+class CByteSource
+{
+public:
+    virtual ~CByteSource() = default;
+    // Fills the whole buffer with the next bytes; false when they cannot be had.
+    virtual bool Fill(std::span<std::uint8_t> buffer) = 0;
+};
+
 // A binary stream of 32-bit little-endian integers, either storing into a growing buffer or
-// loading from a fixed one. Reading past the end yields 0 and sets a flag instead of throwing.
+// loading from bytes in memory or from a source. Reading past the end yields 0 and sets a flag
+// instead of throwing.
 class CArchive
 {
 public:
@@ -14,6 +25,11 @@ public:
     CArchive();
     // A loading archive over bytes that must outlive it.
     explicit CArchive(std::span<const std::uint8_t> data);
+    // A loading archive over the nSize bytes a source gives, taken from it in pieces of at most
+    // CHUNK_SIZE. A source that fails ends the data there.
+    CArchive(CByteSource& source, std::size_t nSize);
+
+    static constexpr std::size_t CHUNK_SIZE = 64 * 1024;
 
     bool IsStoring() const { return m_bStoring; }
     bool IsLoading() const { return !m_bStoring; }
@@ -24,17 +40,21 @@ public:
     std::int32_t Read();
 
     bool ReadPastEnd() const { return m_bPastEnd; }
-    // Marks the data as unusable, as if it had ended early.
-    void SetPastEnd() { m_bPastEnd = true; }
-    std::size_t Remaining() const { return m_data.size() - m_nPos; }
+    // The bytes a loading archive has still to read.
+    std::size_t Remaining() const { return m_nRemaining; }
     const std::vector<std::uint8_t>& Buffer() const { return m_buffer; }
-    // The bytes a loading archive reads from.
-    std::span<const std::uint8_t> Data() const { return m_data; }
 
 private:
+    bool Refill();
+
     bool m_bStoring;
     bool m_bPastEnd = false;
     std::vector<std::uint8_t> m_buffer;
+    // Loading: the bytes at hand (all of them, or the source's latest piece) and the place in
+    // them, and how many bytes are left in all.
     std::span<const std::uint8_t> m_data;
     std::size_t m_nPos = 0;
+    std::size_t m_nRemaining = 0;
+    CByteSource* m_pSource = nullptr;
+    std::vector<std::uint8_t> m_chunk;
 };

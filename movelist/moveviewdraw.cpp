@@ -97,14 +97,15 @@ constexpr std::size_t ROW_KEY_SIZE = 12;
 // Two rows, the winner and the highlight.
 static_assert(std::tuple_size_v<CListWindow::Key> == 2 * ROW_KEY_SIZE + 2);
 
-void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves, const CMove* pMove)
+void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves,
+            const std::optional<CMove>& move)
 {
     key[nIndex] = nRow > nShownMoves ? 0 : nRow == 0 ? 1 : 2;
-    if (pMove)
+    if (move)
         for (const int nValue :
-             {pMove->GetPlayer(), pMove->GetBunny(), pMove->GetCandidate(), pMove->GetCaptures(),
-              pMove->GetWinnerFlag(), pMove->GetFrom().x, pMove->GetFrom().y, pMove->GetTo().x,
-              pMove->GetTo().y, pMove->GetDrop().x, pMove->GetDrop().y})
+             {move->GetPlayer(), move->GetBunny(), move->GetCandidate(), move->GetCaptures(),
+              move->GetWinnerFlag(), move->GetFrom().x, move->GetFrom().y, move->GetTo().x,
+              move->GetTo().y, move->GetDrop().x, move->GetDrop().y})
             key[++nIndex] = nValue;
 }
 
@@ -122,21 +123,21 @@ CListWindow::Key CMoveView::BandKey(int nBand) const
         return key;
     }
     PutRow(key, 0, nBand - 1, m_nShownMoves, ShownTurn(nBand - 1));
-    const CMove* pMove = ShownTurn(nBand);
-    PutRow(key, ROW_KEY_SIZE, nBand, m_nShownMoves, pMove);
-    if (pMove && pMove->IsWinner())
+    const std::optional<CMove> move = ShownTurn(nBand);
+    PutRow(key, ROW_KEY_SIZE, nBand, m_nShownMoves, move);
+    if (move && move->IsWinner())
         key[2 * ROW_KEY_SIZE] = m_shownState.GetWinner();
     key[2 * ROW_KEY_SIZE + 1] = nBand == m_nShownHighlight;
     return key;
 }
 
-// The turn that row r shows, null for the start row and below the list. A game cut short since
+// The turn that row r shows, none for the start row and below the list. A game cut short since
 // the last full repaint shows no turns it no longer has.
-const CMove* CMoveView::ShownTurn(int nRow) const
+std::optional<CMove> CMoveView::ShownTurn(int nRow) const
 {
     if (nRow < 1 || nRow > std::min(m_nShownMoves, m_pGame->GetNumMoves()))
-        return nullptr;
-    return &m_pGame->GetHistory()[static_cast<std::size_t>(nRow - 1)];
+        return std::nullopt;
+    return m_pGame->GetMove(nRow - 1);
 }
 
 // Draws the device lines of a stripe as a full repaint would: the background, the panels, the
@@ -155,8 +156,8 @@ void CMoveView::ComposeStripe(const CListWindow::Stripe& stripe)
     const int nLast = std::min(CListWindow::BandOf(yBottom - 1), m_nShownMoves);
     const int nWinner = m_shownState.GetWinner();
     for (int r = std::max(CListWindow::BandOf(yTop) - 1, 0); r <= nLast; ++r)
-        if (const CMove* pMove = ShownTurn(r); pMove || r == 0)
-            DrawRow(dc, r, pMove, nWinner);
+        if (const std::optional<CMove> move = ShownTurn(r); move || r == 0)
+            DrawRow(dc, r, move ? &*move : nullptr, nWinner);
     for (const CDirectDrawing& drawing : m_directDrawings)
         DrawDirect(dc, drawing);
 }

@@ -59,13 +59,18 @@ void DrawDisc(QPainter& dc, const QRect& box, int nPlayer)
 
 void CMoveView::OnDraw(QPainter& dc)
 {
-    m_window.MoveTo(viewport()->size(), verticalScrollBar()->value());
+    const double dRatio = viewport()->devicePixelRatioF();
+    m_window.MoveTo(viewport()->size(), verticalScrollBar()->value(), dRatio);
     if (m_bRecompose)
         ReadShownGame();
     for (const CListWindow::Stripe& stripe :
          m_window.TakeStale([this](int nBand) { return BandKey(nBand); }))
         ComposeStripe(stripe);
+    // Each device pixel of the image lands on one pixel of the screen: the painter's scale from
+    // logical to device pixels is undone, and the copy is a plain blit.
     dc.setCompositionMode(QPainter::CompositionMode_Source);
+    if (dRatio != 1.0)
+        dc.setWorldTransform(QTransform::fromScale(1 / dRatio, 1 / dRatio));
     dc.drawImage(QPoint(0, 0), m_window.GetImage());
 }
 
@@ -135,16 +140,16 @@ std::optional<CMove> CMoveView::ShownTurn(int nRow) const
     return m_pGame->GetMove(nRow - 1);
 }
 
-// Draws the picture's lines of a stripe as a full repaint would: the background, the panels, the
+// Draws the device lines of a stripe as a full repaint would: the background, the panels, the
 // highlight, the rows that reach into the stripe in their order, then the direct drawings.
 void CMoveView::ComposeStripe(const CListWindow::Stripe& stripe)
 {
-    const auto [yTop, yBottom] = stripe;
     QPainter dc(&m_window.GetImage());
-    dc.translate(0, -m_window.GetTop());
-    const QRect area(0, yTop, viewport()->width(), yBottom - yTop);
+    const QRect area = m_window.ImageArea(stripe);
     dc.setClipRect(area);
     dc.fillRect(area, QColor(g_crPaneBack));
+    dc.setTransform(m_window.PictureToImage());
+    const auto [yTop, yBottom] = m_window.ToLogical(stripe);
     if (CListWindow::BandOf(yTop) == 0)
         DrawPlayerPanels(dc);
     DrawRowHighlight(dc);
@@ -177,7 +182,7 @@ void CMoveView::AddDirectDrawing(const CDirectDrawing& drawing)
     if (m_window.GetImage().isNull())
         return;
     QPainter dc(&m_window.GetImage());
-    dc.translate(0, -m_window.GetTop());
+    dc.setTransform(m_window.PictureToImage());
     DrawDirect(dc, drawing);
     viewport()->update();
 }

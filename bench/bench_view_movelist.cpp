@@ -1,9 +1,11 @@
-// The move list with histories of 100 and 1,000,000 turns: opening a saved game until the list
-// shows its end, and the repaint after one more turn, as the board view asks for it in play.
+// The move list with histories of 100 to 1,000,000 turns, on screens of device pixel ratio 1 and
+// 2: opening a saved game until the list shows its end, the repaint after one more turn, as the
+// board view asks for it in play, and a scroll by one row.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <climits>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "engine/game.h"
 #include "engine/settings.h"
 #include "movelist/moveview.h"
+#include "tests/boardview/virtualscreens.h"
 
 namespace {
 
@@ -51,7 +54,8 @@ std::string SaveHistory(const QTemporaryDir& dir, int nTurns)
     return path.toStdString();
 }
 
-// A list pane of the program's width beside a board of 1280 x 800.
+// A list pane of the program's width beside a board of 1280 x 800. The arguments are the length
+// of the history and the screen's device pixel ratio.
 struct CListFixture
 {
     QTemporaryDir dir;
@@ -62,6 +66,9 @@ struct CListFixture
     explicit CListFixture(const benchmark::State& state)
         : path(SaveHistory(dir, static_cast<int>(state.range(0))))
     {
+        QScreen* pScreen = ScreenOfRatio(static_cast<double>(state.range(1)));
+        view.setScreen(pScreen);
+        view.move(pScreen->geometry().topLeft());
         view.resize(180, 740);
         view.show();
         QCoreApplication::processEvents();
@@ -114,12 +121,32 @@ void BM_TurnRepaint(benchmark::State& state)
     }
 }
 
+// The wheel's step of one row down and back up again in the middle of the history, each step
+// shown: the lines still in sight move, and the row that comes into sight is drawn.
+void BM_ScrollByRow(benchmark::State& state)
+{
+    CListFixture fixture(state);
+    if (!fixture.Open()) {
+        state.SkipWithError("the history does not load");
+        return;
+    }
+    QScrollBar* pBar = fixture.view.verticalScrollBar();
+    const int nMiddle = pBar->maximum() / 2;
+    int nStep = 0;
+    for (auto _ : state) {
+        pBar->setValue(nMiddle + CMoveView::ROW_HEIGHT * (nStep++ % 2));
+        fixture.view.viewport()->repaint();
+    }
+}
+
 void HistoryLengths(benchmark::internal::Benchmark* pBenchmark)
 {
-    pBenchmark->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+    pBenchmark->ArgNames({"turns", "ratio"})->ArgsProduct({{100, 10'000, 1'000'000}, {1, 2}});
+    pBenchmark->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
 
 BENCHMARK(BM_OpenHistory)->Apply(HistoryLengths);
 BENCHMARK(BM_TurnRepaint)->Apply(HistoryLengths);
+BENCHMARK(BM_ScrollByRow)->Apply(HistoryLengths);

@@ -27,7 +27,7 @@ CExpertWorker::~CExpertWorker()
     Cancel();
 }
 
-void CExpertWorker::Start(const CState& state, const std::vector<CMove>& history)
+void CExpertWorker::Start(const CState& state, const CHistory& history)
 {
     Cancel();
     m_bStop = false;

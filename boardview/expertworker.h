@@ -3,8 +3,8 @@
 #include <QObject>
 #include <atomic>
 #include <thread>
-#include <vector>
 
+#include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "search/expert.h"
@@ -26,7 +26,7 @@ public:
 
     // Starts thinking about the turn of the position's player to move, cancelling any search
     // still running; the turns that led there tell the search how the other players play.
-    void Start(const CState& state, const std::vector<CMove>& history);
+    void Start(const CState& state, const CHistory& history);
     // Stops a running search at once and drops its turn; false when none was running.
     bool Cancel();
     bool IsThinking() const { return m_bThinking; }

@@ -76,6 +76,16 @@ bool ResolveLinks(const std::string& path, std::string& resolved, int& nError)
     }
 }
 
+// One read, tried again when a signal cuts it short.
+ssize_t ReadSome(int fd, std::span<std::uint8_t> buffer)
+{
+    for (;;) {
+        const ssize_t nRead = ::read(fd, buffer.data(), buffer.size());
+        if (nRead >= 0 || errno != EINTR)
+            return nRead;
+    }
+}
+
 bool WriteAll(int fd, std::span<const std::uint8_t> data, int& nError)
 {
     while (!data.empty()) {
@@ -90,6 +100,19 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data, int& nError)
     }
     return true;
 }
+
+// A sink that writes to an open file and remembers the first error.
+class CFileWriter final : public CByteSink
+{
+public:
+    explicit CFileWriter(int fd) : m_fd(fd) {}
+    bool Write(std::span<const std::uint8_t> bytes) override { return WriteAll(m_fd, bytes, m_nError); }
+    int GetError() const { return m_nError; }
+
+private:
+    int m_fd;
+    int m_nError = 0;
+};
 
 // The permissions a newly created file gets: everyone may read and write, less the umask.
 mode_t NewFileMode()
@@ -112,17 +135,22 @@ int SyncFolder(const std::string& folder)
 
 }  // namespace
 
-bool ReadRegularFile(const std::string& path, std::size_t nMaxSize, std::vector<std::uint8_t>& data,
-                     std::string& error)
+CFileReader::~CFileReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CFileReader::Open(const std::string& path, std::size_t nMaxSize, std::string& error)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
-    CFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) {
+    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0) {
         error = SystemError("Cannot open", path, errno);
         return false;
     }
     struct stat st;
-    if (::fstat(file.Get(), &st) != 0) {
+    if (::fstat(m_fd, &st) != 0) {
         error = SystemError("Cannot read", path, errno);
         return false;
     }
@@ -131,36 +159,44 @@ bool ReadRegularFile(const std::string& path, std::size_t nMaxSize, std::vector<
                            S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
         return false;
     }
-    const auto tooLarge = [&] {
+    if (static_cast<std::uintmax_t>(st.st_size) > nMaxSize) {
         error = FormatText("\"%s\" is not a Kelda game that can be loaded. It is larger than any "
                            "saved game (over %zu MiB).",
                            path.c_str(), nMaxSize >> 20);
         return false;
-    };
-    if (static_cast<std::uintmax_t>(st.st_size) > nMaxSize)
-        return tooLarge();
-
-    // The size is only a hint: the file may change while it is read.
-    data.clear();
-    data.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t nRead = ::read(file.Get(), buffer, sizeof buffer);
-        if (nRead == 0)
-            return true;
-        if (nRead < 0) {
-            if (errno == EINTR)
-                continue;
-            error = SystemError("Cannot read", path, errno);
-            return false;
-        }
-        if (data.size() + static_cast<std::size_t>(nRead) > nMaxSize)
-            return tooLarge();
-        data.insert(data.end(), buffer, buffer + nRead);
     }
+    m_strPath = path;
+    m_nSize = static_cast<std::size_t>(st.st_size);
+    return true;
 }
 
-bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data, std::string& error)
+bool CFileReader::Fill(std::span<std::uint8_t> buffer)
+{
+    const auto fail = [this](int nError) {
+        m_strError = nError != 0
+            ? SystemError("Cannot read", m_strPath, nError)
+            : FormatText("Cannot read \"%s\": the file changed while it was read.", m_strPath.c_str());
+        return false;
+    };
+    while (!buffer.empty()) {
+        const ssize_t nRead = ReadSome(m_fd, buffer);
+        if (nRead <= 0)
+            return fail(nRead < 0 ? errno : 0);
+        buffer = buffer.subspan(static_cast<std::size_t>(nRead));
+        m_nRead += static_cast<std::size_t>(nRead);
+    }
+    // With the last piece the file must end, as it did when it was opened.
+    if (m_nRead >= m_nSize) {
+        std::uint8_t extra;
+        const ssize_t nRead = ReadSome(m_fd, {&extra, 1});
+        if (nRead != 0)
+            return fail(nRead < 0 ? errno : 0);
+    }
+    return true;
+}
+
+bool WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
+                     std::string& error)
 {
     std::string target;
     int nError = 0;
@@ -199,8 +235,9 @@ bool WriteFileSafely(const std::string& path, std::span<const std::uint8_t> data
         error = SystemError("Cannot save to", path, nCode);
         return false;
     };
-    if (!WriteAll(file.Get(), data, nError))
-        return fail(nError);
+    CFileWriter writer(file.Get());
+    if (!store(writer))
+        return fail(writer.GetError());
     // Folders that keep no permissions (a FAT stick, say) may refuse this; the file then keeps the
     // private mode it was created with, and the save goes on.
     ::fchmod(file.Get(), mode);

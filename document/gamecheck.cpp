@@ -4,20 +4,13 @@
 
 #include "engine/settings.h"
 #include "engine/format.h"
-#include "engine/game.h"
+#include "engine/move.h"
+#include "engine/state.h"
 
 namespace {
 
 // Offset of the turn count in a saved game: it follows the six settings values.
 constexpr std::size_t TURN_COUNT_OFFSET = 24;
-
-std::int32_t ReadInt(std::span<const std::uint8_t> data, std::size_t nOffset)
-{
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<std::uint32_t>(data[nOffset + i]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
 
 std::string CellText(const CCoord& c)
 {
@@ -28,6 +21,8 @@ bool IsPlayer(int n)
 {
     return n >= PLAYER_RED && n <= PLAYER_BLUE;
 }
+
+}  // namespace
 
 std::string CheckMove(const CMove& move, int nTurn)
 {
@@ -53,23 +48,20 @@ std::string CheckMove(const CMove& move, int nTurn)
     return {};
 }
 
-}  // namespace
-
-std::string CheckFileLength(std::span<const std::uint8_t> data)
+std::string CheckFileLength(std::size_t nSize, std::int32_t nMoves)
 {
-    if (data.size() < TURN_COUNT_OFFSET + 4)
+    if (nSize < TURN_COUNT_OFFSET + 4)
         return FormatText("The file is too short to be a saved game: it has %zu bytes, and a game "
                           "without turns has %" PRId64 ".",
-                          data.size(), SavedGameSize(0));
-    const std::int32_t nMoves = ReadInt(data, TURN_COUNT_OFFSET);
+                          nSize, SavedGameSize(0));
     if (nMoves < 0)
         return FormatText("The file gives a negative number of turns (%d).", nMoves);
     const std::int64_t nExpected = SavedGameSize(nMoves);
-    const auto nSize = static_cast<std::int64_t>(data.size());
-    if (nSize != nExpected)
+    const auto nBytes = static_cast<std::int64_t>(nSize);
+    if (nBytes != nExpected)
         return FormatText("The file is %s than a saved game of %d turns: it has %" PRId64
                           " bytes instead of %" PRId64 ".",
-                          nSize < nExpected ? "shorter" : "longer", nMoves, nSize, nExpected);
+                          nBytes < nExpected ? "shorter" : "longer", nMoves, nBytes, nExpected);
     return {};
 }
 
@@ -87,13 +79,8 @@ std::string CheckSettings(const CSettings& settings)
     return {};
 }
 
-std::string CheckGame(const CGame& game)
+std::string CheckPosition(const CState& state)
 {
-    for (int i = 0; i < game.GetNumMoves(); ++i)
-        if (std::string error = CheckMove(game.GetHistory()[i], i + 1); !error.empty())
-            return error;
-
-    const CState& state = game.GetState();
     if (!IsPlayer(state.GetCurrentPlayer()))
         return FormatText("The player to move is %d; players are 1 to 3.", state.GetCurrentPlayer());
 

@@ -1,11 +1,11 @@
 #include "keldadoc.h"
 
 #include <filesystem>
-#include <vector>
 
 #include "engine/archive.h"
 #include "engine/format.h"
 #include "engine/game.h"
+#include "engine/history.h"
 #include "engine/settings.h"
 #include "fileio.h"
 #include "gamecheck.h"
@@ -18,7 +18,7 @@ bool CKeldaDoc::Serialize(CArchive& ar, std::string* pError)
 {
     if (ar.IsStoring()) {
         g_Settings.Serialize(ar);
-        m_pGame->Serialize(ar);
+        m_pGame->Store(ar);
         return true;
     }
 
@@ -27,22 +27,35 @@ bool CKeldaDoc::Serialize(CArchive& ar, std::string* pError)
             *pError = std::move(text);
         return false;
     };
-    if (std::string error = CheckFileLength(ar.Data()); !error.empty())
-        return fail(error);
+    const std::size_t nSize = ar.Remaining();
     CSettings settings;
     settings.Serialize(ar);
+    const std::int32_t nMoves = ar.Read();
+    if (std::string error = CheckFileLength(nSize, nMoves); !error.empty())
+        return fail(error);
     if (std::string error = CheckSettings(settings); !error.empty())
         return fail(error);
-    // The copy takes the loaded turns and position; the game in play is not touched until the
-    // whole file has been read and found sound.
-    CGame loaded(*m_pGame);
-    loaded.Serialize(ar);
+    // Each turn is checked before it is kept, so that only turns that fit the history get there.
+    // The game in play is not touched until the whole file has been read and found sound.
+    CHistory history;
+    history.reserve(static_cast<std::size_t>(nMoves));
+    for (int i = 0; i < nMoves; ++i) {
+        CMove move;
+        move.Serialize(ar);
+        if (ar.ReadPastEnd())
+            break;
+        if (std::string error = CheckMove(move, i + 1); !error.empty())
+            return fail(error);
+        history.push_back(move);
+    }
+    CState position;
+    position.Serialize(ar);
     if (ar.ReadPastEnd())
         return fail("The file ends before the saved game does.");
-    if (std::string error = CheckGame(loaded); !error.empty())
+    if (std::string error = CheckPosition(position); !error.empty())
         return fail(error);
     g_Settings = settings;
-    *m_pGame = std::move(loaded);
+    m_pGame->Restore(std::move(history), position);
     return true;
 }
 
@@ -56,14 +69,18 @@ constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} << 20;
 
 bool CKeldaDoc::OnOpenDocument(const std::string& path, std::string& error)
 {
-    std::vector<std::uint8_t> data;
-    if (!ReadRegularFile(path, MAX_FILE_SIZE, data, error))
+    // The file is parsed as it is read, so that its bytes are never all in memory at once.
+    CFileReader file;
+    if (!file.Open(path, MAX_FILE_SIZE, error))
         return false;
-    CArchive ar(data);
+    CArchive ar(file, file.GetSize());
     std::string reason;
     if (!Serialize(ar, &reason)) {
-        error = FormatText("\"%s\" is not a Kelda game that can be loaded. %s", path.c_str(),
-                           reason.c_str());
+        // A file that could not be read to its end says so rather than what its end lacks.
+        error = !file.GetError().empty()
+            ? file.GetError()
+            : FormatText("\"%s\" is not a Kelda game that can be loaded. %s", path.c_str(),
+                         reason.c_str());
         return false;
     }
     m_strPathName = path;
@@ -73,9 +90,13 @@ bool CKeldaDoc::OnOpenDocument(const std::string& path, std::string& error)
 
 bool CKeldaDoc::OnSaveDocument(const std::string& path, std::string& error)
 {
-    CArchive ar;
-    Serialize(ar);
-    if (!WriteFileSafely(path, ar.Buffer(), error))
+    // The game goes to the file a piece at a time, so that a long history is never held twice.
+    const auto store = [this](CByteSink& sink) {
+        CArchive ar(sink);
+        Serialize(ar);
+        return ar.Flush();
+    };
+    if (!WriteFileSafely(path, store, error))
         return false;
     m_strPathName = path;
     m_bModified = false;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "engine/archive.h"
 
@@ -50,23 +51,17 @@ void CGame::TakeBack(int nMoves, const CState& position)
     m_State = position;
 }
 
-void CGame::Serialize(CArchive& ar)
+void CGame::Store(CArchive& ar) const
 {
-    if (ar.IsStoring()) {
-        ar.Write(GetNumMoves());
-        for (CMove& move : m_History)
-            move.Serialize(ar);
-    } else {
-        m_History.clear();
-        const int nMoves = ar.Read();
-        // A count that the rest of the data cannot hold is a broken file, not a reason to loop.
-        if (nMoves < 0 || static_cast<std::size_t>(nMoves) > ar.Remaining() / CMove::STORED_SIZE) {
-            ar.SetPastEnd();
-            return;
-        }
-        m_History.resize(nMoves);
-        for (CMove& move : m_History)
-            move.Serialize(ar);
-    }
-    m_State.Serialize(ar);
+    ar.Write(GetNumMoves());
+    for (CMove move : m_History)
+        move.Serialize(ar);
+    CState state(m_State);
+    state.Serialize(ar);
+}
+
+void CGame::Restore(CHistory history, const CState& position)
+{
+    m_History = std::move(history);
+    m_State = position;
 }

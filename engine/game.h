@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "history.h"
 #include "move.h"
 #include "state.h"
 
@@ -29,12 +28,15 @@ public:
     int GetCurrentPlayer() const { return m_State.GetCurrentPlayer(); }
     int GetNumMoves() const { return static_cast<int>(m_History.size()); }
     CMove GetMove(int nIndex) const { return m_History[nIndex]; }
-    const std::vector<CMove>& GetHistory() const { return m_History; }
+    const CHistory& GetHistory() const { return m_History; }
 
-    // The number of turns, the turns oldest first, then the position.
-    void Serialize(CArchive& ar);
+    // Writes the number of turns, the turns oldest first, then the position.
+    void Store(CArchive& ar) const;
+    // Puts a saved game in place: its turns and its position. The loader reads and checks them
+    // first, turn by turn.
+    void Restore(CHistory history, const CState& position);
 
 private:
     CState m_State;
-    std::vector<CMove> m_History;
+    CHistory m_History;
 };

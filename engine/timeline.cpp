@@ -44,11 +44,11 @@ bool PlayIfLegal(CState& state, const CMove& recorded)
 
 // Whether the turns lead from the start to the stored position. A game can also end by
 // eliminating the player to move, who had no legal turn; the history does not record that.
-bool ReplaysTo(const std::vector<CMove>& history, const CState& stored)
+bool ReplaysTo(const CHistory& history, const CState& stored)
 {
     CState state;
     state.SetUp();
-    for (const CMove& move : history)
+    for (const CMove move : history)
         if (!PlayIfLegal(state, move))
             return false;
     if (SamePosition(state, stored))
@@ -87,9 +87,8 @@ CState CTimeline::PositionAfter(const CGame& game, int nTurns) const
 {
     nTurns = std::clamp(nTurns, m_nFirstTurn, game.GetNumMoves());
     CState state = m_first;
-    const std::vector<CMove>& history = game.GetHistory();
     for (int i = m_nFirstTurn; i < nTurns; ++i) {
-        CMove move = history[i];
+        CMove move = game.GetMove(i);
         state.Apply(move, true, true);
     }
     return state;
@@ -103,7 +102,7 @@ int CTimeline::CountUndo(const CGame& game) const
     if (!HasPersonSeat())
         return 1;
     int nKeep = nMoves - 1;
-    while (nKeep > m_nFirstTurn && g_Settings.GetStyle(game.GetHistory()[nKeep].GetPlayer()) != STYLE_YOU)
+    while (nKeep > m_nFirstTurn && g_Settings.GetStyle(game.GetMove(nKeep).GetPlayer()) != STYLE_YOU)
         --nKeep;
     return nMoves - nKeep;
 }
@@ -117,7 +116,9 @@ void CTimeline::Undo(CGame& game, int nTurns)
     if (!CanRedo(game))
         m_undone.clear();
     const int nKeep = game.GetNumMoves() - nTurns;
-    m_undone.emplace_back(game.GetHistory().begin() + nKeep, game.GetHistory().end());
+    CHistory& group = m_undone.emplace_back();
+    for (int i = nKeep; i < game.GetNumMoves(); ++i)
+        group.push_back(game.GetMove(i));
     game.TakeBack(nKeep, PositionAfter(game, nKeep));
     m_nUndoneAt = nKeep;
 }
@@ -131,7 +132,7 @@ int CTimeline::Redo(CGame& game)
 {
     if (!CanRedo(game))
         return 0;
-    const std::vector<CMove> group = std::move(m_undone.back());
+    const CHistory group = std::move(m_undone.back());
     m_undone.pop_back();
     for (CMove move : group)
         game.PlayTurn(move);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "move.h"
+#include "history.h"
 #include "state.h"
 
 class CGame;
@@ -44,6 +44,6 @@ private:
     CState m_first;  // the position after the first known turn
     // The groups taken back, the latest last, and the number of turns the game had when the
     // last group was taken back or played again. Any other number means a turn was played since.
-    std::vector<std::vector<CMove>> m_undone;
+    std::vector<CHistory> m_undone;
     int m_nUndoneAt = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <optional>
 #include <vector>
 
 #include "engine/move.h"
@@ -89,7 +90,7 @@ private:
     void OnDraw(QPainter& dc);
     void ReadShownGame();
     CListWindow::Key BandKey(int nBand) const;
-    const CMove* ShownTurn(int nRow) const;
+    std::optional<CMove> ShownTurn(int nRow) const;
     void ComposeStripe(const CListWindow::Stripe& stripe);
     void DrawDirect(QPainter& dc, const CDirectDrawing& drawing);
     void AddDirectDrawing(const CDirectDrawing& drawing);

@@ -59,13 +59,18 @@ void DrawDisc(QPainter& dc, const QRect& box, int nPlayer)
 
 void CMoveView::OnDraw(QPainter& dc)
 {
-    m_window.MoveTo(viewport()->size(), verticalScrollBar()->value());
+    const double dRatio = viewport()->devicePixelRatioF();
+    m_window.MoveTo(viewport()->size(), verticalScrollBar()->value(), dRatio);
     if (m_bRecompose)
         ReadShownGame();
     for (const CListWindow::Stripe& stripe :
          m_window.TakeStale([this](int nBand) { return BandKey(nBand); }))
         ComposeStripe(stripe);
+    // Each device pixel of the image lands on one pixel of the screen: the painter's scale from
+    // logical to device pixels is undone, and the copy is a plain blit.
     dc.setCompositionMode(QPainter::CompositionMode_Source);
+    if (dRatio != 1.0)
+        dc.setWorldTransform(QTransform::fromScale(1 / dRatio, 1 / dRatio));
     dc.drawImage(QPoint(0, 0), m_window.GetImage());
 }
 
@@ -92,14 +97,15 @@ constexpr std::size_t ROW_KEY_SIZE = 12;
 // Two rows, the winner and the highlight.
 static_assert(std::tuple_size_v<CListWindow::Key> == 2 * ROW_KEY_SIZE + 2);
 
-void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves, const CMove* pMove)
+void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves,
+            const std::optional<CMove>& move)
 {
     key[nIndex] = nRow > nShownMoves ? 0 : nRow == 0 ? 1 : 2;
-    if (pMove)
+    if (move)
         for (const int nValue :
-             {pMove->GetPlayer(), pMove->GetBunny(), pMove->GetCandidate(), pMove->GetCaptures(),
-              pMove->GetWinnerFlag(), pMove->GetFrom().x, pMove->GetFrom().y, pMove->GetTo().x,
-              pMove->GetTo().y, pMove->GetDrop().x, pMove->GetDrop().y})
+             {move->GetPlayer(), move->GetBunny(), move->GetCandidate(), move->GetCaptures(),
+              move->GetWinnerFlag(), move->GetFrom().x, move->GetFrom().y, move->GetTo().x,
+              move->GetTo().y, move->GetDrop().x, move->GetDrop().y})
             key[++nIndex] = nValue;
 }
 
@@ -117,41 +123,41 @@ CListWindow::Key CMoveView::BandKey(int nBand) const
         return key;
     }
     PutRow(key, 0, nBand - 1, m_nShownMoves, ShownTurn(nBand - 1));
-    const CMove* pMove = ShownTurn(nBand);
-    PutRow(key, ROW_KEY_SIZE, nBand, m_nShownMoves, pMove);
-    if (pMove && pMove->IsWinner())
+    const std::optional<CMove> move = ShownTurn(nBand);
+    PutRow(key, ROW_KEY_SIZE, nBand, m_nShownMoves, move);
+    if (move && move->IsWinner())
         key[2 * ROW_KEY_SIZE] = m_shownState.GetWinner();
     key[2 * ROW_KEY_SIZE + 1] = nBand == m_nShownHighlight;
     return key;
 }
 
-// The turn that row r shows, null for the start row and below the list. A game cut short since
+// The turn that row r shows, none for the start row and below the list. A game cut short since
 // the last full repaint shows no turns it no longer has.
-const CMove* CMoveView::ShownTurn(int nRow) const
+std::optional<CMove> CMoveView::ShownTurn(int nRow) const
 {
     if (nRow < 1 || nRow > std::min(m_nShownMoves, m_pGame->GetNumMoves()))
-        return nullptr;
-    return &m_pGame->GetHistory()[static_cast<std::size_t>(nRow - 1)];
+        return std::nullopt;
+    return m_pGame->GetMove(nRow - 1);
 }
 
-// Draws the picture's lines of a stripe as a full repaint would: the background, the panels, the
+// Draws the device lines of a stripe as a full repaint would: the background, the panels, the
 // highlight, the rows that reach into the stripe in their order, then the direct drawings.
 void CMoveView::ComposeStripe(const CListWindow::Stripe& stripe)
 {
-    const auto [yTop, yBottom] = stripe;
     QPainter dc(&m_window.GetImage());
-    dc.translate(0, -m_window.GetTop());
-    const QRect area(0, yTop, viewport()->width(), yBottom - yTop);
+    const QRect area = m_window.ImageArea(stripe);
     dc.setClipRect(area);
     dc.fillRect(area, QColor(g_crPaneBack));
+    dc.setTransform(m_window.PictureToImage());
+    const auto [yTop, yBottom] = m_window.ToLogical(stripe);
     if (CListWindow::BandOf(yTop) == 0)
         DrawPlayerPanels(dc);
     DrawRowHighlight(dc);
     const int nLast = std::min(CListWindow::BandOf(yBottom - 1), m_nShownMoves);
     const int nWinner = m_shownState.GetWinner();
     for (int r = std::max(CListWindow::BandOf(yTop) - 1, 0); r <= nLast; ++r)
-        if (const CMove* pMove = ShownTurn(r); pMove || r == 0)
-            DrawRow(dc, r, pMove, nWinner);
+        if (const std::optional<CMove> move = ShownTurn(r); move || r == 0)
+            DrawRow(dc, r, move ? &*move : nullptr, nWinner);
     for (const CDirectDrawing& drawing : m_directDrawings)
         DrawDirect(dc, drawing);
 }
@@ -176,7 +182,7 @@ void CMoveView::AddDirectDrawing(const CDirectDrawing& drawing)
     if (m_window.GetImage().isNull())
         return;
     QPainter dc(&m_window.GetImage());
-    dc.translate(0, -m_window.GetTop());
+    dc.setTransform(m_window.PictureToImage());
     DrawDirect(dc, drawing);
     viewport()->update();
 }

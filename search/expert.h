@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
+#include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "opponentmodel.h"
@@ -35,7 +35,7 @@ public:
 
     // Learns from the turns of the game so far how the other players play (see COpponentModel);
     // the choices that follow use it. A new search knows nothing of them.
-    void Learn(const std::vector<CMove>& history) { m_Model.Learn(history); }
+    void Learn(const CHistory& history) { m_Model.Learn(history); }
 
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_nPlayouts; }

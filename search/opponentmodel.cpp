@@ -24,13 +24,13 @@ bool IsBest(const CState& state, std::size_t i, CTurnScorer::EScore eScore)
 
 }  // namespace
 
-void COpponentModel::Learn(const std::vector<CMove>& history)
+void COpponentModel::Learn(const CHistory& history)
 {
     bool bSmart[4] = {true, true, true, true}, bStupid[4] = {true, true, true, true};
     int nSeen[4] = {0, 0, 0, 0};
     CState state;
     state.SetUp();
-    for (const CMove& played : history) {
+    for (const CMove played : history) {
         const int p = played.GetPlayer();
         if (state.GetWinner() != PLAYER_NONE || p != state.GetCurrentPlayer())
             break;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/move.h"
+#include "engine/history.h"
 
 // What the search has learnt about each player from the turns of the game so far. A player whose
 // every turn was one of the best by the Smart score (or every one by the Stupid score) is expected
@@ -17,7 +15,7 @@ public:
 
     // Replays the turns from the starting position, as far as they are the legal turns of the
     // player to move there.
-    void Learn(const std::vector<CMove>& history);
+    void Learn(const CHistory& history);
     // UNKNOWN, SMART or STUPID.
     int Get(int nPlayer) const { return m_nModel[nPlayer]; }
     // Whether the player has made a turn among those learnt from.

@@ -20,13 +20,7 @@ struct CViewOnScreen
 
     CViewOnScreen(const QSize& size, double dRatio)
     {
-        QScreen* pScreen = ScreenOfRatio(dRatio);
-        QVERIFY(pScreen);
-        view.setScreen(pScreen);
-        view.move(pScreen->geometry().topLeft() + QPoint(10, 10));
-        view.resize(size);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(ShowOnScreen(view, size, dRatio));
         QCoreApplication::processEvents();
         QCOMPARE(view.devicePixelRatioF(), dRatio);
     }
@@ -167,14 +161,6 @@ void CHighDpiTest::ToolbarImagesForEveryRatio()
     }
 }
 
-int main(int argc, char** argv)
-{
-    const QTemporaryDir dir;
-    if (!UseVirtualScreens(dir))
-        return 1;
-    QApplication app(argc, argv);
-    CHighDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VIRTUAL_SCREENS_TEST_MAIN(CHighDpiTest)
 
 #include "highdpi_test.moc"

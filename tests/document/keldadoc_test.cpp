@@ -14,6 +14,7 @@
 #include "document/keldadoc.h"
 #include "engine/settings.h"
 #include "engine/game.h"
+#include "document/gamecheck.h"
 
 namespace {
 
@@ -212,6 +213,29 @@ TEST_F(KeldaDocTest, BrokenFilesAreRefusedAndChangeNothing)
     }
 }
 
+// Records at the edges of what the loader accepts, each written over turn 1: loading and saving
+// give back every byte, so nothing of a turn is lost in the history's compact form.
+TEST_F(KeldaDocTest, EveryAcceptedRecordSavesBackUnchanged)
+{
+    const std::int32_t records[][11] = {
+        {1, 1, 1, 0, 0, -1, -1, -1, -1, -1, -1},
+        {3, 3, 3, 6, 1, 0, 0, 8, 8, 4, 0},
+        {1, 3, 2, 6, 0, 0, 4, 4, 8, 8, 4},
+        {3, 1, 3, 0, 1, 8, 8, 0, 0, -1, -1},
+        {2, 2, 1, 3, 1, -1, -1, 4, 0, 0, 4},
+        {3, 2, 1, 1, 0, 4, 8, -1, -1, 0, 0},
+    };
+    for (const auto& record : records) {
+        SCOPED_TRACE(record[0] + 10 * record[3]);
+        std::vector<std::uint8_t> data = ReadDataFile("midgame.kld");
+        for (std::size_t i = 0; i < std::size(record); ++i)
+            SetValueAt(data, TURNS + 4 * i, record[i]);
+        CKeldaDoc doc;
+        ASSERT_EQ(LoadFromBytes(doc, data), "");
+        EXPECT_TRUE(SaveToBytes(doc) == data);
+    }
+}
+
 class KeldaDocFiles : public KeldaDocTest
 {
 protected:
@@ -281,6 +305,75 @@ TEST_F(KeldaDocFiles, FailuresSayWhatWentWrong)
     EXPECT_NE(error.find("is not a Kelda game"), std::string::npos) << error;
     EXPECT_NE(error.find("shorter"), std::string::npos) << error;
     EXPECT_TRUE(doc.GetPathName().empty());
+    EXPECT_TRUE(SaveToBytes(doc) == before);
+}
+
+// The same broken files, opened from disk, where the loader reads them a piece at a time.
+TEST_F(KeldaDocFiles, BrokenFilesOnDiskAreRefusedTheSameWay)
+{
+    CKeldaDoc doc;
+    ASSERT_EQ(LoadFromBytes(doc, ReadDataFile("mixed.kld")), "");
+    const CSettings settings = g_Settings;
+    const std::vector<std::uint8_t> before = SaveToBytes(doc);
+    const std::string path = m_dir.Path("broken.kld");
+    for (const CBrokenFile& broken : BROKEN_FILES) {
+        SCOPED_TRACE(broken.m_pszWhat);
+        std::vector<std::uint8_t> data = ReadDataFile("midgame.kld");
+        broken.m_break(data);
+        ASSERT_TRUE(WriteBytes(path, data));
+        std::string error;
+        EXPECT_FALSE(doc.OnOpenDocument(path, error));
+        EXPECT_NE(error.find("is not a Kelda game that can be loaded."), std::string::npos) << error;
+        EXPECT_NE(error.find(broken.m_pszMessage), std::string::npos) << error;
+        EXPECT_TRUE(SaveToBytes(doc) == before);
+        EXPECT_TRUE(g_Settings == settings);
+    }
+}
+
+// A saved game of nMoves turns: midgame.kld's ten turns over and over, and its position.
+std::vector<std::uint8_t> RepeatedGame(std::int32_t nMoves)
+{
+    const std::vector<std::uint8_t> game = ReadDataFile("midgame.kld");
+    std::vector<std::uint8_t> data(game.begin(), game.begin() + TURNS);
+    SetValueAt(data, 24, nMoves);
+    data.reserve(static_cast<std::size_t>(SavedGameSize(nMoves)));
+    for (std::int32_t i = 0; i < nMoves; ++i) {
+        const auto record = game.begin() + static_cast<long>(TURNS + 44 * (i % 10));
+        data.insert(data.end(), record, record + 44);
+    }
+    data.insert(data.end(), game.begin() + POSITION, game.end());
+    return data;
+}
+
+// Games that span many of the pieces the loader reads, up to the largest it accepts (64 MiB)
+// and one turn past it.
+TEST_F(KeldaDocFiles, GamesOfManyPiecesOpen)
+{
+    constexpr auto LARGEST = static_cast<std::int32_t>(((std::int64_t{64} << 20) - SavedGameSize(0)) / 44);
+    ASSERT_EQ(SavedGameSize(LARGEST), std::int64_t{64} << 20);
+    const std::string path = m_dir.Path("long.kld");
+    std::string error;
+    {
+        const std::vector<std::uint8_t> data = RepeatedGame(LARGEST);
+        ASSERT_TRUE(WriteBytes(path, data));
+        CKeldaDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
+        EXPECT_EQ(doc.GetGame()->GetNumMoves(), LARGEST);
+        EXPECT_TRUE(SaveToBytes(doc) == data);
+    }
+
+    CKeldaDoc doc;
+    const std::vector<std::uint8_t> before = SaveToBytes(doc);
+    ASSERT_TRUE(WriteBytes(path, RepeatedGame(LARGEST + 1)));
+    EXPECT_FALSE(doc.OnOpenDocument(path, error));
+    EXPECT_NE(error.find("larger than any saved game"), std::string::npos) << error;
+
+    // A broken turn well past the first piece.
+    std::vector<std::uint8_t> data = RepeatedGame(5000);
+    SetValueAt(data, TURNS + 44 * 3999 + 8, 7);
+    ASSERT_TRUE(WriteBytes(path, data));
+    EXPECT_FALSE(doc.OnOpenDocument(path, error));
+    EXPECT_NE(error.find("Turn 4000 names player 7 as its bunny"), std::string::npos) << error;
     EXPECT_TRUE(SaveToBytes(doc) == before);
 }
 

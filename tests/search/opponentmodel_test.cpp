@@ -15,7 +15,7 @@ protected:
     void TearDown() override { g_Settings = CSettings(); }
 
     // Twelve turns (or the whole game, if shorter) with every seat in the style.
-    static std::vector<CMove> PlayedTurns(int nStyle, unsigned nSeed)
+    static CHistory PlayedTurns(int nStyle, unsigned nSeed)
     {
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
             g_Settings.SetStyle(p, nStyle);
@@ -41,7 +41,7 @@ TEST_F(OpponentModelTest, StylesAreRecognisedFromTheirTurns)
     };
     for (const auto& c : cases)
         for (unsigned nSeed : {1u, 2u, 3u}) {
-            const std::vector<CMove> turns = PlayedTurns(c.nStyle, nSeed);
+            const CHistory turns = PlayedTurns(c.nStyle, nSeed);
             COpponentModel model;
             model.Learn(turns);
             for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
@@ -59,9 +59,11 @@ TEST_F(OpponentModelTest, StylesAreRecognisedFromTheirTurns)
 // Turns that do not replay from the start (a loaded game's, say) teach nothing from there on.
 TEST_F(OpponentModelTest, LearningStopsAtATurnThatDoesNotFit)
 {
-    std::vector<CMove> turns = PlayedTurns(STYLE_SMART, 1);
-    ASSERT_GE(turns.size(), 2u);
-    turns.erase(turns.begin());
+    const CHistory played = PlayedTurns(STYLE_SMART, 1);
+    ASSERT_GE(played.size(), 2u);
+    CHistory turns;
+    for (std::size_t i = 1; i < played.size(); ++i)
+        turns.push_back(played[i]);
     COpponentModel model;
     model.Learn(turns);
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {

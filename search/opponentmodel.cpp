@@ -47,6 +47,8 @@ void COpponentModel::Learn(const CHistory& history)
         CMove move = turns[i];
         state.Apply(move, true, true);
     }
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        m_nModel[p] = nSeen[p] == 0 ? UNKNOWN : bSmart[p] ? SMART : bStupid[p] ? STUPID : UNKNOWN;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        m_bMoved[p] = nSeen[p] > 0;
+        m_nModel[p] = !m_bMoved[p] ? UNKNOWN : bSmart[p] ? SMART : bStupid[p] ? STUPID : UNKNOWN;
+    }
 }

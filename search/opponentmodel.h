@@ -6,7 +6,8 @@
 // every turn was one of the best by the Smart score (or every one by the Stupid score) is expected
 // to go on so: the search then spreads that player's replies evenly over its best turns by that
 // score, as those styles pick among equal scores. Anyone else (a person, the Random style, or a
-// player who has not moved yet) may play anything.
+// player who has not moved yet) may play anything; the search keeps apart those who have not
+// moved yet, about whom it knows nothing.
 class COpponentModel
 {
 public:
@@ -17,7 +18,10 @@ public:
     void Learn(const CHistory& history);
     // UNKNOWN, SMART or STUPID.
     int Get(int nPlayer) const { return m_nModel[nPlayer]; }
+    // Whether the player has made a turn among those learnt from.
+    bool HasMoved(int nPlayer) const { return m_bMoved[nPlayer]; }
 
 private:
     int m_nModel[4] = {UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN};
+    bool m_bMoved[4] = {false, false, false, false};
 };

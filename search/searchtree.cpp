@@ -11,10 +11,12 @@ namespace {
 // Exploration weight of the upper confidence bound; rewards lie between 0 and 1.
 constexpr double EXPLORATION = 0.7;
 // The turns open at a node of n visits: 1 + w * sqrt(n). The player's own turns trust the Smart
-// order more (wider searches lost to the Smart style); the turns of an opponent whose play is not
-// known are opened faster, as such a player may play anything (narrower searches lost to the
-// Random style).
+// order more (wider searches lost to the Smart style); the turns of an opponent seen to follow no
+// style are opened faster, as such a player may play anything (narrower searches lost to the
+// Random style). An opponent who has not moved yet lies between: nothing is known of it, and
+// opening its turns as fast as a random player's lost to the Smart style.
 constexpr double OWN_WIDENING = 0.5;
+constexpr double UNSEEN_WIDENING = 1.0;
 constexpr double OPPONENT_WIDENING = 2.0;
 
 }  // namespace
@@ -71,7 +73,10 @@ void CSearchTree::Open(int nNode)
 
 int CSearchTree::GetWidth(const CNode& node) const
 {
-    const double w = node.m_State.GetCurrentPlayer() == m_nRootPlayer ? OWN_WIDENING : OPPONENT_WIDENING;
+    const int nPlayer = node.m_State.GetCurrentPlayer();
+    double w = OWN_WIDENING;
+    if (nPlayer != m_nRootPlayer)
+        w = m_Model.HasMoved(nPlayer) ? OPPONENT_WIDENING : UNSEEN_WIDENING;
     return 1 + static_cast<int>(w * std::sqrt(static_cast<double>(node.m_nVisits)));
 }
 

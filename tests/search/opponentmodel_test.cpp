@@ -50,6 +50,8 @@ TEST_F(OpponentModelTest, StylesAreRecognisedFromTheirTurns)
                     bMoved = bMoved || move.GetPlayer() == p;
                 EXPECT_EQ(model.Get(p), bMoved ? c.nModel : COpponentModel::UNKNOWN)
                     << "style " << c.nStyle << " seed " << nSeed << " player " << p;
+                EXPECT_EQ(model.HasMoved(p), bMoved)
+                    << "style " << c.nStyle << " seed " << nSeed << " player " << p;
             }
         }
 }
@@ -64,8 +66,10 @@ TEST_F(OpponentModelTest, LearningStopsAtATurnThatDoesNotFit)
         turns.push_back(played[i]);
     COpponentModel model;
     model.Learn(turns);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         EXPECT_EQ(model.Get(p), COpponentModel::UNKNOWN) << p;
+        EXPECT_FALSE(model.HasMoved(p)) << p;
+    }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ bool CKeldaView::IsThinking() const
 void CKeldaView::OnRefresh()
 {
     if (IsReviewing())
-        DrawReview(nullptr);
+        OnDraw(nullptr);
     else
         Redraw(&m_pGame->GetState(), nullptr);
 }

@@ -172,7 +172,6 @@ protected:
     void StartTimeline();
     // After Undo or Redo: the turn state, the board and the list follow the game.
     void ShowTakenBack();
-    void DrawReview(QPainter* pDC);
     // The position under review and its turn's arrow, in the work canvas, not yet shown.
     void ComposeReview();
     // Says once that the turns before the first known one cannot be reached.

@@ -42,7 +42,7 @@ void CKeldaView::ReviewTurn(int nTurn)
     }
     m_nReviewTurn = nTurn;
     m_reviewState = m_timeline.PositionAfter(*m_pGame, nTurn);
-    DrawReview(nullptr);
+    OnDraw(nullptr);
     if (m_pMoveView)
         m_pMoveView->SetHighlightedTurn(nTurn);
 
@@ -122,14 +122,6 @@ bool CKeldaView::HoldPlayForReview()
         return false;
     m_bResumePlay = true;
     return true;
-}
-
-void CKeldaView::DrawReview(QPainter* pDC)
-{
-    if (!IsLaidOut())
-        return;
-    ComposeReview();
-    ShowFrame(pDC);
 }
 
 void CKeldaView::ComposeReview()

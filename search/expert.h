@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "engine/history.h"
 #include "engine/move.h"
@@ -13,16 +14,37 @@
 struct CSearchBudget
 {
     static constexpr int DEFAULT_PLAYOUTS = 800;
+    // The Expert's levels: level L plays 100 * 2^(L - 1) playouts, the default is level 4.
+    static constexpr int LEVELS = 8;
+
+    static int PlayoutsOfLevel(int nLevel) { return 100 << (nLevel - 1); }
 
     int m_nPlayouts = DEFAULT_PLAYOUTS;
     int m_nTimeMs = 0;
     int m_nThreads = 1;
 };
 
-// The Expert style: a Monte Carlo tree search per turn, on one tree per thread (root parallel),
-// whose playouts through each root turn are added up at the end. Its random draws come from its
-// own generator, seeded at construction; with one thread and a playout budget the same seed gives
-// the same turns.
+// What the last choice found: each player's chance of winning at the root, and per root turn
+// opened by the search its playouts and the same chances. The chances count a win as 1 for the
+// winner and 0 for the others, a cut-off playout shared by pieces, so the three add up to 1
+// (indexed by player number, 0 unused).
+struct CSearchReport
+{
+    struct CTurn
+    {
+        CMove m_Move;
+        int m_nVisits = 0;
+        double m_dWinChance[4] = {0.0, 0.0, 0.0, 0.0};
+    };
+
+    double m_dWinChance[4] = {0.0, 0.0, 0.0, 0.0};
+    // In the order of the Smart score, best first.
+    std::vector<CTurn> m_Turns;
+};
+
+// The Expert style: a Monte Carlo tree search per turn, on one tree that all threads grow
+// together. Its random draws come from its own generator, seeded at construction; with one thread
+// and a playout budget the same seed gives the same turns.
 class CExpertSearch
 {
 public:
@@ -36,13 +58,16 @@ public:
     // Learns from the turns of the game so far how the other players play (see COpponentModel);
     // the choices that follow use it. A new search knows nothing of them.
     void Learn(const CHistory& history) { m_Model.Learn(history); }
+    const COpponentModel& GetModel() const { return m_Model; }
 
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_nPlayouts; }
+    const CSearchReport& GetReport() const { return m_Report; }
 
 private:
     CSearchBudget m_Budget;
     COpponentModel m_Model;
     std::uint64_t m_nSeed;
     long long m_nPlayouts = 0;
+    CSearchReport m_Report;
 };

@@ -4,24 +4,47 @@
 
 // What the search has learnt about each player from the turns of the game so far. A player whose
 // every turn was one of the best by the Smart score (or every one by the Stupid score) is expected
-// to go on so: the search then spreads that player's replies evenly over its best turns by that
-// score, as those styles pick among equal scores. Anyone else (a person, the Random style, or a
-// player who has not moved yet) may play anything; the search keeps apart those who have not
-// moved yet, about whom it knows nothing.
+// to go on so: the search spreads its replies evenly over its best turns by that score, as those
+// styles pick among equal scores. A player whose turns fit neither and were, on average, far from
+// the best by the Smart score is taken for the Random style and searched as chance. Anyone else
+// (a person, another Expert) is searched as an adversary. About a player who has not moved yet
+// nothing is known: it is searched as a mixture of the three styles (GetWeights).
 class COpponentModel
 {
 public:
-    enum { UNKNOWN = 0, SMART = 1, STUPID = 2 };
+    enum EClass { UNKNOWN = 0, SMART = 1, STUPID = 2, RANDOM = 3, UNSEEN = 4 };
+    // The styles of the mixture, in the order of the weights.
+    static constexpr int STYLES = 3;
+    static constexpr EClass STYLE_OF[STYLES] = {SMART, STUPID, RANDOM};
+    // A player is random when on average this share of its legal turns (or more) scored strictly
+    // better by the Smart score than the turn it played.
+    static constexpr double RANDOM_SHARE = 0.2;
+
+    struct CWeights
+    {
+        double m_dStyle[STYLES] = {0.0, 0.0, 0.0};
+    };
 
     // Replays the turns from the starting position, as far as they are the legal turns of the
     // player to move there.
     void Learn(const CHistory& history);
-    // UNKNOWN, SMART or STUPID.
-    int Get(int nPlayer) const { return m_nModel[nPlayer]; }
-    // Whether the player has made a turn among those learnt from.
-    bool HasMoved(int nPlayer) const { return m_bMoved[nPlayer]; }
+    // The player's class; a player who has not moved is UNSEEN.
+    EClass Get(int nPlayer) const { return m_eClass[nPlayer]; }
+    bool HasMoved(int nPlayer) const { return m_eClass[nPlayer] != UNSEEN; }
+    // Sets a player's class directly, as tests and benchmarks do.
+    void Set(int nPlayer, EClass eClass) { m_eClass[nPlayer] = eClass; }
+
+    // How likely an unseen player (as seen by nSelf) is to play each style: a third each, and when
+    // the third player is already known to follow one, half of the weight moves onto that style,
+    // as players at one table often share a style.
+    CWeights GetWeights(int nPlayer, int nSelf) const;
+    // The average share of better turns the player's turns left (0 before it moved).
+    double GetBetterShare(int nPlayer) const { return m_dBetterShare[nPlayer]; }
+
+    // "Smart", "Stupid", "Random", "unknown" or "not yet moved".
+    static const char* GetName(EClass eClass);
 
 private:
-    int m_nModel[4] = {UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN};
-    bool m_bMoved[4] = {false, false, false, false};
+    EClass m_eClass[4] = {UNSEEN, UNSEEN, UNSEEN, UNSEEN};
+    double m_dBetterShare[4] = {0.0, 0.0, 0.0, 0.0};
 };

@@ -100,6 +100,10 @@ constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
      }},
 };
 
+constexpr std::pair<const char*, bool CMovesOptions::*> MOVES_FLAGS[] = {
+    {"--explain", &CMovesOptions::m_bExplain},
+};
+
 template <typename T>
 const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, const std::string& name)
 {
@@ -145,6 +149,7 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
             return CResult::Failure(FormatText("%s needs a value.", arg.c_str()));
         const std::string& value = args[++i];
         bPlayouts = bPlayouts || arg == "--playouts";
+        options.m_Budget.m_bGiven = options.m_Budget.m_bGiven || arg == "--playouts" || arg == "--time";
         if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
             return CResult::Failure(
                 FormatText("Bad value \"%s\" for %s.", value.c_str(), arg.c_str()));
@@ -185,7 +190,7 @@ CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options)
 CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 {
     CResult result = ParseArguments<CMovesOptions>(
-        args, options, MOVES_OPTIONS, {}, [](const std::string& arg, CMovesOptions& moves) {
+        args, options, MOVES_OPTIONS, MOVES_FLAGS, [](const std::string& arg, CMovesOptions& moves) {
             moves.m_strPath = arg;
             ++moves.m_nFiles;
             return !arg.empty();

@@ -22,6 +22,8 @@ struct CSearchBudget
     int m_nPlayouts = DEFAULT_PLAYOUTS;
     int m_nTimeMs = 0;
     int m_nThreads = 1;
+    // Set when a person gave the playouts or the time: an Expert level then leaves them alone.
+    bool m_bGiven = false;
 };
 
 // What the last choice found: each player's chance of winning at the root, and per root turn

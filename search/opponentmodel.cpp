@@ -1,5 +1,8 @@
 #include "opponentmodel.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/scorer.h"
 #include "engine/state.h"
 
@@ -11,6 +14,8 @@ struct CRank
     bool m_bBest = false;
     // The share of the turns that score strictly better.
     double m_dBetter = 0.0;
+    // How many turns share the best score.
+    int m_nBest = 0;
 };
 
 CRank RankTurn(const CState& state, std::size_t i, CTurnScorer::EScore eScore)
@@ -20,10 +25,13 @@ CRank RankTurn(const CState& state, std::size_t i, CTurnScorer::EScore eScore)
     std::vector<double> dScore(turns.size());
     for (std::size_t j = 0; j < turns.size(); ++j)
         dScore[j] = scorer.Score(turns[j]);
-    int nBetter = 0;
-    for (double s : dScore)
+    int nBetter = 0, nBest = 0;
+    const double dBest = *std::max_element(dScore.begin(), dScore.end());
+    for (double s : dScore) {
         nBetter += s > dScore[i] ? 1 : 0;
-    return {nBetter == 0, static_cast<double>(nBetter) / static_cast<double>(turns.size())};
+        nBest += s == dBest ? 1 : 0;
+    }
+    return {nBetter == 0, static_cast<double>(nBetter) / static_cast<double>(turns.size()), nBest};
 }
 
 }  // namespace
@@ -33,6 +41,9 @@ void COpponentModel::Learn(const CHistory& history)
     bool bSmart[4] = {true, true, true, true}, bStupid[4] = {true, true, true, true};
     int nSeen[4] = {0, 0, 0, 0};
     double dBetter[4] = {0.0, 0.0, 0.0, 0.0};
+    // The odds of the turns by Smart against by Stupid, each style picking one of its best alike.
+    double dSmartOdds[4] = {1.0, 1.0, 1.0, 1.0};
+    if (getenv("KNOB_PRIOR")) for (double& d : dSmartOdds) d = atof(getenv("KNOB_PRIOR"));
     CState state;
     state.SetUp();
     for (const CMove played : history) {
@@ -50,14 +61,19 @@ void COpponentModel::Learn(const CHistory& history)
         const CRank smart = RankTurn(state, i, CTurnScorer::SMART);
         dBetter[p] += smart.m_dBetter;
         bSmart[p] = bSmart[p] && smart.m_bBest;
-        bStupid[p] = bStupid[p] && RankTurn(state, i, CTurnScorer::STUPID).m_bBest;
+        const CRank stupid = RankTurn(state, i, CTurnScorer::STUPID);
+        bStupid[p] = bStupid[p] && stupid.m_bBest;
+        dSmartOdds[p] *= static_cast<double>(stupid.m_nBest) / smart.m_nBest;
         CMove move = turns[i];
         state.Apply(move, true, true);
     }
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         m_dBetterShare[p] = nSeen[p] > 0 ? dBetter[p] / nSeen[p] : 0.0;
+        m_dSmartChance[p] = dSmartOdds[p] / (1.0 + dSmartOdds[p]);
         if (nSeen[p] == 0)
             m_eClass[p] = UNSEEN;
+        else if (bSmart[p] && bStupid[p])
+            m_eClass[p] = SMART_OR_STUPID;
         else if (bSmart[p])
             m_eClass[p] = SMART;
         else if (bStupid[p])
@@ -70,18 +86,39 @@ void COpponentModel::Learn(const CHistory& history)
 COpponentModel::CWeights COpponentModel::GetWeights(int nPlayer, int nSelf) const
 {
     CWeights weights;
-    const int nThird = OtherPlayer(nPlayer, nSelf);
-    const EClass eThird = nThird >= PLAYER_RED && nThird <= PLAYER_BLUE ? m_eClass[nThird] : UNKNOWN;
-    for (int s = 0; s < STYLES; ++s) {
-        const bool bThird = eThird == STYLE_OF[s];
-        const bool bShift = eThird == SMART || eThird == STUPID || eThird == RANDOM;
-        weights.m_dStyle[s] = bShift ? (bThird ? 1.0 / 6.0 + 0.5 : 1.0 / 6.0) : 1.0 / 3.0;
+    if (m_eClass[nPlayer] == SMART_OR_STUPID) {
+        weights.m_dStyle[0] = m_dSmartChance[nPlayer];
+        weights.m_dStyle[1] = 1.0 - m_dSmartChance[nPlayer];
+        return weights;
     }
+    // The third player's style, as weights of the styles.
+    CWeights third;
+    const int nThird = OtherPlayer(nPlayer, nSelf);
+    switch (nThird >= PLAYER_RED && nThird <= PLAYER_BLUE ? m_eClass[nThird] : UNKNOWN) {
+    case SMART:
+        third.m_dStyle[0] = 1.0;
+        break;
+    case STUPID:
+        third.m_dStyle[1] = 1.0;
+        break;
+    case RANDOM:
+        third.m_dStyle[2] = 1.0;
+        break;
+    case SMART_OR_STUPID:
+        third = GetWeights(nThird, nSelf);
+        break;
+    default:
+        for (double& d : third.m_dStyle)
+            d = 1.0 / STYLES;
+    }
+    for (int s = 0; s < STYLES; ++s)
+        weights.m_dStyle[s] = 0.5 / STYLES + 0.5 * third.m_dStyle[s];
     return weights;
 }
 
 const char* COpponentModel::GetName(EClass eClass)
 {
-    static const char* const pszNames[] = {"unknown", "Smart", "Stupid", "Random", "not yet moved"};
+    static const char* const pszNames[] = {"unknown", "Smart", "Stupid", "Random", "not yet moved",
+                                                "Smart or Stupid"};
     return pszNames[eClass];
 }

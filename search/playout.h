@@ -59,7 +59,8 @@ public:
     CPlayout(const COpponentModel& model, int nSelf);
 
     // Plays one game out from the position. Repeated runs allocate nothing.
-    COutcome Run(const CState& position, CSearchRandom& random);
+    COutcome Run(const CState& position, CSearchRandom& random,
+                 const COpponentModel::EClass* pStyles = nullptr);
 
 private:
     CMove ChooseTurn(COpponentModel::EClass eClass, CSearchRandom& random);

@@ -53,6 +53,8 @@ public:
         std::vector<double> m_Scores;
         std::vector<int> m_Order;
         std::vector<std::uint32_t> m_Turns;
+        // The style drawn for each player who has not moved, last on the way down.
+        COpponentModel::EClass m_eStyle[4];
     };
 
     // Opens the root with all its turns; nExpected sizes the tree for that many playouts.
@@ -110,6 +112,9 @@ private:
         double GetMean(int nPlayer) const { return m_fReward[nPlayer - 1] / m_nVisits; }
     };
 
+    // How sure the search is that the player plays the Smart style: 1 or 0 for a player seen to
+    // follow a style or not, the Smart weight of the mixture for one who has not moved.
+    double GetSmartness(int nPlayer) const;
     EKind KindOf(int nPlayer) const;
     int AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover);
     // The node's next step, under the lock: the child to go down to, or -1 to play out from it.
@@ -127,7 +132,7 @@ private:
     int m_nRootPlayer;
     // The own widening: narrow when every opponent plays the Smart style, else wider in lost
     // positions, where the Smart order hides the saving turns.
-    bool m_bAllSmart;
+    double m_dSmartness;
     CState m_Root;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;

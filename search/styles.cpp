@@ -12,16 +12,27 @@ std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
     return std::make_unique<CBuiltInSeat>(STYLE);
 }
 
-std::unique_ptr<CSeat> MakeExpert(std::string_view, const CSeatOptions& options)
+// An Expert level: "1" to "8".
+bool IsExpertLevel(std::string_view argument)
 {
-    return std::make_unique<CExpertSeat>(options.m_Budget, options.m_nSeed);
+    return argument.size() == 1 && argument[0] >= '1' && argument[0] < '1' + CSearchBudget::LEVELS;
+}
+
+// "expert" plays the budget given; "expert:L" the playouts of level L, unless a person gave the
+// playouts or the time.
+std::unique_ptr<CSeat> MakeExpert(std::string_view argument, const CSeatOptions& options)
+{
+    CSearchBudget budget = options.m_Budget;
+    if (!argument.empty() && !budget.m_bGiven)
+        budget.m_nPlayouts = CSearchBudget::PlayoutsOfLevel(argument[0] - '0');
+    return std::make_unique<CExpertSeat>(budget, options.m_nSeed);
 }
 
 constexpr CStyle STYLES[] = {
     {"random", "Random", STYLE_RANDOM, nullptr, MakeBuiltIn<STYLE_RANDOM>},
     {"stupid", "Stupid", STYLE_STUPID, nullptr, MakeBuiltIn<STYLE_STUPID>},
     {"smart", "Smart", STYLE_SMART, nullptr, MakeBuiltIn<STYLE_SMART>},
-    {"expert", "Expert", STYLE_EXPERT, nullptr, MakeExpert},
+    {"expert", "Expert", STYLE_EXPERT, IsExpertLevel, MakeExpert},
 };
 
 // The part after "token:" when the token names the style with an argument.

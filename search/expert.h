@@ -62,6 +62,7 @@ public:
     void Learn(const CHistory& history) { m_Model.Learn(history); }
     const COpponentModel& GetModel() const { return m_Model; }
 
+    const CSearchBudget& GetBudget() const { return m_Budget; }
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_nPlayouts; }
     const CSearchReport& GetReport() const { return m_Report; }

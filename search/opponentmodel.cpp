@@ -1,7 +1,6 @@
 #include "opponentmodel.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/scorer.h"
 #include "engine/state.h"
@@ -42,8 +41,8 @@ void COpponentModel::Learn(const CHistory& history)
     int nSeen[4] = {0, 0, 0, 0};
     double dBetter[4] = {0.0, 0.0, 0.0, 0.0};
     // The odds of the turns by Smart against by Stupid, each style picking one of its best alike.
-    double dSmartOdds[4] = {1.0, 1.0, 1.0, 1.0};
-    if (getenv("KNOB_PRIOR")) for (double& d : dSmartOdds) d = atof(getenv("KNOB_PRIOR"));
+    double dSmartOdds[4];
+    std::fill(std::begin(dSmartOdds), std::end(dSmartOdds), SMART_ODDS);
     CState state;
     state.SetUp();
     for (const CMove played : history) {

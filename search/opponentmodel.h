@@ -21,6 +21,9 @@ public:
     // A player is random when on average this share of its legal turns (or more) scored strictly
     // better by the Smart score than the turn it played.
     static constexpr double RANDOM_SHARE = 0.2;
+    // The odds of Smart against Stupid before a turn that both would play is seen: taking a
+    // Smart player for Stupid loses far more games than the other way round.
+    static constexpr double SMART_ODDS = 6.0;
 
     struct CWeights
     {
@@ -39,8 +42,8 @@ public:
     // How likely a player not known to follow one style is to play each (as seen by nSelf). One
     // who has not moved: a third each, and when the third player is already known to follow a
     // style, half of the weight moves onto that style (onto both, for Smart or Stupid), as players
-    // at one table often share a style. One seen to be Smart or Stupid: by the likelihood of its
-    // turns under each of the two.
+    // at one table often share a style. One seen to be Smart or Stupid: by SMART_ODDS and the
+    // likelihood of its turns under each of the two.
     CWeights GetWeights(int nPlayer, int nSelf) const;
     // The average share of better turns the player's turns left (0 before it moved).
     double GetBetterShare(int nPlayer) const { return m_dBetterShare[nPlayer]; }
@@ -54,5 +57,6 @@ public:
 private:
     EClass m_eClass[4] = {UNSEEN, UNSEEN, UNSEEN, UNSEEN};
     double m_dBetterShare[4] = {0.0, 0.0, 0.0, 0.0};
-    double m_dSmartChance[4] = {0.5, 0.5, 0.5, 0.5};
+    static constexpr double PRIOR = SMART_ODDS / (1.0 + SMART_ODDS);
+    double m_dSmartChance[4] = {PRIOR, PRIOR, PRIOR, PRIOR};
 };

@@ -1,7 +1,6 @@
 #include "playout.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/geometry.h"
 #include "engine/scorer.h"
@@ -148,7 +147,7 @@ CReward CReward::Wins(const COutcome& outcome)
 
 CReward CReward::Shaped(const COutcome& outcome)
 {
-    if (outcome.m_nWinner == PLAYER_NONE || getenv("KNOB_WINS"))
+    if (outcome.m_nWinner == PLAYER_NONE)
         return Wins(outcome);
     CReward reward;
     const int* nCount = outcome.m_nCount;
@@ -184,15 +183,13 @@ CMove CPlayout::ChooseTurn(COpponentModel::EClass eClass, CSearchRandom& random)
     }
 }
 
-COutcome CPlayout::Run(const CState& position, CSearchRandom& random, const COpponentModel::EClass* pStyles)
+COutcome CPlayout::Run(const CState& position, CSearchRandom& random)
 {
     // The style of each player for this playout; those who have not moved draw one.
     COpponentModel::EClass eStyle[4] = {};
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         eStyle[p] = p == m_nSelf ? COpponentModel::UNKNOWN : m_Model.Get(p);
-        if (p != m_nSelf && m_Model.IsMixture(p) && pStyles && pStyles[p] != COpponentModel::UNSEEN)
-            eStyle[p] = pStyles[p];
-        else if (p != m_nSelf && m_Model.IsMixture(p))
+        if (p != m_nSelf && m_Model.IsMixture(p))
             eStyle[p] = DrawStyle(m_Model.GetWeights(p, m_nSelf), random);
     }
     m_State = position;

@@ -59,8 +59,7 @@ public:
     CPlayout(const COpponentModel& model, int nSelf);
 
     // Plays one game out from the position. Repeated runs allocate nothing.
-    COutcome Run(const CState& position, CSearchRandom& random,
-                 const COpponentModel::EClass* pStyles = nullptr);
+    COutcome Run(const CState& position, CSearchRandom& random);
 
 private:
     CMove ChooseTurn(COpponentModel::EClass eClass, CSearchRandom& random);

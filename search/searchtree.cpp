@@ -1,8 +1,6 @@
 #include "searchtree.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "packedturn.h"
 
@@ -30,10 +28,9 @@ CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
 CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected)
     : m_Model(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Root(root)
 {
-    m_dSmartness = 1.0;
+    m_bAllSmart = true;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        if (p != m_nRootPlayer)
-            m_dSmartness *= GetSmartness(p);
+        m_bAllSmart = m_bAllSmart && (p == m_nRootPlayer || IsTakenForSmart(p));
     m_Nodes.reserve(static_cast<std::size_t>(std::min(MAX_NODES, std::max(nExpected, 1000) + 64)));
     m_TurnStore.reserve(m_Nodes.capacity() * 4);
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
@@ -55,17 +52,12 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nE
     m_RootWins.resize(nCount);
 }
 
-double CSearchTree::GetSmartness(int nPlayer) const
+bool CSearchTree::IsTakenForSmart(int nPlayer) const
 {
     if (!m_Model.IsMixture(nPlayer))
-        return m_Model.Get(nPlayer) == COpponentModel::SMART ? 1.0 : 0.0;
-    if (getenv("KNOB_MIXSMART"))
-        return 1.0;
-    if (getenv("KNOB_STRICT")) {
+        return m_Model.Get(nPlayer) == COpponentModel::SMART;
     const COpponentModel::CWeights weights = m_Model.GetWeights(nPlayer, m_nRootPlayer);
     return weights.m_dStyle[0] > weights.m_dStyle[1] && weights.m_dStyle[0] > weights.m_dStyle[2];
-    }
-    return m_Model.GetWeights(nPlayer, m_nRootPlayer).m_dStyle[0];
 }
 
 CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
@@ -134,8 +126,7 @@ double CSearchTree::GetWidth(const CNode& node) const
 {
     double w = OPPONENT_WIDENING;
     if (node.m_nMover == m_nRootPlayer)
-        w = node.GetMean(node.m_nMover) >= LOST_BELOW ? OWN_WIDENING
-                                                      : LOST_WIDENING - (LOST_WIDENING - OWN_WIDENING) * m_dSmartness;
+        w = m_bAllSmart || node.GetMean(node.m_nMover) >= LOST_BELOW ? OWN_WIDENING : LOST_WIDENING;
     return 1.0 + w * std::sqrt(static_cast<double>(node.m_nVisits));
 }
 
@@ -186,7 +177,6 @@ int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>&
         int s = 0;
         for (double dSum = weights.m_dStyle[0]; s < COpponentModel::STYLES - 1 && dDraw >= dSum;)
             dSum += weights.m_dStyle[++s];
-        walker.m_eStyle[node.m_nMover] = COpponentModel::STYLE_OF[s];
         for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling)
             if (m_Nodes[nChild].m_nIndex == s)
                 return nChild;
@@ -241,7 +231,6 @@ void CSearchTree::Iterate(CWalker& walker)
 {
     walker.m_Path.clear();
     walker.m_State = m_Root;
-    std::fill(std::begin(walker.m_eStyle), std::end(walker.m_eStyle), COpponentModel::UNSEEN);
     std::unique_lock<std::mutex> lock(m_Mutex);
     int nNode = 0;
     for (;;) {
@@ -259,7 +248,7 @@ void CSearchTree::Iterate(CWalker& walker)
     const bool bOver = m_Nodes[nNode].m_nWinner != PLAYER_NONE;
     lock.unlock();
     const COutcome outcome =
-        bOver ? COutcome::AtEnd(walker.m_State) : walker.m_Playout.Run(walker.m_State, walker.m_Random, getenv("KNOB_PROP") ? walker.m_eStyle : nullptr);
+        bOver ? COutcome::AtEnd(walker.m_State) : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
     lock.lock();
     for (int n : walker.m_Path)

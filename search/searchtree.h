@@ -53,8 +53,6 @@ public:
         std::vector<double> m_Scores;
         std::vector<int> m_Order;
         std::vector<std::uint32_t> m_Turns;
-        // The style drawn for each player who has not moved, last on the way down.
-        COpponentModel::EClass m_eStyle[4];
     };
 
     // Opens the root with all its turns; nExpected sizes the tree for that many playouts.
@@ -112,9 +110,8 @@ private:
         double GetMean(int nPlayer) const { return m_fReward[nPlayer - 1] / m_nVisits; }
     };
 
-    // How sure the search is that the player plays the Smart style: 1 or 0 for a player seen to
-    // follow a style or not, the Smart weight of the mixture for one who has not moved.
-    double GetSmartness(int nPlayer) const;
+    // Seen to follow the Smart score, or searched as a mixture in which the Smart style weighs most.
+    bool IsTakenForSmart(int nPlayer) const;
     EKind KindOf(int nPlayer) const;
     int AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover);
     // The node's next step, under the lock: the child to go down to, or -1 to play out from it.
@@ -130,9 +127,9 @@ private:
 
     COpponentModel m_Model;
     int m_nRootPlayer;
-    // The own widening: narrow when every opponent plays the Smart style, else wider in lost
-    // positions, where the Smart order hides the saving turns.
-    double m_dSmartness;
+    // The own widening: narrow when every opponent is taken for the Smart style, else wider in
+    // lost positions, where the Smart order hides the saving turns.
+    bool m_bAllSmart;
     CState m_Root;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;

@@ -12,19 +12,43 @@ std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
     return std::make_unique<CBuiltInSeat>(STYLE);
 }
 
-// An Expert level: "1" to "8".
+// An Expert level, "1" to "8", optionally followed by ":T" for a search on T threads (1 to 64).
+bool ParseExpertLevel(std::string_view argument, int& nLevel, int& nThreads)
+{
+    if (argument.empty() || argument[0] < '1' || argument[0] >= '1' + CSearchBudget::LEVELS)
+        return false;
+    nLevel = argument[0] - '0';
+    nThreads = 0;
+    if (argument.size() == 1)
+        return true;
+    if (argument[1] != ':' || argument.size() < 3 || argument.size() > 4)
+        return false;
+    for (char c : argument.substr(2)) {
+        if (c < '0' || c > '9')
+            return false;
+        nThreads = nThreads * 10 + (c - '0');
+    }
+    return nThreads >= 1 && nThreads <= 64;
+}
+
 bool IsExpertLevel(std::string_view argument)
 {
-    return argument.size() == 1 && argument[0] >= '1' && argument[0] < '1' + CSearchBudget::LEVELS;
+    int nLevel = 0, nThreads = 0;
+    return ParseExpertLevel(argument, nLevel, nThreads);
 }
 
 // "expert" plays the budget given; "expert:L" the playouts of level L, unless a person gave the
-// playouts or the time.
+// playouts or the time; "expert:L:T" also on T threads.
 std::unique_ptr<CSeat> MakeExpert(std::string_view argument, const CSeatOptions& options)
 {
     CSearchBudget budget = options.m_Budget;
-    if (!argument.empty() && !budget.m_bGiven)
-        budget.m_nPlayouts = CSearchBudget::PlayoutsOfLevel(argument[0] - '0');
+    int nLevel = 0, nThreads = 0;
+    if (ParseExpertLevel(argument, nLevel, nThreads)) {
+        if (!budget.m_bGiven)
+            budget.m_nPlayouts = CSearchBudget::PlayoutsOfLevel(nLevel);
+        if (nThreads > 0)
+            budget.m_nThreads = nThreads;
+    }
     return std::make_unique<CExpertSeat>(budget, options.m_nSeed);
 }
 

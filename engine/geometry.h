@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "coord.h"
 
 // The cells of the board numbered 0 to 60 in row-major order (y outer, x inner), with their tile
@@ -13,6 +15,8 @@ struct CBoardGeometry
     static constexpr int NO_CELL = -1;
     // The longest line from a cell to the edge.
     static constexpr int MAX_RAY = MAX_WIDTH - 1;
+    // Sets of cells are words with bit c for cell number c.
+    static constexpr std::uint64_t ALL_CELLS = (std::uint64_t{1} << CELLS) - 1;
 
     CCoord m_Coord[CELLS];
     // The number of the cell (x, y), NO_CELL off the board.
@@ -21,6 +25,8 @@ struct CBoardGeometry
     // For each cell and direction, the board cells along that line, nearest first.
     int m_nRay[CELLS][6][MAX_RAY];
     int m_nRayLength[CELLS][6];
+    // The cells of each tile colour (index 1 to 3).
+    std::uint64_t m_nTileCells[4];
 
     int GetCell(const CCoord& c) const { return m_nCellAt[c.y][c.x]; }
     // The neighbour in direction d, or NO_CELL at the edge.
@@ -54,6 +60,7 @@ constexpr CBoardGeometry BuildBoardGeometry()
             if (IsBoardCell(x, y)) {
                 board.m_Coord[nCells] = CCoord(x, y);
                 board.m_nTile[nCells] = TileOwner(x, y);
+                board.m_nTileCells[TileOwner(x, y)] |= std::uint64_t{1} << nCells;
                 ++nCells;
             }
         }

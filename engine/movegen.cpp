@@ -50,29 +50,27 @@ int CState::CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const
 
 int CState::CountCellsNear(int nCell, std::uint64_t nCells)
 {
-    const CBoardGeometry& board = BoardGeometry();
-    int n = 0;
-    for (int d = 0; d < 6; ++d)
-        if (board.m_nRayLength[nCell][d] > 0)
-            n += static_cast<int>(nCells >> board.m_nRay[nCell][d][0] & 1u);
-    return n;
+    return CountCells(BoardGeometry().m_nNearCells[nCell] & nCells);
 }
 
 int CState::GenerateMoves(int nPlayer, bool bDrops)
 {
     m_Moves.clear();
     const CBoardGeometry& board = BoardGeometry();
-    const std::uint64_t nEmpty = m_nCells[PLAYER_NONE];
-    // The cells the player's pieces can slide to, walking from each piece over empty cells.
+    const std::uint64_t nPieces = ~m_nCells[PLAYER_NONE];
+    // The cells each of the player's pieces can slide to, in order of the pieces.
+    CRuns runs[CBoardGeometry::CELLS];
+    int nRuns = 0;
     std::uint64_t nReached = 0;
-    for (std::uint64_t nOwn = m_nCells[nPlayer]; nOwn != 0; nOwn &= nOwn - 1) {
-        const int c = std::countr_zero(nOwn);
-        for (int d = 0; d < 6; ++d)
-            for (int k = 0; k < board.m_nRayLength[c][d] && (nEmpty & Bit(board.m_nRay[c][d][k])); ++k)
-                nReached |= Bit(board.m_nRay[c][d][k]);
+    for (std::uint64_t nOwn = m_nCells[nPlayer]; nOwn != 0; nOwn &= nOwn - 1, ++nRuns) {
+        runs[nRuns].m_nFrom = std::countr_zero(nOwn);
+        for (int d = 0; d < 6; ++d) {
+            runs[nRuns].m_nCells[d] = board.GetRun(runs[nRuns].m_nFrom, d, nPieces);
+            nReached |= runs[nRuns].m_nCells[d];
+        }
     }
     // Of those, the foreign cells where a landing captures the most.
-    const std::uint64_t nForeign = ~(nEmpty | m_nCells[nPlayer]);
+    const std::uint64_t nForeign = nPieces & ~m_nCells[nPlayer];
     int nMax = 0;
     std::uint64_t nBest = 0;
     for (std::uint64_t n = nReached & ~board.m_nTileCells[nPlayer]; n != 0; n &= n - 1) {
@@ -85,33 +83,33 @@ int CState::GenerateMoves(int nPlayer, bool bDrops)
         if (nCaptures == nMax)
             nBest |= Bit(c);
     }
-    for (std::uint64_t nOwn = m_nCells[nPlayer]; nOwn != 0; nOwn &= nOwn - 1)
-        AddSlides(std::countr_zero(nOwn), nPlayer, nBest, nMax);
+    for (int i = 0; i < nRuns; ++i)
+        AddSlides(runs[i], nPlayer, nBest, nMax);
     if (bDrops)
         AddDrops(nMax);
     return static_cast<int>(m_Moves.size());
 }
 
-void CState::AddSlides(int nCell, int nPlayer, std::uint64_t nLandings, int nCaptures)
+void CState::AddSlides(const CRuns& runs, int nPlayer, std::uint64_t nLandings, int nCaptures)
 {
+    // A piece passes over empty cells of any colour and lands on a foreign one; nearest first.
     const CBoardGeometry& board = BoardGeometry();
-    const std::uint64_t nEmpty = m_nCells[PLAYER_NONE];
-    for (int d = 0; d < 6; ++d)
-        for (int k = 0; k < board.m_nRayLength[nCell][d]; ++k) {
-            // A piece passes over empty cells of any colour and lands on a foreign one.
-            const int t = board.m_nRay[nCell][d][k];
-            if ((nEmpty & Bit(t)) == 0)
-                break;
-            if (nLandings & Bit(t)) {
-                CMove move;
-                move.SetPlayer(nPlayer);
-                move.SetFrom(board.m_Coord[nCell]);
-                move.SetTo(board.m_Coord[t]);
-                move.SetCaptures(nCaptures);
-                move.SetCandidate(board.m_nTile[t]);
-                m_Moves.push_back(move);
-            }
+    const int* pRays = &board.m_nRay[runs.m_nFrom][0][0];
+    for (int d = 0; d < 6; ++d) {
+        std::uint64_t nTargets = runs.m_nCells[d] & nLandings;
+        for (const int* pRay = pRays + d * CBoardGeometry::MAX_RAY; nTargets != 0; ++pRay) {
+            if ((nTargets & Bit(*pRay)) == 0)
+                continue;
+            nTargets &= ~Bit(*pRay);
+            CMove move;
+            move.SetPlayer(nPlayer);
+            move.SetFrom(board.m_Coord[runs.m_nFrom]);
+            move.SetTo(board.m_Coord[*pRay]);
+            move.SetCaptures(nCaptures);
+            move.SetCandidate(board.m_nTile[*pRay]);
+            m_Moves.push_back(move);
         }
+    }
 }
 
 void CState::AddDrops(int nCaptures)
@@ -123,7 +121,7 @@ void CState::AddDrops(int nCaptures)
     // slide is overwritten before it is read.
     const CBoardGeometry& board = BoardGeometry();
     const std::size_t nSlides = m_Moves.size();
-    const auto nDrops = static_cast<std::size_t>(std::popcount(m_nCells[PLAYER_NONE]) + nCaptures);
+    const auto nDrops = static_cast<std::size_t>(CountCells(m_nCells[PLAYER_NONE]) + nCaptures);
     m_Moves.resize(nSlides * nDrops);
     for (std::size_t i = nSlides; i-- > 0;) {
         CMove move = m_Moves[i];

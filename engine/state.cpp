@@ -1,7 +1,6 @@
 #include "state.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/archive.h"
 #include "engine/settings.h"
@@ -48,7 +47,7 @@ void CState::SetUp()
 void CState::Recount()
 {
     for (int v = 0; v < 4; ++v)
-        m_nCount[v] = std::popcount(m_nCells[v]);
+        m_nCount[v] = CountCells(m_nCells[v]);
 }
 
 void CState::SetCell(const CCoord& c, int nContent)

@@ -68,8 +68,14 @@ private:
     int CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const;
     // The number of the cell's neighbours in a set of cells.
     static int CountCellsNear(int nCell, std::uint64_t nCells);
-    // Appends the slides of the piece on the cell to any of the landing cells given.
-    void AddSlides(int nCell, int nPlayer, std::uint64_t nLandings, int nCaptures);
+    // A piece and the cells it can slide to in each direction.
+    struct CRuns
+    {
+        int m_nFrom;
+        std::uint64_t m_nCells[6];
+    };
+    // Appends the slides of one piece to any of the landing cells given.
+    void AddSlides(const CRuns& runs, int nPlayer, std::uint64_t nLandings, int nCaptures);
     // Replaces the slides, which all capture nCaptures pieces, by their complete turns.
     void AddDrops(int nCaptures);
 

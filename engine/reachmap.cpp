@@ -32,28 +32,33 @@ void CReachMap::CCounts::Take(const CCounts& other)
 }
 
 CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer)
-    : m_pMap(&map), m_nNext(nNext), m_nPlayer(nPlayer), m_Total{}
+    : m_pMap(&map), m_nNext(nNext), m_nPlayer(nPlayer),
+      m_nMine(nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0),
+      m_Total{}
 {
-    const CBoardGeometry& board = BoardGeometry();
     for (int c = 0; c < CELLS; ++c) {
-        m_Cell[c] = CountCell(map.m_nLanders[c], map.m_nNear[c], board.m_nTile[c]);
+        m_Cell[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c]);
         m_Total.Add(m_Cell[c]);
     }
 }
 
-CReachMap::CCounts CReachMap::CTally::CountCell(unsigned nLanders, const std::int8_t nNear[4],
-                                                int nTile) const
+CReachMap::CCounts CReachMap::CTally::CountCell(int nCell, unsigned nLanders,
+                                                std::uint32_t nNear) const
 {
     CCounts counts;
     // A landing by either opponent of p would capture p's pieces next to the cell.
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        counts.m_nLevels[p] = static_cast<std::uint64_t>((nLanders & ~(1u << p)) != 0)
-            << (8 * nNear[p]);
-    const std::uint64_t nLands = nLanders >> m_nNext & 1u;
-    const int nCaptures =
-        nNear[PLAYER_RED] + nNear[PLAYER_GREEN] + nNear[PLAYER_BLUE] - nNear[m_nNext];
-    counts.m_nLevels[0] = nLands << (8 * nCaptures);
-    counts.m_nLevels[4] = nTile == m_nPlayer ? counts.m_nLevels[0] : 0;
+    constexpr unsigned OPPONENTS[4] = {0, 0b1100, 0b1010, 0b0110};
+    int nPieces = 0;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const int n = static_cast<int>(nNear >> (8 * p) & 0xFF);
+        nPieces += n;
+        counts.m_nLevels[p] = static_cast<std::uint64_t>((nLanders & OPPONENTS[p]) != 0) << (8 * n);
+    }
+    // (Without a next player nothing lands, and the level is masked only to stay defined.)
+    const int nCaptures = nPieces - static_cast<int>(nNear >> (8 * m_nNext) & 0xFF);
+    counts.m_nLevels[0] = static_cast<std::uint64_t>(nLanders >> m_nNext & 1u)
+        << (8 * nCaptures & 63);
+    counts.m_nLevels[4] = counts.m_nLevels[0] & (0 - (m_nMine >> nCell & 1u));
     return counts;
 }
 
@@ -81,31 +86,30 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         return GetSurvey();
     CCounts counts = m_Total;
     counts.Take(m_Cell[nCell]);
+    auto recount = [&](int c, unsigned nLanders, std::uint32_t nNear) {
+        counts.Take(m_Cell[c]);
+        counts.Add(CountCell(c, nLanders, nNear));
+    };
+    const std::uint32_t nNearStep = (1u << (8 * nContent)) - (1u << (8 * nOld));
     for (int d = 0; d < 6; ++d) {
         const int nLength = board.m_nRayLength[nCell][d];
-        if (nLength == 0 || map.m_nContent[board.m_nRay[nCell][d][0]] != 0)
-            continue;
         const int* pRay = board.m_nRay[nCell][d];
-        const int back = OppositeDirection(d);
+        if (nLength == 0 || map.m_nContent[pRay[0]] != 0)
+            continue;
         // What this line saw towards the cell; when that was the new content already, only the
         // neighbour changes.
-        const bool bSeen = map.m_nFirst[pRay[0]][back] == nContent;
-        for (int k = 0; k < nLength; ++k) {
+        const int nSeen = map.m_nFirst[pRay[0]][OppositeDirection(d)];
+        if (nSeen == nContent) {
+            recount(pRay[0], map.m_nLanders[pRay[0]], map.m_nNear[pRay[0]] + nNearStep);
+            continue;
+        }
+        recount(pRay[0], map.GetLandersWith(pRay[0], nSeen, nContent),
+                map.m_nNear[pRay[0]] + nNearStep);
+        for (int k = 1; k < nLength && map.m_nContent[pRay[k]] == 0; ++k) {
             const int c = pRay[k];
-            if (map.m_nContent[c] != 0 || (k > 0 && bSeen))
-                break;
-            const unsigned nLanders =
-                bSeen ? map.m_nLanders[c] : map.GetLandersWith(c, back, nContent);
-            if (k > 0 && nLanders == map.m_nLanders[c])
-                continue;
-            std::int8_t nNear[4] = {map.m_nNear[c][0], map.m_nNear[c][1], map.m_nNear[c][2],
-                                    map.m_nNear[c][3]};
-            if (k == 0) {
-                --nNear[nOld];
-                ++nNear[nContent];
-            }
-            counts.Take(m_Cell[c]);
-            counts.Add(CountCell(nLanders, nNear, board.m_nTile[c]));
+            const unsigned nLanders = map.GetLandersWith(c, nSeen, nContent);
+            if (nLanders != map.m_nLanders[c])
+                recount(c, nLanders, map.m_nNear[c]);
         }
     }
     return SurveyOf(counts);
@@ -115,19 +119,22 @@ CReachMap::CReachMap(const CState& state)
     : m_nContent{}, m_nFirst{}, m_nLanders{}, m_nSeenOnce{}, m_nNear{}
 {
     const CBoardGeometry& board = BoardGeometry();
-    for (int c = 0; c < CELLS; ++c)
-        m_nContent[c] = static_cast<std::int8_t>(state.GetCell(board.m_Coord[c]));
-    for (int c = 0; c < CELLS; ++c)
-        for (int d = 0; d < 6; ++d) {
-            const int* pRay = board.m_nRay[c][d];
-            for (int k = 0; k < board.m_nRayLength[c][d]; ++k)
-                if (m_nContent[pRay[k]] != 0) {
-                    m_nFirst[c][d] = m_nContent[pRay[k]];
-                    break;
-                }
-            if (board.m_nRayLength[c][d] > 0)
-                ++m_nNear[c][m_nContent[pRay[0]]];
+    for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v)
+        for (std::uint64_t n = state.GetCells(v); n != 0; n &= n - 1)
+            m_nContent[std::countr_zero(n)] = static_cast<std::int8_t>(v);
+    // Along direction d the first piece is the neighbour, or what the neighbour sees. Cells are
+    // numbered row by row: directions 2 to 4 lead to higher numbers, so those cells go first.
+    for (int d = 0; d < 6; ++d) {
+        const bool bUp = d >= 2 && d <= 4;
+        for (int i = 0; i < CELLS; ++i) {
+            const int c = bUp ? CELLS - 1 - i : i;
+            const int n = board.GetNeighbour(c, d);
+            if (n == CBoardGeometry::NO_CELL)
+                continue;
+            m_nFirst[c][d] = m_nContent[n] != 0 ? m_nContent[n] : m_nFirst[n][d];
+            m_nNear[c] += 1u << (8 * m_nContent[n]);
         }
+    }
     for (int c = 0; c < CELLS; ++c)
         UpdateLanders(c);
 }
@@ -145,8 +152,7 @@ void CReachMap::SetCell(int nCell, int nContent)
         if (nLength == 0)
             continue;
         const int* pRay = board.m_nRay[nCell][d];
-        --m_nNear[pRay[0]][nOld];
-        ++m_nNear[pRay[0]][nContent];
+        m_nNear[pRay[0]] += (1u << (8 * nContent)) - (1u << (8 * nOld));
         // The cells on this line up to the first piece (included) look back towards this cell:
         // they now see the new piece, or, once it is gone, whatever lies beyond it.
         const int back = OppositeDirection(d);
@@ -162,17 +168,13 @@ void CReachMap::SetCell(int nCell, int nContent)
     }
 }
 
-unsigned CReachMap::GetLandersWith(int nCell, int nSide, int nContent) const
+unsigned CReachMap::GetLandersWith(int nCell, int nBefore, int nContent) const
 {
-    // The content the line saw before drops out unless another line starts with it too.
-    const int nBefore = m_nFirst[nCell][nSide];
-    unsigned nLanders = m_nLanders[nCell];
-    if (nBefore != nContent && (m_nSeenOnce[nCell] >> nBefore & 1u) != 0)
-        nLanders &= ~(1u << nBefore);
-    if (nContent != BoardGeometry().m_nTile[nCell])
-        nLanders |= 1u << nContent;
-    // Bit 0 stands for "no piece on this line".
-    return nLanders & ~1u;
+    // The content the line saw before drops out unless another line starts with it too; bit 0
+    // stands for "no piece on this line".
+    const unsigned nGone = (m_nSeenOnce[nCell] >> nBefore & 1u) << nBefore;
+    const unsigned nNew = (1u << nContent) & ~(1u << BoardGeometry().m_nTile[nCell]);
+    return ((m_nLanders[nCell] & ~nGone) | nNew) & ~1u;
 }
 
 void CReachMap::UpdateLanders(int nCell)

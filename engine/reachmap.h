@@ -59,12 +59,15 @@ public:
         CSurvey SurveyWithPiece(int nCell, int nContent) const;
 
     private:
-        CCounts CountCell(unsigned nLanders, const std::int8_t nNear[4], int nTile) const;
+        // What one empty cell adds, given its landers and its neighbours (packed as in m_nNear).
+        CCounts CountCell(int nCell, unsigned nLanders, std::uint32_t nNear) const;
         CSurvey SurveyOf(const CCounts& counts) const;
 
         const CReachMap* m_pMap;
         int m_nNext;
         int m_nPlayer;
+        // The player's tiles.
+        std::uint64_t m_nMine;
         CCounts m_Total;
         CCounts m_Cell[CELLS];
     };
@@ -79,8 +82,8 @@ public:
     CSurvey Survey(int nNext, int nPlayer) const { return CTally(*this, nNext, nPlayer).GetSurvey(); }
 
 private:
-    // The landers of an empty cell whose line in direction nSide starts with nContent instead.
-    unsigned GetLandersWith(int nCell, int nSide, int nContent) const;
+    // The landers of an empty cell one of whose lines starts with nContent instead of nBefore.
+    unsigned GetLandersWith(int nCell, int nBefore, int nContent) const;
     void UpdateLanders(int nCell);
 
     std::int8_t m_nContent[CELLS];
@@ -91,6 +94,6 @@ private:
     std::uint8_t m_nLanders[CELLS];
     // Bit v is set when exactly one of the cell's lines starts with content v.
     std::uint8_t m_nSeenOnce[CELLS];
-    // The number of neighbours holding each content (index 0: the empty neighbours).
-    std::int8_t m_nNear[CELLS][4];
+    // The number of neighbours holding each content v, in byte v (byte 0: the empty neighbours).
+    std::uint32_t m_nNear[CELLS];
 };

@@ -5,7 +5,6 @@
 #include "expertworker.h"
 #include "keldaview.h"
 #include "movelist/moveview.h"
-#include "shell/keldaapp.h"
 
 void CKeldaView::NewGame()
 {
@@ -47,12 +46,11 @@ void CKeldaView::SuggestMove()
     CState position = m_pGame->GetState();
     CMove turn;
     if (!position.ChooseMove(position.GetCurrentPlayer(), turn)) {
-        CKeldaApp::SetStatusText("Sorry, I can;t see nay moves at the moment.");
+        SetStatusText("Sorry, I can;t see nay moves at the moment.");
         return;
     }
     MoveCursorTo(turn.GetFrom());
-    CKeldaApp::SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
-                                        turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
-                                        g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str())
-                                 .c_str());
+    SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
+                             turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
+                             g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str()));
 }

@@ -44,6 +44,11 @@ bool CKeldaView::IsThinking() const
     return m_pExpert->IsThinking();
 }
 
+void CKeldaView::SetStatusText(const std::string& text)
+{
+    emit StatusText(QString::fromStdString(text));
+}
+
 void CKeldaView::OnRefresh()
 {
     if (IsReviewing())
@@ -243,6 +248,13 @@ void CKeldaView::DragPieceTo(int x, int y)
     const QPoint ptFrom = m_layout.CellToPoint(m_move.GetFrom());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);
     ShowWorkImage(m_rcDrag);
+}
+
+void CKeldaView::SetDragStart(const CCoord& from, const QRect& rcCovered)
+{
+    m_move.SetPlayer(m_pGame->GetCurrentPlayer());
+    m_move.SetFrom(from);
+    m_rcDrag = rcCovered;
 }
 
 void CKeldaView::ShowWorkImage(const QRect& rc)

@@ -5,13 +5,15 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <string>
 
 #include "boardlayout.h"
 #include "canvas.h"
 #include "engine/move.h"
 #include "engine/state.h"
-#include "engine/timeline.h"
+#include "keyboardcursor.h"
 #include "pieceimages.h"
+#include "review.h"
 
 class CKeldaDoc;
 class CExpertWorker;
@@ -38,6 +40,9 @@ class CKeldaView : public QWidget
 signals:
     // A turn was played, taken back or played again: the game is no longer what was saved.
     void TurnsChanged();
+    // A message for the status bar. Connect it directly: the text must be on screen before the
+    // view goes on, which may be to compute a computer turn.
+    void StatusText(const QString& strText);
 
 public:
     // The scheduler message, posted to the view to run one step of play.
@@ -60,8 +65,8 @@ public:
     // announced; a computer's seat waits, as after opening a file.
     void UndoTurn();
     void RedoTurn();
-    bool CanUndo() const { return m_timeline.CanUndo(*m_pGame); }
-    bool CanRedo() const { return m_timeline.CanRedo(*m_pGame); }
+    bool CanUndo() const { return m_review.GetTimeline().CanUndo(*m_pGame); }
+    bool CanRedo() const { return m_review.GetTimeline().CanRedo(*m_pGame); }
 
     // Review: the board shows the position after an earlier turn, marked with the turn's arrow,
     // while the game waits. Review keys: Left and Right step a turn back and forward, Home goes
@@ -69,9 +74,9 @@ public:
     void ReviewTurn(int nTurn);
     bool OnReviewKey(int nKey);
     void EndReview();
-    bool IsReviewing() const { return m_nReviewTurn >= 0; }
-    int GetReviewTurn() const { return m_nReviewTurn; }
-    const CState& GetReviewState() const { return m_reviewState; }
+    bool IsReviewing() const { return m_review.IsReviewing(); }
+    int GetReviewTurn() const { return m_review.GetTurn(); }
+    const CState& GetReviewState() const { return m_review.GetState(); }
 
     // View options and their check marks.
     void OnRefresh();
@@ -106,27 +111,65 @@ public:
 
     // The keyboard's cell cursor, and whether its ring is on the board: only in the live game,
     // while the board has the focus and the keyboard was used on it (mouse play shows no ring).
-    const CCoord& GetCursor() const { return m_cursor; }
-    bool IsCursorShown() const { return m_bKeyboardCursor && hasFocus() && !IsReviewing(); }
+    const CCoord& GetCursor() const { return m_cursor.GetCell(); }
+    bool IsCursorShown() const { return m_cursor.IsInUse() && hasFocus() && !IsReviewing(); }
 
     // Screen geometry of the last layout, in the pane's logical pixels.
     QPoint CellToPoint(const CCoord& cell) const { return m_layout.ToLogical(m_layout.CellToPoint(cell)); }
     CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(m_layout.ToDevice(pt)); }
 
+    // The drawing steps one at a time, for the tests and benchmarks that check frames: the
+    // layout and images of the last layout, the frame last composed, and a drag set up as a
+    // press on a cell would leave it (from that cell, having covered rcCovered so far).
+    const CBoardLayout& GetLayout() const { return m_layout; }
+    const QImage& GetBoardImage() const { return m_boardImage; }
+    const CPieceImages& GetPieceImages() const { return m_pieceImages; }
+    const CCanvas& GetWorkCanvas() const { return m_workCanvas; }
+    const QRect& GetDragArea() const { return m_rcDrag; }
+    void SetDragStart(const CCoord& from, const QRect& rcCovered);
+    // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
+    // null, null means the window itself: the drawing goes to the pane's picture and is on screen
+    // when the call returns. Redraw takes any painter, the printer's too, and paints the pane's
+    // logical size on it.
+    // Composes a full frame of the position in the work canvas and copies it to pDC.
+    void Redraw(const CState* pState, QPainter* pDC);
+    void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
+    void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
+    // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
+    // cell is empty, its piece otherwise.
+    void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
+    // One step of a drag: the dragged piece centred on (x, y) and the arrow from its start cell,
+    // repainting everything the drag has covered since the press.
+    void DragPieceTo(int x, int y);
+
 protected:
+    bool event(QEvent* pEvent) override;
+    void timerEvent(QTimerEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    // Shows a message in the status bar, through StatusText.
+    void SetStatusText(const std::string& text);
 
     // Lays the board out for the current client area and rebuilds the font and every image, at
     // the screen's device pixel ratio or at the one given.
     void RebuildBoardImage();
     void LayOut(double dRatio);
+    // False before the first layout and while the client area is empty: nothing is drawn then.
+    bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
+    // Asks for a repaint through OnDraw.
+    void Invalidate();
 
-    // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
-    // null, null means the window itself: the drawing goes to the pane's picture and is on screen
-    // when the call returns. OnDraw and Redraw take any painter, the printer's too, and paint the
-    // pane's logical size on it.
+    // OnDraw composes what the pane shows and copies it to pDC, the printer's painter too.
     void OnDraw(QPainter* pDC);
-    // Composes a full frame of the position in the work canvas and copies it to pDC.
-    void Redraw(const CState* pState, QPainter* pDC);
     // The board, the position's pieces and the labels in the work canvas, not yet shown.
     void ComposeFrame(const CState* pState);
     // What the pane shows, in the work canvas: the position under review, or the working copy.
@@ -134,16 +177,8 @@ protected:
     // Copies the frame composed in the work canvas to pDC, or to the window when pDC is null.
     void ShowFrame(QPainter* pDC);
     void DrawPieces(const CState* pState, CCanvas* pDC);
-    void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
     void DrawLabels(CCanvas& dc) const;
-    void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
     void DrawCursor(CCanvas& dc) const;
-    // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
-    // cell is empty, its piece otherwise.
-    void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
-    // One step of a drag: the dragged piece centred on (x, y) and the arrow from its start cell,
-    // repainting everything the drag has covered since the press.
-    void DragPieceTo(int x, int y);
     // Copies the area rc of the work canvas to the window, on screen at once.
     void ShowWorkImage(const QRect& rc);
 
@@ -164,9 +199,7 @@ protected:
     // After a turn was played, taken back or played again.
     void OnTurnsChanged();
 
-    // Review. While it lasts the scheduler only notes that play should go on.
-    bool HoldPlayForReview();
-    // Leaves review without taking up play; true when play was to go on.
+    // Review. Leaves review without taking up play; true when play was to go on.
     bool LeaveReview();
     // A new or loaded game: no review, nothing taken back, its turns replayed once.
     void StartTimeline();
@@ -174,8 +207,6 @@ protected:
     void ShowTakenBack();
     // The position under review and its turn's arrow, in the work canvas, not yet shown.
     void ComposeReview();
-    // Says once that the turns before the first known one cannot be reached.
-    void TellFirstTurn();
     // After Undo or Redo, and back from review: announce a person, or say that a computer waits.
     void GoOnOrWait();
 
@@ -197,6 +228,8 @@ protected:
     // piece back.
     void MoveCursorTo(const CCoord& cell);
     void MoveCursor(int nKey);
+    // After the cursor moved: a piece picked with the keyboard goes with it.
+    void OnCursorMoved();
     void OnSelectKey();
     void OnEscapeKey();
     // The mouse takes over: a piece picked with the keyboard goes back, and the ring goes.
@@ -205,17 +238,7 @@ protected:
     // over the cursor's cell.
     void ShowCursorChange();
 
-    bool event(QEvent* pEvent) override;
-    void timerEvent(QTimerEvent* pEvent) override;
-    void mousePressEvent(QMouseEvent* pEvent) override;
-    void mouseMoveEvent(QMouseEvent* pEvent) override;
-    void mouseReleaseEvent(QMouseEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void focusInEvent(QFocusEvent* pEvent) override;
-    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
-    void focusOutEvent(QFocusEvent* pEvent) override;
-    void paintEvent(QPaintEvent* pEvent) override;
-    void resizeEvent(QResizeEvent* pEvent) override;
+    static constexpr int ANIMATION_PERIOD_MS = 10;
 
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
@@ -238,26 +261,12 @@ protected:
     int m_nAnimFrames = 0;
     CState m_animState;    // the position before the animated turn
     bool m_bFlashCaptures = true;
-    CTimeline m_timeline;      // the positions of earlier turns, the turns taken back
-    int m_nReviewTurn = -1;    // the turn shown in review, -1 in the live game
-    CState m_reviewState;      // the position after that turn
-    bool m_bResumePlay = false;  // play was under way when review began, or was asked for during it
-    bool m_bFirstTurnTold = false;
-    CCoord m_cursor{4, 4};      // the keyboard's cell cursor, on the centre cell at first
-    int m_nCursorColumn = 4;    // where Up and Down keep it: 2x - y, in half cells
-    bool m_bKeyboardCursor = false; // the keyboard was used on the board since the last press
 
-private:
-    // False before the first layout and while the client area is empty: nothing is drawn then.
-    bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
-    // Asks for a repaint through OnDraw.
-    void Invalidate();
-
-    static constexpr int ANIMATION_PERIOD_MS = 10;
-
-    CExpertWorker* m_pExpert; // thinks about the Expert's turns off the user-interface thread
-    int m_nTimerId = 0;     // the animation timer while it runs
+    CReview m_review;          // the earlier turn shown, and the turns taken back
+    CKeyboardCursor m_cursor;  // the keyboard's cell cursor
+    CExpertWorker* m_pExpert;  // thinks about the Expert's turns off the user-interface thread
+    int m_nTimerId = 0;        // the animation timer while it runs
     bool m_bSchedulerPending = false;
-    CCanvas m_windowCanvas; // what the pane shows
+    CCanvas m_windowCanvas;    // what the pane shows
     bool m_bInvalid = true;
 };

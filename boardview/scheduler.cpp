@@ -10,7 +10,6 @@
 #include "engine/game.h"
 #include "keldaview.h"
 #include "movelist/moveview.h"
-#include "shell/keldaapp.h"
 
 namespace {
 
@@ -61,12 +60,12 @@ void CKeldaView::BeginPersonTurn()
 {
     ResetTurnState();
     if (m_pGame->GetState().GetWinner() != 0)
-        CKeldaApp::SetStatusText(GAME_OVER_TEXT);
+        SetStatusText(GAME_OVER_TEXT);
 }
 
 void CKeldaView::OnScheduler()
 {
-    if (!m_pGame || HoldPlayForReview())
+    if (!m_pGame || m_review.HoldPlay())
         return;
     // A command or a style change arriving during an animation or while the Expert thinks: finish
     // the animation and drop the search before the next turn.
@@ -75,11 +74,11 @@ void CKeldaView::OnScheduler()
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
         m_state = game;
-        CKeldaApp::SetStatusText(GAME_OVER_TEXT);
+        SetStatusText(GAME_OVER_TEXT);
         return;
     }
     const int p = game.GetCurrentPlayer();
-    CKeldaApp::SetStatusText(FormatText("%s to play.", g_pszNames[p]).c_str());
+    SetStatusText(FormatText("%s to play.", g_pszNames[p]));
     const int nStyle = g_Settings.GetStyle(p);
     if (nStyle == STYLE_YOU) {
         BeginPersonTurn();

@@ -13,7 +13,6 @@
 #include "engine/settings.h"
 #include "engine/coord.h"
 #include "engine/game.h"
-#include "shell/keldaapp.h"
 
 CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
     : QAbstractScrollArea(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
@@ -101,7 +100,7 @@ void CMoveView::OnLButtonDown(const QPoint& point)
     if (y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1))
         emit TurnClicked((y - RowTop(1)) / ROW_HEIGHT + 1);
     else
-        CKeldaApp::SetStatusText("Click on a move you'd like to see.");
+        emit StatusText(QStringLiteral("Click on a move you'd like to see."));
 }
 
 // The picture is as wide as the pane and as tall as the list, or as the pane when that is taller.

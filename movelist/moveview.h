@@ -58,6 +58,8 @@ signals:
     void TurnClicked(int nTurn);
     // Left, Right, Home, End or Escape, for the review of earlier turns.
     void ReviewKeyPressed(int nKey);
+    // A message for the status bar, to be on screen at once: connect it directly.
+    void StatusText(const QString& strText);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;

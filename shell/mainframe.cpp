@@ -98,6 +98,9 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
 
     m_pBoardView->SetMoveListView(m_pMoveView);
     connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
+    // The panes' messages are shown before they go on.
+    connect(m_pBoardView, &CKeldaView::StatusText, this, &CMainFrame::SetStatusText, Qt::DirectConnection);
+    connect(m_pMoveView, &CMoveView::StatusText, this, &CMainFrame::SetStatusText, Qt::DirectConnection);
     ConnectCommands();
     ConnectTurnCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.

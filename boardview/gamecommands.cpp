@@ -4,7 +4,6 @@
 #include "engine/game.h"
 #include "expertworker.h"
 #include "keldaview.h"
-#include "movelist/moveview.h"
 
 void CKeldaView::NewGame()
 {
@@ -35,8 +34,7 @@ void CKeldaView::RestartTurn()
     }
     BeginPersonTurn();
     Redraw(&m_pGame->GetState(), nullptr);
-    if (m_pMoveView)
-        m_pMoveView->InvalidateAll();
+    emit MoveListInvalidated();
 }
 
 void CKeldaView::SuggestMove()

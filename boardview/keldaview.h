@@ -18,7 +18,6 @@
 class CKeldaDoc;
 class CExpertWorker;
 class CGame;
-class CMoveView;
 class QPainter;
 
 // The board pane: lays the board out for the pane's size, draws it double-buffered and drives play.
@@ -43,15 +42,23 @@ signals:
     // A message for the status bar. Connect it directly: the text must be on screen before the
     // view goes on, which may be to compute a computer turn.
     void StatusText(const QString& strText);
+    // What the move list is to show, for the frame to pass on; the list is drawn when the signal
+    // returns. The game's turns were played, taken back or shown anew: the list follows the game
+    // (with fresh piece counts when pCounts is given) and shows its end.
+    void GameShown(const CState* pCounts);
+    // The list is read again from the game where it stands.
+    void MoveListInvalidated();
+    // A person's slide before its drop, in the row of the turn being entered, and the piece
+    // counts after it.
+    void SlideShown(int nRow, const CMove& slide, const CState& counts);
+    // The turn shown in review, 0 for none.
+    void ReviewedTurnShown(int nTurn);
 
 public:
     // The scheduler message, posted to the view to run one step of play.
     static constexpr QEvent::Type ID_SCHEDULER = static_cast<QEvent::Type>(32840);
 
     explicit CKeldaView(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
-
-    // The move list pane the view reports turns to; may stay null.
-    void SetMoveListView(CMoveView* pMoveView) { m_pMoveView = pMoveView; }
 
     // After a new or opened document: layout and working copy, nothing posted.
     void OnInitialUpdate();
@@ -118,9 +125,9 @@ public:
     QPoint CellToPoint(const CCoord& cell) const { return m_layout.ToLogical(m_layout.CellToPoint(cell)); }
     CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(m_layout.ToDevice(pt)); }
 
-    // The drawing steps one at a time, for the tests and benchmarks that check frames: the
-    // layout and images of the last layout, the frame last composed, and a drag set up as a
-    // press on a cell would leave it (from that cell, having covered rcCovered so far).
+    // The drawing one step at a time, for the tests and benchmarks that check frames: the layout
+    // and the images of the last layout, the frame last composed, and a drag set up as a press
+    // on a cell leaves it (from that cell, having covered rcCovered so far).
     const CBoardLayout& GetLayout() const { return m_layout; }
     const QImage& GetBoardImage() const { return m_boardImage; }
     const CPieceImages& GetPieceImages() const { return m_pieceImages; }
@@ -129,9 +136,9 @@ public:
     void SetDragStart(const CCoord& from, const QRect& rcCovered);
     // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
     // null, null means the window itself: the drawing goes to the pane's picture and is on screen
-    // when the call returns. Redraw takes any painter, the printer's too, and paints the pane's
-    // logical size on it.
-    // Composes a full frame of the position in the work canvas and copies it to pDC.
+    // when the call returns. OnDraw and Redraw take any painter, the printer's too, and paint the
+    // pane's logical size on it. Redraw composes a full frame of the position in the work canvas
+    // and copies it to pDC.
     void Redraw(const CState* pState, QPainter* pDC);
     void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
     void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
@@ -168,7 +175,7 @@ private:
     // Asks for a repaint through OnDraw.
     void Invalidate();
 
-    // OnDraw composes what the pane shows and copies it to pDC, the printer's painter too.
+    // Composes what the pane shows and copies it to pDC.
     void OnDraw(QPainter* pDC);
     // The board, the position's pieces and the labels in the work canvas, not yet shown.
     void ComposeFrame(const CState* pState);
@@ -195,7 +202,7 @@ private:
     // Ends a running animation at once, showing the finished turn; false when none runs.
     bool StopAnimation();
     // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
-    void RefreshMoveList(const CState* pCounts);
+    void RefreshMoveList(const CState* pCounts) { emit GameShown(pCounts); }
     // After a turn was played, taken back or played again.
     void OnTurnsChanged();
 
@@ -242,7 +249,6 @@ private:
 
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
-    CMoveView* m_pMoveView = nullptr;
     CBoardLayout m_layout; // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
     QFont m_labelFont;
     CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag

@@ -8,7 +8,6 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
-#include "movelist/moveview.h"
 
 void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
 {
@@ -157,11 +156,7 @@ void CKeldaView::AcceptSlide()
     m_bDropPhase = true;
     SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
                              g_pszNames[m_move.GetBunny()]));
-    if (m_pMoveView) {
-        m_pMoveView->DrawTurnRow(nullptr, m_pGame->GetNumMoves() + 1, &m_move);
-        m_pMoveView->DrawPieceCounts(nullptr, &m_state);
-        m_pMoveView->ScrollToEnd();
-    }
+    emit SlideShown(m_pGame->GetNumMoves() + 1, m_move, m_state);
 }
 
 void CKeldaView::CompletePersonTurn(const CCoord& drop)

@@ -7,7 +7,6 @@
 #include "engine/game.h"
 #include "engine/settings.h"
 #include "keldaview.h"
-#include "movelist/moveview.h"
 
 void CKeldaView::ReviewTurn(int nTurn)
 {
@@ -18,8 +17,7 @@ void CKeldaView::ReviewTurn(int nTurn)
     }
     const std::string text = m_review.Show(*m_pGame, nTurn);
     OnDraw(nullptr);
-    if (m_pMoveView)
-        m_pMoveView->SetHighlightedTurn(m_review.GetTurn());
+    emit ReviewedTurnShown(m_review.GetTurn());
     SetStatusText(text);
 }
 
@@ -70,8 +68,7 @@ bool CKeldaView::LeaveReview()
 {
     if (!IsReviewing())
         return false;
-    if (m_pMoveView)
-        m_pMoveView->SetHighlightedTurn(0);
+    emit ReviewedTurnShown(0);
     return m_review.Leave();
 }
 

@@ -9,7 +9,6 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
-#include "movelist/moveview.h"
 
 namespace {
 
@@ -187,14 +186,4 @@ void CKeldaView::DrawAnimFrame(const CMove& turn, int i, int n)
     DrawPiece(m_workCanvas, ptPiece.x(), ptPiece.y(), turn.GetPlayer());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptPiece.x(), ptPiece.y());
     ShowWorkImage(m_layout.m_rcClient);
-}
-
-void CKeldaView::RefreshMoveList(const CState* pCounts)
-{
-    if (!m_pMoveView)
-        return;
-    m_pMoveView->InvalidateAll();
-    if (pCounts)
-        m_pMoveView->DrawPieceCounts(nullptr, pCounts);
-    m_pMoveView->ScrollToEnd();
 }

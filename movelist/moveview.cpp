@@ -70,6 +70,21 @@ void CMoveView::InvalidateAll()
     ScheduleRecompose();
 }
 
+void CMoveView::ShowGame(const CState* pCounts)
+{
+    InvalidateAll();
+    if (pCounts)
+        DrawPieceCounts(nullptr, pCounts);
+    ScrollToEnd();
+}
+
+void CMoveView::ShowSlide(int nRow, const CMove& slide, const CState& counts)
+{
+    DrawTurnRow(nullptr, nRow, &slide);
+    DrawPieceCounts(nullptr, &counts);
+    ScrollToEnd();
+}
+
 void CMoveView::SetHighlightedTurn(int nTurn)
 {
     m_nHighlightedTurn = nTurn;

@@ -65,6 +65,8 @@ private:
     using FileOperation = bool (CKeldaDoc::*)(const std::string&, std::string&);
     // Opens or saves the file by its absolute path; on success it heads the recent-file list.
     bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
+    // The board view and the move list talk through the frame.
+    void ConnectPanes();
     void CreateCommands();
     void CreateMenus();
     void AddItems(QMenu* pMenu, std::initializer_list<int> ids);

@@ -2,13 +2,13 @@
 #include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
-#include "expertworker.h"
 #include "keldaview.h"
+#include "seatworker.h"
 
 void CKeldaView::NewGame()
 {
     StopAnimation();
-    m_pExpert->Cancel();
+    m_pSeats->Cancel();
     ResetTurnState();
     m_pGame->NewGame();
     StartTimeline();
@@ -20,7 +20,7 @@ void CKeldaView::RestartTurn()
 {
     EndReview();
     // The Expert's turn starts again: its search so far is dropped.
-    if (m_pExpert->Cancel()) {
+    if (m_pSeats->Cancel()) {
         PostScheduler();
         return;
     }

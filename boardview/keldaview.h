@@ -16,7 +16,7 @@
 #include "review.h"
 
 class CKeldaDoc;
-class CExpertWorker;
+class CSeatWorker;
 class CGame;
 class QPainter;
 
@@ -106,8 +106,8 @@ public:
     // of the scheduler asked for is withdrawn. True when play was under way.
     bool PausePlay();
     bool IsAnimating() const { return m_nTimerId != 0; }
-    // Stops the Expert's search of the turn to move, if one runs, and drops its turn; true when
-    // one was stopped (a scheduler run starts it afresh).
+    // Stops the search of a computer seat's turn (the Expert's), if one runs, and drops its turn;
+    // true when one was stopped (a scheduler run starts it afresh).
     bool StopThinking();
     bool IsThinking() const;
     // The number of frames the turn's slide takes at the current speed.
@@ -197,8 +197,10 @@ private:
     void DrawAnimFrame(const CMove& turn, int i, int n);
     // A computer turn played on the game: animated, or drawn at once followed by the next run.
     void ShowComputerTurn(const CMove& turn);
-    // The Expert's chosen turn, back from its worker: played and shown as every computer turn.
-    void OnExpertTurn(const CMove& turn);
+    // A computer seat's chosen turn, at once or back from the worker: played and shown.
+    void OnSeatTurn(const CMove& turn);
+    // A computer seat could not choose: the status bar says why, and play waits.
+    void OnChoiceFailed(const QString& strReason);
     // Ends a running animation at once, showing the finished turn; false when none runs.
     bool StopAnimation();
     // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
@@ -270,7 +272,7 @@ private:
 
     CReview m_review;          // the earlier turn shown, and the turns taken back
     CKeyboardCursor m_cursor;  // the keyboard's cell cursor
-    CExpertWorker* m_pExpert;  // thinks about the Expert's turns off the user-interface thread
+    CSeatWorker* m_pSeats;     // plays the computer's seats, searching off the user-interface thread
     int m_nTimerId = 0;        // the animation timer while it runs
     bool m_bSchedulerPending = false;
     CCanvas m_windowCanvas;    // what the pane shows

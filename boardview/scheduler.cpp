@@ -4,11 +4,11 @@
 #include <QTimerEvent>
 
 #include "animation.h"
-#include "expertworker.h"
 #include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
+#include "seatworker.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool CKeldaView::PausePlay()
     QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
     m_bSchedulerPending = false;
     const bool bAnimating = StopAnimation();
-    const bool bThinking = m_pExpert->Cancel();
+    const bool bThinking = m_pSeats->Cancel();
     return bAnimating || bThinking || bPending;
 }
 
@@ -69,7 +69,7 @@ void CKeldaView::OnScheduler()
     // A command or a style change arriving during an animation or while the Expert thinks: finish
     // the animation and drop the search before the next turn.
     StopAnimation();
-    m_pExpert->Cancel();
+    m_pSeats->Cancel();
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
         m_state = game;
@@ -89,21 +89,22 @@ void CKeldaView::OnScheduler()
     // Whatever a person had begun on this seat before it went to the computer is dropped.
     ResetTurnState();
     m_animState = game;
-    if (nStyle == STYLE_EXPERT) {
-        // The Expert thinks on its worker thread; OnExpertTurn goes on from here.
-        m_pExpert->Start(game, m_pGame->GetHistory());
-        return;
-    }
+    // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
     CMove turn;
-    m_pGame->ComputerTurn(p, turn);
-    ShowComputerTurn(turn);
+    if (m_pSeats->Choose(nStyle, game, m_pGame->GetHistory(), turn))
+        OnSeatTurn(turn);
 }
 
-void CKeldaView::OnExpertTurn(const CMove& chosen)
+void CKeldaView::OnSeatTurn(const CMove& chosen)
 {
     CMove turn = chosen;
     m_pGame->PlayChosenTurn(m_pGame->GetCurrentPlayer(), turn);
     ShowComputerTurn(turn);
+}
+
+void CKeldaView::OnChoiceFailed(const QString& strReason)
+{
+    emit StatusText(strReason);
 }
 
 void CKeldaView::ShowComputerTurn(const CMove& turn)

@@ -65,9 +65,8 @@ int ListTurns(const std::string& path, bool bDrops, void (*pPrint)(CState&, cons
               const CMovesOptions* pChoose = nullptr)
 {
     CKeldaDoc doc;
-    std::string error;
-    if (!doc.OnOpenDocument(path, error))
-        return ReportFailure(CResult::Failure(error));
+    if (CResult result = doc.OnOpenDocument(path); !result)
+        return ReportFailure(result);
     CState state = doc.GetGame()->GetState();
     const int nPlayer = state.GetCurrentPlayer();
     const int nTurns = state.GenerateMoves(nPlayer, bDrops);

@@ -139,15 +139,14 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
         if (!pOwn && !pShared) {
             if (pPositional && arg.rfind("--", 0) != 0 && pPositional(arg, options))
                 continue;
-            return CResult::Failure(FormatText("Unknown argument \"%s\".", arg.c_str()));
+            return FormatFailure("Unknown argument \"%s\".", arg.c_str());
         }
         if (i + 1 == args.size())
-            return CResult::Failure(FormatText("%s needs a value.", arg.c_str()));
+            return FormatFailure("%s needs a value.", arg.c_str());
         const std::string& value = args[++i];
         bPlayouts = bPlayouts || arg == "--playouts";
         if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
-            return CResult::Failure(
-                FormatText("Bad value \"%s\" for %s.", value.c_str(), arg.c_str()));
+            return FormatFailure("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
     }
     // A time alone is the whole budget; with a playout count too, whichever ends first.
     if (options.m_Budget.m_nTimeMs > 0 && !bPlayouts)
@@ -191,17 +190,16 @@ CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
             return !arg.empty();
         });
     if (result && options.m_nFiles != 1)
-        return CResult::Failure(
-            FormatText("Expected one FILE argument, got %d.", options.m_nFiles));
+        return FormatFailure("Expected one FILE argument, got %d.", options.m_nFiles);
     return result;
 }
 
 CResult ParseFileArgument(std::span<const std::string> args, std::string& path)
 {
     if (args.size() != 1)
-        return CResult::Failure(FormatText("Expected one FILE argument, got %zu.", args.size()));
+        return FormatFailure("Expected one FILE argument, got %zu.", args.size());
     if (args[0].empty() || args[0].rfind("--", 0) == 0)
-        return CResult::Failure(FormatText("Unknown argument \"%s\".", args[0].c_str()));
+        return FormatFailure("Unknown argument \"%s\".", args[0].c_str());
     path = args[0];
     return {};
 }

@@ -88,9 +88,8 @@ int RunSelfPlay(const CSelfPlayOptions& options)
                     dSeconds, dSeconds > 0 ? options.m_nGames / dSeconds : 0.0);
     }
     if (!options.m_strSave.empty()) {
-        std::string error;
-        if (!doc.OnSaveDocument(options.m_strSave, error))
-            return ReportFailure(CResult::Failure(error));
+        if (CResult result = doc.OnSaveDocument(options.m_strSave); !result)
+            return ReportFailure(result);
     }
     return EXIT_OK;
 }

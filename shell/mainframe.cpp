@@ -417,9 +417,8 @@ bool CMainFrame::RunFileOperation(FileOperation pOperation, const QString& strPa
                                   QString& strError)
 {
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
-    std::string error;
-    if (!(m_pDoc->*pOperation)(QFile::encodeName(strFull).toStdString(), error)) {
-        strError = QString::fromStdString(error);
+    if (const CResult result = (m_pDoc->*pOperation)(QFile::encodeName(strFull).toStdString()); !result) {
+        strError = QString::fromStdString(result.GetError());
         return false;
     }
     m_recentFiles.Add(strFull);

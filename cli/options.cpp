@@ -111,6 +111,29 @@ constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
      }},
 };
 
+constexpr CValuedOption<CAnalyseOptions> ANALYSE_OPTIONS[] = {
+    {"--jobs", [](const std::string& value, CAnalyseOptions& options) {
+         return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
+     }},
+};
+
+// The one FILE argument of a command, counted so that more than one is refused.
+template <typename T>
+bool TakeFile(const std::string& arg, T& options)
+{
+    options.m_strPath = arg;
+    ++options.m_nFiles;
+    return !arg.empty();
+}
+
+template <typename T>
+std::string CheckOneFile(std::string error, const T& options)
+{
+    if (error.empty() && options.m_nFiles != 1)
+        error = FormatText("Expected one FILE argument, got %d.", options.m_nFiles);
+    return error;
+}
+
 template <typename T>
 const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, const std::string& name)
 {
@@ -194,15 +217,15 @@ std::string ParseMatch(std::span<const std::string> args, CMatchOptions& options
 
 std::string ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 {
-    std::string error = ParseArguments<CMovesOptions>(
-        args, options, MOVES_OPTIONS, {}, [](const std::string& arg, CMovesOptions& moves) {
-            moves.m_strPath = arg;
-            ++moves.m_nFiles;
-            return !arg.empty();
-        });
-    if (error.empty() && options.m_nFiles != 1)
-        error = FormatText("Expected one FILE argument, got %d.", options.m_nFiles);
-    return error;
+    return CheckOneFile(ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, {}, TakeFile), options);
+}
+
+std::string ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)
+{
+    static constexpr std::pair<const char*, bool CAnalyseOptions::*> FLAGS[] = {
+        {"--json", &CAnalyseOptions::m_bJson}};
+    return CheckOneFile(ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile),
+                        options);
 }
 
 std::string ParseFileArgument(std::span<const std::string> args, std::string& path)

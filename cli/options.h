@@ -48,6 +48,16 @@ struct CMovesOptions : CPlayOptions
     int m_nChoose = -1;
 };
 
+// What `kelda-cli analyse` was asked to do: the file, the worker threads and the output form.
+struct CAnalyseOptions : CPlayOptions
+{
+    std::string m_strPath;
+    int m_nFiles = 0;
+    // Positions analysed at once; 0 is one per core.
+    int m_nJobs = 0;
+    bool m_bJson = false;
+};
+
 // True when the arguments ask for help ("--help" or "-h" anywhere).
 bool WantsHelp(std::span<const std::string> args);
 
@@ -55,5 +65,6 @@ bool WantsHelp(std::span<const std::string> args);
 std::string ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options);
 std::string ParseMatch(std::span<const std::string> args, CMatchOptions& options);
 std::string ParseMoves(std::span<const std::string> args, CMovesOptions& options);
+std::string ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options);
 // The single FILE argument of `slides`.
 std::string ParseFileArgument(std::span<const std::string> args, std::string& path);

@@ -1,0 +1,126 @@
+// `kelda-cli analyse`: the Expert's judgement of every turn of a saved game, with each player's
+// chances before it, what the turn lost against the Expert's best, and the mistakes and blunders.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "commands.h"
+#include "document/keldadoc.h"
+#include "engine/coord.h"
+#include "engine/format.h"
+#include "options.h"
+#include "search/gameanalysis.h"
+#include "usage.h"
+
+namespace {
+
+const char* const PLAYER_KEYS[] = {"", "red", "green", "blue"};
+
+// "D2-D7 F5": the slide and the drop; a slide that ends the game drops nothing.
+std::string TurnText(const CMove& move)
+{
+    const std::string slide = move.GetFrom().GetLabel() + "-" + move.GetTo().GetLabel();
+    return move.IsWinner() ? slide : FormatText("%s %s", slide.c_str(), move.GetDrop().GetLabel().c_str());
+}
+
+void PrintText(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
+{
+    std::printf("%-5s %-6s %-9s %-9s %6s %6s %6s %6s %s\n", "turn", "player", "played", "best", "red",
+                "green", "blue", "loss", "mark");
+    for (const CTurnAnalysis& turn : turns) {
+        const double* pChance = turn.m_Before.m_dChance;
+        std::printf("%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
+                    g_pszNames[turn.m_Played.GetPlayer()], TurnText(turn.m_Played).c_str(),
+                    TurnText(turn.m_Best).c_str(), pChance[PLAYER_RED], pChance[PLAYER_GREEN],
+                    pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
+    }
+    std::printf("\n%-6s %5s %9s %8s %8s\n", "player", "turns", "mean loss", "mistakes", "blunders");
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const CPlayerSummary& player = summary.m_Player[p];
+        std::printf("%-6s %5d %9.3f %8d %8d\n", g_pszNames[p], player.m_nTurns, player.m_dMeanLoss,
+                    player.m_nMistakes, player.m_nBlunders);
+    }
+}
+
+std::string ChancesJson(const CWinChances& chances)
+{
+    char szText[96];
+    std::snprintf(szText, sizeof szText, "{\"red\": %.4f, \"green\": %.4f, \"blue\": %.4f}",
+                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN], chances.m_dChance[PLAYER_BLUE]);
+    return szText;
+}
+
+void PrintJson(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
+{
+    std::printf("{\"turns\": [");
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const CTurnAnalysis& turn = turns[i];
+        std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
+                    "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"}",
+                    i == 0 ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
+                    TurnText(turn.m_Played).c_str(), TurnText(turn.m_Best).c_str(),
+                    ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
+                    GetMarkName(turn.m_nMark));
+    }
+    std::printf("], \"players\": {");
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const CPlayerSummary& player = summary.m_Player[p];
+        std::printf("%s\"%s\": {\"turns\": %d, \"mean_loss\": %.4f, \"mistakes\": %d, \"blunders\": %d}",
+                    p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p], player.m_nTurns, player.m_dMeanLoss,
+                    player.m_nMistakes, player.m_nBlunders);
+    }
+    std::printf("}}\n");
+}
+
+int Analyse(const CAnalyseOptions& options)
+{
+    CKeldaDoc doc;
+    std::string error;
+    if (!doc.OnOpenDocument(options.m_strPath, error)) {
+        std::fprintf(stderr, "kelda-cli: %s\n", error.c_str());
+        return EXIT_FAILED;
+    }
+    const CGame& game = *doc.GetGame();
+    CGameAnalysis analysis(options.m_Budget, options.m_nSeed);
+    analysis.Follow(game);
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;
+    std::vector<std::thread> workers;
+    for (int j = 0; j < nJobs; ++j)
+        workers.emplace_back([&analysis] {
+            while (analysis.Work(false)) {
+            }
+        });
+    // A progress line on a terminal.
+    if (isatty(STDERR_FILENO)) {
+        const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
+        while (!analysis.IsComplete()) {
+            std::fprintf(stderr, "\r%d of %d turns analysed", analysis.CountAnalysedTurns(), nTurns);
+            usleep(100000);
+        }
+        std::fprintf(stderr, "\r%d of %d turns analysed\n", nTurns, nTurns);
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+
+    const std::vector<CTurnAnalysis> turns = analysis.GetAnalysedTurns();
+    const CGameSummary summary = CGameSummary::Of(turns);
+    if (options.m_bJson)
+        PrintJson(turns, summary);
+    else
+        PrintText(turns, summary);
+    return EXIT_OK;
+}
+
+}  // namespace
+
+int AnalyseCommand(std::span<const std::string> args)
+{
+    CAnalyseOptions options;
+    if (std::string error = ParseAnalyse(args, options); !error.empty())
+        return UsageError("analyse", error);
+    return Analyse(options);
+}

@@ -17,8 +17,7 @@ constexpr int TURNS = 20;
 CGame TwentyTurns()
 {
     CKeldaDoc doc;
-    std::string error;
-    if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/smart.kld", error))
+    if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/smart.kld"))
         std::abort();
     g_Settings = CSettings();
     const CGame& whole = *doc.GetGame();

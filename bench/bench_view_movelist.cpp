@@ -76,8 +76,7 @@ struct CListFixture
 
     bool Open()
     {
-        std::string error;
-        if (!doc.OnOpenDocument(path, error))
+        if (!doc.OnOpenDocument(path))
             return false;
         view.OnInitialUpdate();
         view.ScrollToEnd();

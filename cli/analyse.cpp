@@ -78,11 +78,8 @@ void PrintJson(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summ
 int Analyse(const CAnalyseOptions& options)
 {
     CKeldaDoc doc;
-    std::string error;
-    if (!doc.OnOpenDocument(options.m_strPath, error)) {
-        std::fprintf(stderr, "kelda-cli: %s\n", error.c_str());
-        return EXIT_FAILED;
-    }
+    if (CResult result = doc.OnOpenDocument(options.m_strPath); !result)
+        return ReportFailure(result);
     const CGame& game = *doc.GetGame();
     CGameAnalysis analysis(options.m_Budget, options.m_nSeed);
     analysis.Follow(game);
@@ -120,7 +117,7 @@ int Analyse(const CAnalyseOptions& options)
 int AnalyseCommand(std::span<const std::string> args)
 {
     CAnalyseOptions options;
-    if (std::string error = ParseAnalyse(args, options); !error.empty())
-        return UsageError("analyse", error);
+    if (CResult result = ParseAnalyse(args, options); !result)
+        return UsageError("analyse", result.GetError());
     return Analyse(options);
 }

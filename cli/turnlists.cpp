@@ -2,6 +2,7 @@
 // players see them.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "commands.h"
@@ -9,7 +10,7 @@
 #include "engine/settings.h"
 #include "engine/game.h"
 #include "options.h"
-#include "seats.h"
+#include "search/styles.h"
 #include "usage.h"
 
 namespace {
@@ -35,23 +36,23 @@ void PrintTurn(CState& state, const CMove& move)
 }
 
 // "choice: Expert D2-D7 E7": the turn a style picks, from the seed of the options.
-void PrintChoice(CKeldaDoc& doc, const CMovesOptions& options)
+CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
 {
-    CGame& game = *doc.GetGame();
-    const int nPlayer = game.GetCurrentPlayer();
-    g_Settings.SetStyle(nPlayer, options.m_nChoose);
+    const CGame& game = *doc.GetGame();
     if (options.m_bSeed)
         std::srand(options.m_nSeed);
-    CComputerSeats seats(options.m_Budget, options.m_nSeed);
+    const std::unique_ptr<CSeat> pSeat =
+        MakeSeat(options.m_strChoose, {options.m_Budget, options.m_nSeed});
     CMove move;
-    double dMs = 0.0;
-    seats.PlayTurn(game, move, dMs);
-    const char* pszStyle = g_pszNames[options.m_nChoose + 5];
+    if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
+        return result;
+    const char* pszStyle = FindStyle(options.m_strChoose)->m_pszName;
     if (move.GetPlayer() == PLAYER_NONE)
         std::printf("choice: %s none\n", pszStyle);
     else
         std::printf("choice: %s %s %s\n", pszStyle, SlideText(move).c_str(),
                     move.GetDrop().GetLabel().c_str());
+    return {};
 }
 
 void PrintSlide(CState&, const CMove& move)
@@ -64,11 +65,8 @@ int ListTurns(const std::string& path, bool bDrops, void (*pPrint)(CState&, cons
               const CMovesOptions* pChoose = nullptr)
 {
     CKeldaDoc doc;
-    std::string error;
-    if (!doc.OnOpenDocument(path, error)) {
-        std::fprintf(stderr, "kelda-cli: %s\n", error.c_str());
-        return EXIT_FAILED;
-    }
+    if (CResult result = doc.OnOpenDocument(path); !result)
+        return ReportFailure(result);
     CState state = doc.GetGame()->GetState();
     const int nPlayer = state.GetCurrentPlayer();
     const int nTurns = state.GenerateMoves(nPlayer, bDrops);
@@ -76,8 +74,9 @@ int ListTurns(const std::string& path, bool bDrops, void (*pPrint)(CState&, cons
     const std::vector<CMove> turns = state.GetMoves();
     for (const CMove& move : turns)
         pPrint(state, move);
-    if (pChoose && pChoose->m_nChoose >= 0)
-        PrintChoice(doc, *pChoose);
+    if (pChoose && !pChoose->m_strChoose.empty())
+        if (CResult result = PrintChoice(doc, *pChoose); !result)
+            return ReportFailure(result);
     return EXIT_OK;
 }
 
@@ -86,15 +85,15 @@ int ListTurns(const std::string& path, bool bDrops, void (*pPrint)(CState&, cons
 int MovesCommand(std::span<const std::string> args)
 {
     CMovesOptions options;
-    if (std::string error = ParseMoves(args, options); !error.empty())
-        return UsageError("moves", error);
+    if (CResult result = ParseMoves(args, options); !result)
+        return UsageError("moves", result.GetError());
     return ListTurns(options.m_strPath, true, PrintTurn, &options);
 }
 
 int SlidesCommand(std::span<const std::string> args)
 {
     std::string path;
-    if (std::string error = ParseFileArgument(args, path); !error.empty())
-        return UsageError("slides", error);
+    if (CResult result = ParseFileArgument(args, path); !result)
+        return UsageError("slides", result.GetError());
     return ListTurns(path, false, PrintSlide);
 }

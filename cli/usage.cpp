@@ -120,3 +120,9 @@ int UsageError(const std::string& command, const std::string& message)
     std::fprintf(stderr, "kelda-cli: %s\n\n%s", message.c_str(), GetUsage(command).c_str());
     return EXIT_USAGE;
 }
+
+int ReportFailure(const CResult& result)
+{
+    std::fprintf(stderr, "kelda-cli: %s\n", result.GetError().c_str());
+    return EXIT_FAILED;
+}

@@ -44,8 +44,11 @@ public:
     int CountNeighbours(int x, int y, int nPlayer, bool bForeign) const;
     const std::vector<CMove>& GetMoves() const { return m_Moves; }
 
-    // Computer players.
+    // Computer players. The player's turn in the style of its seat (from the settings), or in
+    // the given style (Random, Stupid or Smart; any other plays as Smart); false, and an empty
+    // turn, when it has none.
     bool ChooseMove(int nPlayer, CMove& move);
+    bool ChooseMove(int nPlayer, int nStyle, CMove& move);
     double Evaluate(const CMove& move) const;
     int GetMaxExposed(int nPlayer) const;
     double GetControlChance(int nNext, int nPlayer) const;

@@ -96,8 +96,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pSplitter->setStretchFactor(1, 0);
     m_windowState.Restore();
 
-    m_pBoardView->SetMoveListView(m_pMoveView);
-    connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
+    ConnectPanes();
     ConnectCommands();
     ConnectTurnCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
@@ -112,6 +111,22 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+}
+
+void CMainFrame::ConnectPanes()
+{
+    // Direct connections: a pane goes on only once its message is on screen and the move list
+    // shows what the board view reported.
+    constexpr Qt::ConnectionType direct = Qt::DirectConnection;
+    connect(m_pBoardView, &CKeldaView::StatusText, this, &CMainFrame::SetStatusText, direct);
+    connect(m_pMoveView, &CMoveView::StatusText, this, &CMainFrame::SetStatusText, direct);
+    connect(m_pBoardView, &CKeldaView::GameShown, m_pMoveView, &CMoveView::ShowGame, direct);
+    connect(m_pBoardView, &CKeldaView::MoveListInvalidated, m_pMoveView, &CMoveView::InvalidateAll,
+            direct);
+    connect(m_pBoardView, &CKeldaView::SlideShown, m_pMoveView, &CMoveView::ShowSlide, direct);
+    connect(m_pBoardView, &CKeldaView::ReviewedTurnShown, m_pMoveView,
+            &CMoveView::SetHighlightedTurn, direct);
+    connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
 }
 
 void CMainFrame::CreateCommands()
@@ -402,9 +417,8 @@ bool CMainFrame::RunFileOperation(FileOperation pOperation, const QString& strPa
                                   QString& strError)
 {
     const QString strFull = QFileInfo(strPath).absoluteFilePath();
-    std::string error;
-    if (!(m_pDoc->*pOperation)(QFile::encodeName(strFull).toStdString(), error)) {
-        strError = QString::fromStdString(error);
+    if (const CResult result = (m_pDoc->*pOperation)(QFile::encodeName(strFull).toStdString()); !result) {
+        strError = QString::fromStdString(result.GetError());
         return false;
     }
     m_recentFiles.Add(strFull);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "boardprinter.h"
+#include "engine/result.h"
 #include "recentfilelist.h"
 #include "windowstate.h"
 
@@ -62,9 +63,11 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
-    using FileOperation = bool (CKeldaDoc::*)(const std::string&, std::string&);
+    using FileOperation = CResult (CKeldaDoc::*)(const std::string&);
     // Opens or saves the file by its absolute path; on success it heads the recent-file list.
     bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
+    // The board view and the move list talk through the frame.
+    void ConnectPanes();
     void CreateCommands();
     void CreateMenus();
     void AddItems(QMenu* pMenu, std::initializer_list<int> ids);

@@ -7,6 +7,7 @@
 #include "engine/archive.h"
 #include "document/keldadoc.h"
 #include "engine/state.h"
+#include "tests/succeeded.h"
 
 std::string DataFilePath(const std::string& name)
 {
@@ -60,7 +61,7 @@ std::string LoadFromBytes(CKeldaDoc& doc, const std::vector<std::uint8_t>& data)
 {
     CArchive ar(data);
     std::string error;
-    if (!doc.Serialize(ar, &error) && error.empty())
+    if (!Succeeded(doc.Serialize(ar), error) && error.empty())
         error = "refused without a message";
     return error;
 }

@@ -6,6 +6,7 @@
 #include "engine/format.h"
 #include "engine/move.h"
 #include "engine/state.h"
+#include "savedgame.h"
 
 namespace {
 

@@ -20,9 +20,3 @@ CResult CheckSettings(const CSettings& settings);
 CResult CheckMove(const CMove& move, int nTurn);
 // The player to move, the cells and the counts.
 CResult CheckPosition(const CState& state);
-
-// Bytes of a saved game with H turns: 372 + 44 * H on the 9 x 9 grid.
-constexpr std::int64_t SavedGameSize(std::int64_t nMoves)
-{
-    return 372 + 44 * nMoves;
-}

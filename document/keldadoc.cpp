@@ -7,8 +7,9 @@
 #include "engine/game.h"
 #include "engine/history.h"
 #include "engine/settings.h"
+#include "engine/state.h"
 #include "fileio.h"
-#include "gamecheck.h"
+#include "savedgame.h"
 
 CKeldaDoc::CKeldaDoc() : m_pGame(std::make_unique<CGame>()) {}
 
@@ -17,37 +18,13 @@ CKeldaDoc::~CKeldaDoc() = default;
 CResult CKeldaDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        g_Settings.Serialize(ar);
-        m_pGame->Store(ar);
+        StoreGame(ar, g_Settings, *m_pGame);
         return {};
     }
-
-    const std::size_t nSize = ar.Remaining();
     CSettings settings;
-    settings.Serialize(ar);
-    const std::int32_t nMoves = ar.Read();
-    if (CResult result = CheckFileLength(nSize, nMoves); !result)
-        return result;
-    if (CResult result = CheckSettings(settings); !result)
-        return result;
-    // Each turn is checked before it is kept, so that only turns that fit the history get there.
-    // The game in play is not touched until the whole file has been read and found sound.
     CHistory history;
-    history.reserve(static_cast<std::size_t>(nMoves));
-    for (int i = 0; i < nMoves; ++i) {
-        CMove move;
-        move.Serialize(ar);
-        if (ar.ReadPastEnd())
-            break;
-        if (CResult result = CheckMove(move, i + 1); !result)
-            return result;
-        history.push_back(move);
-    }
     CState position;
-    position.Serialize(ar);
-    if (ar.ReadPastEnd())
-        return CResult::Failure("The file ends before the saved game does.");
-    if (CResult result = CheckPosition(position); !result)
+    if (CResult result = LoadGame(ar, settings, history, position); !result)
         return result;
     g_Settings = settings;
     m_pGame->Restore(std::move(history), position);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/archive.h"
-#include "engine/settings.h"
 #include "geometry.h"
 
 CState::CState() : m_nPlayer(0), m_nCell{}, m_nCount{} {}
@@ -74,10 +73,10 @@ void CState::Eliminate(int nPlayer)
     m_nCount[nPlayer] = 0;
 }
 
-void CState::Serialize(CArchive& ar)
+void CState::Serialize(CArchive& ar, int nWidth)
 {
     ar.Exchange(m_nPlayer);
-    const int w = std::min(g_Settings.GetWidth(), MAX_WIDTH);
+    const int w = std::min(nWidth, MAX_WIDTH);
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
             ar.Exchange(m_nCell[y][x]);

@@ -51,8 +51,9 @@ public:
     int GetMaxExposed(int nPlayer) const;
     double GetControlChance(int nNext, int nPlayer) const;
 
-    // Player to move, the width x width cells, the four counts.
-    void Serialize(CArchive& ar);
+    // Player to move, the nWidth x nWidth cells (the settings' grid width of the saved game; at
+    // most MAX_WIDTH), the four counts.
+    void Serialize(CArchive& ar, int nWidth);
 
 private:
     // Captures of a landing on each board cell, by cell number.

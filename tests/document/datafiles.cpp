@@ -43,7 +43,7 @@ std::vector<std::uint8_t> PositionBytes(const CState& state)
 {
     CState copy(state);
     CArchive ar;
-    copy.Serialize(ar);
+    copy.Serialize(ar, g_Settings.GetWidth());
     return ar.Buffer();
 }
 
@@ -53,7 +53,7 @@ std::vector<std::uint8_t> PositionFile(const CState& state, CSettings settings)
     settings.Serialize(ar);
     ar.Write(0);
     CState copy(state);
-    copy.Serialize(ar);
+    copy.Serialize(ar, settings.GetWidth());
     return ar.Buffer();
 }
 

@@ -14,7 +14,7 @@
 #include "document/keldadoc.h"
 #include "engine/settings.h"
 #include "engine/game.h"
-#include "document/gamecheck.h"
+#include "document/savedgame.h"
 #include "tests/succeeded.h"
 
 namespace {

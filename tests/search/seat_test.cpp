@@ -30,11 +30,14 @@ constexpr CStyleCase STYLE_CASES[] = {
     {"expert", "Expert", STYLE_EXPERT, true},
 };
 
-// The saved bytes of a game: its turns and its position.
+// The stored form of a game's turns and its position.
 std::vector<std::uint8_t> Bytes(const CGame& game)
 {
     CArchive ar;
-    game.Store(ar);
+    for (CMove move : game.GetHistory())
+        move.Serialize(ar);
+    CState state(game.GetState());
+    state.Serialize(ar, MAX_WIDTH);
     return ar.Buffer();
 }
 
@@ -110,7 +113,7 @@ TEST(Seats, BuiltInStylesPlayAsTheGameDoes)
             bySeat = Bytes(game);
         }
         g_Settings = saved;
-        EXPECT_GT(byGame.size(), 372u + 44u * 10u);
+        EXPECT_GT(byGame.size(), 44u * 10u);
         EXPECT_EQ(byGame, bySeat);
     }
 }

@@ -100,6 +100,29 @@ constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
      }},
 };
 
+constexpr CValuedOption<CAnalyseOptions> ANALYSE_OPTIONS[] = {
+    {"--jobs", [](const std::string& value, CAnalyseOptions& options) {
+         return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
+     }},
+};
+
+// The one FILE argument of a command, counted so that more than one is refused.
+template <typename T>
+bool TakeFile(const std::string& arg, T& options)
+{
+    options.m_strPath = arg;
+    ++options.m_nFiles;
+    return !arg.empty();
+}
+
+template <typename T>
+CResult CheckOneFile(CResult result, const T& options)
+{
+    if (result && options.m_nFiles != 1)
+        return FormatFailure("Expected one FILE argument, got %d.", options.m_nFiles);
+    return result;
+}
+
 template <typename T>
 const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, const std::string& name)
 {
@@ -183,15 +206,15 @@ CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options)
 
 CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 {
-    CResult result = ParseArguments<CMovesOptions>(
-        args, options, MOVES_OPTIONS, {}, [](const std::string& arg, CMovesOptions& moves) {
-            moves.m_strPath = arg;
-            ++moves.m_nFiles;
-            return !arg.empty();
-        });
-    if (result && options.m_nFiles != 1)
-        return FormatFailure("Expected one FILE argument, got %d.", options.m_nFiles);
-    return result;
+    return CheckOneFile(ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, {}, TakeFile), options);
+}
+
+CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)
+{
+    static constexpr std::pair<const char*, bool CAnalyseOptions::*> FLAGS[] = {
+        {"--json", &CAnalyseOptions::m_bJson}};
+    return CheckOneFile(ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile),
+                        options);
 }
 
 CResult ParseFileArgument(std::span<const std::string> args, std::string& path)

@@ -50,6 +50,16 @@ struct CMovesOptions : CPlayOptions
     std::string m_strChoose;
 };
 
+// What `kelda-cli analyse` was asked to do: the file, the worker threads and the output form.
+struct CAnalyseOptions : CPlayOptions
+{
+    std::string m_strPath;
+    int m_nFiles = 0;
+    // Positions analysed at once; 0 is one per core.
+    int m_nJobs = 0;
+    bool m_bJson = false;
+};
+
 // True when the arguments ask for help ("--help" or "-h" anywhere).
 bool WantsHelp(std::span<const std::string> args);
 
@@ -57,5 +67,6 @@ bool WantsHelp(std::span<const std::string> args);
 CResult ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options);
 CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options);
 CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options);
+CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options);
 // The single FILE argument of `slides`.
 CResult ParseFileArgument(std::span<const std::string> args, std::string& path);

@@ -23,6 +23,12 @@ CState& CState::operator=(const CState& other)
     return *this;
 }
 
+bool CState::IsSamePosition(const CState& other) const
+{
+    return m_nPlayer == other.m_nPlayer && std::equal(m_nCount, m_nCount + 4, other.m_nCount)
+        && std::equal(&m_nCell[0][0], &m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH, &other.m_nCell[0][0]);
+}
+
 void CState::SetUp()
 {
     // Each player's nine pieces fill the 3 x 3 rhombus at one corner of the hexagon.

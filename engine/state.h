@@ -20,6 +20,8 @@ public:
     // The starting position: nine pieces per player in three corners, Red to move.
     void SetUp();
     void Recount();
+    // The same player to move, cells and counts; the lists of turns are not compared.
+    bool IsSamePosition(const CState& other) const;
 
     int GetCell(int x, int y) const { return m_nCell[y][x]; }
     int GetCell(const CCoord& c) const { return m_nCell[c.y][c.x]; }

@@ -51,6 +51,8 @@ public:
     {
     public:
         CTally(const CReachMap& map, int nNext, int nPlayer);
+        // A tally of nothing yet, to be replaced by one of the above.
+        explicit CTally(const CReachMap& map) : m_pMap(&map), m_nNext(0), m_nPlayer(0), m_nMine(0), m_Total{} {}
 
         int GetNext() const { return m_nNext; }
         int GetPlayer() const { return m_nPlayer; }

@@ -9,7 +9,6 @@
 #include "document/keldadoc.h"
 #include "expertworker.h"
 #include "engine/game.h"
-#include "labels.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame()), m_pExpert(new CExpertWorker(this))
@@ -101,7 +100,6 @@ void CKeldaView::LayOut(double dRatio)
     const QSize sizeDevice(static_cast<int>(std::ceil(width() * dRatio)),
                            static_cast<int>(std::ceil(height() * dRatio)));
     m_layout = CBoardLayout::FromClient(sizeDevice, dRatio);
-    m_labelFont = CreateLabelFont(m_layout);
     // Free the old images before the new ones are allocated.
     m_boardImage = QImage();
     m_workCanvas.Create(QSize());
@@ -115,6 +113,7 @@ void CKeldaView::LayOut(double dRatio)
         m_workCanvas.Create(sizeClient);
         m_windowCanvas.Create(sizeClient);
     }
+    m_labels.Build(m_layout, m_boardImage);
     m_pieceImages.Render(m_layout.m_nPieceRadius);
     // The pane's picture is gone with the old window canvas; the next paint composes it anew.
     Invalidate();
@@ -189,9 +188,7 @@ void CKeldaView::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
 
 void CKeldaView::DrawLabels(CCanvas& dc) const
 {
-    const std::vector<CLabel> labels = GetLabels(m_layout);
-    QPainter painter(&dc.Draw(GetLabelRegion(labels, m_labelFont, dc.GetImage())));
-    ::DrawLabels(painter, labels, m_labelFont);
+    m_labels.Draw(dc);
 }
 
 void CKeldaView::DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QEvent>
-#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -11,6 +10,7 @@
 #include "engine/move.h"
 #include "engine/state.h"
 #include "engine/timeline.h"
+#include "labels.h"
 #include "pieceimages.h"
 
 class CKeldaDoc;
@@ -221,7 +221,7 @@ protected:
     CGame* m_pGame;
     CMoveView* m_pMoveView = nullptr;
     CBoardLayout m_layout; // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
-    QFont m_labelFont;
+    CLabelLayer m_labels;  // the row letters and column digits over the board
     CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
     QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
     QRect m_rcDrag;        // the area the drag has covered so far

@@ -97,15 +97,27 @@ void CPieceImages::Render(int nPieceRadius)
     for (QImage& image : m_image)
         image = QImage(nSize, nSize, QImage::Format_RGB32);
     RenderPieceImages(m_image);
+    m_disc.clear();
+    const QImage& mask = m_image[0];
+    for (int py = 0; py < nSize; ++py) {
+        const QRgb* pLine = reinterpret_cast<const QRgb*>(mask.constScanLine(py));
+        for (int px = 0; px < nSize; ++px) {
+            if (pLine[px] != BLACK)
+                continue;
+            const int nLeft = px;
+            while (px + 1 < nSize && pLine[px + 1] == BLACK)
+                ++px;
+            m_disc.push_back({py, nLeft, px});
+        }
+    }
 }
 
 void CPieceImages::DrawPiece(QImage& dc, int x, int y, int nPiece) const
 {
-    if (m_nPieceRadius == 0)
-        return;
-    // The mask clears the disc to black and keeps the rest; the ball, black around its disc,
-    // is then ORed into the hole.
+    const QImage& ball = m_image[nPiece];
     const QPoint ptTopLeft(x - m_nPieceRadius, y - m_nPieceRadius);
-    BitBlt(dc, ptTopLeft, m_image[0], m_image[0].rect(), BLIT_AND);
-    BitBlt(dc, ptTopLeft, m_image[nPiece], m_image[nPiece].rect(), BLIT_OR);
+    for (const CRun& run : m_disc) {
+        const QRect rcRun(run.nLeft, run.nRow, run.nRight - run.nLeft + 1, 1);
+        BitBlt(dc, ptTopLeft + rcRun.topLeft(), ball, rcRun);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 // Renders the four piece images for a radius of E / 2 into square images (E x E), pixel by pixel
 // straight into their memory: [0] the mask (black on the disc, white around it) and [1] to [3]
@@ -8,8 +9,9 @@
 void RenderPieceImages(QImage (&images)[4]);
 
 // The pieces are shaded balls lit from the upper left. Per-pixel shading is slow, so the mask and
-// the three balls are rendered once per layout; a piece is then two blits that leave everything
-// around its disc untouched.
+// the three balls are rendered once per layout. A piece is drawn as the mask ANDed and the ball
+// ORed over the picture would leave it: the ball's pixels on the disc, everything around it
+// untouched. The disc is copied a row at a time, from the runs of the mask's black pixels.
 class CPieceImages
 {
 public:
@@ -22,6 +24,13 @@ public:
     const QImage& GetImage(int nIndex) const { return m_image[nIndex]; }
 
 private:
+    // Pixels nLeft to nRight of row nRow of the images lie on the disc.
+    struct CRun
+    {
+        int nRow, nLeft, nRight;
+    };
+
     int m_nPieceRadius = 0;
     QImage m_image[4];
+    std::vector<CRun> m_disc; // the disc, row by row from the top
 };

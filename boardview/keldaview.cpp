@@ -182,8 +182,7 @@ void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)
 
 void CKeldaView::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
 {
-    const int r = m_layout.m_nPieceRadius;
-    m_pieceImages.DrawPiece(dc.Draw(QRect(QPoint(x - r, y - r), m_layout.m_sizePiece)), x, y, nPiece);
+    m_pieceImages.DrawPiece(dc, x, y, nPiece);
 }
 
 void CKeldaView::DrawLabels(CCanvas& dc) const
@@ -253,8 +252,9 @@ void CKeldaView::ShowWorkImage(const QRect& rc)
     }
     // A whole frame is flipped instead of copied: outside the area a caller has just composed,
     // the work canvas's contents are undefined anyway. Both pictures equal the board except where
-    // they changed, so the screen changes only there.
-    const QRegion rgnShown = m_workCanvas.GetChanged() | m_windowCanvas.GetChanged();
+    // they changed, and each other where they show the same stamps, so the screen changes only
+    // where they differ.
+    const QRegion rgnShown = m_workCanvas.DifferenceFrom(m_windowCanvas);
     m_workCanvas.swap(m_windowCanvas);
     repaint(m_layout.ToLogical(rgnShown));
 }

@@ -132,11 +132,13 @@ void CLabelLayer::Draw(CCanvas& dc) const
 {
     // The patches hold the labels over the board; where the canvas differs from the board under
     // them, the labels are drawn afresh.
-    if (dc.GetChanged().intersects(m_rgn)) {
+    if (!dc.ShowsBoard(m_rgn)) {
         QPainter painter(&dc.Draw(m_rgn));
         DrawLabels(painter, m_labels, m_font);
         return;
     }
     for (const CPatch& patch : m_patches)
-        BitBlt(dc.Draw(patch.rc), patch.rc.topLeft(), patch.image, patch.image.rect());
+        dc.DrawStamp(patch.rc, patch.image.cacheKey(), nullptr, [&](QImage& image) {
+            BitBlt(image, patch.rc.topLeft(), patch.image, patch.image.rect());
+        });
 }

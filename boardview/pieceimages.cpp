@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "blit.h"
+#include "canvas.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void CPieceImages::Render(int nPieceRadius)
     for (QImage& image : m_image)
         image = QImage(nSize, nSize, QImage::Format_RGB32);
     RenderPieceImages(m_image);
-    m_disc.clear();
+    auto pDisc = std::make_shared<std::vector<CSpan>>();
     const QImage& mask = m_image[0];
     for (int py = 0; py < nSize; ++py) {
         const QRgb* pLine = reinterpret_cast<const QRgb*>(mask.constScanLine(py));
@@ -107,17 +108,26 @@ void CPieceImages::Render(int nPieceRadius)
             const int nLeft = px;
             while (px + 1 < nSize && pLine[px + 1] == BLACK)
                 ++px;
-            m_disc.push_back({py, nLeft, px});
+            pDisc->push_back({py, nLeft, px});
         }
     }
+    m_disc = std::move(pDisc);
 }
 
 void CPieceImages::DrawPiece(QImage& dc, int x, int y, int nPiece) const
 {
     const QImage& ball = m_image[nPiece];
     const QPoint ptTopLeft(x - m_nPieceRadius, y - m_nPieceRadius);
-    for (const CRun& run : m_disc) {
-        const QRect rcRun(run.nLeft, run.nRow, run.nRight - run.nLeft + 1, 1);
-        BitBlt(dc, ptTopLeft + rcRun.topLeft(), ball, rcRun);
+    for (const CSpan& span : *m_disc) {
+        const QRect rcSpan(span.nLeft, span.nRow, span.nRight - span.nLeft + 1, 1);
+        BitBlt(dc, ptTopLeft + rcSpan.topLeft(), ball, rcSpan);
     }
+}
+
+void CPieceImages::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
+{
+    const int nSize = 2 * m_nPieceRadius + 1;
+    const QRect rc(x - m_nPieceRadius, y - m_nPieceRadius, nSize, nSize);
+    dc.DrawStamp(rc, m_image[nPiece].cacheKey(), m_disc,
+                 [&](QImage& image) { DrawPiece(image, x, y, nPiece); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <vector>
+
+#include "canvas.h"
 
 // Renders the four piece images for a radius of E / 2 into square images (E x E), pixel by pixel
 // straight into their memory: [0] the mask (black on the disc, white around it) and [1] to [3]
@@ -18,19 +19,15 @@ public:
     // Renders all four images for pieces of the given radius (unless they already have it).
     void Render(int nPieceRadius);
 
-    // Draws piece 1 to 3 centred on (x, y) of an RGB32 image. A radius of 0 draws nothing.
+    // Draws piece 1 to 3 centred on (x, y) of an RGB32 image or of a canvas, where it is a
+    // stamp. A radius of 0 draws nothing.
     void DrawPiece(QImage& dc, int x, int y, int nPiece) const;
+    void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
 
     const QImage& GetImage(int nIndex) const { return m_image[nIndex]; }
 
 private:
-    // Pixels nLeft to nRight of row nRow of the images lie on the disc.
-    struct CRun
-    {
-        int nRow, nLeft, nRight;
-    };
-
     int m_nPieceRadius = 0;
     QImage m_image[4];
-    std::vector<CRun> m_disc; // the disc, row by row from the top
+    CStampShape m_disc; // the mask's black pixels, row by row from the top
 };

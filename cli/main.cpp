@@ -16,7 +16,7 @@ struct CCommand
 };
 constexpr CCommand COMMANDS[] = {
     {"selfplay", SelfPlayCommand}, {"match", MatchCommand}, {"moves", MovesCommand},
-    {"slides", SlidesCommand}};
+    {"slides", SlidesCommand}, {"engine", EngineCommand}};
 
 }  // namespace
 

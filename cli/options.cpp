@@ -1,6 +1,5 @@
 #include "options.h"
 
-#include <charconv>
 #include <limits>
 
 #include "engine/coord.h"
@@ -20,31 +19,7 @@ constexpr CStyleName STYLE_NAMES[] = {{"random", STYLE_RANDOM},
                                       {"smart", STYLE_SMART},
                                       {"expert", STYLE_EXPERT}};
 
-template <typename T>
-bool ParseNumber(const std::string& text, T nMin, T nMax, T& nValue)
-{
-    T n{};
-    const char* pEnd = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), pEnd, n);
-    if (ec != std::errc() || ptr != pEnd || n < nMin || n > nMax)
-        return false;
-    nValue = n;
-    return true;
-}
-
-bool ParseStyle(const std::string& text, int& nStyle)
-{
-    for (const CStyleName& style : STYLE_NAMES)
-        if (text == style.m_pszName) {
-            nStyle = style.m_nStyle;
-            return true;
-        }
-    return false;
-}
-
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
-// More threads than this gain nothing on any machine this runs on.
-constexpr int MAX_THREADS = 1024;
 
 // An option that takes a value, for one kind of options; the setter says whether the value was good.
 template <typename T>
@@ -166,6 +141,16 @@ std::string ParseArguments(std::span<const std::string> args, T& options,
 }
 
 }  // namespace
+
+bool ParseStyle(std::string_view text, int& nStyle)
+{
+    for (const CStyleName& style : STYLE_NAMES)
+        if (text == style.m_pszName) {
+            nStyle = style.m_nStyle;
+            return true;
+        }
+    return false;
+}
 
 bool WantsHelp(std::span<const std::string> args)
 {

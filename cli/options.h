@@ -1,9 +1,13 @@
 #pragma once
 
+#include <charconv>
 #include <span>
 #include <string>
 
 #include "search/expert.h"
+
+// More threads than this gain nothing on any machine this runs on.
+constexpr int MAX_THREADS = 1024;
 
 // Exit codes of kelda-cli.
 enum { EXIT_OK = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
@@ -47,6 +51,22 @@ struct CMovesOptions : CPlayOptions
     int m_nFiles = 0;
     int m_nChoose = -1;
 };
+
+// Reads a whole decimal number between nMin and nMax; false, leaving nValue alone, for anything else.
+template <typename T>
+bool ParseNumber(std::string_view text, T nMin, T nMax, T& nValue)
+{
+    T n{};
+    const char* pEnd = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), pEnd, n);
+    if (ec != std::errc() || ptr != pEnd || n < nMin || n > nMax)
+        return false;
+    nValue = n;
+    return true;
+}
+
+// The computer style named by its lower-case name ("random", "stupid", "smart", "expert").
+bool ParseStyle(std::string_view text, int& nStyle);
 
 // True when the arguments ask for help ("--help" or "-h" anywhere).
 bool WantsHelp(std::span<const std::string> args);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "enginesession.h"
 #include "options.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr const char* PROGRAM_USAGE =
     "  match      play many games between styles and compare their strength\n"
     "  moves      list every complete turn of a saved position with its scores\n"
     "  slides     list the legal slides of a saved position\n"
+    "  engine     speak the engine protocol on standard input and output\n"
     "\n"
     "kelda-cli COMMAND --help describes a command; kelda-cli --version prints the version.\n";
 
@@ -75,6 +77,16 @@ constexpr const char* SLIDES_USAGE =
     "  FROM-TO CAPTURES\n"
     "The first line is \"player: NAME turns: N\".\n";
 
+constexpr const char* ENGINE_USAGE =
+    "Usage: kelda-cli engine\n"
+    "Speaks the engine protocol (version 1) on standard input and output, so that other\n"
+    "programs can play with Kelda's rules and styles. A request is \"[id] command [arguments]\"\n"
+    "on one line; the answer is \"=[id] result\" or \"?[id] message\", then an empty line.\n"
+    "Cells are written as D2, turns as D2-D7 F5 (FROM-TO DROP), or D2-D7 alone for a slide\n"
+    "that ends the game. The session ends with quit or at the end of the input.\n"
+    "\n"
+    "Commands:\n";
+
 // The help text of a command that plays, followed by the budget options.
 std::string WithBudget(const char* pszUsage)
 {
@@ -93,6 +105,8 @@ std::string GetUsage(const std::string& command)
         return WithBudget(MOVES_USAGE);
     if (command == "slides")
         return SLIDES_USAGE;
+    if (command == "engine")
+        return ENGINE_USAGE + CEngineSession::DescribeCommands();
     return PROGRAM_USAGE;
 }
 

@@ -12,64 +12,10 @@
 #include "engine/settings.h"
 #include "engine/game.h"
 #include "cli/wilson.h"
+#include "tests/cli/clirun.h"
 #include "tests/document/datafiles.h"
 
 namespace {
-
-struct CRun
-{
-    int m_nExit = -1;
-    std::vector<std::string> m_Lines;  // the output, line by line
-    std::string m_strErrors;
-};
-
-std::string ReadText(std::FILE* pFile)
-{
-    std::string text;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
-        text.append(buffer, n);
-    return text;
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-class CliTest : public ::testing::Test
-{
-protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
-    // Runs kelda-cli with the arguments (none of which holds a quote).
-    CRun Run(const std::vector<std::string>& args) const
-    {
-        std::string command = std::string("'") + KELDA_CLI + "'";
-        for (const std::string& arg : args)
-            command += " '" + arg + "'";
-        command += " 2>'" + m_dir.Path("stderr.txt") + "'";
-        CRun run;
-        std::FILE* pPipe = popen(command.c_str(), "r");
-        if (!pPipe)
-            return run;
-        run.m_Lines = SplitLines(ReadText(pPipe));
-        const int nStatus = pclose(pPipe);
-        run.m_nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-        if (std::FILE* pErrors = std::fopen(m_dir.Path("stderr.txt").c_str(), "r")) {
-            run.m_strErrors = ReadText(pErrors);
-            std::fclose(pErrors);
-        }
-        return run;
-    }
-
-    CTempDir m_dir;
-};
 
 TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
 {

@@ -9,6 +9,7 @@
 #include "engine/settings.h"
 #include "engine/turntext.h"
 #include "options.h"
+#include "search/styles.h"
 
 // A command: its name, the number of arguments it takes, how it is written, what it does.
 struct CEngineSession::CCommand
@@ -86,8 +87,8 @@ bool IsNumber(std::string_view word)
 }  // namespace
 
 CEngineSession::CEngineSession()
-    : m_nSeed(static_cast<std::uint64_t>(std::time(nullptr))), m_Expert(m_Budget, m_nSeed)
 {
+    m_SeatOptions.m_nSeed = static_cast<std::uint64_t>(std::time(nullptr));
 }
 
 std::string CEngineSession::AnswerTooLong()
@@ -293,20 +294,25 @@ CEngineSession::CReply CEngineSession::Result(const CArgs&)
 
 CEngineSession::CReply CEngineSession::Choose(const CArgs& args, CMove& move)
 {
-    int nStyle = STYLE_EXPERT;
-    if (!args.empty() && !ParseStyle(args[0], nStyle))
-        return {false, "Unknown style \"" + std::string(args[0]) + "\"; write random, stupid, smart or expert."};
+    const std::string token(args.empty() ? "expert" : args[0]);
+    const CStyle* pStyle = FindStyle(token);
+    // A style never starts a program: a request is no place to name one.
+    if (!pStyle || RunsOutsideProgram(*pStyle)) {
+        std::string known;
+        for (const CStyle& style : Styles())
+            if (!RunsOutsideProgram(style))
+                known.append(known.empty() ? "" : ", ").append(style.m_pszToken);
+        return {false, "Unknown style \"" + token + "\"; the styles are " + known + "."};
+    }
     const CState& state = m_Game.GetState();
     if (state.GetWinner() != PLAYER_NONE)
         return {false, "The game is over."};
-    const int nPlayer = state.GetCurrentPlayer();
-    if (nStyle == STYLE_EXPERT) {
-        m_Expert.Learn(m_Game.GetHistory());
-        m_Expert.Choose(state, move);
-    } else {
-        g_Settings.SetStyle(nPlayer, nStyle);
-        CState(state).ChooseMove(nPlayer, move);
-    }
+    // Each style keeps its seat, so that the Expert's draws go on from one choice to the next.
+    std::unique_ptr<CSeat>& pSeat = m_Seats[token];
+    if (!pSeat)
+        pSeat = MakeSeat(token, m_SeatOptions);
+    if (const CResult result = pSeat->Choose(state, m_Game.GetHistory(), move, nullptr); !result)
+        return {false, result.GetError()};
     return {true, move.GetPlayer() == PLAYER_NONE ? "none" : FormatTurn(state, move)};
 }
 
@@ -331,7 +337,7 @@ CEngineSession::CReply CEngineSession::SetSeed(const CArgs& args)
     if (!ParseNumber(args[0], 0u, std::numeric_limits<unsigned>::max(), nSeed))
         return {false, "The seed is a number from 0 to 4294967295."};
     std::srand(nSeed);
-    m_nSeed = nSeed;
+    m_SeatOptions.m_nSeed = nSeed;
     ResetSearch();
     return {true, ""};
 }
@@ -341,7 +347,7 @@ CEngineSession::CReply CEngineSession::SetBudget(const CArgs& args)
     constexpr const char* USAGE = "Write set_budget playouts N, time MS or threads T (one or more of them).";
     if (args.size() % 2 != 0)
         return {false, USAGE};
-    CSearchBudget budget = m_Budget;
+    CSearchBudget budget = m_SeatOptions.m_Budget;
     constexpr int MAX = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string_view key = args[i], value = args[i + 1];
@@ -354,12 +360,12 @@ CEngineSession::CReply CEngineSession::SetBudget(const CArgs& args)
     }
     if (budget.m_nPlayouts == 0 && budget.m_nTimeMs == 0)
         return {false, "The budget needs a playout count or a time."};
-    m_Budget = budget;
+    m_SeatOptions.m_Budget = budget;
     ResetSearch();
     return {true, ""};
 }
 
 void CEngineSession::ResetSearch()
 {
-    m_Expert = CExpertSearch(m_Budget, m_nSeed);
+    m_Seats.clear();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/game.h"
-#include "search/expert.h"
+#include "search/seat.h"
+#include "search/styles.h"
 
 // One session of the engine protocol, as `kelda-cli engine` speaks it on its standard streams: a
 // request is "[id] command [arguments]" on one line, the answer "=[id] result" or "?[id] message"
@@ -65,7 +68,8 @@ private:
 
     // Plays a turn given as text on the game; false, with the reason, when it is not legal.
     bool PlayText(std::string_view text, std::string& error);
-    // Chooses the turn of the player to move in the style named by args (the Expert without one).
+    // Chooses the turn of the player to move in the style named by args (the Expert without one);
+    // the seats start afresh from the seed and the budget.
     CReply Choose(const CArgs& args, CMove& move);
     // Plays a chosen turn (an empty one eliminates the player), keeping the position for undo.
     void PlayChosen(CMove& move);
@@ -79,8 +83,9 @@ private:
         CState m_Position;
     };
     std::vector<CUndo> m_Undo;
-    std::uint64_t m_nSeed;
-    CSearchBudget m_Budget;
-    CExpertSearch m_Expert;
+    // The Expert's budget and the seed of its draws.
+    CSeatOptions m_SeatOptions;
+    // The seat of each style token used since the seed or the budget last changed.
+    std::map<std::string, std::unique_ptr<CSeat>> m_Seats;
     bool m_bQuit = false;
 };

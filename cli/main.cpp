@@ -16,7 +16,7 @@ struct CCommand
 };
 constexpr CCommand COMMANDS[] = {
     {"selfplay", SelfPlayCommand}, {"match", MatchCommand}, {"moves", MovesCommand},
-    {"slides", SlidesCommand}, {"engine", EngineCommand}};
+    {"slides", SlidesCommand}, {"analyse", AnalyseCommand}, {"engine", EngineCommand}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int PROTOCOL_VERSION = 1;
+
 bool SameTurn(const CMove& a, const CMove& b)
 {
     return a == b && a.GetDrop() == b.GetDrop();
@@ -22,12 +23,6 @@ bool SamePosition(const CState& a, const CState& b)
     return true;
 }
 
-// The first word of a request, for the messages.
-std::string CommandOf(const std::string& request)
-{
-    return request.substr(0, request.find(' '));
-}
-
 }  // namespace
 
 COutsideEngine::COutsideEngine(std::string commandLine, int nTimeoutMs, std::string logPath)
@@ -37,71 +32,58 @@ COutsideEngine::COutsideEngine(std::string commandLine, int nTimeoutMs, std::str
 
 COutsideEngine::~COutsideEngine()
 {
-    Quit();
-}
-
-void COutsideEngine::Quit()
-{
     m_Process.Quit();
-    m_bInGame = false;
 }
 
-COutsideEngine::EResult COutsideEngine::Fail(EResult result)
+CResult COutsideEngine::Fail(CResult failure)
 {
     m_Process.Kill();
     m_bInGame = false;
-    return result;
+    return failure;
 }
 
-COutsideEngine::EResult COutsideEngine::Start(std::string& error)
+CResult COutsideEngine::Start()
 {
     if (m_Process.IsRunning())
-        return CHOSE;
+        return {};
     m_bInGame = false;
     std::vector<std::string> words;
+    std::string error;
     if (!SplitCommandLine(m_strCommandLine, words, error) ||
         m_Process.Start(words, m_strLogPath, error) != CEngineProcess::FAILED_NONE)
-        return Fail(FAILED);
+        return Fail(CResult::Failure(error));
     std::string version;
-    if (const EResult result = Request("protocol_version", version, error, nullptr); result != CHOSE)
+    if (CResult result = Request("protocol_version", version, nullptr); !result)
         return result;
-    if (version != std::to_string(PROTOCOL_VERSION)) {
-        error = FormatText("The engine speaks protocol version %s; this program speaks %d.",
-                           QuoteEngineText(version).c_str(), PROTOCOL_VERSION);
-        return Fail(FAILED);
-    }
-    return CHOSE;
+    if (version != std::to_string(PROTOCOL_VERSION))
+        return Fail(FormatFailure("The engine speaks protocol version %s; this program speaks %d.",
+                                  QuoteEngineText(version).c_str(), PROTOCOL_VERSION));
+    return {};
 }
 
-COutsideEngine::EResult COutsideEngine::Request(const std::string& request, std::string& result,
-                                                std::string& error, const std::atomic<bool>* pStop)
+CResult COutsideEngine::Request(const std::string& request, std::string& result, const std::atomic<bool>* pStop)
 {
     std::vector<std::string> answer;
-    switch (m_Process.Ask(request, answer, m_nTimeoutMs, error, pStop)) {
-    case CEngineProcess::FAILED_NONE:
-        break;
-    case CEngineProcess::FAILED_STOPPED:
-        return Fail(STOPPED);
-    default:
-        return Fail(FAILED);
-    }
+    std::string error;
+    if (m_Process.Ask(request, answer, m_nTimeoutMs, error, pStop) != CEngineProcess::FAILED_NONE)
+        return Fail(CResult::Failure(error));
     const std::string& first = answer[0];
     const std::string text = first.size() > 2 ? first.substr(2) : "";
-    if (first[0] == '?') {
-        error = FormatText("The engine refused %s: %s", CommandOf(request).c_str(), QuoteEngineText(text).c_str());
-        return Fail(FAILED);
-    }
+    if (first[0] == '?')
+        return Fail(FormatFailure("The engine refused %s: %s", request.substr(0, request.find(' ')).c_str(),
+                                  QuoteEngineText(text).c_str()));
     result = text;
-    return CHOSE;
+    return {};
 }
 
-bool COutsideEngine::Identify(std::string& name, std::string& error)
+CResult COutsideEngine::Identify(std::string& name)
 {
-    return Start(error) == CHOSE && Request("name", name, error, nullptr) == CHOSE;
+    if (CResult result = Start(); !result)
+        return result;
+    return Request("name", name, nullptr);
 }
 
-COutsideEngine::EResult COutsideEngine::Follow(const CState& position, const CHistory& history,
-                                               std::string& error, const std::atomic<bool>* pStop)
+CResult COutsideEngine::Follow(const CState& position, const CHistory& history, const std::atomic<bool>* pStop)
 {
     // Told of a game that this one does not continue (a new game, a turn taken back): start over.
     bool bContinues = m_bInGame && m_Told.size() <= history.size();
@@ -109,7 +91,7 @@ COutsideEngine::EResult COutsideEngine::Follow(const CState& position, const CHi
         bContinues = SameTurn(m_Told[i], history[i]);
     std::string result;
     if (!bContinues) {
-        if (const EResult r = Request("new_game", result, error, pStop); r != CHOSE)
+        if (CResult r = Request("new_game", result, pStop); !r)
             return r;
         m_Told.clear();
         m_bInGame = true;
@@ -120,39 +102,36 @@ COutsideEngine::EResult COutsideEngine::Follow(const CState& position, const CHi
     for (std::size_t i = 0; i < history.size(); ++i) {
         CMove turn = history[i];
         if (i >= m_Told.size()) {
-            if (const EResult r = Request("play " + FormatTurn(replay, turn), result, error, pStop); r != CHOSE)
+            if (CResult r = Request("play " + FormatTurn(replay, turn), result, pStop); !r)
                 return r;
             m_Told.push_back(turn);
         }
         replay.Apply(turn, true, true);
     }
-    if (!SamePosition(replay, position)) {
-        error = "The engine cannot follow this game: its position is not the one its turns lead to.";
-        return Fail(FAILED);
-    }
-    return CHOSE;
+    if (!SamePosition(replay, position))
+        return Fail(CResult::Failure(
+            "The engine cannot follow this game: its position is not the one its turns lead to."));
+    return {};
 }
 
-COutsideEngine::EResult COutsideEngine::Choose(const CState& position, const CHistory& history, CMove& move,
-                                               std::string& error, const std::atomic<bool>* pStop)
+CResult COutsideEngine::Choose(const CState& position, const CHistory& history, CMove& move,
+                               const std::atomic<bool>* pStop)
 {
     move.Reset();
     CState state(position);
     if (position.GetWinner() != PLAYER_NONE || state.GenerateMoves(state.GetCurrentPlayer(), false) == 0)
-        return CHOSE;
-    if (const EResult r = Start(error); r != CHOSE)
-        return r;
-    if (const EResult r = Follow(position, history, error, pStop); r != CHOSE)
-        return r;
+        return {};
+    if (CResult result = Start(); !result)
+        return result;
+    if (CResult result = Follow(position, history, pStop); !result)
+        return result;
     std::string text;
-    if (const EResult r = Request("gen_turn", text, error, pStop); r != CHOSE)
-        return r;
+    if (CResult result = Request("gen_turn", text, pStop); !result)
+        return result;
     std::string reason;
-    if (!ParseTurn(position, text, move, reason)) {
-        error = FormatText("The engine chose %s, which is not a legal turn: %s", QuoteEngineText(text).c_str(),
-                           reason.c_str());
-        return Fail(FAILED);
-    }
+    if (!ParseTurn(position, text, move, reason))
+        return Fail(FormatFailure("The engine chose %s, which is not a legal turn: %s",
+                                  QuoteEngineText(text).c_str(), reason.c_str()));
     m_Told.push_back(move);
-    return CHOSE;
+    return {};
 }

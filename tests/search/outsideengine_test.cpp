@@ -51,9 +51,8 @@ TEST(SplitCommandLine, WordsQuotesAndErrors)
 }
 
 // Plays a game with the engine in Red's seat and Smart in the others, Smart in Red's seat too for
-// the first nSmartTurns turns; returns how the engine's last turn ended, with its message.
-COutsideEngine::EResult PlayAgainstSmart(COutsideEngine& engine, std::string& error, int& nEngineTurns,
-                                         int nSmartTurns = 0)
+// the first nSmartTurns turns; fails as the engine's turn fails.
+CResult PlayAgainstSmart(COutsideEngine& engine, int& nEngineTurns, int nSmartTurns = 0)
 {
     CGame game;
     std::srand(1);
@@ -67,13 +66,12 @@ COutsideEngine::EResult PlayAgainstSmart(COutsideEngine& engine, std::string& er
             game.ComputerTurn(nPlayer, move);
             continue;
         }
-        const COutsideEngine::EResult result = engine.Choose(game.GetState(), game.GetHistory(), move, error);
-        if (result != COutsideEngine::CHOSE)
+        if (CResult result = engine.Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
             return result;
         ++nEngineTurns;
         game.PlayChosenTurn(nPlayer, move);
     }
-    return COutsideEngine::CHOSE;
+    return {};
 }
 
 class OutsideEngineTest : public ::testing::Test
@@ -86,13 +84,15 @@ protected:
 TEST_F(OutsideEngineTest, TheExampleEnginePlaysWholeGames)
 {
     COutsideEngine engine(EXAMPLE, 10000, "");
-    std::string name, error;
-    ASSERT_TRUE(engine.Identify(name, error)) << error;
+    std::string name;
+    const CResult identified = engine.Identify(name);
+    ASSERT_TRUE(identified) << identified.GetError();
     EXPECT_EQ(name, "randomengine");
     // The second game it joins after six turns, and is told them first.
     for (int nSmartTurns : {0, 6}) {
         int nTurns = 0;
-        EXPECT_EQ(PlayAgainstSmart(engine, error, nTurns, nSmartTurns), COutsideEngine::CHOSE) << error;
+        const CResult result = PlayAgainstSmart(engine, nTurns, nSmartTurns);
+        EXPECT_TRUE(result) << result.GetError();
         EXPECT_GT(nTurns, 0);
     }
 }
@@ -122,11 +122,9 @@ TEST_F(OutsideEngineTest, AFailingEngineSaysWhatHappened)
     };
     for (const auto& c : cases) {
         COutsideEngine engine(c.m_strCommand, c.m_nTimeoutMs, "");
-        std::string error;
         int nTurns = 0;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(PlayAgainstSmart(engine, error, nTurns), COutsideEngine::FAILED) << c.m_strCommand;
-        EXPECT_EQ(error, c.m_pszMessage) << c.m_strCommand;
+        EXPECT_EQ(PlayAgainstSmart(engine, nTurns).GetError(), c.m_pszMessage) << c.m_strCommand;
         EXPECT_EQ(nTurns, 0);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.m_nTimeoutMs + 3000))
             << c.m_strCommand;
@@ -137,10 +135,9 @@ TEST_F(OutsideEngineTest, AnEngineThatFailedStartsAfreshAtItsNextTurn)
 {
     COutsideEngine engine(Broken("crash"), 10000, "");
     for (int nGame = 0; nGame < 2; ++nGame) {
-        std::string error;
         int nTurns = 0;
-        EXPECT_EQ(PlayAgainstSmart(engine, error, nTurns), COutsideEngine::FAILED);
-        EXPECT_EQ(error, "The engine was killed by signal 11 (Segmentation fault) when asked gen_turn.");
+        EXPECT_EQ(PlayAgainstSmart(engine, nTurns).GetError(),
+                  "The engine was killed by signal 11 (Segmentation fault) when asked gen_turn.");
     }
 }
 
@@ -148,10 +145,8 @@ TEST_F(OutsideEngineTest, TheStandardErrorGoesToTheLog)
 {
     const std::string log = m_dir.Path("engines.log");
     COutsideEngine engine(Broken("refuse"), 10000, log);
-    std::string error;
     int nTurns = 0;
-    EXPECT_EQ(PlayAgainstSmart(engine, error, nTurns), COutsideEngine::FAILED);
-    EXPECT_EQ(error, "The engine refused gen_turn: \"no turn for you\"");
+    EXPECT_EQ(PlayAgainstSmart(engine, nTurns).GetError(), "The engine refused gen_turn: \"no turn for you\"");
     std::ifstream file(log);
     std::stringstream text;
     text << file.rdbuf();
@@ -168,9 +163,8 @@ TEST_F(OutsideEngineTest, AStopRequestEndsTheWaitAtOnce)
     });
     CGame game;
     CMove move;
-    std::string error;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), move, error, &bStop), COutsideEngine::STOPPED);
+    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), move, &bStop).GetError(), "Stopped.");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     stopper.join();
     EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);

@@ -1,5 +1,6 @@
 #include "usersettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -52,6 +53,9 @@ CUserSettings::CUserSettings() : QSettings(UsableFile(), QSettings::IniFormat) {
 
 QString CUserSettings::GetFileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
-        SETTINGS_ORGANISATION + "/" + SETTINGS_APPLICATION + ".conf";
+    // Where QSettings puts a user's settings, also without a home folder of the usual kind.
+    QString strFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (strFolder.isEmpty())
+        strFolder = QDir::homePath() + "/.config";
+    return strFolder + "/" + SETTINGS_ORGANISATION + "/" + SETTINGS_APPLICATION + ".conf";
 }

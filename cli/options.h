@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "engine/result.h"
 #include "search/expert.h"
 
 // Exit codes of kelda-cli.
@@ -13,8 +14,8 @@ struct CPlayOptions
 {
     bool m_bSeed = false;
     unsigned m_nSeed = 0;
-    // Style per player number; [0] is unused.
-    int m_nStyle[4] = {0, 0, 0, 0};
+    // Style token per player number (see search/styles.h); [0] is unused.
+    std::string m_strStyle[4];
     CSearchBudget m_Budget;
 };
 
@@ -45,15 +46,27 @@ struct CMovesOptions : CPlayOptions
 {
     std::string m_strPath;
     int m_nFiles = 0;
-    int m_nChoose = -1;
+    // Empty when no choice is asked for.
+    std::string m_strChoose;
+};
+
+// What `kelda-cli analyse` was asked to do: the file, the worker threads and the output form.
+struct CAnalyseOptions : CPlayOptions
+{
+    std::string m_strPath;
+    int m_nFiles = 0;
+    // Positions analysed at once; 0 is one per core.
+    int m_nJobs = 0;
+    bool m_bJson = false;
 };
 
 // True when the arguments ask for help ("--help" or "-h" anywhere).
 bool WantsHelp(std::span<const std::string> args);
 
-// Each parser fills its result and returns an empty text, or says what is wrong with the arguments.
-std::string ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options);
-std::string ParseMatch(std::span<const std::string> args, CMatchOptions& options);
-std::string ParseMoves(std::span<const std::string> args, CMovesOptions& options);
+// Each parser fills in the options, or fails saying what is wrong with the arguments.
+CResult ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options);
+CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options);
+CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options);
+CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options);
 // The single FILE argument of `slides`.
-std::string ParseFileArgument(std::span<const std::string> args, std::string& path);
+CResult ParseFileArgument(std::span<const std::string> args, std::string& path);

@@ -15,6 +15,7 @@ constexpr const char* PROGRAM_USAGE =
     "  match      play many games between styles and compare their strength\n"
     "  moves      list every complete turn of a saved position with its scores\n"
     "  slides     list the legal slides of a saved position\n"
+    "  analyse    judge every turn of a saved game with the Expert\n"
     "\n"
     "kelda-cli COMMAND --help describes a command; kelda-cli --version prints the version.\n";
 
@@ -75,6 +76,22 @@ constexpr const char* SLIDES_USAGE =
     "  FROM-TO CAPTURES\n"
     "The first line is \"player: NAME turns: N\".\n";
 
+constexpr const char* ANALYSE_USAGE =
+    "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]\n"
+    "Judges every turn of the saved game FILE with the Expert. Each position is worth to\n"
+    "each player its chance of winning after the Expert's best turn there; a turn loses\n"
+    "the mover's chance after the best turn minus its chance after the turn played. A\n"
+    "loss of at least 0.10 is a mistake, at least 0.25 a blunder. One line per turn:\n"
+    "  TURN PLAYER PLAYED BEST RED GREEN BLUE LOSS MARK\n"
+    "with the three chances before the turn; then per player the turns, the mean loss,\n"
+    "the mistakes and the blunders. A progress line goes to a terminal's error stream.\n"
+    "\n"
+    "  --jobs J     positions analysed at once, on threads (default: one per core); each\n"
+    "               search is seeded from the seed and its position, so with one\n"
+    "               thread a search and a playout count the results do not depend on J\n"
+    "  --seed N     the seed of the analysis (default 0)\n"
+    "  --json       print one JSON object instead of the table\n";
+
 // The help text of a command that plays, followed by the budget options.
 std::string WithBudget(const char* pszUsage)
 {
@@ -91,6 +108,8 @@ std::string GetUsage(const std::string& command)
         return WithBudget(MATCH_USAGE);
     if (command == "moves")
         return WithBudget(MOVES_USAGE);
+    if (command == "analyse")
+        return WithBudget(ANALYSE_USAGE);
     if (command == "slides")
         return SLIDES_USAGE;
     return PROGRAM_USAGE;
@@ -100,4 +119,10 @@ int UsageError(const std::string& command, const std::string& message)
 {
     std::fprintf(stderr, "kelda-cli: %s\n\n%s", message.c_str(), GetUsage(command).c_str());
     return EXIT_USAGE;
+}
+
+int ReportFailure(const CResult& result)
+{
+    std::fprintf(stderr, "kelda-cli: %s\n", result.GetError().c_str());
+    return EXIT_FAILED;
 }

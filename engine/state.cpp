@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/archive.h"
-#include "engine/settings.h"
 #include "geometry.h"
 
 CState::CState() : m_nPlayer(0), m_nCell{}, m_nCount{} {}
@@ -22,6 +21,12 @@ CState& CState::operator=(const CState& other)
         m_nPlayer = other.m_nPlayer;
     }
     return *this;
+}
+
+bool CState::IsSamePosition(const CState& other) const
+{
+    return m_nPlayer == other.m_nPlayer && std::equal(m_nCount, m_nCount + 4, other.m_nCount)
+        && std::equal(&m_nCell[0][0], &m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH, &other.m_nCell[0][0]);
 }
 
 void CState::SetUp()
@@ -74,10 +79,10 @@ void CState::Eliminate(int nPlayer)
     m_nCount[nPlayer] = 0;
 }
 
-void CState::Serialize(CArchive& ar)
+void CState::Serialize(CArchive& ar, int nWidth)
 {
     ar.Exchange(m_nPlayer);
-    const int w = std::min(g_Settings.GetWidth(), MAX_WIDTH);
+    const int w = std::min(nWidth, MAX_WIDTH);
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
             ar.Exchange(m_nCell[y][x]);

@@ -20,6 +20,8 @@ public:
     // The starting position: nine pieces per player in three corners, Red to move.
     void SetUp();
     void Recount();
+    // The same player to move, cells and counts; the lists of turns are not compared.
+    bool IsSamePosition(const CState& other) const;
 
     int GetCell(int x, int y) const { return m_nCell[y][x]; }
     int GetCell(const CCoord& c) const { return m_nCell[c.y][c.x]; }
@@ -42,14 +44,18 @@ public:
     int CountNeighbours(int x, int y, int nPlayer, bool bForeign) const;
     const std::vector<CMove>& GetMoves() const { return m_Moves; }
 
-    // Computer players.
+    // Computer players. The player's turn in the style of its seat (from the settings), or in
+    // the given style (Random, Stupid or Smart; any other plays as Smart); false, and an empty
+    // turn, when it has none.
     bool ChooseMove(int nPlayer, CMove& move);
+    bool ChooseMove(int nPlayer, int nStyle, CMove& move);
     double Evaluate(const CMove& move) const;
     int GetMaxExposed(int nPlayer) const;
     double GetControlChance(int nNext, int nPlayer) const;
 
-    // Player to move, the width x width cells, the four counts.
-    void Serialize(CArchive& ar);
+    // Player to move, the nWidth x nWidth cells (the settings' grid width of the saved game; at
+    // most MAX_WIDTH), the four counts.
+    void Serialize(CArchive& ar, int nWidth);
 
 private:
     // Captures of a landing on each board cell, by cell number.

@@ -229,6 +229,9 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
         {{"match", "--games", "2", "--jobs", "0"}, "Bad value \"0\" for --jobs."},
         {{"match", "--games", "2", "--save", "x.kld"}, "Unknown argument \"--save\"."},
         {{"moves", "--choose", "you", "a.kld"}, "Bad value \"you\" for --choose."},
+        {{"analyse"}, "Expected one FILE argument, got 0."},
+        {{"analyse", "a.kld", "--jobs", "0"}, "Bad value \"0\" for --jobs."},
+        {{"analyse", "a.kld", "--rotate"}, "Unknown argument \"--rotate\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMessage);
@@ -254,6 +257,7 @@ TEST_F(CliTest, HelpAndVersion)
         {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
                                  "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
+        {{"analyse", "--help"}, "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]"},
         {{"--version"}, "kelda-cli " KELDA_VERSION},
     };
     for (const auto& c : cases) {
@@ -301,6 +305,38 @@ TEST_F(CliTest, MatchResultsDoNotDependOnTheJobs)
     EXPECT_EQ(results("8"), one);
 }
 
+// The analysis of a recorded game: a line a turn and a line a player, and the same JSON on one
+// thread as on four.
+TEST_F(CliTest, AnalyseAGame)
+{
+    const std::string path = DataFilePath("default.kld");
+    const CRun text = Run({"analyse", path, "--playouts", "100"});
+    ASSERT_EQ(text.m_nExit, 0) << text.m_strErrors;
+    ASSERT_EQ(text.m_Lines.size(), 1u + 10u + 1u + 1u + 3u);
+    EXPECT_EQ(text.m_Lines[0].rfind("turn  player played    best", 0), 0u) << text.m_Lines[0];
+    EXPECT_EQ(text.m_Lines[1].rfind("1     Red    D2-D7 E7  ", 0), 0u) << text.m_Lines[1];
+    // Red's last turn wins at once: no drop, and certain before it.
+    EXPECT_EQ(text.m_Lines[10].rfind("10    Red    G3-G8     ", 0), 0u) << text.m_Lines[10];
+    EXPECT_NE(text.m_Lines[10].find(" 1.000  0.000  0.000  0.000"), std::string::npos) << text.m_Lines[10];
+    EXPECT_EQ(text.m_Lines[13].rfind("Red        5 ", 0), 0u) << text.m_Lines[13];
+
+    auto json = [&](const char* pszJobs) {
+        const CRun run = Run({"analyse", path, "--playouts", "100", "--json", "--jobs", pszJobs});
+        EXPECT_EQ(run.m_nExit, 0) << run.m_strErrors;
+        EXPECT_EQ(run.m_Lines.size(), 1u);
+        return run.m_Lines.empty() ? std::string() : run.m_Lines[0];
+    };
+    const std::string one = json("1");
+    EXPECT_EQ(one.rfind("{\"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", \"best\": \"", 0),
+              0u)
+        << one;
+    EXPECT_NE(one.find("\"after\": {\"red\": 1.0000, \"green\": 0.0000, \"blue\": 0.0000}, \"loss\": 0.0000, "
+                       "\"mark\": \"\"}], \"players\": {\"red\": {\"turns\": 5, \"mean_loss\": "),
+              std::string::npos)
+        << one;
+    EXPECT_EQ(json("4"), one);
+}
+
 TEST(WilsonInterval, HandComputedCases)
 {
     const struct
@@ -337,6 +373,8 @@ TEST_F(CliTest, FilesThatCannotBeUsed)
     } cases[] = {
         {{"moves", m_dir.Path("absent.kld")}, "Cannot open"},
         {{"slides", truncated}, "shorter than a saved game of 10 turns"},
+        {{"analyse", truncated}, "shorter than a saved game of 10 turns"},
+        {{"analyse", pipe}, "is a device or pipe, not a file"},
         {{"moves", m_dir.GetPath().string()}, "Cannot read"},
         {{"moves", pipe}, "is a device or pipe, not a file"},
         {{"selfplay", "--quiet", "--save", m_dir.Path("absent/g.kld")}, "Cannot save"},

@@ -43,9 +43,10 @@ std::vector<std::string_view> SplitWords(std::string_view text)
 
 std::string FormatTurn(const CState& position, const CMove& turn)
 {
-    std::string text = turn.GetFrom().GetLabel() + "-" + turn.GetTo().GetLabel();
+    std::string text = turn.GetFrom().GetLabel();
+    text.append("-").append(turn.GetTo().GetLabel());
     if (!SlideEndsGame(position, turn))
-        text += " " + turn.GetDrop().GetLabel();
+        text.append(" ").append(turn.GetDrop().GetLabel());
     return text;
 }
 

@@ -35,6 +35,25 @@ TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
     EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
 }
 
+// Output that cannot be written, on a device that is always full, fails every command.
+TEST_F(CliTest, LostOutputFailsTheRun)
+{
+    const std::string path = m_dir.Path("g.kld");
+    ASSERT_EQ(Run({"selfplay", "--seed", "7", "--save", path}).m_nExit, 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"selfplay", "--seed", "1"}, {"selfplay", "--games", "50", "--quiet"}, {"moves", path},
+        {"slides", path}, {"match", "--games", "2", "--json", "--jobs", "1"}, {"--help"},
+        {"selfplay", "--help"}, {"--version"}};
+    for (const std::vector<std::string>& args : commands) {
+        const CRun run = Run(args, "", "/dev/full");
+        EXPECT_EQ(run.m_nExit, 1) << args[0];
+        EXPECT_NE(run.m_strErrors.find("kelda-cli: The output could not be written in full"),
+                  std::string::npos) << args[0] << ": " << run.m_strErrors;
+    }
+    // A usage error keeps its own exit code.
+    EXPECT_EQ(Run({"selfplay", "--games", "none"}, "", "/dev/full").m_nExit, 2);
+}
+
 TEST_F(CliTest, MovesPrintsTheEnginesScoresExactly)
 {
     const CRun moves = Run({"moves", DataFilePath("midgame.kld")});

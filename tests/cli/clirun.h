@@ -44,8 +44,10 @@ class CliTest : public ::testing::Test
 protected:
     void TearDown() override { g_Settings = CSettings(); }
 
-    // Runs kelda-cli with the arguments, and the text given on its standard input.
-    CRun Run(const std::vector<std::string>& args, const std::string& input = "") const
+    // Runs kelda-cli with the arguments and the text given on its standard input, its output going
+    // to the file named, or else read back.
+    CRun Run(const std::vector<std::string>& args, const std::string& input = "",
+             const std::string& output = "") const
     {
         auto quote = [](const std::string& text) {
             std::string quoted = "'";
@@ -59,6 +61,8 @@ protected:
         for (const std::string& arg : args)
             command.append(" ").append(quote(arg));
         command.append(" <").append(quote(inputPath)).append(" 2>").append(quote(m_dir.Path("stderr.txt")));
+        if (!output.empty())
+            command.append(" >").append(quote(output));
         CRun run;
         std::FILE* pPipe = popen(command.c_str(), "r");
         if (!pPipe)

@@ -7,13 +7,14 @@
 #include "arrow.h"
 #include "boardpainter.h"
 #include "document/keldadoc.h"
-#include "expertworker.h"
 #include "engine/game.h"
+#include "seatworker.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
-    : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame()), m_pExpert(new CExpertWorker(this))
+    : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame()), m_pSeats(new CSeatWorker(this))
 {
-    connect(m_pExpert, &CExpertWorker::TurnChosen, this, &CKeldaView::OnExpertTurn);
+    connect(m_pSeats, &CSeatWorker::TurnChosen, this, &CKeldaView::OnSeatTurn);
+    connect(m_pSeats, &CSeatWorker::ChoiceFailed, this, &CKeldaView::OnChoiceFailed);
     // Every frame covers the whole pane: no background erase before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -35,12 +36,17 @@ void CKeldaView::OnInitialUpdate()
 
 bool CKeldaView::StopThinking()
 {
-    return m_pExpert->Cancel();
+    return m_pSeats->Cancel();
 }
 
 bool CKeldaView::IsThinking() const
 {
-    return m_pExpert->IsThinking();
+    return m_pSeats->IsThinking();
+}
+
+void CKeldaView::SetStatusText(const std::string& text)
+{
+    emit StatusText(QString::fromStdString(text));
 }
 
 void CKeldaView::OnRefresh()
@@ -239,6 +245,13 @@ void CKeldaView::DragPieceTo(int x, int y)
     const QPoint ptFrom = m_layout.CellToPoint(m_move.GetFrom());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);
     ShowWorkImage(m_rcDrag);
+}
+
+void CKeldaView::SetDragStart(const CCoord& from, const QRect& rcCovered)
+{
+    m_move.SetPlayer(m_pGame->GetCurrentPlayer());
+    m_move.SetFrom(from);
+    m_rcDrag = rcCovered;
 }
 
 void CKeldaView::ShowWorkImage(const QRect& rc)

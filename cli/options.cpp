@@ -1,50 +1,24 @@
 #include "options.h"
 
-#include <charconv>
 #include <limits>
 
 #include "engine/coord.h"
 #include "engine/format.h"
 #include "engine/settings.h"
+#include "search/styles.h"
 
 namespace {
 
-// The computer styles a seat can be given on the command line, by their lower-case names.
-struct CStyleName
+// A computer style is given on the command line by its token in the table of styles.
+bool ParseStyle(const std::string& text, std::string& token)
 {
-    const char* m_pszName;
-    int m_nStyle;
-};
-constexpr CStyleName STYLE_NAMES[] = {{"random", STYLE_RANDOM},
-                                      {"stupid", STYLE_STUPID},
-                                      {"smart", STYLE_SMART},
-                                      {"expert", STYLE_EXPERT}};
-
-template <typename T>
-bool ParseNumber(const std::string& text, T nMin, T nMax, T& nValue)
-{
-    T n{};
-    const char* pEnd = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), pEnd, n);
-    if (ec != std::errc() || ptr != pEnd || n < nMin || n > nMax)
+    if (!FindStyle(text))
         return false;
-    nValue = n;
+    token = text;
     return true;
 }
 
-bool ParseStyle(const std::string& text, int& nStyle)
-{
-    for (const CStyleName& style : STYLE_NAMES)
-        if (text == style.m_pszName) {
-            nStyle = style.m_nStyle;
-            return true;
-        }
-    return false;
-}
-
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
-// More threads than this gain nothing on any machine this runs on.
-constexpr int MAX_THREADS = 1024;
 
 // An option that takes a value, for one kind of options; the setter says whether the value was good.
 template <typename T>
@@ -62,13 +36,13 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
          return ParseNumber(value, 0u, std::numeric_limits<unsigned>::max(), options.m_nSeed);
      }},
     {"--red", [](const std::string& value, CPlayOptions& options) {
-         return ParseStyle(value, options.m_nStyle[PLAYER_RED]);
+         return ParseStyle(value, options.m_strStyle[PLAYER_RED]);
      }},
     {"--green", [](const std::string& value, CPlayOptions& options) {
-         return ParseStyle(value, options.m_nStyle[PLAYER_GREEN]);
+         return ParseStyle(value, options.m_strStyle[PLAYER_GREEN]);
      }},
     {"--blue", [](const std::string& value, CPlayOptions& options) {
-         return ParseStyle(value, options.m_nStyle[PLAYER_BLUE]);
+         return ParseStyle(value, options.m_strStyle[PLAYER_BLUE]);
      }},
     {"--playouts", [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_Budget.m_nPlayouts);
@@ -78,6 +52,13 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
      }},
     {"--threads", [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
+     }},
+    {"--engine-timeout", [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, MAX_COUNT, options.m_nEngineTimeoutMs);
+     }},
+    {"--engine-log", [](const std::string& value, CPlayOptions& options) {
+         options.m_strEngineLog = value;
+         return !value.empty();
      }},
 };
 
@@ -107,9 +88,32 @@ constexpr CValuedOption<CMatchOptions> MATCH_OPTIONS[] = {
 
 constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
     {"--choose", [](const std::string& value, CMovesOptions& options) {
-         return ParseStyle(value, options.m_nChoose);
+         return ParseStyle(value, options.m_strChoose);
      }},
 };
+
+constexpr CValuedOption<CAnalyseOptions> ANALYSE_OPTIONS[] = {
+    {"--jobs", [](const std::string& value, CAnalyseOptions& options) {
+         return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
+     }},
+};
+
+// The one FILE argument of a command, counted so that more than one is refused.
+template <typename T>
+bool TakeFile(const std::string& arg, T& options)
+{
+    options.m_strPath = arg;
+    ++options.m_nFiles;
+    return !arg.empty();
+}
+
+template <typename T>
+CResult CheckOneFile(CResult result, const T& options)
+{
+    if (result && options.m_nFiles != 1)
+        return FormatFailure("Expected one FILE argument, got %d.", options.m_nFiles);
+    return result;
+}
 
 template <typename T>
 const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, const std::string& name)
@@ -123,15 +127,15 @@ const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, co
 // Parses the options of a playing command: its own valued ones, the shared ones, the flags it has
 // (each sets one member), and, when pPositional is given, plain arguments handed to it.
 template <typename T>
-std::string ParseArguments(std::span<const std::string> args, T& options,
-                           std::span<const CValuedOption<T>> own,
-                           std::span<const std::pair<const char*, bool T::*>> flags,
-                           bool (*pPositional)(const std::string&, T&) = nullptr)
+CResult ParseArguments(std::span<const std::string> args, T& options,
+                       std::span<const CValuedOption<T>> own,
+                       std::span<const std::pair<const char*, bool T::*>> flags,
+                       bool (*pPositional)(const std::string&, T&) = nullptr)
 {
     // A seat whose default is a person is played by the Smart computer.
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const int nDefault = g_Settings.GetStyle(p);
-        options.m_nStyle[p] = nDefault == STYLE_YOU ? STYLE_SMART : nDefault;
+        options.m_strStyle[p] = FindStyle(nDefault == STYLE_YOU ? STYLE_SMART : nDefault)->m_pszToken;
     }
     bool bPlayouts = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -150,14 +154,14 @@ std::string ParseArguments(std::span<const std::string> args, T& options,
         if (!pOwn && !pShared) {
             if (pPositional && arg.rfind("--", 0) != 0 && pPositional(arg, options))
                 continue;
-            return FormatText("Unknown argument \"%s\".", arg.c_str());
+            return FormatFailure("Unknown argument \"%s\".", arg.c_str());
         }
         if (i + 1 == args.size())
-            return FormatText("%s needs a value.", arg.c_str());
+            return FormatFailure("%s needs a value.", arg.c_str());
         const std::string& value = args[++i];
         bPlayouts = bPlayouts || arg == "--playouts";
         if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
-            return FormatText("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
+            return FormatFailure("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
     }
     // A time alone is the whole budget; with a playout count too, whichever ends first.
     if (options.m_Budget.m_nTimeMs > 0 && !bPlayouts)
@@ -167,6 +171,16 @@ std::string ParseArguments(std::span<const std::string> args, T& options,
 
 }  // namespace
 
+CSeatOptions SeatOptions(const CPlayOptions& options, std::uint64_t nSeed)
+{
+    CSeatOptions seat;
+    seat.m_Budget = options.m_Budget;
+    seat.m_nSeed = nSeed;
+    seat.m_nEngineTimeoutMs = options.m_nEngineTimeoutMs;
+    seat.m_strEngineLog = options.m_strEngineLog;
+    return seat;
+}
+
 bool WantsHelp(std::span<const std::string> args)
 {
     for (const std::string& arg : args)
@@ -175,42 +189,42 @@ bool WantsHelp(std::span<const std::string> args)
     return false;
 }
 
-std::string ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options)
+CResult ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options)
 {
     static constexpr std::pair<const char*, bool CSelfPlayOptions::*> FLAGS[] = {
         {"--quiet", &CSelfPlayOptions::m_bQuiet}};
     return ParseArguments<CSelfPlayOptions>(args, options, SELFPLAY_OPTIONS, FLAGS);
 }
 
-std::string ParseMatch(std::span<const std::string> args, CMatchOptions& options)
+CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options)
 {
     static constexpr std::pair<const char*, bool CMatchOptions::*> FLAGS[] = {
         {"--rotate", &CMatchOptions::m_bRotate}, {"--json", &CMatchOptions::m_bJson}};
-    std::string error = ParseArguments<CMatchOptions>(args, options, MATCH_OPTIONS, FLAGS);
-    if (error.empty() && options.m_nGames == 0)
-        error = "match needs --games N.";
-    return error;
+    CResult result = ParseArguments<CMatchOptions>(args, options, MATCH_OPTIONS, FLAGS);
+    if (result && options.m_nGames == 0)
+        return CResult::Failure("match needs --games N.");
+    return result;
 }
 
-std::string ParseMoves(std::span<const std::string> args, CMovesOptions& options)
+CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 {
-    std::string error = ParseArguments<CMovesOptions>(
-        args, options, MOVES_OPTIONS, {}, [](const std::string& arg, CMovesOptions& moves) {
-            moves.m_strPath = arg;
-            ++moves.m_nFiles;
-            return !arg.empty();
-        });
-    if (error.empty() && options.m_nFiles != 1)
-        error = FormatText("Expected one FILE argument, got %d.", options.m_nFiles);
-    return error;
+    return CheckOneFile(ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, {}, TakeFile), options);
 }
 
-std::string ParseFileArgument(std::span<const std::string> args, std::string& path)
+CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)
+{
+    static constexpr std::pair<const char*, bool CAnalyseOptions::*> FLAGS[] = {
+        {"--json", &CAnalyseOptions::m_bJson}};
+    return CheckOneFile(ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile),
+                        options);
+}
+
+CResult ParseFileArgument(std::span<const std::string> args, std::string& path)
 {
     if (args.size() != 1)
-        return FormatText("Expected one FILE argument, got %zu.", args.size());
+        return FormatFailure("Expected one FILE argument, got %zu.", args.size());
     if (args[0].empty() || args[0].rfind("--", 0) == 0)
-        return FormatText("Unknown argument \"%s\".", args[0].c_str());
+        return FormatFailure("Unknown argument \"%s\".", args[0].c_str());
     path = args[0];
     return {};
 }

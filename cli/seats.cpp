@@ -2,21 +2,35 @@
 
 #include <chrono>
 
-#include "engine/settings.h"
+CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& options, CKeptSeats* pKept)
+{
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        if (pKept && RunsOutsideProgram(*FindStyle(strStyle[p]))) {
+            std::unique_ptr<CSeat>& pSeat = (*pKept)[strStyle[p]];
+            if (!pSeat)
+                pSeat = MakeSeat(strStyle[p], options);
+            m_pSeat[p] = pSeat.get();
+            continue;
+        }
+        auto it = m_seats.begin();
+        while (it != m_seats.end() && it->first != strStyle[p])
+            ++it;
+        if (it == m_seats.end())
+            it = m_seats.insert(it, {strStyle[p], MakeSeat(strStyle[p], options)});
+        m_pSeat[p] = it->second.get();
+    }
+}
 
-int CComputerSeats::PlayTurn(CGame& game, CMove& move, double& dMs)
+CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs)
 {
     const int nPlayer = game.GetCurrentPlayer();
     const auto start = std::chrono::steady_clock::now();
-    int nWinner = PLAYER_NONE;
-    if (g_Settings.GetStyle(nPlayer) == STYLE_EXPERT) {
-        m_Expert.Learn(game.GetHistory());
-        m_Expert.Choose(game.GetState(), move);
-        dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        nWinner = game.PlayChosenTurn(nPlayer, move);
-    } else {
-        nWinner = game.ComputerTurn(nPlayer, move);
-        dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    return nWinner;
+    const CResult result =
+        m_pSeat[nPlayer]->Choose(game.GetState(), game.GetHistory(), move, nullptr);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    dMs = std::chrono::duration<double, std::milli>(elapsed).count();
+    if (!result)
+        return result;
+    nWinner = game.PlayChosenTurn(nPlayer, move);
+    return result;
 }

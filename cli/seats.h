@@ -1,22 +1,33 @@
 #pragma once
 
-#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/game.h"
-#include "search/expert.h"
+#include "engine/result.h"
+#include "search/styles.h"
 
-// The computer players of kelda-cli's games: the engine's styles choose inside the game, an
-// Expert seat asks the search, which keeps one seeded generator for all Expert seats.
-class CComputerSeats
+// Seats kept from game to game by style token: outside engines, so that each program is started
+// once and not for every game.
+using CKeptSeats = std::map<std::string, std::unique_ptr<CSeat>>;
+
+// The computer seats of kelda-cli's games, made from the table of styles. Players given the same
+// style share one seat, so that two Expert seats draw on one generator.
+class CGameSeats
 {
 public:
-    CComputerSeats(const CSearchBudget& budget, std::uint64_t nSeed) : m_Expert(budget, nSeed) {}
+    // The style token of each player ([0] is unused), each one that FindStyle knows. The seats
+    // of outside engines come from pKept, and are made there when it has none yet.
+    CGameSeats(const std::string strStyle[4], const CSeatOptions& options, CKeptSeats* pKept = nullptr);
 
-    // Chooses and plays the turn of the player to move in the seat's style (from g_Settings), as
-    // CGame::ComputerTurn does; returns the winner, 0 while the game goes on. dMs receives the time
-    // the choice took.
-    int PlayTurn(CGame& game, CMove& move, double& dMs);
+    // Chooses and plays the turn of the player to move in its seat's style. nWinner receives the
+    // winner, 0 while the game goes on, and dMs the time the choice took. A seat that fails (an
+    // outside engine that forfeits) leaves the game as it was.
+    CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs);
 
 private:
-    CExpertSearch m_Expert;
+    std::vector<std::pair<std::string, std::unique_ptr<CSeat>>> m_seats;
+    CSeat* m_pSeat[4] = {nullptr, nullptr, nullptr, nullptr};
 };

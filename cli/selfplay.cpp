@@ -1,5 +1,6 @@
 // `kelda-cli selfplay`: whole games between computer players, turn by turn.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "options.h"
+#include "search/styles.h"
 #include "seats.h"
 #include "usage.h"
 
@@ -29,44 +31,55 @@ void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
 }
 
 // Plays computer turns until there is a winner (or the turn limit is reached); returns the winner.
-int PlayGame(CGame& game, CComputerSeats& seats, const CSelfPlayOptions& options)
+// A seat that fails (an outside engine) forfeits: the game ends there without a winner, and
+// bForfeit is set.
+int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bool& bForfeit)
 {
     auto underLimit = [&]() {
         return options.m_nTurns == 0 || game.GetNumMoves() < options.m_nTurns;
     };
     int nWinner = game.GetState().GetWinner();
-    while (nWinner == PLAYER_NONE && underLimit()) {
+    bForfeit = false;
+    while (nWinner == PLAYER_NONE && underLimit() && !bForfeit) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         double dMs = 0.0;
-        nWinner = seats.PlayTurn(game, move, dMs);
-        if (!options.m_bQuiet)
+        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result) {
+            std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer], result.GetError().c_str());
+            bForfeit = true;
+        } else if (!options.m_bQuiet) {
             PrintTurn(game, nPlayer, move);
+        }
     }
     std::printf("winner: %s turns: %d\n", nWinner == PLAYER_NONE ? "none" : g_pszNames[nWinner],
                 game.GetNumMoves());
     return nWinner;
 }
 
+
 int RunSelfPlay(const CSelfPlayOptions& options)
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, options.m_nStyle[p]);
+        g_Settings.SetStyle(p, FindStyle(options.m_strStyle[p])->m_nSetting);
     // The document's game seeds the generator with the clock; a given seed replaces that.
     CKeldaDoc doc;
     if (options.m_bSeed)
         std::srand(options.m_nSeed);
     CGame& game = *doc.GetGame();
-    CComputerSeats seats(options.m_Budget, options.m_bSeed ? options.m_nSeed
-                                                           : static_cast<unsigned>(std::time(nullptr)));
+    const std::uint64_t nSeed =
+        options.m_bSeed ? options.m_nSeed : static_cast<unsigned>(std::time(nullptr));
+    CGameSeats seats(options.m_strStyle, SeatOptions(options, nSeed));
 
     int nWins[4] = {0, 0, 0, 0};
+    int nForfeits = 0;
     long long nTurns = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < options.m_nGames; ++i) {
         if (i > 0)
             game.NewGame();
-        ++nWins[PlayGame(game, seats, options)];
+        bool bForfeit = false;
+        ++nWins[PlayGame(game, seats, options, bForfeit)];
+        nForfeits += bForfeit ? 1 : 0;
         nTurns += game.GetNumMoves();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -74,16 +87,15 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     if (options.m_bSummary) {
         std::printf("wins: Red %d Green %d Blue %d\n", nWins[PLAYER_RED], nWins[PLAYER_GREEN],
                     nWins[PLAYER_BLUE]);
+        if (nForfeits > 0)
+            std::printf("forfeits: %d\n", nForfeits);
         const double dSeconds = elapsed.count();
         std::printf("games: %d turns: %lld seconds: %.3f games/s: %.1f\n", options.m_nGames, nTurns,
                     dSeconds, dSeconds > 0 ? options.m_nGames / dSeconds : 0.0);
     }
     if (!options.m_strSave.empty()) {
-        std::string error;
-        if (!doc.OnSaveDocument(options.m_strSave, error)) {
-            std::fprintf(stderr, "kelda-cli: %s\n", error.c_str());
-            return EXIT_FAILED;
-        }
+        if (CResult result = doc.OnSaveDocument(options.m_strSave); !result)
+            return ReportFailure(result);
     }
     return EXIT_OK;
 }
@@ -93,7 +105,7 @@ int RunSelfPlay(const CSelfPlayOptions& options)
 int SelfPlayCommand(std::span<const std::string> args)
 {
     CSelfPlayOptions options;
-    if (std::string error = ParseSelfPlay(args, options); !error.empty())
-        return UsageError("selfplay", error);
+    if (CResult result = ParseSelfPlay(args, options); !result)
+        return UsageError("selfplay", result.GetError());
     return RunSelfPlay(options);
 }

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "engine/result.h"
+
 // The help text of one command ("selfplay", "match", "moves", "slides"), or of the whole program when the
 // name is empty or unknown.
 std::string GetUsage(const std::string& command);
 
 // Reports a wrong argument with the command's help on the error stream; returns the exit code.
 int UsageError(const std::string& command, const std::string& message);
+
+// Reports a failure on the error stream; returns the exit code.
+int ReportFailure(const CResult& result);

@@ -10,16 +10,21 @@
 
 bool CState::ChooseMove(int nPlayer, CMove& move)
 {
+    return ChooseMove(nPlayer, g_Settings.GetStyle(nPlayer), move);
+}
+
+bool CState::ChooseMove(int nPlayer, int nStyle, CMove& move)
+{
     move.Reset();
     const int n = GenerateMoves(nPlayer, true);
     if (n < 1)
         return false;
-    if (g_Settings.GetStyle(nPlayer) == STYLE_RANDOM) {
+    if (nStyle == STYLE_RANDOM) {
         move = m_Moves[std::rand() % n];
         return true;
     }
     // Keep one of the best-scoring turns, each of k tied turns with chance 1/k.
-    CTurnScorer scorer(*this);
+    CTurnScorer scorer(*this, nStyle == STYLE_STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
     double dBest = -DBL_MAX;
     int nTies = 0;
     for (int i = 0; i < n; ++i) {

@@ -5,7 +5,8 @@
 #include "engine/settings.h"
 
 CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
-    : m_State(state), m_eScore(eScore), m_StateMap(state), m_AfterMap(m_StateMap), m_Tally(PLAYER_NONE, PLAYER_NONE)
+    : m_State(state), m_eScore(eScore), m_StateMap(state), m_AfterMap(m_StateMap),
+      m_Tally(m_AfterMap, PLAYER_NONE, PLAYER_NONE)
 {
 }
 
@@ -27,7 +28,7 @@ void CTurnScorer::PrepareSlide(const CMove& move)
     for (int c : nChanged)
         if (c != CBoardGeometry::NO_CELL)
             m_AfterMap.SetCell(c, m_After.GetCell(board.m_Coord[c]));
-    m_Tally = m_AfterMap.Tally(move.GetCandidate(), move.GetPlayer());
+    m_Tally = CReachMap::CTally(m_AfterMap, move.GetCandidate(), move.GetPlayer());
 }
 
 double CTurnScorer::Score(const CMove& move)
@@ -49,7 +50,7 @@ double CTurnScorer::Score(const CMove& move)
     ++nCount[move.GetBunny()];
     const int nWinner = CState::GetWinner(nCount, move.GetCandidate());
     return ScoreOutcome(move, nCount, nWinner,
-                        m_AfterMap.SurveyWithPiece(m_Tally, nDrop, move.GetBunny()));
+                        m_Tally.SurveyWithPiece(nDrop, move.GetBunny()));
 }
 
 double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,

@@ -18,6 +18,8 @@ public:
 
     // The position must outlive the scorer.
     explicit CTurnScorer(const CState& state, EScore eScore = BY_SEAT);
+    CTurnScorer(const CTurnScorer&) = delete;
+    CTurnScorer& operator=(const CTurnScorer&) = delete;
 
     double Score(const CMove& move);
 

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "playout.h"
 #include "searchrandom.h"
 #include "searchtree.h"
 
@@ -61,6 +62,15 @@ void RunTree(CSearchTree& tree, int nPlayouts, CClock::time_point deadline, bool
     }
 }
 
+// The mean outcome of a number of playouts; nothing is known of what no playout reached.
+CWinChances MeanOutcome(const CReward& sum, long long nPlayouts)
+{
+    CWinChances chances;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE && nPlayouts > 0; ++p)
+        chances.m_dChance[p] = sum.m_dValue[p] / static_cast<double>(nPlayouts);
+    return chances;
+}
+
 }  // namespace
 
 CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
@@ -73,18 +83,37 @@ CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
 
 bool CExpertSearch::Choose(const CState& position, CMove& move, const std::atomic<bool>* pStop)
 {
+    return Search(position, move, pStop, false);
+}
+
+bool CExpertSearch::Analyse(const CState& position, CMove& move, const std::atomic<bool>* pStop)
+{
+    return Search(position, move, pStop, true);
+}
+
+bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomic<bool>* pStop,
+                           bool bLoneTurn)
+{
     move.Reset();
-    m_nPlayouts = 0;
+    m_Report = CSearchReport();
     CState state(position);
     const int nPlayer = state.GetCurrentPlayer();
-    if (state.GetWinner() != PLAYER_NONE || state.GenerateMoves(nPlayer, true) == 0)
+    if (state.GetWinner() != PLAYER_NONE || state.GenerateMoves(nPlayer, true) == 0) {
+        const int nWinner = state.GetWinner() != PLAYER_NONE ? state.GetWinner() : WinnerWithoutTurn(state);
+        m_Report.m_bExact = true;
+        m_Report.m_Root = CWinChances::ForWinner(nWinner);
         return false;
-    if (state.GetMoves().size() == 1) {
+    }
+    if (state.GetMoves().size() == 1 && !bLoneTurn) {
         move = state.GetMoves()[0];
         return true;
     }
-    if (FindWinningTurn(state, move))
+    if (FindWinningTurn(state, move)) {
+        m_Report.m_bExact = true;
+        m_Report.m_Root = CWinChances::ForWinner(nPlayer);
+        m_Report.m_Turns.push_back({move, 0, m_Report.m_Root});
         return true;
+    }
 
     const int nThreads = m_Budget.m_nThreads;
     const bool bTimed = m_Budget.m_nTimeMs > 0;
@@ -108,14 +137,33 @@ bool CExpertSearch::Choose(const CState& position, CMove& move, const std::atomi
     }
 
     // The turn with the most playouts over all trees; the first of them on a tie.
-    std::vector<long long> visits(trees[0]->GetRootTurns().size(), 0);
-    for (const auto& pTree : trees) {
-        const std::vector<int> treeVisits = pTree->GetRootVisits();
-        for (std::size_t i = 0; i < visits.size(); ++i)
-            visits[i] += treeVisits[i];
-        m_nPlayouts += pTree->GetPlayouts();
-    }
-    const auto best = std::max_element(visits.begin(), visits.end());
-    move = trees[0]->GetRootTurns()[best - visits.begin()];
+    Report(trees);
+    const auto best = std::max_element(m_Report.m_Turns.begin(), m_Report.m_Turns.end(),
+                                       [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
+                                           return a.m_nVisits < b.m_nVisits;
+                                       });
+    move = best->m_Turn;
     return true;
+}
+
+void CExpertSearch::Report(const std::vector<std::unique_ptr<CSearchTree>>& trees)
+{
+    const std::vector<CMove>& turns = trees[0]->GetRootTurns();
+    std::vector<CReward> outcomes(turns.size());
+    CReward root;
+    m_Report.m_Turns.resize(turns.size());
+    for (const auto& pTree : trees) {
+        const std::vector<int> visits = pTree->GetRootVisits();
+        for (std::size_t i = 0; i < turns.size(); ++i) {
+            m_Report.m_Turns[i].m_nVisits += visits[i];
+            outcomes[i].Add(pTree->GetTurnOutcomes()[i]);
+        }
+        root.Add(pTree->GetRootOutcome());
+        m_Report.m_nPlayouts += pTree->GetPlayouts();
+    }
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        m_Report.m_Turns[i].m_Turn = turns[i];
+        m_Report.m_Turns[i].m_Chances = MeanOutcome(outcomes[i], m_Report.m_Turns[i].m_nVisits);
+    }
+    m_Report.m_Root = MeanOutcome(root, m_Report.m_nPlayouts);
 }

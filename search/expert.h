@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "opponentmodel.h"
+#include "searchreport.h"
 
 // How long the Expert thinks about one turn: a number of playouts, a time, or both (whichever
 // ends first; 0 is no limit, and without either limit it plays DEFAULT_PLAYOUTS).
@@ -18,6 +21,8 @@ struct CSearchBudget
     int m_nTimeMs = 0;
     int m_nThreads = 1;
 };
+
+class CSearchTree;
 
 // The Expert style: a Monte Carlo tree search per turn, on one tree per thread (root parallel),
 // whose playouts through each root turn are added up at the end. Its random draws come from its
@@ -32,17 +37,26 @@ public:
     // A turn that wins at once is taken without searching. A stop request (pStop set true, from
     // any thread) ends the search within a playout or two and returns the best turn so far.
     bool Choose(const CState& state, CMove& move, const std::atomic<bool>* pStop = nullptr);
+    // Chooses as Choose does, but searches a position with a single turn too, so that the report
+    // always holds the chances.
+    bool Analyse(const CState& state, CMove& move, const std::atomic<bool>* pStop = nullptr);
 
     // Learns from the turns of the game so far how the other players play (see COpponentModel);
     // the choices that follow use it. A new search knows nothing of them.
     void Learn(const CHistory& history) { m_Model.Learn(history); }
 
     // Playouts of the last choice, over all threads.
-    long long GetPlayouts() const { return m_nPlayouts; }
+    long long GetPlayouts() const { return m_Report.m_nPlayouts; }
+    // What the last choice found out: the chances of each player at the root and after each root
+    // turn.
+    const CSearchReport& GetReport() const { return m_Report; }
 
 private:
+    bool Search(const CState& state, CMove& move, const std::atomic<bool>* pStop, bool bLoneTurn);
+    void Report(const std::vector<std::unique_ptr<CSearchTree>>& trees);
+
     CSearchBudget m_Budget;
     COpponentModel m_Model;
     std::uint64_t m_nSeed;
-    long long m_nPlayouts = 0;
+    CSearchReport m_Report;
 };

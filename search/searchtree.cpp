@@ -28,6 +28,7 @@ CSearchTree::CSearchTree(const CState& root, std::uint64_t nSeed, const COpponen
     m_Nodes.emplace_back();
     m_Nodes[0].m_State = root;
     Open(0);
+    m_TurnOutcomes.resize(m_Nodes[0].m_Turns.size());
 }
 
 void CSearchTree::Open(int nNode)
@@ -151,6 +152,17 @@ void CSearchTree::Iterate()
         ++m_Nodes[n].m_nVisits;
         m_Nodes[n].m_Reward.Add(reward);
     }
+    // The reward is the outcome of the game as it is; the report keeps the outcome apart.
+    AddOutcome(reward);
+}
+
+void CSearchTree::AddOutcome(const CReward& outcome)
+{
+    m_RootOutcome.Add(outcome);
+    if (m_Path.size() < 2)
+        return;
+    const std::vector<int>& children = m_Nodes[0].m_Children;
+    m_TurnOutcomes[std::find(children.begin(), children.end(), m_Path[1]) - children.begin()].Add(outcome);
 }
 
 std::vector<int> CSearchTree::GetRootVisits() const

@@ -35,6 +35,11 @@ public:
     // Playouts through each root turn, in the order of GetRootTurns (0 for turns not yet opened).
     std::vector<int> GetRootVisits() const;
     int GetPlayouts() const { return m_Nodes[0].m_nVisits; }
+    // The outcomes of the playouts (see CReward: a win 1, a cut-off game shared by pieces), summed
+    // over all playouts and over those through each root turn, in the order of GetRootTurns. They
+    // are kept apart from the reward that the search chooses by.
+    const CReward& GetRootOutcome() const { return m_RootOutcome; }
+    const std::vector<CReward>& GetTurnOutcomes() const { return m_TurnOutcomes; }
 
     // One playout: down the tree, open a new node, play the game out, back the reward up.
     void Iterate();
@@ -65,10 +70,14 @@ private:
     int SelectChild(const CNode& node) const;
     int AddChild(int nNode);
     int GetWidth(const CNode& node) const;
+    // Adds a playout's outcome to the root's and to that of the root turn on the path.
+    void AddOutcome(const CReward& outcome);
 
     std::vector<CNode> m_Nodes;
     COpponentModel m_Model;
     int m_nRootPlayer;
     CSearchRandom m_Random;
     std::vector<int> m_Path;
+    CReward m_RootOutcome;
+    std::vector<CReward> m_TurnOutcomes;
 };

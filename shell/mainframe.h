@@ -9,6 +9,7 @@
 #include <string>
 
 #include "boardprinter.h"
+#include "engine/result.h"
 #include "recentfilelist.h"
 #include "windowstate.h"
 
@@ -62,38 +63,44 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
-    using FileOperation = bool (CKeldaDoc::*)(const std::string&, std::string&);
-    // Opens or saves the file by its absolute path; on success it heads the recent-file list.
-    bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
+    // The program's name in the window title and the message boxes.
+    static constexpr const char* APP_TITLE = "Kelda";
+
+    // The board view and the move list talk through the frame.
+    void ConnectPanes();
     void CreateCommands();
     void CreateMenus();
     void AddItems(QMenu* pMenu, std::initializer_list<int> ids);
     void CreateToolBar();
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
-    // Runs a file command that may replace the game with the Expert's search stopped; when the
-    // game stays (the command was cancelled or refused), the stopped turn starts afresh.
-    void RunWithSearchStopped(const std::function<void()>& command);
     // Undo Turn, Redo Turn and the review of earlier turns between the panes.
     void ConnectTurnCommands();
     void UpdateTurnCommands();
 
     void SetActivePane(bool bBoardActive, Qt::FocusReason reason = Qt::OtherFocusReason);
     void UpdateCommands();
-    void UpdateRecentFiles();
     void InitialUpdate();
     void UpdateTitle();
+    void OnHelp(int nText);
 
+    // The File menu's commands (filecommands.cpp).
+    void ConnectFileCommands();
+    // Runs a file command that may replace the game with the Expert's search stopped; when the
+    // game stays (the command was cancelled or refused), the stopped turn starts afresh.
+    void RunWithSearchStopped(const std::function<void()>& command);
+    void UpdateRecentFiles();
     void OnFileNew();
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
     void OnOpenRecentFile(int nIndex);
-    void OnHelp(int nText);
-
     // Asks to save a modified document; false when the user cancels.
     bool SaveModified();
     QString AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed);
+    using FileOperation = CResult (CKeldaDoc::*)(const std::string&);
+    // Opens or saves the file by its absolute path; on success it heads the recent-file list.
+    bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
     using FileCommand = bool (CMainFrame::*)(const QString&, QString&);
     // Opens or saves the file, and shows the message when that fails.
     bool RunAndReport(FileCommand pCommand, const QString& strPath);

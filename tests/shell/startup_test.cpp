@@ -12,6 +12,7 @@
 #include "shell/keldaapp.h"
 #include "shell/mainframe.h"
 #include "shelltest.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void CStartupTest::SavedGameOpensAsSaved()
         }
         saved = DocumentBytes(other);
         std::string error;
-        QVERIFY(other.OnSaveDocument(Path("earlier.kld").toStdString(), error));
+        QVERIFY(Succeeded(other.OnSaveDocument(Path("earlier.kld").toStdString()), error));
     }
     g_Settings = settingsBefore;
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "expert.h"
+#include "seat.h"
+
+// The Expert style: before each choice its search learns from the game's turns how the other
+// players play, then searches the position.
+class CExpertSeat final : public CSeat
+{
+public:
+    CExpertSeat(const CSearchBudget& budget, std::uint64_t nSeed) : m_search(budget, nSeed) {}
+
+    bool Searches() const override { return true; }
+    CResult Choose(const CState& position, const CHistory& history, CMove& move,
+                   const std::atomic<bool>* pStop) override;
+
+    // The search itself, for what it tells of its last choice.
+    const CExpertSearch& GetSearch() const { return m_search; }
+
+private:
+    CExpertSearch m_search;
+};

@@ -1,0 +1,141 @@
+// The seats of the style table: each token makes the style it names, and a seat plays exactly the
+// turns that the engine's own computer turn or the Expert's search plays for that style.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/archive.h"
+#include "engine/game.h"
+#include "engine/settings.h"
+#include "search/expert.h"
+#include "search/styles.h"
+
+namespace {
+
+struct CStyleCase
+{
+    const char* pszToken;
+    const char* pszName;
+    int nSetting;
+    bool bSearches;
+};
+
+constexpr CStyleCase STYLE_CASES[] = {
+    {"random", "Random", STYLE_RANDOM, false},
+    {"stupid", "Stupid", STYLE_STUPID, false},
+    {"smart", "Smart", STYLE_SMART, false},
+    {"expert", "Expert", STYLE_EXPERT, true},
+    {"engine:python3 bot.py", "Engine", STYLE_YOU, true},
+};
+
+// The stored form of a game's turns and its position.
+std::vector<std::uint8_t> Bytes(const CGame& game)
+{
+    CArchive ar;
+    for (CMove move : game.GetHistory())
+        move.Serialize(ar);
+    CState state(game.GetState());
+    state.Serialize(ar, MAX_WIDTH);
+    return ar.Buffer();
+}
+
+CSeatOptions Options(int nPlayouts, std::uint64_t nSeed)
+{
+    CSeatOptions options;
+    options.m_Budget.m_nPlayouts = nPlayouts;
+    options.m_nSeed = nSeed;
+    return options;
+}
+
+}  // namespace
+
+TEST(Styles, EveryTokenNamesItsStyle)
+{
+    ASSERT_EQ(Styles().size(), std::size(STYLE_CASES));
+    for (const CStyleCase& c : STYLE_CASES) {
+        SCOPED_TRACE(c.pszToken);
+        const CStyle* pStyle = FindStyle(c.pszToken);
+        ASSERT_NE(pStyle, nullptr);
+        EXPECT_STREQ(pStyle->m_pszName, c.pszName);
+        EXPECT_EQ(pStyle->m_nSetting, c.nSetting);
+        // A setting of "You" is a person's seat, whatever style saved it.
+        EXPECT_EQ(FindStyle(c.nSetting), c.nSetting == STYLE_YOU ? nullptr : pStyle);
+        const std::unique_ptr<CSeat> pSeat = MakeSeat(c.pszToken, Options(10, 1));
+        ASSERT_NE(pSeat, nullptr);
+        EXPECT_EQ(pSeat->Searches(), c.bSearches);
+    }
+    EXPECT_EQ(FindStyle(STYLE_YOU), nullptr);
+}
+
+TEST(Styles, UnknownTokensMakeNoSeat)
+{
+    for (const char* pszToken :
+         {"", "Smart", "smarter", "smart:", "random:1", "expert:", ":expert", "you", "engine", "engine:",
+          "engine:  ", "engine:python3 'bot.py"}) {
+        SCOPED_TRACE(pszToken);
+        EXPECT_EQ(FindStyle(pszToken), nullptr);
+        EXPECT_EQ(MakeSeat(pszToken, Options(10, 1)), nullptr);
+    }
+}
+
+// A built-in seat draws on the C library's generator in the same order as the game's own
+// computer turn, so that seeded games stay what they are.
+TEST(Seats, BuiltInStylesPlayAsTheGameDoes)
+{
+    for (int nStyle : {STYLE_RANDOM, STYLE_STUPID, STYLE_SMART}) {
+        SCOPED_TRACE(nStyle);
+        const CSettings saved = g_Settings;
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            g_Settings.SetStyle(p, nStyle);
+        std::vector<std::uint8_t> byGame, bySeat;
+        {
+            CGame game;
+            std::srand(5);
+            CMove move;
+            int nWinner = PLAYER_NONE;
+            while (game.GetNumMoves() < 300 && nWinner == PLAYER_NONE)
+                nWinner = game.ComputerTurn(game.GetCurrentPlayer(), move);
+            byGame = Bytes(game);
+        }
+        // The seat plays its own style whatever the settings say.
+        g_Settings.SetStyle(PLAYER_GREEN, STYLE_YOU);
+        {
+            CGame game;
+            std::srand(5);
+            const std::unique_ptr<CSeat> pSeat =
+                MakeSeat(FindStyle(nStyle)->m_pszToken, Options(10, 1));
+            CMove move;
+            int nWinner = PLAYER_NONE;
+            while (game.GetNumMoves() < 300 && nWinner == PLAYER_NONE) {
+                ASSERT_TRUE(pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr));
+                nWinner = game.PlayChosenTurn(game.GetCurrentPlayer(), move);
+            }
+            bySeat = Bytes(game);
+        }
+        g_Settings = saved;
+        EXPECT_GT(byGame.size(), 44u * 10u);
+        EXPECT_EQ(byGame, bySeat);
+    }
+}
+
+// The Expert's seat learns from the game's turns before each choice, as the search is meant to
+// be used, and keeps its generator from one choice to the next.
+TEST(Seats, ExpertSeatChoosesAsItsSearch)
+{
+    CGame game;
+    std::srand(3);
+    CExpertSearch search(Options(60, 9).m_Budget, 9);
+    const std::unique_ptr<CSeat> pSeat = MakeSeat("expert", Options(60, 9));
+    for (int i = 0; i < 12 && game.GetState().GetWinner() == PLAYER_NONE; ++i) {
+        CMove expected, chosen;
+        search.Learn(game.GetHistory());
+        search.Choose(game.GetState(), expected);
+        ASSERT_TRUE(pSeat->Choose(game.GetState(), game.GetHistory(), chosen, nullptr));
+        ASSERT_TRUE(expected == chosen) << i;
+        ASSERT_EQ(expected.GetDrop(), chosen.GetDrop()) << i;
+        game.PlayChosenTurn(game.GetCurrentPlayer(), chosen);
+    }
+}

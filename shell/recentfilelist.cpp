@@ -1,7 +1,6 @@
 #include "recentfilelist.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include "usersettings.h"
 
@@ -20,7 +19,7 @@ QString EntryKey(int nIndex)
 
 CRecentFileList::CRecentFileList(int nSize) : m_nSize(nSize)
 {
-    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    CUserSettings settings;
     settings.beginGroup(LIST_GROUP);
     // The store may have been edited by hand: only text that could name a file counts, once.
     for (int i = 0; i < m_nSize; ++i) {
@@ -53,7 +52,7 @@ void CRecentFileList::Remove(int nIndex)
 
 void CRecentFileList::WriteList() const
 {
-    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    CUserSettings settings;
     settings.beginGroup(LIST_GROUP);
     for (int i = 0; i < m_nSize; ++i) {
         if (i < m_files.size())

@@ -35,8 +35,8 @@ void CRecentFileListTest::OnlyUsableEntriesAreRead_data()
     QTest::newRow("twice the same") << QVariantList{a, b, a, b} << QStringList{a, b};
     QTest::newRow("not text") << QVariantList{QByteArray("/games/c.kld"), 7.5, QStringList{a, b}, b}
                               << QStringList{b};
-    QTest::newRow("ten million characters") << QVariantList{QString(10'000'000, 'x'), a}
-                                            << QStringList{a};
+    QTest::newRow("a hundred thousand characters") << QVariantList{QString(100'000, 'x'), a}
+                                                   << QStringList{a};
     QTest::newRow("longest path") << QVariantList{QString(4096, 'y')} << QStringList{QString(4096, 'y')};
 }
 

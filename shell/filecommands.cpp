@@ -79,6 +79,8 @@ bool CMainFrame::SaveDocumentFile(const CFileName& path, QString& strError)
     if (!RunFileOperation(&CKeldaDoc::OnSaveDocument, path, strError))
         return false;
     UpdateTitle();
+    if (const std::string& warning = m_pDoc->GetSaveWarning(); !warning.empty())
+        SetStatusText(QString::fromStdString(warning));
     return true;
 }
 

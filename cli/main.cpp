@@ -18,7 +18,7 @@ struct CCommand
 };
 constexpr CCommand COMMANDS[] = {
     {"selfplay", SelfPlayCommand}, {"match", MatchCommand}, {"moves", MovesCommand},
-    {"slides", SlidesCommand}, {"analyse", AnalyseCommand}};
+    {"slides", SlidesCommand}, {"analyse", AnalyseCommand}, {"engine", EngineCommand}};
 
 // Output that did not reach its file (a full disk, say) fails the run, which said nothing else
 // of it; a run that failed already keeps its own exit code.

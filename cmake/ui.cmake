@@ -4,12 +4,13 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-# Each layer is a library of its own folder (kelda_layer, in the top CMakeLists.txt).
+# Each layer is a library of its own folder (kelda_layer, in the top CMakeLists.txt). The two panes
+# stand side by side on the core layers and report up by signals, which the shell connects.
 kelda_layer(kelda_boardview boardview)
-target_link_libraries(kelda_boardview PUBLIC kelda_core Qt6::Widgets)
+target_link_libraries(kelda_boardview PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
 
 kelda_layer(kelda_movelist movelist)
-target_link_libraries(kelda_movelist PUBLIC kelda_core Qt6::Widgets)
+target_link_libraries(kelda_movelist PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
 
 kelda_layer(kelda_shell shell resources/kelda.qrc)
 target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist Qt6::PrintSupport Qt6::Svg)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "boardprinter.h"
+#include "filename.h"
 #include "engine/result.h"
 #include "recentfilelist.h"
 #include "windowstate.h"
@@ -49,8 +50,8 @@ public:
     // The document operations behind the file commands, without dialogs. On failure nothing
     // changes and strError says what went wrong.
     void NewDocument();
-    bool OpenDocumentFile(const QString& strPath, QString& strError);
-    bool SaveDocumentFile(const QString& strPath, QString& strError);
+    bool OpenDocumentFile(const CFileName& path, QString& strError);
+    bool SaveDocumentFile(const CFileName& path, QString& strError);
 
     // The question before a modified document is closed or replaced, given its text: Save,
     // Discard or Cancel. The standard message box unless replaced, as the tests do.
@@ -100,10 +101,10 @@ private:
     QString AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed);
     using FileOperation = CResult (CKeldaDoc::*)(const std::string&);
     // Opens or saves the file by its absolute path; on success it heads the recent-file list.
-    bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
-    using FileCommand = bool (CMainFrame::*)(const QString&, QString&);
+    bool RunFileOperation(FileOperation pOperation, const CFileName& path, QString& strError);
+    using FileCommand = bool (CMainFrame::*)(const CFileName&, QString&);
     // Opens or saves the file, and shows the message when that fails.
-    bool RunAndReport(FileCommand pCommand, const QString& strPath);
+    bool RunAndReport(FileCommand pCommand, const CFileName& path);
 
     CKeldaDoc* m_pDoc;
     QSplitter* m_pSplitter;

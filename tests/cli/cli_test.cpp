@@ -35,6 +35,20 @@ TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
     EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
 }
 
+// A save whose new file is in place when only the folder's sync fails is a save: the game is
+// there, the run succeeds, and standard error says what could not be done.
+TEST_F(CliTest, SaveWhoseFolderCannotBeSyncedIsASave)
+{
+    const std::string path = m_dir.Path("g.kld");
+    const CRun play = Run({"selfplay", "--seed", "7", "--save", path}, "", "",
+                          std::string("LD_PRELOAD='") + KELDA_FAILSYNC +
+                              "' ASAN_OPTIONS=verify_asan_link_order=0");
+    EXPECT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    EXPECT_EQ(play.m_strErrors, "kelda-cli: Saved \"" + path +
+                                    "\", but its folder could not be synced: Input/output error.\n");
+    EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
+}
+
 // Output that cannot be written, on a device that is always full, fails every command.
 TEST_F(CliTest, LostOutputFailsTheRun)
 {

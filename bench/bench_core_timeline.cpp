@@ -15,8 +15,7 @@ namespace {
 // The longest recorded game of tests/data, 120 turns.
 const CGame& LongGame(CKeldaDoc& doc)
 {
-    std::string error;
-    if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/long.kld", error))
+    if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/long.kld"))
         std::abort();
     return *doc.GetGame();
 }

@@ -12,24 +12,13 @@
 
 namespace {
 
-class CBenchView : public CKeldaView
-{
-public:
-    using CKeldaView::CKeldaView;
-    using CKeldaView::DragPieceTo;
-    using CKeldaView::Redraw;
-    using CKeldaView::m_layout;
-    using CKeldaView::m_move;
-    using CKeldaView::m_rcDrag;
-};
-
 // A shown, painted view over a new game, a child pane of a window as in the program's splitter.
 // The arguments are the pane's logical width and height and the screen's device pixel ratio.
 struct CBenchFixture
 {
     CKeldaDoc doc;
     QWidget window;
-    CBenchView& view = *new CBenchView(&doc, &window);
+    CKeldaView& view = *new CKeldaView(&doc, &window);
 
     explicit CBenchFixture(const benchmark::State& state)
     {
@@ -58,13 +47,11 @@ void BM_Redraw(benchmark::State& state)
 void BM_DragPieceTo(benchmark::State& state)
 {
     CBenchFixture fixture(state);
-    CBenchView& view = fixture.view;
-    const QPoint ptStart = view.m_layout.CellToPoint(CCoord(2, 4));
-    const int r = view.m_layout.m_nPieceRadius;
-    const int nSpan = static_cast<int>(3 * view.m_layout.m_dCellSize);
-    view.m_move.SetPlayer(PLAYER_RED);
-    view.m_move.SetFrom(2, 4);
-    view.m_rcDrag = QRect(ptStart - QPoint(r, r), QSize(2 * r, 2 * r));
+    CKeldaView& view = fixture.view;
+    const QPoint ptStart = view.GetLayout().CellToPoint(CCoord(2, 4));
+    const int r = view.GetLayout().m_nPieceRadius;
+    const int nSpan = static_cast<int>(3 * view.GetLayout().m_dCellSize);
+    view.SetDragStart(CCoord(2, 4), QRect(ptStart - QPoint(r, r), QSize(2 * r, 2 * r)));
     int nStep = 0;
     for (auto _ : state) {
         const int nOffset = nStep++ % 64;

@@ -42,7 +42,7 @@ std::string SaveHistory(const QTemporaryDir& dir, int nTurns)
         move.Serialize(ar);
     }
     CState state = game.GetState();
-    state.Serialize(ar);
+    state.Serialize(ar, g_Settings.GetWidth());
 
     const QString path = dir.filePath(QStringLiteral("history%1.kld").arg(nTurns));
     QFile file(path);
@@ -76,8 +76,7 @@ struct CListFixture
 
     bool Open()
     {
-        std::string error;
-        if (!doc.OnOpenDocument(path, error))
+        if (!doc.OnOpenDocument(path))
             return false;
         view.OnInitialUpdate();
         view.ScrollToEnd();

@@ -15,8 +15,7 @@ inline CState GetPosition(int nPosition)
 {
     CKeldaDoc doc;
     if (nPosition == POSITION_MIDGAME) {
-        std::string error;
-        if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/midgame.kld", error))
+        if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/midgame.kld"))
             std::abort();
     }
     g_Settings = CSettings();

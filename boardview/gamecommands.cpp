@@ -2,15 +2,13 @@
 #include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
-#include "expertworker.h"
 #include "keldaview.h"
-#include "movelist/moveview.h"
-#include "shell/keldaapp.h"
+#include "seatworker.h"
 
 void CKeldaView::NewGame()
 {
     StopAnimation();
-    m_pExpert->Cancel();
+    m_pSeats->Cancel();
     ResetTurnState();
     m_pGame->NewGame();
     StartTimeline();
@@ -22,7 +20,7 @@ void CKeldaView::RestartTurn()
 {
     EndReview();
     // The Expert's turn starts again: its search so far is dropped.
-    if (m_pExpert->Cancel()) {
+    if (m_pSeats->Cancel()) {
         PostScheduler();
         return;
     }
@@ -36,8 +34,7 @@ void CKeldaView::RestartTurn()
     }
     BeginPersonTurn();
     Redraw(&m_pGame->GetState(), nullptr);
-    if (m_pMoveView)
-        m_pMoveView->InvalidateAll();
+    emit MoveListInvalidated();
 }
 
 void CKeldaView::SuggestMove()
@@ -47,12 +44,11 @@ void CKeldaView::SuggestMove()
     CState position = m_pGame->GetState();
     CMove turn;
     if (!position.ChooseMove(position.GetCurrentPlayer(), turn)) {
-        CKeldaApp::SetStatusText("Sorry, I can;t see nay moves at the moment.");
+        SetStatusText("Sorry, I can;t see nay moves at the moment.");
         return;
     }
     MoveCursorTo(turn.GetFrom());
-    CKeldaApp::SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
-                                        turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
-                                        g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str())
-                                 .c_str());
+    SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
+                             turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
+                             g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str()));
 }

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <QEvent>
-#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <string>
 
 #include "boardlayout.h"
 #include "canvas.h"
 #include "engine/move.h"
 #include "engine/state.h"
-#include "engine/timeline.h"
+#include "keyboardcursor.h"
+#include "labels.h"
 #include "pieceimages.h"
+#include "review.h"
 
 class CKeldaDoc;
-class CExpertWorker;
+class CSeatWorker;
 class CGame;
-class CMoveView;
 class QPainter;
 
 // The board pane: lays the board out for the pane's size, draws it double-buffered and drives play.
@@ -38,15 +39,26 @@ class CKeldaView : public QWidget
 signals:
     // A turn was played, taken back or played again: the game is no longer what was saved.
     void TurnsChanged();
+    // A message for the status bar. Connect it directly: the text must be on screen before the
+    // view goes on, which may be to compute a computer turn.
+    void StatusText(const QString& strText);
+    // What the move list is to show, for the frame to pass on; the list is drawn when the signal
+    // returns. The game's turns were played, taken back or shown anew: the list follows the game
+    // (with fresh piece counts when pCounts is given) and shows its end.
+    void GameShown(const CState* pCounts);
+    // The list is read again from the game where it stands.
+    void MoveListInvalidated();
+    // A person's slide before its drop, in the row of the turn being entered, and the piece
+    // counts after it.
+    void SlideShown(int nRow, const CMove& slide, const CState& counts);
+    // The turn shown in review, 0 for none.
+    void ReviewedTurnShown(int nTurn);
 
 public:
     // The scheduler message, posted to the view to run one step of play.
     static constexpr QEvent::Type ID_SCHEDULER = static_cast<QEvent::Type>(32840);
 
     explicit CKeldaView(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
-
-    // The move list pane the view reports turns to; may stay null.
-    void SetMoveListView(CMoveView* pMoveView) { m_pMoveView = pMoveView; }
 
     // After a new or opened document: layout and working copy, nothing posted.
     void OnInitialUpdate();
@@ -60,8 +72,8 @@ public:
     // announced; a computer's seat waits, as after opening a file.
     void UndoTurn();
     void RedoTurn();
-    bool CanUndo() const { return m_timeline.CanUndo(*m_pGame); }
-    bool CanRedo() const { return m_timeline.CanRedo(*m_pGame); }
+    bool CanUndo() const { return m_review.GetTimeline().CanUndo(*m_pGame); }
+    bool CanRedo() const { return m_review.GetTimeline().CanRedo(*m_pGame); }
 
     // Review: the board shows the position after an earlier turn, marked with the turn's arrow,
     // while the game waits. Review keys: Left and Right step a turn back and forward, Home goes
@@ -69,9 +81,9 @@ public:
     void ReviewTurn(int nTurn);
     bool OnReviewKey(int nKey);
     void EndReview();
-    bool IsReviewing() const { return m_nReviewTurn >= 0; }
-    int GetReviewTurn() const { return m_nReviewTurn; }
-    const CState& GetReviewState() const { return m_reviewState; }
+    bool IsReviewing() const { return m_review.IsReviewing(); }
+    int GetReviewTurn() const { return m_review.GetTurn(); }
+    const CState& GetReviewState() const { return m_review.GetState(); }
 
     // View options and their check marks.
     void OnRefresh();
@@ -94,8 +106,8 @@ public:
     // of the scheduler asked for is withdrawn. True when play was under way.
     bool PausePlay();
     bool IsAnimating() const { return m_nTimerId != 0; }
-    // Stops the Expert's search of the turn to move, if one runs, and drops its turn; true when
-    // one was stopped (a scheduler run starts it afresh).
+    // Stops the search of a computer seat's turn (the Expert's), if one runs, and drops its turn;
+    // true when one was stopped (a scheduler run starts it afresh).
     bool StopThinking();
     bool IsThinking() const;
     // The number of frames the turn's slide takes at the current speed.
@@ -106,27 +118,65 @@ public:
 
     // The keyboard's cell cursor, and whether its ring is on the board: only in the live game,
     // while the board has the focus and the keyboard was used on it (mouse play shows no ring).
-    const CCoord& GetCursor() const { return m_cursor; }
-    bool IsCursorShown() const { return m_bKeyboardCursor && hasFocus() && !IsReviewing(); }
+    const CCoord& GetCursor() const { return m_cursor.GetCell(); }
+    bool IsCursorShown() const { return m_cursor.IsInUse() && hasFocus() && !IsReviewing(); }
 
     // Screen geometry of the last layout, in the pane's logical pixels.
     QPoint CellToPoint(const CCoord& cell) const { return m_layout.ToLogical(m_layout.CellToPoint(cell)); }
     CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(m_layout.ToDevice(pt)); }
 
+    // The drawing one step at a time, for the tests and benchmarks that check frames: the layout
+    // and the images of the last layout, the frame last composed, and a drag set up as a press
+    // on a cell leaves it (from that cell, having covered rcCovered so far).
+    const CBoardLayout& GetLayout() const { return m_layout; }
+    const QImage& GetBoardImage() const { return m_boardImage; }
+    const CPieceImages& GetPieceImages() const { return m_pieceImages; }
+    const CCanvas& GetWorkCanvas() const { return m_workCanvas; }
+    const QRect& GetDragArea() const { return m_rcDrag; }
+    void SetDragStart(const CCoord& from, const QRect& rcCovered);
+    // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
+    // null, null means the window itself: the drawing goes to the pane's picture and is on screen
+    // when the call returns. OnDraw and Redraw take any painter, the printer's too, and paint the
+    // pane's logical size on it. Redraw composes a full frame of the position in the work canvas
+    // and copies it to pDC.
+    void Redraw(const CState* pState, QPainter* pDC);
+    void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
+    void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
+    // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
+    // cell is empty, its piece otherwise.
+    void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
+    // One step of a drag: the dragged piece centred on (x, y) and the arrow from its start cell,
+    // repainting everything the drag has covered since the press.
+    void DragPieceTo(int x, int y);
+
 protected:
+    bool event(QEvent* pEvent) override;
+    void timerEvent(QTimerEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    // Shows a message in the status bar, through StatusText.
+    void SetStatusText(const std::string& text);
 
     // Lays the board out for the current client area and rebuilds the font and every image, at
     // the screen's device pixel ratio or at the one given.
     void RebuildBoardImage();
     void LayOut(double dRatio);
+    // False before the first layout and while the client area is empty: nothing is drawn then.
+    bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
+    // Asks for a repaint through OnDraw.
+    void Invalidate();
 
-    // Drawing, in device pixels. A drawing target is a canvas of the client size; where it may be
-    // null, null means the window itself: the drawing goes to the pane's picture and is on screen
-    // when the call returns. OnDraw and Redraw take any painter, the printer's too, and paint the
-    // pane's logical size on it.
+    // Composes what the pane shows and copies it to pDC.
     void OnDraw(QPainter* pDC);
-    // Composes a full frame of the position in the work canvas and copies it to pDC.
-    void Redraw(const CState* pState, QPainter* pDC);
     // The board, the position's pieces and the labels in the work canvas, not yet shown.
     void ComposeFrame(const CState* pState);
     // What the pane shows, in the work canvas: the position under review, or the working copy.
@@ -134,16 +184,8 @@ protected:
     // Copies the frame composed in the work canvas to pDC, or to the window when pDC is null.
     void ShowFrame(QPainter* pDC);
     void DrawPieces(const CState* pState, CCanvas* pDC);
-    void DrawPiece(CCanvas& dc, int x, int y, int nPiece) const;
     void DrawLabels(CCanvas& dc) const;
-    void DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const;
     void DrawCursor(CCanvas& dc) const;
-    // Restores the cells whose centres lie in rc grown by a piece radius: the board where the
-    // cell is empty, its piece otherwise.
-    void RedrawRect(const CState* pState, QRect rc, CCanvas* pDC);
-    // One step of a drag: the dragged piece centred on (x, y) and the arrow from its start cell,
-    // repainting everything the drag has covered since the press.
-    void DragPieceTo(int x, int y);
     // Copies the area rc of the work canvas to the window, on screen at once.
     void ShowWorkImage(const QRect& rc);
 
@@ -155,18 +197,18 @@ protected:
     void DrawAnimFrame(const CMove& turn, int i, int n);
     // A computer turn played on the game: animated, or drawn at once followed by the next run.
     void ShowComputerTurn(const CMove& turn);
-    // The Expert's chosen turn, back from its worker: played and shown as every computer turn.
-    void OnExpertTurn(const CMove& turn);
+    // A computer seat's chosen turn, at once or back from the worker: played and shown.
+    void OnSeatTurn(const CMove& turn);
+    // A computer seat could not choose: the status bar says why, and play waits.
+    void OnChoiceFailed(const QString& strReason);
     // Ends a running animation at once, showing the finished turn; false when none runs.
     bool StopAnimation();
     // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
-    void RefreshMoveList(const CState* pCounts);
+    void RefreshMoveList(const CState* pCounts) { emit GameShown(pCounts); }
     // After a turn was played, taken back or played again.
     void OnTurnsChanged();
 
-    // Review. While it lasts the scheduler only notes that play should go on.
-    bool HoldPlayForReview();
-    // Leaves review without taking up play; true when play was to go on.
+    // Review. Leaves review without taking up play; true when play was to go on.
     bool LeaveReview();
     // A new or loaded game: no review, nothing taken back, its turns replayed once.
     void StartTimeline();
@@ -174,8 +216,6 @@ protected:
     void ShowTakenBack();
     // The position under review and its turn's arrow, in the work canvas, not yet shown.
     void ComposeReview();
-    // Says once that the turns before the first known one cannot be reached.
-    void TellFirstTurn();
     // After Undo or Redo, and back from review: announce a person, or say that a computer waits.
     void GoOnOrWait();
 
@@ -197,6 +237,8 @@ protected:
     // piece back.
     void MoveCursorTo(const CCoord& cell);
     void MoveCursor(int nKey);
+    // After the cursor moved: a piece picked with the keyboard goes with it.
+    void OnCursorMoved();
     void OnSelectKey();
     void OnEscapeKey();
     // The mouse takes over: a piece picked with the keyboard goes back, and the ring goes.
@@ -205,23 +247,12 @@ protected:
     // over the cursor's cell.
     void ShowCursorChange();
 
-    bool event(QEvent* pEvent) override;
-    void timerEvent(QTimerEvent* pEvent) override;
-    void mousePressEvent(QMouseEvent* pEvent) override;
-    void mouseMoveEvent(QMouseEvent* pEvent) override;
-    void mouseReleaseEvent(QMouseEvent* pEvent) override;
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void focusInEvent(QFocusEvent* pEvent) override;
-    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
-    void focusOutEvent(QFocusEvent* pEvent) override;
-    void paintEvent(QPaintEvent* pEvent) override;
-    void resizeEvent(QResizeEvent* pEvent) override;
+    static constexpr int ANIMATION_PERIOD_MS = 10;
 
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
-    CMoveView* m_pMoveView = nullptr;
     CBoardLayout m_layout; // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
-    QFont m_labelFont;
+    CLabelLayer m_labels;  // the row letters and column digits over the board
     CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
     QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
     QRect m_rcDrag;        // the area the drag has covered so far
@@ -238,26 +269,12 @@ protected:
     int m_nAnimFrames = 0;
     CState m_animState;    // the position before the animated turn
     bool m_bFlashCaptures = true;
-    CTimeline m_timeline;      // the positions of earlier turns, the turns taken back
-    int m_nReviewTurn = -1;    // the turn shown in review, -1 in the live game
-    CState m_reviewState;      // the position after that turn
-    bool m_bResumePlay = false;  // play was under way when review began, or was asked for during it
-    bool m_bFirstTurnTold = false;
-    CCoord m_cursor{4, 4};      // the keyboard's cell cursor, on the centre cell at first
-    int m_nCursorColumn = 4;    // where Up and Down keep it: 2x - y, in half cells
-    bool m_bKeyboardCursor = false; // the keyboard was used on the board since the last press
 
-private:
-    // False before the first layout and while the client area is empty: nothing is drawn then.
-    bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
-    // Asks for a repaint through OnDraw.
-    void Invalidate();
-
-    static constexpr int ANIMATION_PERIOD_MS = 10;
-
-    CExpertWorker* m_pExpert; // thinks about the Expert's turns off the user-interface thread
-    int m_nTimerId = 0;     // the animation timer while it runs
+    CReview m_review;          // the earlier turn shown, and the turns taken back
+    CKeyboardCursor m_cursor;  // the keyboard's cell cursor
+    CSeatWorker* m_pSeats;     // plays the computer's seats, searching off the user-interface thread
+    int m_nTimerId = 0;        // the animation timer while it runs
     bool m_bSchedulerPending = false;
-    CCanvas m_windowCanvas; // what the pane shows
+    CCanvas m_windowCanvas;    // what the pane shows
     bool m_bInvalid = true;
 };

@@ -11,38 +11,6 @@
 #include "cursorring.h"
 #include "engine/game.h"
 #include "keldaview.h"
-#include "shell/keldaapp.h"
-
-namespace {
-
-// The horizontal place of a cell's centre in half cells: each row down starts half a cell
-// further left.
-int ColumnOf(const CCoord& cell)
-{
-    return 2 * cell.x - cell.y;
-}
-
-// The cell an arrow key leads to from cell c, or c itself at the edge of the board. Up and Down
-// go to whichever of the two neighbours in the next row lies nearer nColumn, so that repeated
-// presses zigzag down a column instead of drifting sideways.
-CCoord StepCursor(const CCoord& c, int nKey, int nColumn)
-{
-    CCoord a, b; // the two candidates, a the left one
-    switch (nKey) {
-    case Qt::Key_Left: a = b = CCoord(c.x - 1, c.y); break;
-    case Qt::Key_Right: a = b = CCoord(c.x + 1, c.y); break;
-    case Qt::Key_Up: a = CCoord(c.x - 1, c.y - 1); b = CCoord(c.x, c.y - 1); break;
-    case Qt::Key_Down: a = CCoord(c.x, c.y + 1); b = CCoord(c.x + 1, c.y + 1); break;
-    default: return c;
-    }
-    if (!IsValidCell(a))
-        return IsValidCell(b) ? b : c;
-    if (!IsValidCell(b))
-        return a;
-    return std::abs(ColumnOf(b) - nColumn) < std::abs(ColumnOf(a) - nColumn) ? b : a;
-}
-
-} // namespace
 
 void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
 {
@@ -56,7 +24,7 @@ void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
     // return to the game, and Space and Enter are refused as a press of the mouse is.
     if (IsReviewing()) {
         if (nKey == Qt::Key_Space || nKey == Qt::Key_Return || nKey == Qt::Key_Enter)
-            PressOnCell(m_cursor);
+            PressOnCell(m_cursor.GetCell());
         else if (!OnReviewKey(nKey))
             QWidget::keyPressEvent(pEvent);
         return;
@@ -89,8 +57,8 @@ void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
         return;
     }
     // The keyboard is in use: the ring shows, in the live game at once, after a review on return.
-    if (!m_bKeyboardCursor) {
-        m_bKeyboardCursor = true;
+    if (!m_cursor.IsInUse()) {
+        m_cursor.SetInUse(true);
         ShowCursorChange();
     }
 }
@@ -101,26 +69,27 @@ void CKeldaView::focusInEvent(QFocusEvent* pEvent)
     // Reached with Tab or F6: the keyboard is in use, so the ring shows where it acts.
     const Qt::FocusReason reason = pEvent->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-        m_bKeyboardCursor = true;
+        m_cursor.SetInUse(true);
     if (IsCursorShown())
         ShowCursorChange();
 }
 
 void CKeldaView::MoveCursor(int nKey)
 {
-    const bool bVertical = nKey == Qt::Key_Up || nKey == Qt::Key_Down;
-    const int nColumn = m_nCursorColumn;
-    MoveCursorTo(StepCursor(m_cursor, nKey, nColumn));
-    if (bVertical)
-        m_nCursorColumn = nColumn;
+    m_cursor.Step(nKey);
+    OnCursorMoved();
 }
 
 void CKeldaView::MoveCursorTo(const CCoord& cell)
 {
-    m_cursor = cell;
-    m_nCursorColumn = ColumnOf(cell);
-    if (m_dragFrom.IsSet() && m_bKeyboardCursor)
-        m_move.SetTo(cell);
+    m_cursor.MoveTo(cell);
+    OnCursorMoved();
+}
+
+void CKeldaView::OnCursorMoved()
+{
+    if (m_dragFrom.IsSet() && m_cursor.IsInUse())
+        m_move.SetTo(m_cursor.GetCell());
     if (IsCursorShown())
         ShowCursorChange();
 }
@@ -132,10 +101,10 @@ void CKeldaView::OnSelectKey()
         OnLButtonUp();
         return;
     }
-    if (!PressOnCell(m_cursor))
+    if (!PressOnCell(m_cursor.GetCell()))
         return;
-    m_move.SetTo(m_cursor);
-    CKeldaApp::SetStatusText("Move this piece with the arrow keys, then press Space.");
+    m_move.SetTo(m_cursor.GetCell());
+    SetStatusText("Move this piece with the arrow keys, then press Space.");
     ShowCursorChange();
 }
 
@@ -148,7 +117,7 @@ void CKeldaView::OnEscapeKey()
 void CKeldaView::LeaveKeyboardPlay()
 {
     const bool bShown = IsCursorShown();
-    m_bKeyboardCursor = false;
+    m_cursor.SetInUse(false);
     if (!bShown)
         return;
     if (m_dragFrom.IsSet())
@@ -173,7 +142,7 @@ void CKeldaView::ShowCursorChange()
     // game's position still has it there.
     ComposeFrame(&m_pGame->GetState());
     const QPoint ptFrom = m_layout.CellToPoint(m_dragFrom);
-    const QPoint ptTo = m_layout.CellToPoint(m_cursor);
+    const QPoint ptTo = m_layout.CellToPoint(m_cursor.GetCell());
     DrawPiece(m_workCanvas, ptTo.x(), ptTo.y(), m_move.GetPlayer());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
     // The ring stays in sight around the piece it carries.
@@ -183,7 +152,7 @@ void CKeldaView::ShowCursorChange()
 
 void CKeldaView::DrawCursor(CCanvas& dc) const
 {
-    const CCursorRing ring = MakeCursorRing(m_layout, m_cursor);
+    const CCursorRing ring = MakeCursorRing(m_layout, m_cursor.GetCell());
     QPainter painter(&dc.Draw(ring.GetBounds()));
     DrawCursorRing(painter, ring);
 }

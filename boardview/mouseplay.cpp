@@ -8,8 +8,6 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
-#include "movelist/moveview.h"
-#include "shell/keldaapp.h"
 
 void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
 {
@@ -34,7 +32,7 @@ void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
     // with it: the drag would otherwise never end.
     CancelDrag();
     // The keyboard's ring goes with the focus.
-    if (m_bKeyboardCursor)
+    if (m_cursor.IsInUse())
         ShowCursorChange();
     QWidget::focusOutEvent(pEvent);
 }
@@ -61,7 +59,7 @@ void CKeldaView::OnLButtonDown(const QPoint& point)
 bool CKeldaView::PressOnCell(const CCoord& q)
 {
     if (IsReviewing()) {
-        CKeldaApp::SetStatusText("Press End to return to the game.");
+        SetStatusText("Press End to return to the game.");
         return false;
     }
     // Only a person's turn that the scheduler has set up takes input: never during an animation,
@@ -72,30 +70,30 @@ bool CKeldaView::PressOnCell(const CCoord& q)
     CancelDrag();
     const int p = m_pGame->GetCurrentPlayer();
     if (m_pGame->GetState().GetWinner() != 0) {
-        CKeldaApp::SetStatusText("Select Game -> New Game to start again.");
+        SetStatusText("Select Game -> New Game to start again.");
         return false;
     }
     if (g_Settings.GetStyle(p) != STYLE_YOU)
         return false;
     if (!IsValidCell(q)) {
-        CKeldaApp::SetStatusText("Drag one of your pieces to move it.");
+        SetStatusText("Drag one of your pieces to move it.");
         return false;
     }
     const int v = m_state.GetCell(q);
     if (m_bDropPhase) {
         if (v != 0) {
-            CKeldaApp::SetStatusText("The bunny piece must be dropped at an empty point.");
+            SetStatusText("The bunny piece must be dropped at an empty point.");
             return false;
         }
         CompletePersonTurn(q);
         return false;
     }
     if (v != p) {
-        CKeldaApp::SetStatusText("That is not your piece.");
+        SetStatusText("That is not your piece.");
         return false;
     }
     if (!m_state.HasMoveFrom(q)) {
-        CKeldaApp::SetStatusText("Another piece captures more opponent's pieces than this one.");
+        SetStatusText("Another piece captures more opponent's pieces than this one.");
         return false;
     }
     m_move.SetPlayer(p);
@@ -104,7 +102,7 @@ bool CKeldaView::PressOnCell(const CCoord& q)
     const QPoint ptCentre = m_layout.CellToPoint(q);
     const int r = m_layout.m_nPieceRadius;
     m_rcDrag = QRect(ptCentre.x() - r, ptCentre.y() - r, 2 * r, 2 * r);
-    CKeldaApp::SetStatusText("Drag this piece to move it.");
+    SetStatusText("Drag this piece to move it.");
     return true;
 }
 
@@ -127,7 +125,7 @@ void CKeldaView::OnLButtonUp()
         AcceptSlide();
     else {
         m_move.ClearFrom();
-        CKeldaApp::SetStatusText("That is not a valid move.");
+        SetStatusText("That is not a valid move.");
     }
     EndDrag();
 }
@@ -140,7 +138,7 @@ void CKeldaView::CancelDrag()
     // again.
     m_move.ClearFrom();
     EndDrag();
-    CKeldaApp::SetStatusText(FormatText("%s to play.", g_pszNames[m_move.GetPlayer()]).c_str());
+    SetStatusText(FormatText("%s to play.", g_pszNames[m_move.GetPlayer()]));
 }
 
 void CKeldaView::EndDrag()
@@ -156,14 +154,9 @@ void CKeldaView::AcceptSlide()
     m_state.Apply(m_move, true, false);
     m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
     m_bDropPhase = true;
-    CKeldaApp::SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
-                                        g_pszNames[m_move.GetBunny()])
-                                 .c_str());
-    if (m_pMoveView) {
-        m_pMoveView->DrawTurnRow(nullptr, m_pGame->GetNumMoves() + 1, &m_move);
-        m_pMoveView->DrawPieceCounts(nullptr, &m_state);
-        m_pMoveView->ScrollToEnd();
-    }
+    SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
+                             g_pszNames[m_move.GetBunny()]));
+    emit SlideShown(m_pGame->GetNumMoves() + 1, m_move, m_state);
 }
 
 void CKeldaView::CompletePersonTurn(const CCoord& drop)

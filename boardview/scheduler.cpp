@@ -4,13 +4,12 @@
 #include <QTimerEvent>
 
 #include "animation.h"
-#include "expertworker.h"
 #include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
-#include "movelist/moveview.h"
-#include "shell/keldaapp.h"
+#include "search/styles.h"
+#include "seatworker.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ bool CKeldaView::PausePlay()
     QCoreApplication::removePostedEvents(this, ID_SCHEDULER);
     m_bSchedulerPending = false;
     const bool bAnimating = StopAnimation();
-    const bool bThinking = m_pExpert->Cancel();
+    const bool bThinking = m_pSeats->Cancel();
     return bAnimating || bThinking || bPending;
 }
 
@@ -61,25 +60,25 @@ void CKeldaView::BeginPersonTurn()
 {
     ResetTurnState();
     if (m_pGame->GetState().GetWinner() != 0)
-        CKeldaApp::SetStatusText(GAME_OVER_TEXT);
+        SetStatusText(GAME_OVER_TEXT);
 }
 
 void CKeldaView::OnScheduler()
 {
-    if (!m_pGame || HoldPlayForReview())
+    if (!m_pGame || m_review.HoldPlay())
         return;
     // A command or a style change arriving during an animation or while the Expert thinks: finish
     // the animation and drop the search before the next turn.
     StopAnimation();
-    m_pExpert->Cancel();
+    m_pSeats->Cancel();
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
         m_state = game;
-        CKeldaApp::SetStatusText(GAME_OVER_TEXT);
+        SetStatusText(GAME_OVER_TEXT);
         return;
     }
     const int p = game.GetCurrentPlayer();
-    CKeldaApp::SetStatusText(FormatText("%s to play.", g_pszNames[p]).c_str());
+    SetStatusText(FormatText("%s to play.", g_pszNames[p]));
     const int nStyle = g_Settings.GetStyle(p);
     if (nStyle == STYLE_YOU) {
         BeginPersonTurn();
@@ -91,21 +90,22 @@ void CKeldaView::OnScheduler()
     // Whatever a person had begun on this seat before it went to the computer is dropped.
     ResetTurnState();
     m_animState = game;
-    if (nStyle == STYLE_EXPERT) {
-        // The Expert thinks on its worker thread; OnExpertTurn goes on from here.
-        m_pExpert->Start(game, m_pGame->GetHistory());
-        return;
-    }
+    // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
     CMove turn;
-    m_pGame->ComputerTurn(p, turn);
-    ShowComputerTurn(turn);
+    if (m_pSeats->Choose(FindStyle(nStyle)->m_pszToken, game, m_pGame->GetHistory(), turn))
+        OnSeatTurn(turn);
 }
 
-void CKeldaView::OnExpertTurn(const CMove& chosen)
+void CKeldaView::OnSeatTurn(const CMove& chosen)
 {
     CMove turn = chosen;
     m_pGame->PlayChosenTurn(m_pGame->GetCurrentPlayer(), turn);
     ShowComputerTurn(turn);
+}
+
+void CKeldaView::OnChoiceFailed(const QString& strReason)
+{
+    emit StatusText(strReason);
 }
 
 void CKeldaView::ShowComputerTurn(const CMove& turn)
@@ -188,14 +188,4 @@ void CKeldaView::DrawAnimFrame(const CMove& turn, int i, int n)
     DrawPiece(m_workCanvas, ptPiece.x(), ptPiece.y(), turn.GetPlayer());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptPiece.x(), ptPiece.y());
     ShowWorkImage(m_layout.m_rcClient);
-}
-
-void CKeldaView::RefreshMoveList(const CState* pCounts)
-{
-    if (!m_pMoveView)
-        return;
-    m_pMoveView->InvalidateAll();
-    if (pCounts)
-        m_pMoveView->DrawPieceCounts(nullptr, pCounts);
-    m_pMoveView->ScrollToEnd();
 }

@@ -6,30 +6,32 @@
 
 void CKeldaView::UndoTurn()
 {
-    const int nTurns = m_timeline.CountUndo(*m_pGame);
+    CTimeline& timeline = m_review.GetTimeline();
+    const int nTurns = timeline.CountUndo(*m_pGame);
     if (nTurns == 0)
         return;
     LeaveReview();
     PausePlay();
-    const bool bToFirst = m_pGame->GetNumMoves() - nTurns == m_timeline.GetFirstTurn();
-    m_timeline.Undo(*m_pGame, nTurns);
+    const bool bToFirst = m_pGame->GetNumMoves() - nTurns == timeline.GetFirstTurn();
+    timeline.Undo(*m_pGame, nTurns);
     ShowTakenBack();
     // Back at the first known turn of a game whose loaded turns do not lead to its position: say
     // once, in place of the announcement, why Undo goes no further. A person's turn is set up
     // already.
-    if (bToFirst && m_timeline.GetFirstTurn() > 0 && !m_bFirstTurnTold)
-        TellFirstTurn();
+    if (bToFirst && timeline.GetFirstTurn() > 0 && !m_review.IsFirstTurnTold())
+        SetStatusText(m_review.TellFirstTurn());
     else
         GoOnOrWait();
 }
 
 void CKeldaView::RedoTurn()
 {
-    if (!m_timeline.CanRedo(*m_pGame))
+    CTimeline& timeline = m_review.GetTimeline();
+    if (!timeline.CanRedo(*m_pGame))
         return;
     LeaveReview();
     PausePlay();
-    m_timeline.Redo(*m_pGame);
+    timeline.Redo(*m_pGame);
     ShowTakenBack();
     GoOnOrWait();
 }

@@ -1,104 +1,123 @@
-// `kelda-cli moves` and `kelda-cli slides`: the legal turns of a saved position, as the computer
-// players see them.
+// `kelda-cli analyse`: the Expert's judgement of every turn of a saved game, with each player's
+// chances before it, what the turn lost against the Expert's best, and the mistakes and blunders.
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "commands.h"
 #include "document/keldadoc.h"
-#include "engine/settings.h"
-#include "engine/game.h"
-#include "explain.h"
+#include "engine/coord.h"
+#include "engine/format.h"
 #include "options.h"
-#include "search/expertseat.h"
-#include "search/styles.h"
+#include "search/gameanalysis.h"
 #include "usage.h"
 
 namespace {
 
-// "D2-D7": the start and landing cells of a turn's slide.
-std::string SlideText(const CMove& move)
+const char* const PLAYER_KEYS[] = {"", "red", "green", "blue"};
+
+// "D2-D7 F5": the slide and the drop; a slide that ends the game drops nothing.
+std::string TurnText(const CMove& move)
 {
-    return move.GetFrom().GetLabel() + "-" + move.GetTo().GetLabel();
+    const std::string slide = move.GetFrom().GetLabel() + "-" + move.GetTo().GetLabel();
+    return move.IsWinner() ? slide : FormatText("%s %s", slide.c_str(), move.GetDrop().GetLabel().c_str());
 }
 
-void PrintTurn(CState& state, const CMove& move)
+void PrintText(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
 {
-    // The same turn scored once as the Stupid and once as the Smart player would.
-    const int nPlayer = move.GetPlayer();
-    const int nStyle = g_Settings.GetStyle(nPlayer);
-    g_Settings.SetStyle(nPlayer, STYLE_STUPID);
-    const double dStupid = state.Evaluate(move);
-    g_Settings.SetStyle(nPlayer, STYLE_SMART);
-    const double dSmart = state.Evaluate(move);
-    g_Settings.SetStyle(nPlayer, nStyle);
-    std::printf("%s %s %d %.17g %.17g\n", SlideText(move).c_str(),
-                move.GetDrop().GetLabel().c_str(), move.GetCaptures(), dStupid, dSmart);
+    std::printf("%-5s %-6s %-9s %-9s %6s %6s %6s %6s %s\n", "turn", "player", "played", "best", "red",
+                "green", "blue", "loss", "mark");
+    for (const CTurnAnalysis& turn : turns) {
+        const double* pChance = turn.m_Before.m_dChance;
+        std::printf("%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
+                    g_pszNames[turn.m_Played.GetPlayer()], TurnText(turn.m_Played).c_str(),
+                    TurnText(turn.m_Best).c_str(), pChance[PLAYER_RED], pChance[PLAYER_GREEN],
+                    pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
+    }
+    std::printf("\n%-6s %5s %9s %8s %8s\n", "player", "turns", "mean loss", "mistakes", "blunders");
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const CPlayerSummary& player = summary.m_Player[p];
+        std::printf("%-6s %5d %9.3f %8d %8d\n", g_pszNames[p], player.m_nTurns, player.m_dMeanLoss,
+                    player.m_nMistakes, player.m_nBlunders);
+    }
 }
 
-// "choice: Expert D2-D7 E7": the turn a style picks, from the seed of the options.
-CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
+std::string ChancesJson(const CWinChances& chances)
 {
-    const CGame& game = *doc.GetGame();
-    if (options.m_bSeed)
-        std::srand(options.m_nSeed);
-    const std::unique_ptr<CSeat> pSeat =
-        MakeSeat(options.m_strChoose, {options.m_Budget, options.m_nSeed});
-    CMove move;
-    if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
-        return result;
-    const char* pszStyle = FindStyle(options.m_strChoose)->m_pszName;
-    if (move.GetPlayer() == PLAYER_NONE)
-        std::printf("choice: %s none\n", pszStyle);
-    else
-        std::printf("choice: %s %s %s\n", pszStyle, SlideText(move).c_str(),
-                    move.GetDrop().GetLabel().c_str());
-    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get()); pExpert && options.m_bExplain)
-        PrintExplanation(pExpert->GetSearch(), game.GetState().GetCurrentPlayer());
-    return {};
+    char szText[96];
+    std::snprintf(szText, sizeof szText, "{\"red\": %.4f, \"green\": %.4f, \"blue\": %.4f}",
+                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN], chances.m_dChance[PLAYER_BLUE]);
+    return szText;
 }
 
-void PrintSlide(CState&, const CMove& move)
+void PrintJson(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
 {
-    std::printf("%s %d\n", SlideText(move).c_str(), move.GetCaptures());
+    std::printf("{\"turns\": [");
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const CTurnAnalysis& turn = turns[i];
+        std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
+                    "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"}",
+                    i == 0 ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
+                    TurnText(turn.m_Played).c_str(), TurnText(turn.m_Best).c_str(),
+                    ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
+                    GetMarkName(turn.m_nMark));
+    }
+    std::printf("], \"players\": {");
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const CPlayerSummary& player = summary.m_Player[p];
+        std::printf("%s\"%s\": {\"turns\": %d, \"mean_loss\": %.4f, \"mistakes\": %d, \"blunders\": %d}",
+                    p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p], player.m_nTurns, player.m_dMeanLoss,
+                    player.m_nMistakes, player.m_nBlunders);
+    }
+    std::printf("}}\n");
 }
 
-// Loads the saved game, generates the turns of the player to move and prints each of them.
-int ListTurns(const std::string& path, bool bDrops, void (*pPrint)(CState&, const CMove&),
-              const CMovesOptions* pChoose = nullptr)
+int Analyse(const CAnalyseOptions& options)
 {
     CKeldaDoc doc;
-    std::string error;
-    if (!doc.OnOpenDocument(path, error))
-        return ReportFailure(CResult::Failure(error));
-    CState state = doc.GetGame()->GetState();
-    const int nPlayer = state.GetCurrentPlayer();
-    const int nTurns = state.GenerateMoves(nPlayer, bDrops);
-    std::printf("player: %s turns: %d\n", g_pszNames[nPlayer], nTurns);
-    const std::vector<CMove> turns = state.GetMoves();
-    for (const CMove& move : turns)
-        pPrint(state, move);
-    if (pChoose && !pChoose->m_strChoose.empty())
-        if (CResult result = PrintChoice(doc, *pChoose); !result)
-            return ReportFailure(result);
+    if (CResult result = doc.OnOpenDocument(options.m_strPath); !result)
+        return ReportFailure(result);
+    const CGame& game = *doc.GetGame();
+    CGameAnalysis analysis(options.m_Budget, options.m_nSeed);
+    analysis.Follow(game);
+    const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;
+    std::vector<std::thread> workers;
+    for (int j = 0; j < nJobs; ++j)
+        workers.emplace_back([&analysis] {
+            while (analysis.Work(false)) {
+            }
+        });
+    // A progress line on a terminal.
+    if (isatty(STDERR_FILENO)) {
+        const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
+        while (!analysis.IsComplete()) {
+            std::fprintf(stderr, "\r%d of %d turns analysed", analysis.CountAnalysedTurns(), nTurns);
+            usleep(100000);
+        }
+        std::fprintf(stderr, "\r%d of %d turns analysed\n", nTurns, nTurns);
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+
+    const std::vector<CTurnAnalysis> turns = analysis.GetAnalysedTurns();
+    const CGameSummary summary = CGameSummary::Of(turns);
+    if (options.m_bJson)
+        PrintJson(turns, summary);
+    else
+        PrintText(turns, summary);
     return EXIT_OK;
 }
 
 }  // namespace
 
-int MovesCommand(std::span<const std::string> args)
+int AnalyseCommand(std::span<const std::string> args)
 {
-    CMovesOptions options;
-    if (CResult result = ParseMoves(args, options); !result)
-        return UsageError("moves", result.GetError());
-    return ListTurns(options.m_strPath, true, PrintTurn, &options);
-}
-
-int SlidesCommand(std::span<const std::string> args)
-{
-    std::string path;
-    if (CResult result = ParseFileArgument(args, path); !result)
-        return UsageError("slides", result.GetError());
-    return ListTurns(path, false, PrintSlide);
+    CAnalyseOptions options;
+    if (CResult result = ParseAnalyse(args, options); !result)
+        return UsageError("analyse", result.GetError());
+    return Analyse(options);
 }

@@ -9,3 +9,5 @@ int SelfPlayCommand(std::span<const std::string> args);
 int MovesCommand(std::span<const std::string> args);
 int SlidesCommand(std::span<const std::string> args);
 int MatchCommand(std::span<const std::string> args);
+int AnalyseCommand(std::span<const std::string> args);
+int EngineCommand(std::span<const std::string> args);

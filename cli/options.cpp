@@ -1,6 +1,5 @@
 #include "options.h"
 
-#include <charconv>
 #include <limits>
 
 #include "engine/coord.h"
@@ -9,18 +8,6 @@
 #include "search/styles.h"
 
 namespace {
-
-template <typename T>
-bool ParseNumber(const std::string& text, T nMin, T nMax, T& nValue)
-{
-    T n{};
-    const char* pEnd = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), pEnd, n);
-    if (ec != std::errc() || ptr != pEnd || n < nMin || n > nMax)
-        return false;
-    nValue = n;
-    return true;
-}
 
 // A computer style is given on the command line by its token in the table of styles.
 bool ParseStyle(const std::string& text, std::string& token)
@@ -32,8 +19,6 @@ bool ParseStyle(const std::string& text, std::string& token)
 }
 
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
-// More threads than this gain nothing on any machine this runs on.
-constexpr int MAX_THREADS = 1024;
 
 // An option that takes a value, for one kind of options; the setter says whether the value was good.
 template <typename T>
@@ -67,6 +52,13 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
      }},
     {"--threads", [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
+     }},
+    {"--engine-timeout", [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, MAX_COUNT, options.m_nEngineTimeoutMs);
+     }},
+    {"--engine-log", [](const std::string& value, CPlayOptions& options) {
+         options.m_strEngineLog = value;
+         return !value.empty();
      }},
 };
 
@@ -103,6 +95,29 @@ constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
 constexpr std::pair<const char*, bool CMovesOptions::*> MOVES_FLAGS[] = {
     {"--explain", &CMovesOptions::m_bExplain},
 };
+
+constexpr CValuedOption<CAnalyseOptions> ANALYSE_OPTIONS[] = {
+    {"--jobs", [](const std::string& value, CAnalyseOptions& options) {
+         return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
+     }},
+};
+
+// The one FILE argument of a command, counted so that more than one is refused.
+template <typename T>
+bool TakeFile(const std::string& arg, T& options)
+{
+    options.m_strPath = arg;
+    ++options.m_nFiles;
+    return !arg.empty();
+}
+
+template <typename T>
+CResult CheckOneFile(CResult result, const T& options)
+{
+    if (result && options.m_nFiles != 1)
+        return FormatFailure("Expected one FILE argument, got %d.", options.m_nFiles);
+    return result;
+}
 
 template <typename T>
 const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, const std::string& name)
@@ -143,16 +158,15 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
         if (!pOwn && !pShared) {
             if (pPositional && arg.rfind("--", 0) != 0 && pPositional(arg, options))
                 continue;
-            return CResult::Failure(FormatText("Unknown argument \"%s\".", arg.c_str()));
+            return FormatFailure("Unknown argument \"%s\".", arg.c_str());
         }
         if (i + 1 == args.size())
-            return CResult::Failure(FormatText("%s needs a value.", arg.c_str()));
+            return FormatFailure("%s needs a value.", arg.c_str());
         const std::string& value = args[++i];
         bPlayouts = bPlayouts || arg == "--playouts";
         options.m_Budget.m_bGiven = options.m_Budget.m_bGiven || arg == "--playouts" || arg == "--time";
         if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
-            return CResult::Failure(
-                FormatText("Bad value \"%s\" for %s.", value.c_str(), arg.c_str()));
+            return FormatFailure("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
     }
     // A time alone is the whole budget; with a playout count too, whichever ends first.
     if (options.m_Budget.m_nTimeMs > 0 && !bPlayouts)
@@ -161,6 +175,16 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
 }
 
 }  // namespace
+
+CSeatOptions SeatOptions(const CPlayOptions& options, std::uint64_t nSeed)
+{
+    CSeatOptions seat;
+    seat.m_Budget = options.m_Budget;
+    seat.m_nSeed = nSeed;
+    seat.m_nEngineTimeoutMs = options.m_nEngineTimeoutMs;
+    seat.m_strEngineLog = options.m_strEngineLog;
+    return seat;
+}
 
 bool WantsHelp(std::span<const std::string> args)
 {
@@ -189,24 +213,24 @@ CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options)
 
 CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 {
-    CResult result = ParseArguments<CMovesOptions>(
-        args, options, MOVES_OPTIONS, MOVES_FLAGS, [](const std::string& arg, CMovesOptions& moves) {
-            moves.m_strPath = arg;
-            ++moves.m_nFiles;
-            return !arg.empty();
-        });
-    if (result && options.m_nFiles != 1)
-        return CResult::Failure(
-            FormatText("Expected one FILE argument, got %d.", options.m_nFiles));
-    return result;
+    return CheckOneFile(ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, MOVES_FLAGS, TakeFile),
+                        options);
+}
+
+CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)
+{
+    static constexpr std::pair<const char*, bool CAnalyseOptions::*> FLAGS[] = {
+        {"--json", &CAnalyseOptions::m_bJson}};
+    return CheckOneFile(ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile),
+                        options);
 }
 
 CResult ParseFileArgument(std::span<const std::string> args, std::string& path)
 {
     if (args.size() != 1)
-        return CResult::Failure(FormatText("Expected one FILE argument, got %zu.", args.size()));
+        return FormatFailure("Expected one FILE argument, got %zu.", args.size());
     if (args[0].empty() || args[0].rfind("--", 0) == 0)
-        return CResult::Failure(FormatText("Unknown argument \"%s\".", args[0].c_str()));
+        return FormatFailure("Unknown argument \"%s\".", args[0].c_str());
     path = args[0];
     return {};
 }

@@ -1,7 +1,9 @@
 # What `cmake --install` puts into the prefix: the programs, their manual pages, and for the
-# desktop program its desktop entry, AppStream metadata, the file type of saved games and icons.
+# desktop program its desktop entry, AppStream metadata, the file type of saved games and icons;
+# and the licence that comes with them.
 include(GNUInstallDirs)
 set(KELDA_APP_ID io.github.kelda.Kelda)
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelda)
 
 if(TARGET kelda-cli)
     install(TARGETS kelda-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

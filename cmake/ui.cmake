@@ -1,27 +1,32 @@
-# The desktop program: the board view, the move list, the shell, and their tests.
+# The desktop program: the board view and the move list side by side over the core layers, the
+# shell over both, the program on top, and their tests.
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-file(GLOB KELDA_UI_SOURCES CONFIGURE_DEPENDS
-    boardview/*.cpp movelist/*.cpp shell/*.cpp boardview/*.h movelist/*.h shell/*.h)
-list(FILTER KELDA_UI_SOURCES EXCLUDE REGEX ".*/shell/main\\.cpp$")
-if(NOT KELDA_UI_SOURCES)
-    return()
-endif()
-add_library(kelda_ui STATIC ${KELDA_UI_SOURCES} resources/kelda.qrc)
-target_link_libraries(kelda_ui PUBLIC kelda_core Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
-target_compile_definitions(kelda_ui PUBLIC KELDA_VERSION="${PROJECT_VERSION}")
+# Each layer is a library of its own folder (kelda_layer, in the top CMakeLists.txt). The two panes
+# stand side by side on the core layers and report up by signals, which the shell connects.
+kelda_layer(kelda_boardview boardview)
+target_link_libraries(kelda_boardview PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
+
+kelda_layer(kelda_movelist movelist)
+target_link_libraries(kelda_movelist PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
+
+kelda_layer(kelda_shell shell resources/kelda.qrc)
+target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist Qt6::PrintSupport Qt6::Svg)
+target_compile_definitions(kelda_shell PUBLIC KELDA_VERSION="${PROJECT_VERSION}")
 
 add_executable(kelda shell/main.cpp)
-target_link_libraries(kelda PRIVATE kelda_ui)
+target_link_libraries(kelda PRIVATE kelda_shell)
 
-# One QtTest program per test file, on the offscreen platform.
+# One QtTest program per test file, on the offscreen platform. The tests drive the whole program
+# and share helpers across their folders, which they reach from the source root.
 file(GLOB KELDA_UI_TESTS CONFIGURE_DEPENDS tests/boardview/*.cpp tests/movelist/*.cpp tests/shell/*.cpp)
 foreach(test_source ${KELDA_UI_TESTS})
     get_filename_component(test_name ${test_source} NAME_WE)
     add_executable(${test_name} ${test_source})
-    target_link_libraries(${test_name} PRIVATE kelda_ui Qt6::Test)
+    target_link_libraries(${test_name} PRIVATE kelda_shell Qt6::Test)
+    target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
     add_test(NAME ${test_name} COMMAND ${test_name})
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -31,6 +36,7 @@ if(KELDA_BENCH)
     file(GLOB KELDA_BENCH_UI CONFIGURE_DEPENDS bench/bench_view*.cpp)
     if(KELDA_BENCH_UI)
         add_executable(kelda_bench_view ${KELDA_BENCH_UI})
-        target_link_libraries(kelda_bench_view PRIVATE kelda_ui benchmark::benchmark)
+        target_link_libraries(kelda_bench_view PRIVATE kelda_shell benchmark::benchmark)
+        target_include_directories(kelda_bench_view PRIVATE ${CMAKE_SOURCE_DIR})
     endif()
 endif()

@@ -12,9 +12,14 @@
 
 namespace {
 
-std::string SystemError(const char* pszWhat, const std::string& path, int nError)
+std::string SystemErrorText(const char* pszWhat, const std::string& path, int nError)
 {
     return FormatText("%s \"%s\": %s.", pszWhat, path.c_str(), std::strerror(nError));
+}
+
+CResult SystemError(const char* pszWhat, const std::string& path, int nError)
+{
+    return CResult::Failure(SystemErrorText(pszWhat, path, nError));
 }
 
 // Closes the descriptor when it goes out of scope.
@@ -141,40 +146,32 @@ CFileReader::~CFileReader()
         ::close(m_fd);
 }
 
-bool CFileReader::Open(const std::string& path, std::size_t nMaxSize, std::string& error)
+CResult CFileReader::Open(const std::string& path, std::size_t nMaxSize)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
     m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (m_fd < 0) {
-        error = SystemError("Cannot open", path, errno);
-        return false;
-    }
+    if (m_fd < 0)
+        return SystemError("Cannot open", path, errno);
     struct stat st;
-    if (::fstat(m_fd, &st) != 0) {
-        error = SystemError("Cannot read", path, errno);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = FormatText("Cannot read \"%s\": it is %s, not a file.", path.c_str(),
-                           S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
-        return false;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > nMaxSize) {
-        error = FormatText("\"%s\" is not a Kelda game that can be loaded. It is larger than any "
-                           "saved game (over %zu MiB).",
-                           path.c_str(), nMaxSize >> 20);
-        return false;
-    }
+    if (::fstat(m_fd, &st) != 0)
+        return SystemError("Cannot read", path, errno);
+    if (!S_ISREG(st.st_mode))
+        return FormatFailure("Cannot read \"%s\": it is %s, not a file.", path.c_str(),
+                             S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
+    if (static_cast<std::uintmax_t>(st.st_size) > nMaxSize)
+        return FormatFailure("\"%s\" is not a Kelda game that can be loaded. It is larger than any "
+                             "saved game (over %zu MiB).",
+                             path.c_str(), nMaxSize >> 20);
     m_strPath = path;
     m_nSize = static_cast<std::size_t>(st.st_size);
-    return true;
+    return {};
 }
 
 bool CFileReader::Fill(std::span<std::uint8_t> buffer)
 {
     const auto fail = [this](int nError) {
         m_strError = nError != 0
-            ? SystemError("Cannot read", m_strPath, nError)
+            ? SystemErrorText("Cannot read", m_strPath, nError)
             : FormatText("Cannot read \"%s\": the file changed while it was read.", m_strPath.c_str());
         return false;
     };
@@ -195,29 +192,24 @@ bool CFileReader::Fill(std::span<std::uint8_t> buffer)
     return true;
 }
 
-bool WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
-                     std::string& error)
+CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
+                        std::string& warning)
 {
+    warning.clear();
     std::string target;
     int nError = 0;
-    if (!ResolveLinks(path, target, nError)) {
-        error = SystemError("Cannot save to", path, nError);
-        return false;
-    }
+    if (!ResolveLinks(path, target, nError))
+        return SystemError("Cannot save to", path, nError);
 
     mode_t mode = NewFileMode();
     struct stat st;
     if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) {
-            error = FormatText("Cannot save to \"%s\": it is %s, not a file.", path.c_str(),
-                               S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
-            return false;
-        }
+        if (!S_ISREG(st.st_mode))
+            return FormatFailure("Cannot save to \"%s\": it is %s, not a file.", path.c_str(),
+                                 S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
         // The permission bits count even for a user whom the system would let write.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
-            error = FormatText("Cannot save to \"%s\": the file is read-only.", path.c_str());
-            return false;
-        }
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return FormatFailure("Cannot save to \"%s\": the file is read-only.", path.c_str());
         mode = st.st_mode & 07777;
     }
 
@@ -226,14 +218,11 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(CByteSink
     const std::string folder = FolderOf(target);
     std::string temp = folder + "/.kelda-XXXXXX";
     CFileHandle file(::mkostemp(temp.data(), O_CLOEXEC));
-    if (file.Get() < 0) {
-        error = SystemError("Cannot save to", path, errno);
-        return false;
-    }
+    if (file.Get() < 0)
+        return SystemError("Cannot save to", path, errno);
     const auto fail = [&](int nCode) {
         ::unlink(temp.c_str());
-        error = SystemError("Cannot save to", path, nCode);
-        return false;
+        return SystemError("Cannot save to", path, nCode);
     };
     CFileWriter writer(file.Get());
     if (!store(writer))
@@ -247,9 +236,9 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(CByteSink
         return fail(nClose);
     if (::rename(temp.c_str(), target.c_str()) != 0)
         return fail(errno);
-    if (const int nSync = SyncFolder(folder); nSync != 0) {
-        error = SystemError("Cannot save to", path, nSync);
-        return false;
-    }
-    return true;
+    // The new game is in place: the save stands, but a crash soon after might undo the rename.
+    if (const int nSync = SyncFolder(folder); nSync != 0)
+        warning = FormatText("Saved \"%s\", but its folder could not be synced: %s.", path.c_str(),
+                             std::strerror(nSync));
+    return {};
 }

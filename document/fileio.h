@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/archive.h"
+#include "engine/result.h"
 
 // Reading and writing of saved games, on the operating system's own calls. What fails gives a
 // sentence that names the file and says what went wrong.
@@ -22,7 +23,7 @@ public:
     CFileReader(const CFileReader&) = delete;
     CFileReader& operator=(const CFileReader&) = delete;
 
-    bool Open(const std::string& path, std::size_t nMaxSize, std::string& error);
+    CResult Open(const std::string& path, std::size_t nMaxSize);
     // The size the file had when it was opened.
     std::size_t GetSize() const { return m_nSize; }
     // Reads on, never past that size. A file that turns out shorter or longer than it was, or
@@ -43,5 +44,7 @@ private:
 // the target's name. A symbolic link is written through to the file it names; an existing file
 // keeps its permissions, and a read-only one is refused. The bytes come from store, which hands
 // them to the sink in as many pieces as it likes and returns the sink's verdict.
-bool WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
-                     std::string& error);
+// Once the new file has the name the save has succeeded; when only the last step, making the
+// rename itself durable, fails, warning says so (it is cleared otherwise).
+CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
+                        std::string& warning);

@@ -6,6 +6,7 @@
 #include "engine/format.h"
 #include "engine/move.h"
 #include "engine/state.h"
+#include "savedgame.h"
 
 namespace {
 
@@ -24,75 +25,75 @@ bool IsPlayer(int n)
 
 }  // namespace
 
-std::string CheckMove(const CMove& move, int nTurn)
+CResult CheckMove(const CMove& move, int nTurn)
 {
     const std::pair<const char*, int> players[] = {
         {"mover", move.GetPlayer()}, {"candidate", move.GetCandidate()}, {"bunny", move.GetBunny()}};
     for (const auto& [pszRole, nPlayer] : players)
         if (!IsPlayer(nPlayer))
-            return FormatText("Turn %d names player %d as its %s; players are 1 to 3.", nTurn, nPlayer,
-                              pszRole);
+            return FormatFailure("Turn %d names player %d as its %s; players are 1 to 3.", nTurn, nPlayer,
+                                 pszRole);
     const std::pair<const char*, CCoord> cells[] = {
         {"start", move.GetFrom()}, {"landing", move.GetTo()}, {"drop", move.GetDrop()}};
     for (const auto& [pszRole, cell] : cells)
         if (cell != CCoord() && !IsValidCell(cell))
-            return FormatText("Turn %d has its %s cell at %s, which is not on the board.", nTurn,
-                              pszRole, CellText(cell).c_str());
+            return FormatFailure("Turn %d has its %s cell at %s, which is not on the board.", nTurn,
+                                 pszRole, CellText(cell).c_str());
     if (move.GetWinnerFlag() != 0 && move.GetWinnerFlag() != 1)
-        return FormatText("Turn %d has the winner flag %d; the flag is 0 or 1.", nTurn,
-                          move.GetWinnerFlag());
+        return FormatFailure("Turn %d has the winner flag %d; the flag is 0 or 1.", nTurn,
+                             move.GetWinnerFlag());
     // The landing cell has six neighbours.
     if (move.GetCaptures() < 0 || move.GetCaptures() > 6)
-        return FormatText("Turn %d captures %d pieces; a turn captures 0 to 6.", nTurn,
-                          move.GetCaptures());
+        return FormatFailure("Turn %d captures %d pieces; a turn captures 0 to 6.", nTurn,
+                             move.GetCaptures());
     return {};
 }
 
-std::string CheckFileLength(std::size_t nSize, std::int32_t nMoves)
+CResult CheckFileLength(std::size_t nSize, std::int32_t nMoves)
 {
     if (nSize < TURN_COUNT_OFFSET + 4)
-        return FormatText("The file is too short to be a saved game: it has %zu bytes, and a game "
-                          "without turns has %" PRId64 ".",
-                          nSize, SavedGameSize(0));
+        return FormatFailure("The file is too short to be a saved game: it has %zu bytes, and a game "
+                             "without turns has %" PRId64 ".",
+                             nSize, SavedGameSize(0));
     if (nMoves < 0)
-        return FormatText("The file gives a negative number of turns (%d).", nMoves);
+        return FormatFailure("The file gives a negative number of turns (%d).", nMoves);
     const std::int64_t nExpected = SavedGameSize(nMoves);
     const auto nBytes = static_cast<std::int64_t>(nSize);
     if (nBytes != nExpected)
-        return FormatText("The file is %s than a saved game of %d turns: it has %" PRId64
-                          " bytes instead of %" PRId64 ".",
-                          nBytes < nExpected ? "shorter" : "longer", nMoves, nBytes, nExpected);
+        return FormatFailure("The file is %s than a saved game of %d turns: it has %" PRId64
+                             " bytes instead of %" PRId64 ".",
+                             nBytes < nExpected ? "shorter" : "longer", nMoves, nBytes, nExpected);
     return {};
 }
 
-std::string CheckSettings(const CSettings& settings)
+CResult CheckSettings(const CSettings& settings)
 {
     if (settings.GetSize() != 5)
-        return FormatText("The board size is %d; Kelda plays on a board of size 5.", settings.GetSize());
+        return FormatFailure("The board size is %d; Kelda plays on a board of size 5.", settings.GetSize());
     if (settings.GetWidth() != MAX_WIDTH)
-        return FormatText("The grid width is %d; Kelda uses a grid of width 9.", settings.GetWidth());
+        return FormatFailure("The grid width is %d; Kelda uses a grid of width 9.", settings.GetWidth());
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const int nStyle = settings.GetStyle(p);
         if (nStyle < STYLE_YOU || nStyle > STYLE_EXPERT)
-            return FormatText("The style of %s is %d; styles are 0 to 4.", g_pszNames[p], nStyle);
+            return FormatFailure("The style of %s is %d; styles are 0 to 4.", g_pszNames[p], nStyle);
     }
     return {};
 }
 
-std::string CheckPosition(const CState& state)
+CResult CheckPosition(const CState& state)
 {
     if (!IsPlayer(state.GetCurrentPlayer()))
-        return FormatText("The player to move is %d; players are 1 to 3.", state.GetCurrentPlayer());
+        return FormatFailure("The player to move is %d; players are 1 to 3.", state.GetCurrentPlayer());
 
     int nOnBoard[4] = {0, 0, 0, 0};
     for (int y = 0; y < MAX_WIDTH; ++y)
         for (int x = 0; x < MAX_WIDTH; ++x) {
             const int v = state.GetCell(x, y);
             if (v < 0 || v > PLAYER_BLUE)
-                return FormatText("Cell %s holds %d; a cell holds 0 to 3.", CellText({x, y}).c_str(), v);
+                return FormatFailure("Cell %s holds %d; a cell holds 0 to 3.", CellText({x, y}).c_str(), v);
             if (!IsValidCell(x, y)) {
                 if (v != 0)
-                    return FormatText("Cell %s is off the board but holds a piece.", CellText({x, y}).c_str());
+                    return FormatFailure("Cell %s is off the board but holds a piece.", CellText({x, y}).c_str());
                 continue;
             }
             ++nOnBoard[v];
@@ -100,15 +101,15 @@ std::string CheckPosition(const CState& state)
 
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         if (state.GetCount(p) != nOnBoard[p])
-            return FormatText("The count of %s pieces is %d, but the board holds %d.", g_pszNames[p],
-                              state.GetCount(p), nOnBoard[p]);
+            return FormatFailure("The count of %s pieces is %d, but the board holds %d.", g_pszNames[p],
+                                 state.GetCount(p), nOnBoard[p]);
     // Eliminating a player empties its cells but leaves the empty-cell count as it was, so a
     // game that ended that way stores fewer empty cells than the board shows.
     const bool bEliminated = nOnBoard[PLAYER_RED] == 0 || nOnBoard[PLAYER_GREEN] == 0
         || nOnBoard[PLAYER_BLUE] == 0;
     const int nEmpty = state.GetCount(PLAYER_NONE);
     if (nEmpty != nOnBoard[0] && !(bEliminated && nEmpty >= 0 && nEmpty < nOnBoard[0]))
-        return FormatText("The count of empty cells is %d, but the board has %d.", nEmpty,
-                          nOnBoard[0]);
+        return FormatFailure("The count of empty cells is %d, but the board has %d.", nEmpty,
+                             nOnBoard[0]);
     return {};
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/result.h"
+
 class CArchive;
 class CGame;
 
@@ -18,13 +20,16 @@ public:
     CGame* GetGame() const { return m_pGame.get(); }
 
     // Storing writes the settings and the game. Loading reads and checks the whole file first and
-    // only then replaces the settings and the game; on failure nothing changes and pError (when
-    // given) says what is wrong.
-    bool Serialize(CArchive& ar, std::string* pError = nullptr);
+    // only then replaces the settings and the game; a failure changes nothing and says what is
+    // wrong.
+    CResult Serialize(CArchive& ar);
 
-    // Whole-file operations. They keep the document's path; on failure nothing changes.
-    bool OnOpenDocument(const std::string& path, std::string& error);
-    bool OnSaveDocument(const std::string& path, std::string& error);
+    // Whole-file operations. They keep the document's path; a failure changes nothing.
+    CResult OnOpenDocument(const std::string& path);
+    CResult OnSaveDocument(const std::string& path);
+    // After a save that succeeded: what the user should still know of it (that the folder could
+    // not be synced), or empty.
+    const std::string& GetSaveWarning() const { return m_strSaveWarning; }
 
     // A new untitled document; the game itself is left alone (New Game resets it).
     void OnNewDocument();
@@ -39,4 +44,5 @@ private:
     std::unique_ptr<CGame> m_pGame;
     std::string m_strPathName;
     bool m_bModified = false;
+    std::string m_strSaveWarning;
 };

@@ -2,5 +2,9 @@
 
 #include <string>
 
+#include "result.h"
+
 // printf-style formatting into a std::string, for the program's messages and listings.
 std::string FormatText(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
+// The same text as a failure, for the operations that fail with it.
+CResult FormatFailure(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));

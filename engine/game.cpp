@@ -4,8 +4,6 @@
 #include <ctime>
 #include <utility>
 
-#include "engine/archive.h"
-
 CGame::CGame()
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -49,15 +47,6 @@ void CGame::TakeBack(int nMoves, const CState& position)
 {
     m_History.resize(nMoves);
     m_State = position;
-}
-
-void CGame::Store(CArchive& ar) const
-{
-    ar.Write(GetNumMoves());
-    for (CMove move : m_History)
-        move.Serialize(ar);
-    CState state(m_State);
-    state.Serialize(ar);
 }
 
 void CGame::Restore(CHistory history, const CState& position)

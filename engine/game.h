@@ -4,8 +4,6 @@
 #include "move.h"
 #include "state.h"
 
-class CArchive;
-
 // The game being played: the current position and every turn played since it began.
 class CGame
 {
@@ -30,10 +28,8 @@ public:
     CMove GetMove(int nIndex) const { return m_History[nIndex]; }
     const CHistory& GetHistory() const { return m_History; }
 
-    // Writes the number of turns, the turns oldest first, then the position.
-    void Store(CArchive& ar) const;
-    // Puts a saved game in place: its turns and its position. The loader reads and checks them
-    // first, turn by turn.
+    // Puts a saved game in place: its turns and its position. The loader (document/savedgame.h)
+    // reads and checks them first, turn by turn.
     void Restore(CHistory history, const CState& position);
 
 private:

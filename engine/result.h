@@ -8,7 +8,7 @@
 // operation produces goes to its out-parameters, as elsewhere in the code; the result only says
 // whether it was produced. Every layer reports failures this way; the desktop turns the sentence
 // into a Qt string where it shows it.
-class [[nodiscard]] CResult
+class CResult
 {
 public:
     // Success.

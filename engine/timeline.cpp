@@ -7,20 +7,6 @@
 
 namespace {
 
-bool SamePosition(const CState& a, const CState& b)
-{
-    if (a.GetCurrentPlayer() != b.GetCurrentPlayer())
-        return false;
-    for (int p = PLAYER_NONE; p <= PLAYER_BLUE; ++p)
-        if (a.GetCount(p) != b.GetCount(p))
-            return false;
-    for (int y = 0; y < MAX_WIDTH; ++y)
-        for (int x = 0; x < MAX_WIDTH; ++x)
-            if (a.GetCell(x, y) != b.GetCell(x, y))
-                return false;
-    return true;
-}
-
 // Plays a recorded turn when it is a complete legal turn of the player to move: one of the best
 // slides, the candidate and bunny that follow from it, and a drop on a cell left empty (a turn
 // that ends the game drops nothing). Returns false, the position then undefined, otherwise.
@@ -51,13 +37,13 @@ bool ReplaysTo(const CHistory& history, const CState& stored)
     for (const CMove move : history)
         if (!PlayIfLegal(state, move))
             return false;
-    if (SamePosition(state, stored))
+    if (state.IsSamePosition(stored))
         return true;
     const int p = state.GetCurrentPlayer();
     if (state.GetWinner() != 0 || state.GenerateMoves(p, false) != 0)
         return false;
     state.Eliminate(p);
-    return SamePosition(state, stored);
+    return state.IsSamePosition(stored);
 }
 
 bool HasPersonSeat()

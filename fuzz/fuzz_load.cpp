@@ -38,9 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const std::span<const std::uint8_t> data(pData, nSize);
 
     CArchive ar(data);
-    std::string error;
-    if (!doc.Serialize(ar, &error)) {
-        Require(!error.empty());
+    if (const CResult result = doc.Serialize(ar); !result) {
+        Require(!result.GetError().empty());
         Require(Save(doc) == before && g_Settings == CSettings());
         return 0;
     }

@@ -13,7 +13,6 @@
 #include "engine/settings.h"
 #include "engine/coord.h"
 #include "engine/game.h"
-#include "shell/keldaapp.h"
 
 CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
     : QAbstractScrollArea(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
@@ -71,6 +70,21 @@ void CMoveView::InvalidateAll()
     ScheduleRecompose();
 }
 
+void CMoveView::ShowGame(const CState* pCounts)
+{
+    InvalidateAll();
+    if (pCounts)
+        DrawPieceCounts(nullptr, pCounts);
+    ScrollToEnd();
+}
+
+void CMoveView::ShowSlide(int nRow, const CMove& slide, const CState& counts)
+{
+    DrawTurnRow(nullptr, nRow, &slide);
+    DrawPieceCounts(nullptr, &counts);
+    ScrollToEnd();
+}
+
 void CMoveView::SetHighlightedTurn(int nTurn)
 {
     m_nHighlightedTurn = nTurn;
@@ -101,7 +115,7 @@ void CMoveView::OnLButtonDown(const QPoint& point)
     if (y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1))
         emit TurnClicked((y - RowTop(1)) / ROW_HEIGHT + 1);
     else
-        CKeldaApp::SetStatusText("Click on a move you'd like to see.");
+        emit StatusText(QStringLiteral("Click on a move you'd like to see."));
 }
 
 // The picture is as wide as the pane and as tall as the list, or as the pane when that is taller.

@@ -47,6 +47,11 @@ public:
     // A full repaint of the whole pane from the game: what the list shows is read again, and the
     // rows that changed are drawn anew.
     void InvalidateAll();
+    // What the board view shows, passed on by the frame: the game as it stands, with fresh piece
+    // counts when pCounts is given, scrolled to its end; a person's slide before its drop, in the
+    // row of the turn being entered, with the piece counts after it.
+    void ShowGame(const CState* pCounts);
+    void ShowSlide(int nRow, const CMove& slide, const CState& counts);
     // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
     void SetHighlightedTurn(int nTurn);
     int GetHighlightedTurn() const { return m_nHighlightedTurn; }
@@ -58,6 +63,8 @@ signals:
     void TurnClicked(int nTurn);
     // Left, Right, Home, End or Escape, for the review of earlier turns.
     void ReviewKeyPressed(int nKey);
+    // A message for the status bar, to be on screen at once: connect it directly.
+    void StatusText(const QString& strText);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "playout.h"
 #include "searchrandom.h"
 #include "searchtree.h"
 
@@ -85,6 +86,15 @@ void RunWalker(CShared& shared, std::uint64_t nSeed)
     shared.m_bDone = true;
 }
 
+// The mean outcome of a number of playouts; nothing is known of what no playout reached.
+CWinChances MeanOutcome(const CReward& sum, long long nPlayouts)
+{
+    CWinChances chances;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE && nPlayouts > 0; ++p)
+        chances.m_dChance[p] = sum.m_dValue[p] / static_cast<double>(nPlayouts);
+    return chances;
+}
+
 }  // namespace
 
 CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
@@ -97,23 +107,34 @@ CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
 
 bool CExpertSearch::Choose(const CState& position, CMove& move, const std::atomic<bool>* pStop)
 {
+    return Search(position, move, pStop, false);
+}
+
+bool CExpertSearch::Analyse(const CState& position, CMove& move, const std::atomic<bool>* pStop)
+{
+    return Search(position, move, pStop, true);
+}
+
+bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomic<bool>* pStop,
+                           bool bLoneTurn)
+{
     move.Reset();
-    m_nPlayouts = 0;
     m_Report = CSearchReport();
     CState state(position);
     const int nPlayer = state.GetCurrentPlayer();
-    if (state.GetWinner() != PLAYER_NONE || state.GenerateMoves(nPlayer, true) == 0)
+    if (state.GetWinner() != PLAYER_NONE || state.GenerateMoves(nPlayer, true) == 0) {
+        m_Report.m_bExact = true;
+        m_Report.m_Root = CWinChances::ForWinner(COutcome::AtEnd(state).m_nWinner);
         return false;
-    if (state.GetMoves().size() == 1) {
+    }
+    if (state.GetMoves().size() == 1 && !bLoneTurn) {
         move = state.GetMoves()[0];
         return true;
     }
     if (FindWinningTurn(state, move)) {
-        m_Report.m_dWinChance[nPlayer] = 1.0;
-        CSearchReport::CTurn turn;
-        turn.m_Move = move;
-        turn.m_dWinChance[nPlayer] = 1.0;
-        m_Report.m_Turns.push_back(turn);
+        m_Report.m_bExact = true;
+        m_Report.m_Root = CWinChances::ForWinner(nPlayer);
+        m_Report.m_Turns.push_back({move, 0, m_Report.m_Root});
         return true;
     }
 
@@ -133,27 +154,25 @@ bool CExpertSearch::Choose(const CState& position, CMove& move, const std::atomi
         thread.join();
 
     // The turn with the most playouts; the first of them in the Smart order on a tie.
-    const std::vector<CMove>& turns = tree.GetRootTurns();
-    int nBest = 0, nBestVisits = -1;
-    for (int i = 0; i < static_cast<int>(turns.size()); ++i) {
-        const int nVisits = tree.GetRootVisits(i);
-        if (nVisits > nBestVisits) {
-            nBest = i;
-            nBestVisits = nVisits;
-        }
-        if (nVisits > 0) {
-            CSearchReport::CTurn turn;
-            turn.m_Move = turns[i];
-            turn.m_nVisits = nVisits;
-            const CReward& wins = tree.GetRootWins(i);
-            for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-                turn.m_dWinChance[p] = wins.m_dValue[p] / nVisits;
-            m_Report.m_Turns.push_back(turn);
-        }
-    }
-    m_nPlayouts = tree.GetPlayouts();
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        m_Report.m_dWinChance[p] = m_nPlayouts > 0 ? tree.GetWins().m_dValue[p] / m_nPlayouts : 0.0;
-    move = turns[nBest];
+    Report(tree);
+    const auto best = std::max_element(m_Report.m_Turns.begin(), m_Report.m_Turns.end(),
+                                       [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
+                                           return a.m_nVisits < b.m_nVisits;
+                                       });
+    move = best->m_Turn;
     return true;
+}
+
+void CExpertSearch::Report(const CSearchTree& tree)
+{
+    const std::vector<CMove>& turns = tree.GetRootTurns();
+    m_Report.m_Turns.resize(turns.size());
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        CSearchReport::CTurn& turn = m_Report.m_Turns[i];
+        turn.m_Turn = turns[i];
+        turn.m_nVisits = tree.GetRootVisits(static_cast<int>(i));
+        turn.m_Chances = MeanOutcome(tree.GetRootWins(static_cast<int>(i)), turn.m_nVisits);
+    }
+    m_Report.m_nPlayouts = tree.GetPlayouts();
+    m_Report.m_Root = MeanOutcome(tree.GetWins(), m_Report.m_nPlayouts);
 }

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSplitter>
@@ -26,9 +24,6 @@ namespace {
 
 // The status bar's text whenever no game message or prompt is showing.
 const char* const IDLE_TEXT = "Drag a piece to move it.";
-const char* const APP_TITLE = "Kelda";
-const char* const FILE_FILTER = "Kelda Document (*.kld);;All Files (*)";
-const char* const FILE_SUFFIX = "kld";
 
 // Where a help window appears, in the board view's coordinates, frame included.
 constexpr QRect HELP_WINDOW_RECT(50, 50, 660, 600);
@@ -96,8 +91,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pSplitter->setStretchFactor(1, 0);
     m_windowState.Restore();
 
-    m_pBoardView->SetMoveListView(m_pMoveView);
-    connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
+    ConnectPanes();
     ConnectCommands();
     ConnectTurnCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
@@ -112,6 +106,22 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+}
+
+void CMainFrame::ConnectPanes()
+{
+    // Direct connections: a pane goes on only once its message is on screen and the move list
+    // shows what the board view reported.
+    constexpr Qt::ConnectionType direct = Qt::DirectConnection;
+    connect(m_pBoardView, &CKeldaView::StatusText, this, &CMainFrame::SetStatusText, direct);
+    connect(m_pMoveView, &CMoveView::StatusText, this, &CMainFrame::SetStatusText, direct);
+    connect(m_pBoardView, &CKeldaView::GameShown, m_pMoveView, &CMoveView::ShowGame, direct);
+    connect(m_pBoardView, &CKeldaView::MoveListInvalidated, m_pMoveView, &CMoveView::InvalidateAll,
+            direct);
+    connect(m_pBoardView, &CKeldaView::SlideShown, m_pMoveView, &CMoveView::ShowSlide, direct);
+    connect(m_pBoardView, &CKeldaView::ReviewedTurnShown, m_pMoveView,
+            &CMoveView::SetHighlightedTurn, direct);
+    connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
 }
 
 void CMainFrame::CreateCommands()
@@ -214,18 +224,7 @@ void CMainFrame::ConnectCommand(int nId, std::function<void()> handler)
 
 void CMainFrame::ConnectCommands()
 {
-    ConnectCommand(ID_FILE_NEW, [this] { RunWithSearchStopped([this] { OnFileNew(); }); });
-    ConnectCommand(ID_FILE_OPEN, [this] { RunWithSearchStopped([this] { OnFileOpen(); }); });
-    ConnectCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
-    ConnectCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
-    ConnectCommand(ID_FILE_PRINT, [this] { m_printer.Print(this); });
-    ConnectCommand(ID_FILE_PRINT_DIRECT, [this] { m_printer.PrintDirect(this); });
-    ConnectCommand(ID_FILE_PRINT_PREVIEW, [this] { m_printer.PrintPreview(this); });
-    ConnectCommand(ID_FILE_PRINT_SETUP, [this] { m_printer.PrintSetup(this); });
-    for (int i = 0; i < RECENT_FILE_COUNT; ++i)
-        ConnectCommand(ID_FILE_MRU_FILE1 + i,
-                       [this, i] { RunWithSearchStopped([this, i] { OnOpenRecentFile(i); }); });
-    ConnectCommand(ID_APP_EXIT, [this] { close(); });
+    ConnectFileCommands();
 
     ConnectCommand(ID_GAME_NEW, [this] { m_pBoardView->NewGame(); });
     ConnectCommand(ID_GAME_RESTART_TURN, [this] { m_pBoardView->RestartTurn(); });
@@ -306,15 +305,6 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     pEvent->accept();
 }
 
-void CMainFrame::RunWithSearchStopped(const std::function<void()>& command)
-{
-    const bool bStopped = m_pBoardView->StopThinking();
-    const int nUpdates = m_nInitialUpdates;
-    command();
-    if (bStopped && nUpdates == m_nInitialUpdates)
-        m_pBoardView->PostScheduler();
-}
-
 void CMainFrame::SetActivePane(bool bBoardActive, Qt::FocusReason reason)
 {
     if (bBoardActive != m_bBoardActive) {
@@ -339,24 +329,6 @@ void CMainFrame::UpdateCommands()
     UpdateTurnCommands();
 }
 
-void CMainFrame::UpdateRecentFiles()
-{
-    const QStringList& files = m_recentFiles.GetFiles();
-    for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
-        QAction* pAction = m_recentFileActions[i];
-        if (i < files.size()) {
-            QString strName = QDir::toNativeSeparators(files[i]);
-            strName.replace(u'&', QStringLiteral("&&"));
-            pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(strName));
-        } else {
-            pAction->setText(QStringLiteral("Recent File"));
-        }
-        // An empty list leaves the disabled placeholder in the first place.
-        pAction->setEnabled(i < files.size());
-        pAction->setVisible(i < files.size() || i == 0);
-    }
-}
-
 void CMainFrame::InitialUpdate()
 {
     ++m_nInitialUpdates;
@@ -376,87 +348,6 @@ void CMainFrame::UpdateTitle()
     setWindowTitle(QStringLiteral("%1 - %2").arg(strName, QString::fromUtf8(APP_TITLE)));
 }
 
-void CMainFrame::NewDocument()
-{
-    m_pDoc->OnNewDocument();
-    InitialUpdate();
-}
-
-bool CMainFrame::OpenDocumentFile(const QString& strPath, QString& strError)
-{
-    if (!RunFileOperation(&CKeldaDoc::OnOpenDocument, strPath, strError))
-        return false;
-    InitialUpdate();
-    return true;
-}
-
-bool CMainFrame::SaveDocumentFile(const QString& strPath, QString& strError)
-{
-    if (!RunFileOperation(&CKeldaDoc::OnSaveDocument, strPath, strError))
-        return false;
-    UpdateTitle();
-    return true;
-}
-
-bool CMainFrame::RunFileOperation(FileOperation pOperation, const QString& strPath,
-                                  QString& strError)
-{
-    const QString strFull = QFileInfo(strPath).absoluteFilePath();
-    std::string error;
-    if (!(m_pDoc->*pOperation)(QFile::encodeName(strFull).toStdString(), error)) {
-        strError = QString::fromStdString(error);
-        return false;
-    }
-    m_recentFiles.Add(strFull);
-    UpdateRecentFiles();
-    CWindowState::SetLastFolder(QFileInfo(strFull).absolutePath());
-    return true;
-}
-
-void CMainFrame::OnFileNew()
-{
-    if (SaveModified())
-        NewDocument();
-}
-
-void CMainFrame::OnFileOpen()
-{
-    if (!SaveModified())
-        return;
-    const QString strPath = AskFileName(QFileDialog::AcceptOpen, QString());
-    if (!strPath.isEmpty())
-        RunAndReport(&CMainFrame::OpenDocumentFile, strPath);
-}
-
-bool CMainFrame::OnFileSave()
-{
-    if (m_pDoc->GetPathName().empty())
-        return OnFileSaveAs();
-    return RunAndReport(&CMainFrame::SaveDocumentFile,
-                        QFile::decodeName(m_pDoc->GetPathName().c_str()));
-}
-
-bool CMainFrame::OnFileSaveAs()
-{
-    const std::string& path = m_pDoc->GetPathName();
-    const QString strProposed =
-        path.empty() ? QString::fromStdString(m_pDoc->GetTitle()) + "." + FILE_SUFFIX
-                     : QFile::decodeName(path.c_str());
-    const QString strPath = AskFileName(QFileDialog::AcceptSave, strProposed);
-    return !strPath.isEmpty() && RunAndReport(&CMainFrame::SaveDocumentFile, strPath);
-}
-
-void CMainFrame::OnOpenRecentFile(int nIndex)
-{
-    if (nIndex >= m_recentFiles.GetFiles().size() || !SaveModified())
-        return;
-    // A file that can no longer be opened leaves the list.
-    if (!RunAndReport(&CMainFrame::OpenDocumentFile, m_recentFiles.GetFiles()[nIndex])) {
-        m_recentFiles.Remove(nIndex);
-        UpdateRecentFiles();
-    }
-}
-
 void CMainFrame::OnHelp(int nText)
 {
     m_pHelpWnd->SetText(nText);
@@ -469,46 +360,3 @@ void CMainFrame::OnHelp(int nText)
     }
 }
 
-bool CMainFrame::SaveModified()
-{
-    if (!m_pDoc->IsModified())
-        return true;
-    const QMessageBox::StandardButton answer = m_saveQuestion(
-        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())));
-    if (answer == QMessageBox::Save)
-        return OnFileSave();
-    return answer == QMessageBox::Discard;
-}
-
-QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed)
-{
-    const bool bSave = mode == QFileDialog::AcceptSave;
-    // In the folder of the game on screen, else in the one last used.
-    const std::string& path = m_pDoc->GetPathName();
-    const QString strFolder = path.empty() ? CWindowState::GetLastFolder()
-                                           : QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
-    QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), strFolder,
-                       QString::fromUtf8(FILE_FILTER));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (bSave)
-        dialog.setDefaultSuffix(QString::fromUtf8(FILE_SUFFIX));
-    if (!strProposed.isEmpty())
-        dialog.selectFile(strProposed);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    QString strPath = dialog.selectedFiles().constFirst();
-    // Desktop file dialogs may ignore the default suffix.
-    if (bSave && QFileInfo(strPath).suffix().isEmpty())
-        strPath += QString(".") + FILE_SUFFIX;
-    return strPath;
-}
-
-bool CMainFrame::RunAndReport(FileCommand pCommand, const QString& strPath)
-{
-    QString strError;
-    if ((this->*pCommand)(strPath, strError))
-        return true;
-    QMessageBox::warning(this, QString::fromUtf8(APP_TITLE), strError);
-    return false;
-}

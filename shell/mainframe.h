@@ -9,6 +9,8 @@
 #include <string>
 
 #include "boardprinter.h"
+#include "filename.h"
+#include "engine/result.h"
 #include "recentfilelist.h"
 #include "windowstate.h"
 
@@ -48,8 +50,8 @@ public:
     // The document operations behind the file commands, without dialogs. On failure nothing
     // changes and strError says what went wrong.
     void NewDocument();
-    bool OpenDocumentFile(const QString& strPath, QString& strError);
-    bool SaveDocumentFile(const QString& strPath, QString& strError);
+    bool OpenDocumentFile(const CFileName& path, QString& strError);
+    bool SaveDocumentFile(const CFileName& path, QString& strError);
 
     // The question before a modified document is closed or replaced, given its text: Save,
     // Discard or Cancel. The standard message box unless replaced, as the tests do.
@@ -62,41 +64,47 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
-    using FileOperation = bool (CKeldaDoc::*)(const std::string&, std::string&);
-    // Opens or saves the file by its absolute path; on success it heads the recent-file list.
-    bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
+    // The program's name in the window title and the message boxes.
+    static constexpr const char* APP_TITLE = "Kelda";
+
+    // The board view and the move list talk through the frame.
+    void ConnectPanes();
     void CreateCommands();
     void CreateMenus();
     void AddItems(QMenu* pMenu, std::initializer_list<int> ids);
     void CreateToolBar();
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
-    // Runs a file command that may replace the game with the Expert's search stopped; when the
-    // game stays (the command was cancelled or refused), the stopped turn starts afresh.
-    void RunWithSearchStopped(const std::function<void()>& command);
     // Undo Turn, Redo Turn and the review of earlier turns between the panes.
     void ConnectTurnCommands();
     void UpdateTurnCommands();
 
     void SetActivePane(bool bBoardActive, Qt::FocusReason reason = Qt::OtherFocusReason);
     void UpdateCommands();
-    void UpdateRecentFiles();
     void InitialUpdate();
     void UpdateTitle();
+    void OnHelp(int nText);
 
+    // The File menu's commands (filecommands.cpp).
+    void ConnectFileCommands();
+    // Runs a file command that may replace the game with the Expert's search stopped; when the
+    // game stays (the command was cancelled or refused), the stopped turn starts afresh.
+    void RunWithSearchStopped(const std::function<void()>& command);
+    void UpdateRecentFiles();
     void OnFileNew();
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
     void OnOpenRecentFile(int nIndex);
-    void OnHelp(int nText);
-
     // Asks to save a modified document; false when the user cancels.
     bool SaveModified();
     QString AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed);
-    using FileCommand = bool (CMainFrame::*)(const QString&, QString&);
+    using FileOperation = CResult (CKeldaDoc::*)(const std::string&);
+    // Opens or saves the file by its absolute path; on success it heads the recent-file list.
+    bool RunFileOperation(FileOperation pOperation, const CFileName& path, QString& strError);
+    using FileCommand = bool (CMainFrame::*)(const CFileName&, QString&);
     // Opens or saves the file, and shows the message when that fails.
-    bool RunAndReport(FileCommand pCommand, const QString& strPath);
+    bool RunAndReport(FileCommand pCommand, const CFileName& path);
 
     CKeldaDoc* m_pDoc;
     QSplitter* m_pSplitter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 class CKeldaView;
@@ -7,6 +8,7 @@ class QMainWindow;
 class QSplitter;
 class QStatusBar;
 class QToolBar;
+class QWidget;
 
 // The main window as the user left it: size, place and maximised state, the toolbar's place,
 // the width of the move list, whether the toolbar and the status bar are shown, and the View
@@ -30,6 +32,10 @@ public:
     // Before the window is first shown.
     void Restore() const;
     void Save() const;
+
+    // Room kept on the screen around a window for the frame the desktop draws, which is not
+    // known before the window is first shown: a title bar above and a thin border.
+    static QMargins FrameAllowance(const QWidget* pFrame);
 
     // The folder of the game last opened or saved, where the file dialogs start when the game
     // on screen has no file; empty when there is none yet.

@@ -79,7 +79,7 @@ void CAnimationTest::FramesOfAComputerTurn()
     const QPoint a = View()->CellToPoint(turn.GetFrom());
     const QPoint b = View()->CellToPoint(turn.GetTo());
     const double dLength = std::hypot(b.x() - a.x(), b.y() - a.y());
-    const int r = board.view.m_layout.m_nPieceRadius;
+    const int r = board.view.GetLayout().m_nPieceRadius;
     // A point of the start cell on the far side from the slide, clear of the moving piece and of
     // the arrow's head once the piece has travelled a radius.
     const QPoint ptBehind = a - ((b - a) * ((r - 4) / dLength));

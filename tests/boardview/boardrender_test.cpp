@@ -167,8 +167,7 @@ void CBoardRenderTest::SuccessiveFramesMatchAFreshComposition()
         other.Redraw(&game.GetState(), &dc);
         return image;
     };
-    view.m_move.SetFrom(2, 4);
-    view.m_rcDrag = QRect(254, 274, 52, 52);
+    view.SetDragStart(CCoord(2, 4), QRect(254, 274, 52, 52));
     view.DragPieceTo(340, 300);
     view.DragPieceTo(420, 360);
     view.OnRefresh();
@@ -191,15 +190,15 @@ void CBoardRenderTest::ResizeRebuildsAtTheNewSize()
     view.resize(1000, 700);
     QCoreApplication::processEvents();
     // s = 70, r = 30: the board image and the layout follow the new size before the next frame.
-    QCOMPARE(view.m_boardImage.size(), QSize(1000, 700));
-    QCOMPARE(view.m_layout.m_dCellSize, 70.0);
-    QCOMPARE(view.m_pieceImages.GetImage(0).size(), QSize(61, 61));
+    QCOMPARE(view.GetBoardImage().size(), QSize(1000, 700));
+    QCOMPARE(view.GetLayout().m_dCellSize, 70.0);
+    QCOMPARE(view.GetPieceImages().GetImage(0).size(), QSize(61, 61));
     QCOMPARE(view.PointToCell(QPoint(500, 350)), CCoord(4, 4));
     QCOMPARE(view.PointToCell(QPoint(500 - 2 * 70, 350)), CCoord(2, 4));
     const QImage screen = view.OnScreen();
     QCOMPARE(screen.size(), QSize(1000, 700));
     QCOMPARE(screen, Printed(view));
-    QCOMPARE(screen.pixel(500 - 2 * 70, 350), view.m_pieceImages.GetImage(PLAYER_RED).pixel(30, 30));
+    QCOMPARE(screen.pixel(500 - 2 * 70, 350), view.GetPieceImages().GetImage(PLAYER_RED).pixel(30, 30));
 }
 
 void CBoardRenderTest::NothingBeforeTheFirstLayout()
@@ -216,7 +215,7 @@ void CBoardRenderTest::NothingBeforeTheFirstLayout()
     QCOMPARE(Printed(view), blank);
     view.OnRefresh();
     view.DragPieceTo(400, 300);
-    QVERIFY(view.m_workCanvas.IsNull());
+    QVERIFY(view.GetWorkCanvas().IsNull());
 }
 
 void CBoardRenderTest::EmptyClientArea()
@@ -226,8 +225,8 @@ void CBoardRenderTest::EmptyClientArea()
     CTestView view(&doc);
     view.resize(0, 0);
     view.OnInitialUpdate();
-    QCOMPARE(view.m_layout.m_dCellSize, 0.0);
-    QVERIFY(view.m_boardImage.isNull());
+    QCOMPARE(view.GetLayout().m_dCellSize, 0.0);
+    QVERIFY(view.GetBoardImage().isNull());
     QCOMPARE(view.PointToCell(QPoint(0, 0)), CCoord());
     view.OnRefresh();
     view.Redraw(&doc.GetGame()->GetState(), nullptr);
@@ -242,14 +241,13 @@ void CBoardRenderTest::PaneAFewPixelsHigh()
     // r = 0: the board is drawn, the pieces are not, and nothing divides by zero.
     CShownView shown(QSize(300, 4));
     CTestView& view = shown.view;
-    QCOMPARE(view.m_layout.m_nPieceRadius, 0);
+    QCOMPARE(view.GetLayout().m_nPieceRadius, 0);
     view.OnShowLabels();
     QCoreApplication::processEvents();
-    QCOMPARE(view.OnScreen(), view.m_boardImage);
-    view.m_move.SetFrom(2, 4);
-    view.m_rcDrag = QRect(150, 2, 0, 0);
+    QCOMPARE(view.OnScreen(), view.GetBoardImage());
+    view.SetDragStart(CCoord(2, 4), QRect(150, 2, 0, 0));
     view.DragPieceTo(150, 3);
-    QCOMPARE(view.OnScreen(), view.m_boardImage);
+    QCOMPARE(view.OnScreen(), view.GetBoardImage());
 }
 
 QTEST_MAIN(CBoardRenderTest)

@@ -14,9 +14,7 @@ struct CDragFixture : CShownView
 {
     CDragFixture() : CShownView(QSize(800, 600))
     {
-        view.m_move.SetPlayer(PLAYER_RED);
-        view.m_move.SetFrom(2, 4);
-        view.m_rcDrag = QRect(280 - 26, 300 - 26, 52, 52);
+        view.SetDragStart(CCoord(2, 4), QRect(280 - 26, 300 - 26, 52, 52));
     }
 
     // The frame a drag step to pt should show: the game's position, the dragged piece and the
@@ -64,14 +62,14 @@ void CDragFeedbackTest::StepRepaintsOnlyTheCoveredArea()
     CDragFixture drag;
     const QImage before = drag.view.OnScreen();
     drag.view.DragPieceTo(340, 300);
-    QCOMPARE(drag.view.m_rcDrag, QRect(254, 274, 112, 52));
+    QCOMPARE(drag.view.GetDragArea(), QRect(254, 274, 112, 52));
     const QImage after = drag.view.OnScreen();
     // The dragged piece, and the start cell still showing its piece under the arrow's tail.
     QCOMPARE(after.pixel(340, 300), RED_CENTRE);
     QCOMPARE(after.pixel(280, 300), RED_CENTRE);
     QCOMPARE(after.pixel(310, 300), qRgb(255, 255, 255));
-    QCOMPARE(CountDifferences(after, before, drag.view.m_rcDrag, false), 0);
-    QCOMPARE(CountDifferences(after, drag.Expected(QPoint(340, 300)), drag.view.m_rcDrag, true), 0);
+    QCOMPARE(CountDifferences(after, before, drag.view.GetDragArea(), false), 0);
+    QCOMPARE(CountDifferences(after, drag.Expected(QPoint(340, 300)), drag.view.GetDragArea(), true), 0);
 }
 
 void CDragFeedbackTest::WanderingAwayAndBack()
@@ -79,11 +77,11 @@ void CDragFeedbackTest::WanderingAwayAndBack()
     CDragFixture drag;
     const QImage before = drag.view.OnScreen();
     const QPoint path[] = {{340, 300}, {400, 300}, {500, 400}, {450, 200}, {300, 310}};
-    QRect rcCovered = drag.view.m_rcDrag;
+    QRect rcCovered = drag.view.GetDragArea();
     for (const QPoint& pt : path) {
         drag.view.DragPieceTo(pt.x(), pt.y());
         rcCovered = rcCovered.united(QRect(pt - QPoint(26, 26), QSize(52, 52)));
-        QCOMPARE(drag.view.m_rcDrag, rcCovered);
+        QCOMPARE(drag.view.GetDragArea(), rcCovered);
     }
     // Back near the start, the whole covered area shows a fresh frame: no stale piece or arrow
     // at the earlier places, and nothing outside it changed.
@@ -100,9 +98,9 @@ void CDragFeedbackTest::NeighboursReachingIntoTheAreaAreRedrawn()
     CDragFixture drag;
     drag.view.DragPieceTo(280, 340);
     drag.view.DragPieceTo(280, 300);
-    QVERIFY(!drag.view.m_rcDrag.contains(250, 352));
-    QVERIFY(drag.view.m_rcDrag.contains(262, 352));
-    const QImage& ball = drag.view.m_pieceImages.GetImage(PLAYER_RED);
+    QVERIFY(!drag.view.GetDragArea().contains(250, 352));
+    QVERIFY(drag.view.GetDragArea().contains(262, 352));
+    const QImage& ball = drag.view.GetPieceImages().GetImage(PLAYER_RED);
     QCOMPARE(drag.view.OnScreen().pixel(262, 352), ball.pixel(26 + 12, 26));
 }
 
@@ -114,7 +112,7 @@ void CDragFeedbackTest::BackOnTheStartPoint()
     drag.view.DragPieceTo(280, 300);
     const QImage after = drag.view.OnScreen();
     QCOMPARE(after.pixel(280, 300), RED_CENTRE);
-    const QRect& rc = drag.view.m_rcDrag;
+    const QRect& rc = drag.view.GetDragArea();
     QCOMPARE(CountDifferences(after, drag.Expected(QPoint(280, 300)), rc, true), 0);
     int nArrowPixels = 0;
     for (int y = rc.top(); y <= rc.bottom(); ++y)

@@ -90,19 +90,19 @@ void CHighDpiTest::BoardAtTheScreensResolution()
     const QSize size(700, 500);
     CViewOnScreen plain(size, 1.0);
     CViewOnScreen fine(size, dRatio);
-    const CBoardLayout& layout1 = plain.view.m_layout;
-    const CBoardLayout& layout = fine.view.m_layout;
+    const CBoardLayout& layout1 = plain.view.GetLayout();
+    const CBoardLayout& layout = fine.view.GetLayout();
 
     // The same board, scaled: the layout, the piece images and the frame are in device pixels.
     QCOMPARE(layout.m_rcClient.size(), size * dRatio);
     QCOMPARE(layout.m_dCellSize, layout1.m_dCellSize * dRatio);
     QCOMPARE(layout.m_nPieceRadius, static_cast<int>(0.44 * layout.m_dCellSize));
-    QCOMPARE(fine.view.m_pieceImages.GetImage(1).width(), layout.m_nPieceSize);
+    QCOMPARE(fine.view.GetPieceImages().GetImage(1).width(), layout.m_nPieceSize);
 
     // Every device pixel reaches the screen as drawn.
     const QImage painted = fine.Painted();
     QCOMPARE(painted.size(), size * dRatio);
-    QCOMPARE(painted, fine.view.m_workCanvas.GetImage());
+    QCOMPARE(painted, fine.view.GetWorkCanvas().GetImage());
 
     // Each cell shows the same tile or ball at its centre.
     const QImage painted1 = plain.Painted();
@@ -119,9 +119,9 @@ void CHighDpiTest::BoardAtTheScreensResolution()
         runs.front() = runs.back() = l.ScalePen(3);
         return runs;
     };
-    QCOMPARE(BlackRuns(plain.view.m_boardImage, layout1.CellToPoint(CCoord(4, 4)).y()), expected(layout1));
-    QCOMPARE(BlackRuns(fine.view.m_boardImage, layout.CellToPoint(CCoord(4, 4)).y()), expected(layout));
-    QVERIFY(!IsPixelDoubled(fine.view.m_boardImage));
+    QCOMPARE(BlackRuns(plain.view.GetBoardImage(), layout1.CellToPoint(CCoord(4, 4)).y()), expected(layout1));
+    QCOMPARE(BlackRuns(fine.view.GetBoardImage(), layout.CellToPoint(CCoord(4, 4)).y()), expected(layout));
+    QVERIFY(!IsPixelDoubled(fine.view.GetBoardImage()));
 }
 
 void CHighDpiTest::MousePlayOnTheFinerGrid()
@@ -130,7 +130,7 @@ void CHighDpiTest::MousePlayOnTheFinerGrid()
     CTestView& view = fine.view;
     QCoreApplication::sendPostedEvents();
     // Every cell is hit at its centre, and a quarter cell away from it.
-    const int nQuarter = static_cast<int>(view.m_layout.m_dCellSize / 2 / 4);
+    const int nQuarter = static_cast<int>(view.GetLayout().m_dCellSize / 2 / 4);
     ForEachCellByRow([&](int x, int y) {
         const QPoint pt = view.CellToPoint(CCoord(x, y));
         QCOMPARE(view.PointToCell(pt), CCoord(x, y));

@@ -38,7 +38,7 @@ QByteArray Bytes(const CState& state)
 {
     CState copy(state);
     CArchive ar;
-    copy.Serialize(ar);
+    copy.Serialize(ar, g_Settings.GetWidth());
     return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()), qsizetype(ar.Buffer().size()));
 }
 

@@ -16,6 +16,7 @@
 #include "shell/mainframe.h"
 #include "tests/boardview/playframe.h"
 #include "tests/scratchsettings.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ private slots:
         QTemporaryDir dir;
         const std::string path = dir.filePath("start.kld").toStdString();
         std::string error;
-        QVERIFY2(m_pDoc->OnSaveDocument(path, error), error.c_str());
+        QVERIFY2(Succeeded(m_pDoc->OnSaveDocument(path), error), error.c_str());
         for (int nSpeed : {ANIM_NONE, ANIM_FAST}) {
             View()->SetAnimSpeed(nSpeed);
             View()->NewGame();
@@ -337,7 +338,7 @@ private slots:
             out.Write(n);
         CArchive in(out.Buffer());
         std::string error;
-        QVERIFY2(m_pDoc->Serialize(in, &error), error.c_str());
+        QVERIFY2(Succeeded(m_pDoc->Serialize(in), error), error.c_str());
         View()->OnInitialUpdate();
         View()->SuggestMove();
         QCOMPARE(Status(), QString("Sorry, I can;t see nay moves at the moment."));

@@ -70,12 +70,12 @@ struct CBoardReference
         view.OnInitialUpdate();
     }
 
-    QRgb Board(const QPoint& pt) const { return view.m_boardImage.pixel(pt); }
+    QRgb Board(const QPoint& pt) const { return view.GetBoardImage().pixel(pt); }
     // The centre of a piece's ball.
     QRgb Piece(int nPlayer) const
     {
-        const int r = view.m_layout.m_nPieceRadius;
-        return view.m_pieceImages.GetImage(nPlayer).pixel(r, r);
+        const int r = view.GetLayout().m_nPieceRadius;
+        return view.GetPieceImages().GetImage(nPlayer).pixel(r, r);
     }
     // What the centre of a cell shows when it holds nPiece (0 for none).
     QRgb Cell(const CCoord& cell, int nPiece) const

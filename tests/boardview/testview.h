@@ -8,24 +8,11 @@
 #include "document/keldadoc.h"
 #include "engine/game.h"
 
-// The board view with its drawing interface opened up for the tests.
+// The board view, and what the platform shows of it.
 class CTestView : public CKeldaView
 {
 public:
     using CKeldaView::CKeldaView;
-    using CKeldaView::CellToPoint;
-    using CKeldaView::DragPieceTo;
-    using CKeldaView::DrawArrow;
-    using CKeldaView::DrawPiece;
-    using CKeldaView::PointToCell;
-    using CKeldaView::Redraw;
-    using CKeldaView::RedrawRect;
-    using CKeldaView::m_boardImage;
-    using CKeldaView::m_layout;
-    using CKeldaView::m_move;
-    using CKeldaView::m_pieceImages;
-    using CKeldaView::m_rcDrag;
-    using CKeldaView::m_workCanvas;
 
     // What the platform shows of the pane right now.
     QImage OnScreen() const

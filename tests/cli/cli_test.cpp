@@ -12,64 +12,10 @@
 #include "engine/settings.h"
 #include "engine/game.h"
 #include "cli/wilson.h"
+#include "tests/cli/clirun.h"
 #include "tests/document/datafiles.h"
 
 namespace {
-
-struct CRun
-{
-    int m_nExit = -1;
-    std::vector<std::string> m_Lines;  // the output, line by line
-    std::string m_strErrors;
-};
-
-std::string ReadText(std::FILE* pFile)
-{
-    std::string text;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
-        text.append(buffer, n);
-    return text;
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-class CliTest : public ::testing::Test
-{
-protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
-    // Runs kelda-cli with the arguments (none of which holds a quote).
-    CRun Run(const std::vector<std::string>& args) const
-    {
-        std::string command = std::string("'") + KELDA_CLI + "'";
-        for (const std::string& arg : args)
-            command += " '" + arg + "'";
-        command += " 2>'" + m_dir.Path("stderr.txt") + "'";
-        CRun run;
-        std::FILE* pPipe = popen(command.c_str(), "r");
-        if (!pPipe)
-            return run;
-        run.m_Lines = SplitLines(ReadText(pPipe));
-        const int nStatus = pclose(pPipe);
-        run.m_nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-        if (std::FILE* pErrors = std::fopen(m_dir.Path("stderr.txt").c_str(), "r")) {
-            run.m_strErrors = ReadText(pErrors);
-            std::fclose(pErrors);
-        }
-        return run;
-    }
-
-    CTempDir m_dir;
-};
 
 TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
 {
@@ -87,6 +33,39 @@ TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
     ASSERT_EQ(moves.m_Lines.size(), 256u);
     EXPECT_EQ(moves.m_Lines.front(), "player: Red turns: 255");
     EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
+}
+
+// A save whose new file is in place when only the folder's sync fails is a save: the game is
+// there, the run succeeds, and standard error says what could not be done.
+TEST_F(CliTest, SaveWhoseFolderCannotBeSyncedIsASave)
+{
+    const std::string path = m_dir.Path("g.kld");
+    const CRun play = Run({"selfplay", "--seed", "7", "--save", path}, "", "",
+                          std::string("LD_PRELOAD='") + KELDA_FAILSYNC +
+                              "' ASAN_OPTIONS=verify_asan_link_order=0");
+    EXPECT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    EXPECT_EQ(play.m_strErrors, "kelda-cli: Saved \"" + path +
+                                    "\", but its folder could not be synced: Input/output error.\n");
+    EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
+}
+
+// Output that cannot be written, on a device that is always full, fails every command.
+TEST_F(CliTest, LostOutputFailsTheRun)
+{
+    const std::string path = m_dir.Path("g.kld");
+    ASSERT_EQ(Run({"selfplay", "--seed", "7", "--save", path}).m_nExit, 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"selfplay", "--seed", "1"}, {"selfplay", "--games", "50", "--quiet"}, {"moves", path},
+        {"slides", path}, {"match", "--games", "2", "--json", "--jobs", "1"}, {"--help"},
+        {"selfplay", "--help"}, {"--version"}};
+    for (const std::vector<std::string>& args : commands) {
+        const CRun run = Run(args, "", "/dev/full");
+        EXPECT_EQ(run.m_nExit, 1) << args[0];
+        EXPECT_NE(run.m_strErrors.find("kelda-cli: The output could not be written in full"),
+                  std::string::npos) << args[0] << ": " << run.m_strErrors;
+    }
+    // A usage error keeps its own exit code.
+    EXPECT_EQ(Run({"selfplay", "--games", "none"}, "", "/dev/full").m_nExit, 2);
 }
 
 TEST_F(CliTest, MovesPrintsTheEnginesScoresExactly)
@@ -207,6 +186,9 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
         {{"match", "--games", "2", "--jobs", "0"}, "Bad value \"0\" for --jobs."},
         {{"match", "--games", "2", "--save", "x.kld"}, "Unknown argument \"--save\"."},
         {{"moves", "--choose", "you", "a.kld"}, "Bad value \"you\" for --choose."},
+        {{"analyse"}, "Expected one FILE argument, got 0."},
+        {{"analyse", "a.kld", "--jobs", "0"}, "Bad value \"0\" for --jobs."},
+        {{"analyse", "a.kld", "--rotate"}, "Unknown argument \"--rotate\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMessage);
@@ -232,6 +214,7 @@ TEST_F(CliTest, HelpAndVersion)
         {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
                                  "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
+        {{"analyse", "--help"}, "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]"},
         {{"--version"}, "kelda-cli " KELDA_VERSION},
     };
     for (const auto& c : cases) {
@@ -301,6 +284,38 @@ TEST_F(CliTest, MatchResultsDoNotDependOnTheJobs)
     EXPECT_EQ(results("8"), one);
 }
 
+// The analysis of a recorded game: a line a turn and a line a player, and the same JSON on one
+// thread as on four.
+TEST_F(CliTest, AnalyseAGame)
+{
+    const std::string path = DataFilePath("default.kld");
+    const CRun text = Run({"analyse", path, "--playouts", "100"});
+    ASSERT_EQ(text.m_nExit, 0) << text.m_strErrors;
+    ASSERT_EQ(text.m_Lines.size(), 1u + 10u + 1u + 1u + 3u);
+    EXPECT_EQ(text.m_Lines[0].rfind("turn  player played    best", 0), 0u) << text.m_Lines[0];
+    EXPECT_EQ(text.m_Lines[1].rfind("1     Red    D2-D7 E7  ", 0), 0u) << text.m_Lines[1];
+    // Red's last turn wins at once: no drop, and certain before it.
+    EXPECT_EQ(text.m_Lines[10].rfind("10    Red    G3-G8     ", 0), 0u) << text.m_Lines[10];
+    EXPECT_NE(text.m_Lines[10].find(" 1.000  0.000  0.000  0.000"), std::string::npos) << text.m_Lines[10];
+    EXPECT_EQ(text.m_Lines[13].rfind("Red        5 ", 0), 0u) << text.m_Lines[13];
+
+    auto json = [&](const char* pszJobs) {
+        const CRun run = Run({"analyse", path, "--playouts", "100", "--json", "--jobs", pszJobs});
+        EXPECT_EQ(run.m_nExit, 0) << run.m_strErrors;
+        EXPECT_EQ(run.m_Lines.size(), 1u);
+        return run.m_Lines.empty() ? std::string() : run.m_Lines[0];
+    };
+    const std::string one = json("1");
+    EXPECT_EQ(one.rfind("{\"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", \"best\": \"", 0),
+              0u)
+        << one;
+    EXPECT_NE(one.find("\"after\": {\"red\": 1.0000, \"green\": 0.0000, \"blue\": 0.0000}, \"loss\": 0.0000, "
+                       "\"mark\": \"\"}], \"players\": {\"red\": {\"turns\": 5, \"mean_loss\": "),
+              std::string::npos)
+        << one;
+    EXPECT_EQ(json("4"), one);
+}
+
 TEST(WilsonInterval, HandComputedCases)
 {
     const struct
@@ -337,6 +352,8 @@ TEST_F(CliTest, FilesThatCannotBeUsed)
     } cases[] = {
         {{"moves", m_dir.Path("absent.kld")}, "Cannot open"},
         {{"slides", truncated}, "shorter than a saved game of 10 turns"},
+        {{"analyse", truncated}, "shorter than a saved game of 10 turns"},
+        {{"analyse", pipe}, "is a device or pipe, not a file"},
         {{"moves", m_dir.GetPath().string()}, "Cannot read"},
         {{"moves", pipe}, "is a device or pipe, not a file"},
         {{"selfplay", "--quiet", "--save", m_dir.Path("absent/g.kld")}, "Cannot save"},

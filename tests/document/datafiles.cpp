@@ -7,6 +7,7 @@
 #include "engine/archive.h"
 #include "document/keldadoc.h"
 #include "engine/state.h"
+#include "tests/succeeded.h"
 
 std::string DataFilePath(const std::string& name)
 {
@@ -42,7 +43,7 @@ std::vector<std::uint8_t> PositionBytes(const CState& state)
 {
     CState copy(state);
     CArchive ar;
-    copy.Serialize(ar);
+    copy.Serialize(ar, g_Settings.GetWidth());
     return ar.Buffer();
 }
 
@@ -52,7 +53,7 @@ std::vector<std::uint8_t> PositionFile(const CState& state, CSettings settings)
     settings.Serialize(ar);
     ar.Write(0);
     CState copy(state);
-    copy.Serialize(ar);
+    copy.Serialize(ar, settings.GetWidth());
     return ar.Buffer();
 }
 
@@ -60,7 +61,7 @@ std::string LoadFromBytes(CKeldaDoc& doc, const std::vector<std::uint8_t>& data)
 {
     CArchive ar(data);
     std::string error;
-    if (!doc.Serialize(ar, &error) && error.empty())
+    if (!Succeeded(doc.Serialize(ar), error) && error.empty())
         error = "refused without a message";
     return error;
 }

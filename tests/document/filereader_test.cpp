@@ -6,6 +6,7 @@
 
 #include "datafiles.h"
 #include "document/fileio.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(FileReader, FileThatChangesWhileReadFails)
         ASSERT_TRUE(WriteBytes(path, data));
         CFileReader file;
         std::string error;
-        ASSERT_TRUE(file.Open(path, data.size(), error)) << error;
+        ASSERT_TRUE(Succeeded(file.Open(path, data.size()), error)) << error;
         EXPECT_EQ(file.GetSize(), data.size());
         change();
         std::vector<std::uint8_t> read(data.size());

@@ -14,7 +14,8 @@
 #include "document/keldadoc.h"
 #include "engine/settings.h"
 #include "engine/game.h"
-#include "document/gamecheck.h"
+#include "document/savedgame.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ TEST_F(KeldaDocFiles, SaveAndOpen)
     ASSERT_EQ(LoadFromBytes(doc, ReadDataFile("smart.kld")), "");
     const std::string path = m_dir.Path("game.kld");
     std::string error;
-    ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+    ASSERT_TRUE(Succeeded(doc.OnSaveDocument(path), error)) << error;
     EXPECT_EQ(doc.GetPathName(), path);
     EXPECT_EQ(doc.GetTitle(), "game.kld");
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
@@ -257,7 +258,7 @@ TEST_F(KeldaDocFiles, SaveAndOpen)
     CKeldaDoc opened;
     EXPECT_EQ(opened.GetTitle(), "Untitled");
     opened.SetModifiedFlag();
-    ASSERT_TRUE(opened.OnOpenDocument(path, error)) << error;
+    ASSERT_TRUE(Succeeded(opened.OnOpenDocument(path), error)) << error;
     EXPECT_FALSE(opened.IsModified());
     EXPECT_EQ(opened.GetPathName(), path);
     EXPECT_TRUE(SaveToBytes(opened) == ReadDataFile("smart.kld"));
@@ -269,20 +270,20 @@ TEST_F(KeldaDocFiles, FailuresSayWhatWentWrong)
     const std::vector<std::uint8_t> before = SaveToBytes(doc);
     std::string error;
     const std::string missing = m_dir.Path("no-such-folder/game.kld");
-    EXPECT_FALSE(doc.OnSaveDocument(missing, error));
+    EXPECT_FALSE(Succeeded(doc.OnSaveDocument(missing), error));
     EXPECT_NE(error.find("Cannot save"), std::string::npos) << error;
     EXPECT_TRUE(doc.GetPathName().empty());
 
-    EXPECT_FALSE(doc.OnOpenDocument(m_dir.Path("absent.kld"), error));
+    EXPECT_FALSE(Succeeded(doc.OnOpenDocument(m_dir.Path("absent.kld")), error));
     EXPECT_NE(error.find("Cannot open"), std::string::npos) << error;
-    EXPECT_FALSE(doc.OnOpenDocument(m_dir.GetPath().string(), error));
+    EXPECT_FALSE(Succeeded(doc.OnOpenDocument(m_dir.GetPath().string()), error));
     EXPECT_NE(error.find("Cannot read"), std::string::npos) << error;
     EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
     // Neither a pipe without a writer nor a device is read, and neither makes opening wait.
     const std::string pipe = m_dir.Path("pipe.kld");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-        EXPECT_FALSE(doc.OnOpenDocument(path, error));
+        EXPECT_FALSE(Succeeded(doc.OnOpenDocument(path), error));
         EXPECT_NE(error.find("is a device or pipe, not a file"), std::string::npos) << error;
     }
 
@@ -290,7 +291,7 @@ TEST_F(KeldaDocFiles, FailuresSayWhatWentWrong)
     const std::string huge = m_dir.Path("huge.kld");
     std::fclose(std::fopen(huge.c_str(), "wb"));
     std::filesystem::resize_file(huge, std::uintmax_t{65} << 20);
-    EXPECT_FALSE(doc.OnOpenDocument(huge, error));
+    EXPECT_FALSE(Succeeded(doc.OnOpenDocument(huge), error));
     EXPECT_NE(error.find("larger than any saved game"), std::string::npos) << error;
 
     const std::string truncated = m_dir.Path("truncated.kld");
@@ -298,10 +299,10 @@ TEST_F(KeldaDocFiles, FailuresSayWhatWentWrong)
         CKeldaDoc source;
         ASSERT_EQ(LoadFromBytes(source, ReadDataFile("midgame.kld")), "");
         g_Settings = CSettings();
-        ASSERT_TRUE(source.OnSaveDocument(truncated, error));
+        ASSERT_TRUE(Succeeded(source.OnSaveDocument(truncated), error));
         std::filesystem::resize_file(truncated, 500);
     }
-    EXPECT_FALSE(doc.OnOpenDocument(truncated, error));
+    EXPECT_FALSE(Succeeded(doc.OnOpenDocument(truncated), error));
     EXPECT_NE(error.find("is not a Kelda game"), std::string::npos) << error;
     EXPECT_NE(error.find("shorter"), std::string::npos) << error;
     EXPECT_TRUE(doc.GetPathName().empty());
@@ -322,7 +323,7 @@ TEST_F(KeldaDocFiles, BrokenFilesOnDiskAreRefusedTheSameWay)
         broken.m_break(data);
         ASSERT_TRUE(WriteBytes(path, data));
         std::string error;
-        EXPECT_FALSE(doc.OnOpenDocument(path, error));
+        EXPECT_FALSE(Succeeded(doc.OnOpenDocument(path), error));
         EXPECT_NE(error.find("is not a Kelda game that can be loaded."), std::string::npos) << error;
         EXPECT_NE(error.find(broken.m_pszMessage), std::string::npos) << error;
         EXPECT_TRUE(SaveToBytes(doc) == before);
@@ -357,7 +358,7 @@ TEST_F(KeldaDocFiles, GamesOfManyPiecesOpen)
         const std::vector<std::uint8_t> data = RepeatedGame(LARGEST);
         ASSERT_TRUE(WriteBytes(path, data));
         CKeldaDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
+        ASSERT_TRUE(Succeeded(doc.OnOpenDocument(path), error)) << error;
         EXPECT_EQ(doc.GetGame()->GetNumMoves(), LARGEST);
         EXPECT_TRUE(SaveToBytes(doc) == data);
     }
@@ -365,14 +366,14 @@ TEST_F(KeldaDocFiles, GamesOfManyPiecesOpen)
     CKeldaDoc doc;
     const std::vector<std::uint8_t> before = SaveToBytes(doc);
     ASSERT_TRUE(WriteBytes(path, RepeatedGame(LARGEST + 1)));
-    EXPECT_FALSE(doc.OnOpenDocument(path, error));
+    EXPECT_FALSE(Succeeded(doc.OnOpenDocument(path), error));
     EXPECT_NE(error.find("larger than any saved game"), std::string::npos) << error;
 
     // A broken turn well past the first piece.
     std::vector<std::uint8_t> data = RepeatedGame(5000);
     SetValueAt(data, TURNS + 44 * 3999 + 8, 7);
     ASSERT_TRUE(WriteBytes(path, data));
-    EXPECT_FALSE(doc.OnOpenDocument(path, error));
+    EXPECT_FALSE(Succeeded(doc.OnOpenDocument(path), error));
     EXPECT_NE(error.find("Turn 4000 names player 7 as its bunny"), std::string::npos) << error;
     EXPECT_TRUE(SaveToBytes(doc) == before);
 }

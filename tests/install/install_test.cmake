@@ -13,7 +13,8 @@ set(share ${prefix}/share)
 set(expected
     bin/kelda bin/kelda-cli share/man/man6/kelda.6 share/man/man6/kelda-cli.6
     share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-    share/mime/packages/${APP_ID}.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    share/mime/packages/${APP_ID}.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/doc/kelda/LICENSE)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

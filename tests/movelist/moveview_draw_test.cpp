@@ -9,6 +9,7 @@
 #include "movelist/listcolours.h"
 #include "movelist/moveview.h"
 #include "testgames.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void MoveViewDrawTest::directDrawingFollowsScrolling()
     QVERIFY(SaveLongHistory(path, 120));
     CKeldaDoc doc;
     std::string error;
-    QVERIFY2(doc.OnOpenDocument(path.toStdString(), error), error.c_str());
+    QVERIFY2(Succeeded(doc.OnOpenDocument(path.toStdString()), error), error.c_str());
     CMoveView view(&doc);
     Show(view, QSize(180, 400));
     view.ScrollToEnd();

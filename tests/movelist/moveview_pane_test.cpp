@@ -15,6 +15,7 @@
 #include "shell/mainframe.h"
 #include "testgames.h"
 #include "tests/scratchsettings.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void MoveViewPaneTest::OpenHistory(CKeldaDoc& doc, int nTurns)
     const QString path = m_dir.filePath(QStringLiteral("history%1.kld").arg(nTurns));
     QVERIFY(SaveLongHistory(path, nTurns));
     std::string error;
-    QVERIFY2(doc.OnOpenDocument(path.toStdString(), error), error.c_str());
+    QVERIFY2(Succeeded(doc.OnOpenDocument(path.toStdString()), error), error.c_str());
     QCOMPARE(doc.GetGame()->GetNumMoves(), nTurns);
 }
 
@@ -166,13 +167,13 @@ void MoveViewPaneTest::openingFileShowsItsStyles()
     SetStyles(STYLE_SMART, STYLE_YOU, STYLE_RANDOM);
     const std::string path = m_dir.filePath(QStringLiteral("styles.kld")).toStdString();
     std::string error;
-    QVERIFY2(doc.OnSaveDocument(path, error), error.c_str());
+    QVERIFY2(Succeeded(doc.OnSaveDocument(path), error), error.c_str());
 
     SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART);
     CMoveView view(&doc);
     view.OnInitialUpdate();
     QSignalSpy spy(&view, &CMoveView::StyleChanged);
-    QVERIFY2(doc.OnOpenDocument(path, error), error.c_str());
+    QVERIFY2(Succeeded(doc.OnOpenDocument(path), error), error.c_str());
     view.OnInitialUpdate();
 
     const int loaded[] = {STYLE_SMART, STYLE_YOU, STYLE_RANDOM};

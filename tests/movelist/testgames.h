@@ -42,7 +42,7 @@ inline bool SaveLongHistory(const QString& path, int nTurns)
     for (CMove& move : history)
         move.Serialize(ar);
     CState state = game.GetState();
-    state.Serialize(ar);
+    state.Serialize(ar, g_Settings.GetWidth());
 
     QFile file(path);
     const auto& bytes = ar.Buffer();

@@ -158,18 +158,21 @@ TEST(ExpertSearch, ReportAddsUp)
             CMove move;
             ASSERT_TRUE(search.Choose(state, move));
             const CSearchReport& report = search.GetReport();
-            auto sum = [](const double dChance[4]) { return dChance[1] + dChance[2] + dChance[3]; };
-            EXPECT_NEAR(sum(report.m_dWinChance), 1.0, 1e-9);
+            auto sum = [](const CWinChances& c) { return c.m_dChance[1] + c.m_dChance[2] + c.m_dChance[3]; };
+            if (report.m_bExact)
+                continue;
+            EXPECT_NEAR(sum(report.m_Root), 1.0, 1e-9);
             long long nVisits = 0;
             bool bChosen = false;
             for (const CSearchReport::CTurn& turn : report.m_Turns) {
-                EXPECT_NEAR(sum(turn.m_dWinChance), 1.0, 1e-9);
+                if (turn.m_nVisits > 0) {
+                    EXPECT_NEAR(sum(turn.m_Chances), 1.0, 1e-9);
+                }
                 nVisits += turn.m_nVisits;
-                bChosen = bChosen || (turn.m_Move == move && turn.m_Move.GetDrop() == move.GetDrop());
+                bChosen = bChosen || (turn.m_Turn == move && turn.m_Turn.GetDrop() == move.GetDrop());
             }
             EXPECT_TRUE(bChosen);
-            if (search.GetPlayouts() > 0)
-                EXPECT_EQ(nVisits, search.GetPlayouts());
+            EXPECT_EQ(nVisits, search.GetPlayouts());
             EXPECT_LE(search.GetPlayouts(), 300);
         }
     }

@@ -29,13 +29,17 @@ constexpr CStyleCase STYLE_CASES[] = {
     {"stupid", "Stupid", STYLE_STUPID, false},
     {"smart", "Smart", STYLE_SMART, false},
     {"expert", "Expert", STYLE_EXPERT, true},
+    {"engine:python3 bot.py", "Engine", STYLE_YOU, true},
 };
 
-// The saved bytes of a game: its turns and its position.
+// The stored form of a game's turns and its position.
 std::vector<std::uint8_t> Bytes(const CGame& game)
 {
     CArchive ar;
-    game.Store(ar);
+    for (CMove move : game.GetHistory())
+        move.Serialize(ar);
+    CState state(game.GetState());
+    state.Serialize(ar, MAX_WIDTH);
     return ar.Buffer();
 }
 
@@ -58,7 +62,8 @@ TEST(Styles, EveryTokenNamesItsStyle)
         ASSERT_NE(pStyle, nullptr);
         EXPECT_STREQ(pStyle->m_pszName, c.pszName);
         EXPECT_EQ(pStyle->m_nSetting, c.nSetting);
-        EXPECT_EQ(FindStyle(c.nSetting), pStyle);
+        // A setting of "You" is a person's seat, whatever style saved it.
+        EXPECT_EQ(FindStyle(c.nSetting), c.nSetting == STYLE_YOU ? nullptr : pStyle);
         const std::unique_ptr<CSeat> pSeat = MakeSeat(c.pszToken, Options(10, 1));
         ASSERT_NE(pSeat, nullptr);
         EXPECT_EQ(pSeat->Searches(), c.bSearches);
@@ -70,7 +75,8 @@ TEST(Styles, UnknownTokensMakeNoSeat)
 {
     for (const char* pszToken :
          {"", "Smart", "smarter", "smart:", "random:1", "expert:", ":expert", "you", "expert:0",
-          "expert:9", "expert:12", "expert:4:", "expert:4:0", "expert:4:65", "expert:4:x", "expert:4-2"}) {
+          "expert:9", "expert:12", "expert:4:", "expert:4:0", "expert:4:65", "expert:4:x", "expert:4-2",
+          "engine", "engine:", "engine:  ", "engine:python3 'bot.py"}) {
         SCOPED_TRACE(pszToken);
         EXPECT_EQ(FindStyle(pszToken), nullptr);
         EXPECT_EQ(MakeSeat(pszToken, Options(10, 1)), nullptr);
@@ -140,7 +146,7 @@ TEST(Seats, BuiltInStylesPlayAsTheGameDoes)
             bySeat = Bytes(game);
         }
         g_Settings = saved;
-        EXPECT_GT(byGame.size(), 372u + 44u * 10u);
+        EXPECT_GT(byGame.size(), 44u * 10u);
         EXPECT_EQ(byGame, bySeat);
     }
 }

@@ -11,6 +11,7 @@
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
 #include "tests/boardview/playframe.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ private slots:
         QTemporaryDir dir;
         const QString strPath = dir.filePath("start.kld");
         std::string error;
-        QVERIFY2(m_pDoc->OnSaveDocument(strPath.toStdString(), error), error.c_str());
+        QVERIFY2(Succeeded(m_pDoc->OnSaveDocument(strPath.toStdString()), error), error.c_str());
         StartExpertThinking();
         QString strError;
         QVERIFY2(m_pFrame->OpenDocumentFile(strPath, strError), qPrintable(strError));

@@ -1,0 +1,94 @@
+#include "seatworker.h"
+
+#include <chrono>
+
+#include "engine/format.h"
+#include "search/styles.h"
+
+namespace {
+
+// The Expert thinks for a fixed time on every core, from a generator seeded by the clock.
+CSeatOptions DesktopOptions()
+{
+    CSeatOptions options;
+    options.m_Budget.m_nPlayouts = 0;
+    options.m_Budget.m_nTimeMs = CSeatWorker::TIME_MS;
+    options.m_Budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.m_nSeed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return options;
+}
+
+}  // namespace
+
+CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent)
+{
+}
+
+CSeatWorker::~CSeatWorker()
+{
+    Cancel();
+}
+
+CSeat* CSeatWorker::SeatFor(const std::string& token)
+{
+    std::unique_ptr<CSeat>& pSeat = m_seats[token];
+    if (!pSeat)
+        pSeat = MakeSeat(token, DesktopOptions());
+    return pSeat.get();
+}
+
+bool CSeatWorker::Choose(const std::string& token, const CState& state, const CHistory& history,
+                         CMove& move)
+{
+    Cancel();
+    CSeat* pSeat = SeatFor(token);
+    if (!pSeat) {
+        const std::string reason = FormatText("There is no style called \"%s\".", token.c_str());
+        emit ChoiceFailed(QString::fromStdString(reason));
+        return false;
+    }
+    CSeat& seat = *pSeat;
+    if (!seat.Searches()) {
+        const CResult result = seat.Choose(state, history, move, nullptr);
+        if (!result)
+            emit ChoiceFailed(QString::fromStdString(result.GetError()));
+        return result.IsOk();
+    }
+    m_bStop = false;
+    m_bThinking = true;
+    const int nSearch = ++m_nSearch;
+    m_thread = std::thread([this, &seat, state, history, nSearch] {
+        CMove turn;
+        const CResult result = seat.Choose(state, history, turn, &m_bStop);
+        Report(nSearch, turn, result);
+    });
+    return false;
+}
+
+void CSeatWorker::Report(int nSearch, const CMove& turn, const CResult& result)
+{
+    // Back on the owner's thread; a worker destroyed meanwhile receives nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this, turn, result, nSearch] {
+            if (nSearch != m_nSearch || !m_bThinking)
+                return;
+            m_bThinking = false;
+            if (result)
+                emit TurnChosen(turn);
+            else
+                emit ChoiceFailed(QString::fromStdString(result.GetError()));
+        },
+        Qt::QueuedConnection);
+}
+
+bool CSeatWorker::Cancel()
+{
+    const bool bWasThinking = m_bThinking;
+    m_bThinking = false;
+    m_bStop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    return bWasThinking;
+}

@@ -1,0 +1,103 @@
+// `kelda-cli moves` and `kelda-cli slides`: the legal turns of a saved position, as the computer
+// players see them.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "commands.h"
+#include "document/keldadoc.h"
+#include "engine/settings.h"
+#include "engine/game.h"
+#include "explain.h"
+#include "options.h"
+#include "search/expertseat.h"
+#include "search/styles.h"
+#include "usage.h"
+
+namespace {
+
+// "D2-D7": the start and landing cells of a turn's slide.
+std::string SlideText(const CMove& move)
+{
+    return move.GetFrom().GetLabel() + "-" + move.GetTo().GetLabel();
+}
+
+void PrintTurn(CState& state, const CMove& move)
+{
+    // The same turn scored once as the Stupid and once as the Smart player would.
+    const int nPlayer = move.GetPlayer();
+    const int nStyle = g_Settings.GetStyle(nPlayer);
+    g_Settings.SetStyle(nPlayer, STYLE_STUPID);
+    const double dStupid = state.Evaluate(move);
+    g_Settings.SetStyle(nPlayer, STYLE_SMART);
+    const double dSmart = state.Evaluate(move);
+    g_Settings.SetStyle(nPlayer, nStyle);
+    std::printf("%s %s %d %.17g %.17g\n", SlideText(move).c_str(),
+                move.GetDrop().GetLabel().c_str(), move.GetCaptures(), dStupid, dSmart);
+}
+
+// "choice: Expert D2-D7 E7": the turn a style picks, from the seed of the options.
+CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
+{
+    const CGame& game = *doc.GetGame();
+    if (options.m_bSeed)
+        std::srand(options.m_nSeed);
+    const std::unique_ptr<CSeat> pSeat =
+        MakeSeat(options.m_strChoose, SeatOptions(options, options.m_nSeed));
+    CMove move;
+    if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
+        return result;
+    const char* pszStyle = FindStyle(options.m_strChoose)->m_pszName;
+    if (move.GetPlayer() == PLAYER_NONE)
+        std::printf("choice: %s none\n", pszStyle);
+    else
+        std::printf("choice: %s %s %s\n", pszStyle, SlideText(move).c_str(),
+                    move.GetDrop().GetLabel().c_str());
+    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get()); pExpert && options.m_bExplain)
+        PrintExplanation(pExpert->GetSearch(), game.GetState().GetCurrentPlayer());
+    return {};
+}
+
+void PrintSlide(CState&, const CMove& move)
+{
+    std::printf("%s %d\n", SlideText(move).c_str(), move.GetCaptures());
+}
+
+// Loads the saved game, generates the turns of the player to move and prints each of them.
+int ListTurns(const std::string& path, bool bDrops, void (*pPrint)(CState&, const CMove&),
+              const CMovesOptions* pChoose = nullptr)
+{
+    CKeldaDoc doc;
+    if (CResult result = doc.OnOpenDocument(path); !result)
+        return ReportFailure(result);
+    CState state = doc.GetGame()->GetState();
+    const int nPlayer = state.GetCurrentPlayer();
+    const int nTurns = state.GenerateMoves(nPlayer, bDrops);
+    std::printf("player: %s turns: %d\n", g_pszNames[nPlayer], nTurns);
+    const std::vector<CMove> turns = state.GetMoves();
+    for (const CMove& move : turns)
+        pPrint(state, move);
+    if (pChoose && !pChoose->m_strChoose.empty())
+        if (CResult result = PrintChoice(doc, *pChoose); !result)
+            return ReportFailure(result);
+    return EXIT_OK;
+}
+
+}  // namespace
+
+int MovesCommand(std::span<const std::string> args)
+{
+    CMovesOptions options;
+    if (CResult result = ParseMoves(args, options); !result)
+        return UsageError("moves", result.GetError());
+    return ListTurns(options.m_strPath, true, PrintTurn, &options);
+}
+
+int SlidesCommand(std::span<const std::string> args)
+{
+    std::string path;
+    if (CResult result = ParseFileArgument(args, path); !result)
+        return UsageError("slides", result.GetError());
+    return ListTurns(path, false, PrintSlide);
+}

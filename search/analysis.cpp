@@ -1,0 +1,74 @@
+#include "analysis.h"
+
+#include <algorithm>
+
+int MarkForLoss(double dLoss)
+{
+    return dLoss >= BLUNDER_LOSS ? MARK_BLUNDER : dLoss >= MISTAKE_LOSS ? MARK_MISTAKE : MARK_NONE;
+}
+
+const char* GetMarkName(int nMark)
+{
+    static const char* const NAMES[] = {"", "mistake", "blunder"};
+    return NAMES[nMark];
+}
+
+bool SameTurn(const CMove& a, const CMove& b)
+{
+    return a == b && (a.IsWinner() || b.IsWinner() || a.GetDrop() == b.GetDrop());
+}
+
+bool JudgePosition(const CState& position, const CHistory& past, const CSearchBudget& budget,
+                   std::uint64_t nSeed, const std::atomic<bool>* pStop, CPositionJudgement& judgement)
+{
+    CExpertSearch search(budget, nSeed);
+    search.Learn(past);
+    CMove best;
+    search.Analyse(position, best, pStop);
+    if (pStop && pStop->load(std::memory_order_relaxed))
+        return false;
+    const CSearchReport& report = search.GetReport();
+    judgement.m_nPlayouts = report.m_nPlayouts;
+    judgement.m_Chances = report.m_Root;
+    if (!report.m_bExact)
+        for (const CSearchReport::CTurn& turn : report.m_Turns)
+            if (SameTurn(turn.m_Turn, best))
+                judgement.m_Chances = turn.m_Chances;
+    if (best.GetPlayer() != PLAYER_NONE) {
+        CState after(position);
+        after.Apply(best, true, true);
+    }
+    judgement.m_Best = best;
+    return true;
+}
+
+CTurnAnalysis JudgeTurn(int nTurn, const CPositionJudgement& before, const CMove& played,
+                        const CWinChances* pAfterBest, const CWinChances& after)
+{
+    CTurnAnalysis turn;
+    turn.m_nTurn = nTurn;
+    turn.m_Played = played;
+    turn.m_Best = before.m_Best;
+    turn.m_Before = before.m_Chances;
+    turn.m_After = after;
+    const int nMover = played.GetPlayer();
+    if (pAfterBest)
+        turn.m_dLoss = std::max(0.0, pAfterBest->m_dChance[nMover] - after.m_dChance[nMover]);
+    turn.m_nMark = MarkForLoss(turn.m_dLoss);
+    return turn;
+}
+
+CGameSummary CGameSummary::Of(const std::vector<CTurnAnalysis>& turns)
+{
+    CGameSummary summary;
+    for (const CTurnAnalysis& turn : turns) {
+        CPlayerSummary& player = summary.m_Player[turn.m_Played.GetPlayer()];
+        ++player.m_nTurns;
+        player.m_dMeanLoss += turn.m_dLoss;
+        player.m_nMistakes += turn.m_nMark == MARK_MISTAKE ? 1 : 0;
+        player.m_nBlunders += turn.m_nMark == MARK_BLUNDER ? 1 : 0;
+    }
+    for (CPlayerSummary& player : summary.m_Player)
+        player.m_dMeanLoss = player.m_nTurns > 0 ? player.m_dMeanLoss / player.m_nTurns : 0.0;
+    return summary;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/history.h"
+#include "engine/move.h"
+#include "engine/state.h"
+#include "expert.h"
+#include "searchreport.h"
+
+// The Expert's judgement of positions and of the turns played in them.
+//
+// A position is worth to each player its chance of winning after the Expert's best turn there:
+// the mean outcome of the playouts through that turn, certain when the game is over or the
+// player to move wins at once. A turn played is judged by what the mover lost with it: the
+// mover's chance after the Expert's best turn minus its chance after the turn played, each the
+// worth of the position the turn leads to, searched alike; never below 0, and 0 when the turn
+// played is the best.
+
+// A turn that loses at least this much of the mover's chance is a mistake, at least the second a
+// blunder.
+constexpr double MISTAKE_LOSS = 0.10;
+constexpr double BLUNDER_LOSS = 0.25;
+
+enum { MARK_NONE = 0, MARK_MISTAKE = 1, MARK_BLUNDER = 2 };
+
+int MarkForLoss(double dLoss);
+// "", "mistake" or "blunder".
+const char* GetMarkName(int nMark);
+
+// The same turn: mover, slide and drop alike; a slide that ends the game drops nothing.
+bool SameTurn(const CMove& a, const CMove& b);
+
+struct CPositionJudgement
+{
+    CWinChances m_Chances;
+    // The Expert's turn, with its captures and winner flag as a played turn has them; an empty
+    // turn when the game is over.
+    CMove m_Best;
+    long long m_nPlayouts = 0;
+};
+
+// Judges a position with a search of the budget, seeded: with one thread and a playout budget
+// the same seed gives the same judgement. The search learns from the turns that led to the
+// position how the players play, as the Expert does in a game. False when stopped (pStop set
+// true from any thread), the judgement then unfinished.
+bool JudgePosition(const CState& position, const CHistory& past, const CSearchBudget& budget,
+                   std::uint64_t nSeed, const std::atomic<bool>* pStop, CPositionJudgement& judgement);
+
+struct CTurnAnalysis
+{
+    // The turn's number in the game, from 1.
+    int m_nTurn = 0;
+    CMove m_Played;
+    CMove m_Best;
+    // The chances in the position before the turn and in the one after it.
+    CWinChances m_Before;
+    CWinChances m_After;
+    double m_dLoss = 0.0;
+    int m_nMark = MARK_NONE;
+};
+
+// Judges turn nTurn (from 1), played in the position judged by before and leading to the one
+// judged by after; pAfterBest holds the chances after the Expert's best turn when that is not the
+// turn played.
+CTurnAnalysis JudgeTurn(int nTurn, const CPositionJudgement& before, const CMove& played,
+                        const CWinChances* pAfterBest, const CWinChances& after);
+
+// How one player played over the turns analysed.
+struct CPlayerSummary
+{
+    int m_nTurns = 0;
+    double m_dMeanLoss = 0.0;
+    int m_nMistakes = 0;
+    int m_nBlunders = 0;
+};
+
+// By player number; [0] unused.
+struct CGameSummary
+{
+    CPlayerSummary m_Player[4];
+
+    static CGameSummary Of(const std::vector<CTurnAnalysis>& turns);
+};

@@ -1,0 +1,265 @@
+// The Expert's analysis of games: chances that sum to 1, certain results where the game is
+// decided, losses and marks, results that do not depend on the threads sharing the work, a game
+// followed as it changes, and weak play found weaker than sensible play.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "document/keldadoc.h"
+#include "engine/game.h"
+#include "engine/settings.h"
+#include "search/analysis.h"
+#include "search/gameanalysis.h"
+#include "tests/document/datafiles.h"
+#include "tests/engine/positions.h"
+
+namespace {
+
+CSearchBudget Playouts(int n)
+{
+    CSearchBudget budget;
+    budget.m_nPlayouts = n;
+    return budget;
+}
+
+// Runs the analysis to its end on nThreads threads.
+void RunToEnd(CGameAnalysis& analysis, int nThreads)
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < nThreads; ++t)
+        threads.emplace_back([&analysis] {
+            while (analysis.Work(false)) {
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+std::vector<CTurnAnalysis> Analyse(const CGame& game, int nPlayouts, int nThreads, std::uint64_t nSeed = 3)
+{
+    CGameAnalysis analysis(Playouts(nPlayouts), nSeed);
+    analysis.Follow(game);
+    RunToEnd(analysis, nThreads);
+    EXPECT_TRUE(analysis.IsComplete());
+    return analysis.GetAnalysedTurns();
+}
+
+CGame LoadGame(const char* pszName)
+{
+    CKeldaDoc doc;
+    EXPECT_EQ(LoadFromBytes(doc, ReadDataFile(pszName)), "") << pszName;
+    g_Settings = CSettings();
+    return *doc.GetGame();
+}
+
+double Sum(const CWinChances& chances)
+{
+    return chances.m_dChance[PLAYER_RED] + chances.m_dChance[PLAYER_GREEN] + chances.m_dChance[PLAYER_BLUE];
+}
+
+void ExpectSameTurns(const std::vector<CTurnAnalysis>& a, const std::vector<CTurnAnalysis>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(SameTurn(a[i].m_Best, b[i].m_Best));
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+            EXPECT_EQ(a[i].m_Before.m_dChance[p], b[i].m_Before.m_dChance[p]);
+            EXPECT_EQ(a[i].m_After.m_dChance[p], b[i].m_After.m_dChance[p]);
+        }
+        EXPECT_EQ(a[i].m_dLoss, b[i].m_dLoss);
+        EXPECT_EQ(a[i].m_nMark, b[i].m_nMark);
+    }
+}
+
+TEST(Analysis, MarksByLoss)
+{
+    const struct
+    {
+        double dLoss;
+        int nMark;
+        const char* pszName;
+    } cases[] = {
+        {0.0, MARK_NONE, ""},           {0.0999, MARK_NONE, ""},         {0.10, MARK_MISTAKE, "mistake"},
+        {0.2499, MARK_MISTAKE, "mistake"}, {0.25, MARK_BLUNDER, "blunder"}, {1.0, MARK_BLUNDER, "blunder"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MarkForLoss(c.dLoss), c.nMark) << c.dLoss;
+        EXPECT_STREQ(GetMarkName(MarkForLoss(c.dLoss)), c.pszName) << c.dLoss;
+    }
+}
+
+// The Expert's report: chances that sum to 1 at the root and for each turn searched, visits that
+// add up to the playouts, and a certain result where the player to move wins at once.
+TEST(Analysis, TheSearchReportsChances)
+{
+    CState start;
+    start.SetUp();
+    CExpertSearch search(Playouts(300), 5);
+    CMove move;
+    ASSERT_TRUE(search.Choose(start, move));
+    const CSearchReport& report = search.GetReport();
+    EXPECT_EQ(report.m_nPlayouts, search.GetPlayouts());
+    EXPECT_FALSE(report.m_bExact);
+    EXPECT_NEAR(Sum(report.m_Root), 1.0, 1e-9);
+    long long nVisits = 0;
+    for (const CSearchReport::CTurn& turn : report.m_Turns) {
+        nVisits += turn.m_nVisits;
+        if (turn.m_nVisits > 0) {
+            EXPECT_NEAR(Sum(turn.m_Chances), 1.0, 1e-9);
+        }
+    }
+    EXPECT_EQ(nVisits, report.m_nPlayouts);
+
+    CExpertSearch winner(Playouts(300), 5);
+    ASSERT_TRUE(winner.Choose(LastGreenPiecePosition(), move));
+    EXPECT_TRUE(winner.GetReport().m_bExact);
+    EXPECT_EQ(winner.GetReport().m_Root.m_dChance[LastGreenPiecePosition().GetCurrentPlayer()], 1.0);
+}
+
+// A recorded game of ten turns that Red wins: every position's chances sum to 1, the last turn
+// leaves Red certain of the win, losses are never below 0, and a turn that was the Expert's best
+// loses nothing.
+TEST(Analysis, ARecordedGame)
+{
+    const CGame game = LoadGame("default.kld");
+    ASSERT_EQ(game.GetNumMoves(), 10);
+    const std::vector<CTurnAnalysis> turns = Analyse(game, 200, 4);
+    ASSERT_EQ(turns.size(), 10u);
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const CTurnAnalysis& turn = turns[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(turn.m_nTurn, static_cast<int>(i) + 1);
+        EXPECT_TRUE(SameTurn(turn.m_Played, game.GetMove(static_cast<int>(i))));
+        EXPECT_NEAR(Sum(turn.m_Before), 1.0, 1e-9);
+        EXPECT_NEAR(Sum(turn.m_After), 1.0, 1e-9);
+        EXPECT_GE(turn.m_dLoss, 0.0);
+        EXPECT_EQ(turn.m_nMark, MarkForLoss(turn.m_dLoss));
+        if (SameTurn(turn.m_Played, turn.m_Best)) {
+            EXPECT_EQ(turn.m_dLoss, 0.0);
+        }
+        if (i > 0) {
+            EXPECT_EQ(turn.m_Before.m_dChance[PLAYER_GREEN], turns[i - 1].m_After.m_dChance[PLAYER_GREEN]);
+        }
+    }
+    EXPECT_EQ(turns.back().m_After.m_dChance[PLAYER_RED], 1.0);
+    // Red's last turn wins at once, and so does the Expert's best there.
+    EXPECT_EQ(turns.back().m_Before.m_dChance[PLAYER_RED], 1.0);
+    EXPECT_EQ(turns.back().m_dLoss, 0.0);
+}
+
+TEST(Analysis, ResultsDoNotDependOnTheThreads)
+{
+    const CGame game = LoadGame("eliminated.kld");
+    const std::vector<CTurnAnalysis> one = Analyse(game, 100, 1);
+    ASSERT_EQ(one.size(), static_cast<std::size_t>(game.GetNumMoves()));
+    ExpectSameTurns(one, Analyse(game, 100, 5));
+    // The game ends with Blue left without a turn: the last position is the winner's for certain.
+    EXPECT_EQ(one.back().m_After.m_dChance[game.GetState().GetWinner()], 1.0);
+}
+
+// Following a game turn by turn, with another turn tried on the way, ends where analysing the
+// whole game at once does; what is known of the turns that stay is kept.
+TEST(Analysis, FollowsAGameAsItChanges)
+{
+    const CGame whole = LoadGame("smart.kld");
+    CGame game;
+    auto playFirst = [&](int nTurns) {
+        game.NewGame();
+        for (int k = 0; k < nTurns; ++k) {
+            CMove move = whole.GetMove(k);
+            game.PlayTurn(move);
+        }
+    };
+    CGameAnalysis analysis(Playouts(100), 3);
+    for (int i = 0; i <= whole.GetNumMoves(); ++i) {
+        if (i == 5) {
+            // Another fifth turn than the game's: the first four turns stay analysed.
+            playFirst(4);
+            CState state = game.GetState();
+            state.GenerateMoves(state.GetCurrentPlayer(), true);
+            CMove move = state.GetMoves().back();
+            ASSERT_FALSE(SameTurn(move, whole.GetMove(4)));
+            game.PlayTurn(move);
+            analysis.Follow(game);
+            EXPECT_EQ(analysis.CountAnalysedTurns(), 4);
+            RunToEnd(analysis, 2);
+            EXPECT_EQ(analysis.CountAnalysedTurns(), 5);
+        }
+        playFirst(i);
+        analysis.Follow(game);
+        RunToEnd(analysis, 2);
+    }
+    EXPECT_EQ(analysis.GetTurns(), whole.GetNumMoves());
+    ExpectSameTurns(analysis.GetAnalysedTurns(), Analyse(whole, 100, 3));
+}
+
+// A hand-made file whose turns do not lead to its position: only that position can be judged.
+TEST(Analysis, OnlyKnownPositionsAreJudged)
+{
+    CKeldaDoc doc;
+    std::vector<std::uint8_t> data = ReadDataFile("default.kld");
+    CState start;
+    start.SetUp();
+    const std::vector<std::uint8_t> position = PositionBytes(start);
+    std::copy(position.begin(), position.end(), data.end() - static_cast<std::ptrdiff_t>(position.size()));
+    ASSERT_EQ(LoadFromBytes(doc, data), "");
+    g_Settings = CSettings();
+    CGameAnalysis analysis(Playouts(50), 1);
+    analysis.Follow(*doc.GetGame());
+    RunToEnd(analysis, 2);
+    EXPECT_EQ(analysis.GetFirstTurn(), 10);
+    EXPECT_TRUE(analysis.GetAnalysedTurns().empty());
+    CPositionJudgement judgement;
+    ASSERT_TRUE(analysis.GetPosition(10, judgement));
+    EXPECT_NEAR(Sum(judgement.m_Chances), 1.0, 1e-9);
+    EXPECT_FALSE(analysis.GetPosition(9, judgement));
+}
+
+// Close ends a search that would otherwise run for a very long time.
+TEST(Analysis, CloseStopsTheSearches)
+{
+    CGame game;
+    CGameAnalysis analysis(Playouts(1 << 30), 1);
+    analysis.Follow(game);
+    std::thread worker([&analysis] {
+        while (analysis.Work(true)) {
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    analysis.Close();
+    worker.join();
+    EXPECT_EQ(analysis.CountAnalysedTurns(), 0);
+}
+
+// Over a few seeded games with the Random style in each seat in turn and Smart in the others,
+// the Random turns lose more on average than the Smart ones.
+TEST(Analysis, RandomPlayLosesMoreThanSmartPlay)
+{
+    double dLoss[2] = {0.0, 0.0};
+    int nTurns[2] = {0, 0};
+    for (int nGame = 0; nGame < 6; ++nGame) {
+        const int nRandom = nGame % 3 + 1;
+        CGame game;
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            g_Settings.SetStyle(p, p == nRandom ? STYLE_RANDOM : STYLE_SMART);
+        std::srand(static_cast<unsigned>(nGame + 1));
+        for (int n = 0; n < 200 && game.GetState().GetWinner() == PLAYER_NONE; ++n) {
+            CMove move;
+            game.ComputerTurn(game.GetCurrentPlayer(), move);
+        }
+        g_Settings = CSettings();
+        for (const CTurnAnalysis& turn : Analyse(game, 200, 8, nGame)) {
+            const int k = turn.m_Played.GetPlayer() == nRandom ? 0 : 1;
+            dLoss[k] += turn.m_dLoss;
+            ++nTurns[k];
+        }
+    }
+    ASSERT_GT(nTurns[0], 0);
+    ASSERT_GT(nTurns[1], 0);
+    EXPECT_GT(dLoss[0] / nTurns[0], dLoss[1] / nTurns[1]) << nTurns[0] << " " << nTurns[1];
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "playout.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/geometry.h"
 #include "engine/scorer.h"
@@ -35,16 +37,37 @@ int FindWinningSlide(const CState& state)
     return -1;
 }
 
-// Completes a slide with a drop of the bunny piece on a random empty cell of the position after it.
-void AddRandomDrop(const CState& after, CMove& move, CSearchRandom& random)
+// The empty cells of a position, one bit per board cell.
+std::uint64_t EmptyCells(const CState& state)
 {
     const CBoardGeometry& board = BoardGeometry();
-    int k = random.Below(after.GetCount(PLAYER_NONE));
+    std::uint64_t nEmpty = 0;
     for (int c = 0; c < CBoardGeometry::CELLS; ++c)
-        if (after.GetCell(board.m_Coord[c]) == PLAYER_NONE && k-- == 0) {
-            move.SetDrop(board.m_Coord[c]);
-            break;
-        }
+        if (state.GetCell(board.m_Coord[c]) == PLAYER_NONE)
+            nEmpty |= std::uint64_t{1} << c;
+    return nEmpty;
+}
+
+// Completes a slide with a drop of the bunny piece on a random empty cell of the position after
+// it, worked out from the empty cells before it: the slide empties its start cell and the
+// opponents' cells next to its landing cell, and fills the landing cell.
+void AddRandomDrop(const CState& state, std::uint64_t nEmpty, CMove& move, CSearchRandom& random)
+{
+    const CBoardGeometry& board = BoardGeometry();
+    const int nTo = board.GetCell(move.GetTo());
+    nEmpty |= std::uint64_t{1} << board.GetCell(move.GetFrom());
+    nEmpty &= ~(std::uint64_t{1} << nTo);
+    for (int d = 0; d < 6; ++d) {
+        const int n = board.GetNeighbour(nTo, d);
+        if (n == CBoardGeometry::NO_CELL)
+            continue;
+        const int nContent = state.GetCell(board.m_Coord[n]);
+        if (nContent != PLAYER_NONE && nContent != move.GetPlayer())
+            nEmpty |= std::uint64_t{1} << n;
+    }
+    for (int k = random.Below(std::popcount(nEmpty)); k > 0; --k)
+        nEmpty &= nEmpty - 1;
+    move.SetDrop(board.m_Coord[std::countr_zero(nEmpty)]);
     move.SetBunny(OtherPlayer(move.GetPlayer(), move.GetCandidate()));
 }
 
@@ -66,17 +89,12 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
         sample = slides[random.Below(static_cast<int>(slides.size()))];
     std::sort(std::begin(samples), std::end(samples), SlideOrder);
     CTurnScorer scorer(state, CTurnScorer::SMART);
-    CState after;
+    const std::uint64_t nEmpty = EmptyCells(state);
     CMove best;
     double dBest = 0.0;
     for (int i = 0; i < SAMPLES; ++i) {
         CMove& move = samples[i];
-        if (i == 0 || !(move == samples[i - 1])) {
-            after = state;
-            CMove slide = move;
-            after.Apply(slide, true, false);
-        }
-        AddRandomDrop(after, move, random);
+        AddRandomDrop(state, nEmpty, move, random);
         const double dScore = scorer.Score(move);
         if (i == 0 || dScore > dBest) {
             dBest = dScore;
@@ -91,10 +109,7 @@ CMove ChooseRandomTurn(const CState& state, CSearchRandom& random)
 {
     const std::vector<CMove>& slides = state.GetMoves();
     CMove move = slides[random.Below(static_cast<int>(slides.size()))];
-    CState after(state);
-    CMove slide = move;
-    after.Apply(slide, true, false);
-    AddRandomDrop(after, move, random);
+    AddRandomDrop(state, EmptyCells(state), move, random);
     return move;
 }
 

@@ -2,6 +2,21 @@
 
 #include <QMetaObject>
 #include <QThread>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// The calling thread yields to every thread of normal priority, the Expert's searches among them,
+// but is never held back entirely: it may hold a lock (the allocator's) that they wait for. Not
+// the scheduler's idle class, which on a busy machine can keep such a thread off the cores for
+// good and so stall the whole program.
+void LowerThisThread()
+{
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), CAnalysisRunner::LOWEST_NICE);
+}
+
+} // namespace
 
 CAnalysisRunner::CAnalysisRunner(QObject* pParent) : QObject(pParent)
 {
@@ -24,12 +39,11 @@ void CAnalysisRunner::Follow(const CGame& game)
         const int nThreads = std::max(1, QThread::idealThreadCount());
         for (int t = 0; t < nThreads; ++t) {
             QThread* pThread = QThread::create([pAnalysis] {
+                LowerThisThread();
                 while (pAnalysis->Work(true)) {
                 }
             });
-            // On Linux the idle priority is the scheduler's idle class: these threads run only
-            // on cores that nothing else wants.
-            pThread->start(QThread::IdlePriority);
+            pThread->start();
             m_threads.push_back(pThread);
         }
     }

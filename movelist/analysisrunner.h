@@ -10,8 +10,8 @@ class CGame;
 class QThread;
 
 // Analyses the game in the background for the win-chance pane: the Expert judges its positions
-// on worker threads of the lowest priority, one search a thread, so that the window and an
-// Expert seat that is thinking come first. Every result comes back as a signal on the thread that
+// on worker threads of the lowest priority (the highest nice value), one search a thread, so
+// that the window and an Expert seat that is thinking come first. Every result comes back as a signal on the thread that
 // owns the runner. The searches are seeded and budgeted as `kelda-cli analyse` seeds and budgets
 // them by default, so the pane shows the figures the command prints.
 class CAnalysisRunner : public QObject
@@ -19,6 +19,8 @@ class CAnalysisRunner : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int LOWEST_NICE = 19;
+
     explicit CAnalysisRunner(QObject* pParent = nullptr);
     // Stops every search and waits for the threads, which end within a playout.
     ~CAnalysisRunner() override;

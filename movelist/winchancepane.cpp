@@ -18,11 +18,11 @@ namespace {
 
 // Room around the plot for the percentages on the left and the turn numbers below, in logical
 // pixels.
-constexpr double LEFT_MARGIN = 36.0;
+constexpr double LEFT_MARGIN = 40.0;
 constexpr double RIGHT_MARGIN = 10.0;
 constexpr double TOP_MARGIN = 8.0;
 constexpr double BOTTOM_MARGIN = 18.0;
-constexpr double LINE_WIDTH = 2.0;
+constexpr double LINE_WIDTH = 2.5;
 // The dark rim under each line, so that the bright colours stand out on the pane.
 constexpr double RIM_WIDTH = 4.0;
 constexpr double MISTAKE_RADIUS = 3.5;
@@ -264,32 +264,33 @@ void CWinChancePane::DrawGrid(QPainter& painter, const QRectF& rcPlot) const
 
 void CWinChancePane::DrawLines(QPainter& painter) const
 {
+    const QPen rim(QColor(0, 0, 0, 110), RIM_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        // A line runs through the positions known so far and breaks where one is not yet.
+        // A line runs through the positions known so far and breaks where one is not yet; a
+        // position known alone is a dot.
+        const QPen line(QColor::fromRgb(PlayerColour(p)), LINE_WIDTH, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin);
         QPainterPath path;
-        bool bOpen = false;
         for (int n = 0; n <= GetTurnCount(); ++n) {
-            if (!m_points[n].chances) {
-                bOpen = false;
+            if (!m_points[n].chances)
                 continue;
-            }
             const QPointF pt = PointOf(n, p);
-            if (bOpen)
+            if (n > 0 && m_points[n - 1].chances)
                 path.lineTo(pt);
             else
                 path.moveTo(pt);
-            bOpen = true;
+            if ((n == 0 || !m_points[n - 1].chances) && (n == GetTurnCount() || !m_points[n + 1].chances))
+                path.addEllipse(pt, LINE_WIDTH, LINE_WIDTH);
         }
-        painter.strokePath(path, QPen(Ink(), RIM_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.strokePath(path, QPen(QColor::fromRgb(PlayerColour(p)), LINE_WIDTH, Qt::SolidLine,
-                                      Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(path, rim);
+        painter.strokePath(path, line);
     }
     // The marker: the turn under review, or the last one.
     const int nMarked = m_nMarkedTurn >= 0 ? std::min(m_nMarkedTurn, GetTurnCount()) : GetTurnCount();
     if (nMarked >= 0) {
         const QRectF rcPlot = PlotRect();
         const double x = PointOf(nMarked, PLAYER_RED).x();
-        painter.setPen(QPen(QColor(255, 255, 255), 1.5, Qt::DashLine));
+        painter.setPen(QPen(Ink(), 1.5, Qt::DashLine));
         painter.drawLine(QPointF(x, rcPlot.top()), QPointF(x, rcPlot.bottom()));
     }
 }

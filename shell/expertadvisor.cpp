@@ -27,8 +27,11 @@ void CExpertAdvisor::Ask(const CState& position, const CHistory& history)
     budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const auto nSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     m_thread = std::thread([this, position, history, budget, nSeed, nQuestion] {
+        // The Expert plays the others as the game has shown them, as its seat does.
+        COpponentModel model;
+        model.Learn(history);
         CPositionJudgement judgement;
-        if (!JudgePosition(position, history, budget, nSeed, &m_bStop, judgement))
+        if (!JudgePosition(position, model, budget, nSeed, &m_bStop, judgement))
             return;
         // Back on the owner's thread; an advisor destroyed meanwhile receives nothing.
         QMetaObject::invokeMethod(

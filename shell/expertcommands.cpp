@@ -26,7 +26,6 @@ void CMainFrame::ConnectExpertCommands()
 {
     ConnectCommand(ID_GAME_ASK_EXPERT, [this] { OnAskExpert(); });
     ConnectCommand(ID_VIEW_WIN_CHANCES, [this] { m_pWinChanceDock->setVisible(m_pWinChanceDock->isHidden()); });
-    connect(m_pWinChanceDock, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateExpertCommands);
     connect(m_pAdvisor, &CExpertAdvisor::Answered, this, &CMainFrame::OnExpertAnswered);
     for (auto pSignal : {&CKeldaView::TurnsChanged, &CKeldaView::MoveListInvalidated})
         connect(m_pBoardView, pSignal, this, &CMainFrame::FollowGame);

@@ -30,10 +30,11 @@ bench: deps
 	./$(BUILD)/kelda_bench_view
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+CORE_TESTS = kelda_engine_tests kelda_search_tests kelda_document_tests kelda_cli_tests
 sanitize: deps
 	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDA_UI=OFF -DKELDA_SANITIZE=ON >/dev/null
-	@cmake --build build-sanitize -j $(JOBS) --target kelda_core_tests
-	./build-sanitize/kelda_core_tests
+	@cmake --build build-sanitize -j $(JOBS) --target $(CORE_TESTS)
+	for t in $(CORE_TESTS); do ./build-sanitize/$$t || exit 1; done
 
 # The loader's fuzz target, for FUZZ_SECONDS seconds from the seed corpus.
 FUZZ_SECONDS ?= 60

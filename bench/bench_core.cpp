@@ -1,4 +1,4 @@
-// Speed of the rules engine: move generation, the computer players' choice, whole games.
+// Speed of the rules engine: move generation and the computer players' choice.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -38,29 +38,5 @@ BENCHMARK(BM_ChooseMove)
     ->ArgNames({"midgame", "style"})
     ->ArgsProduct({{POSITION_START, POSITION_MIDGAME}, {STYLE_RANDOM, STYLE_STUPID, STYLE_SMART}})
     ->Unit(benchmark::kMicrosecond);
-
-// 100 Smart-against-Smart-against-Smart games in a row from one seed, as
-// `kelda-cli selfplay --seed 1 --red smart --green smart --blue smart --games 100` plays them.
-void BM_SmartSelfPlay100(benchmark::State& bench)
-{
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, STYLE_SMART);
-    CGame game;
-    long long nTurns = 0;
-    for (auto _ : bench) {
-        std::srand(1);
-        for (int i = 0; i < 100; ++i) {
-            game.NewGame();
-            CMove move;
-            while (game.ComputerTurn(game.GetCurrentPlayer(), move) == PLAYER_NONE) {
-            }
-            nTurns += game.GetNumMoves();
-        }
-    }
-    bench.counters["turns"] =
-        benchmark::Counter(static_cast<double>(nTurns), benchmark::Counter::kAvgIterations);
-    g_Settings = CSettings();
-}
-BENCHMARK(BM_SmartSelfPlay100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

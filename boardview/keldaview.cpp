@@ -8,7 +8,6 @@
 #include "boardpainter.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "labels.h"
 #include "seatworker.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
@@ -107,7 +106,6 @@ void CKeldaView::LayOut(double dRatio)
     const QSize sizeDevice(static_cast<int>(std::ceil(width() * dRatio)),
                            static_cast<int>(std::ceil(height() * dRatio)));
     m_layout = CBoardLayout::FromClient(sizeDevice, dRatio);
-    m_labelFont = CreateLabelFont(m_layout);
     // Free the old images before the new ones are allocated.
     m_boardImage = QImage();
     m_workCanvas.Create(QSize());
@@ -121,6 +119,7 @@ void CKeldaView::LayOut(double dRatio)
         m_workCanvas.Create(sizeClient);
         m_windowCanvas.Create(sizeClient);
     }
+    m_labels.Build(m_layout, m_boardImage);
     m_pieceImages.Render(m_layout.m_nPieceRadius);
     // The pane's picture is gone with the old window canvas; the next paint composes it anew.
     Invalidate();
@@ -191,15 +190,12 @@ void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)
 
 void CKeldaView::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
 {
-    const int r = m_layout.m_nPieceRadius;
-    m_pieceImages.DrawPiece(dc.Draw(QRect(QPoint(x - r, y - r), m_layout.m_sizePiece)), x, y, nPiece);
+    m_pieceImages.DrawPiece(dc, x, y, nPiece);
 }
 
 void CKeldaView::DrawLabels(CCanvas& dc) const
 {
-    const std::vector<CLabel> labels = GetLabels(m_layout);
-    QPainter painter(&dc.Draw(GetLabelRegion(labels, m_labelFont, dc.GetImage())));
-    ::DrawLabels(painter, labels, m_labelFont);
+    m_labels.Draw(dc);
 }
 
 void CKeldaView::DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const
@@ -271,8 +267,9 @@ void CKeldaView::ShowWorkImage(const QRect& rc)
     }
     // A whole frame is flipped instead of copied: outside the area a caller has just composed,
     // the work canvas's contents are undefined anyway. Both pictures equal the board except where
-    // they changed, so the screen changes only there.
-    const QRegion rgnShown = m_workCanvas.GetChanged() | m_windowCanvas.GetChanged();
+    // they changed, and each other where they show the same stamps, so the screen changes only
+    // where they differ.
+    const QRegion rgnShown = m_workCanvas.DifferenceFrom(m_windowCanvas);
     m_workCanvas.swap(m_windowCanvas);
     repaint(m_layout.ToLogical(rgnShown));
 }

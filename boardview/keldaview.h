@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QEvent>
-#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -13,6 +12,7 @@
 #include "engine/move.h"
 #include "engine/state.h"
 #include "keyboardcursor.h"
+#include "labels.h"
 #include "pieceimages.h"
 #include "review.h"
 
@@ -260,7 +260,7 @@ private:
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
     CBoardLayout m_layout; // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
-    QFont m_labelFont;
+    CLabelLayer m_labels;  // the row letters and column digits over the board
     CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
     QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
     QRect m_rcDrag;        // the area the drag has covered so far

@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
+#include "search/styles.h"
 #include "seatworker.h"
 
 namespace {
@@ -93,7 +94,7 @@ void CKeldaView::OnScheduler()
     m_animState = game;
     // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
     CMove turn;
-    if (m_pSeats->Choose(nStyle, game, m_pGame->GetHistory(), turn))
+    if (m_pSeats->Choose(FindStyle(nStyle)->m_pszToken, game, m_pGame->GetHistory(), turn))
         OnSeatTurn(turn);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/format.h"
 #include "search/styles.h"
 
 namespace {
@@ -29,18 +30,25 @@ CSeatWorker::~CSeatWorker()
     Cancel();
 }
 
-CSeat& CSeatWorker::SeatFor(int nStyle)
+CSeat* CSeatWorker::SeatFor(const std::string& token)
 {
-    std::unique_ptr<CSeat>& pSeat = m_seats[nStyle];
+    std::unique_ptr<CSeat>& pSeat = m_seats[token];
     if (!pSeat)
-        pSeat = FindStyle(nStyle)->m_pMake({}, DesktopOptions());
-    return *pSeat;
+        pSeat = MakeSeat(token, DesktopOptions());
+    return pSeat.get();
 }
 
-bool CSeatWorker::Choose(int nStyle, const CState& state, const CHistory& history, CMove& move)
+bool CSeatWorker::Choose(const std::string& token, const CState& state, const CHistory& history,
+                         CMove& move)
 {
     Cancel();
-    CSeat& seat = SeatFor(nStyle);
+    CSeat* pSeat = SeatFor(token);
+    if (!pSeat) {
+        const std::string reason = FormatText("There is no style called \"%s\".", token.c_str());
+        emit ChoiceFailed(QString::fromStdString(reason));
+        return false;
+    }
+    CSeat& seat = *pSeat;
     if (!seat.Searches()) {
         const CResult result = seat.Choose(state, history, move, nullptr);
         if (!result)

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/history.h"
@@ -12,8 +13,9 @@
 #include "engine/state.h"
 #include "search/seat.h"
 
-// Plays the computer's seats in the desktop program: one seat object per style, made when the
-// style first plays and kept, so that a style that learns goes on learning from game to game.
+// Plays the computer's seats in the desktop program: one seat object per style token (see
+// search/styles.h), made when the style first plays and kept, so that a style that learns goes on
+// learning from game to game.
 // A style that chooses at once does so on the caller's thread; one that searches thinks on a
 // thread of its own, so that the window goes on repainting, resizing and opening menus
 // meanwhile, and its turn comes back as a signal on the thread that owns the worker. A search
@@ -31,12 +33,12 @@ public:
     // Cancels a running search and waits for its thread.
     ~CSeatWorker() override;
 
-    // Chooses the turn of the position's player to move in the given style (a setting's style
-    // number), cancelling any search still running; the turns that led there tell a style that
+    // Chooses the turn of the position's player to move in the style the token names,
+    // cancelling any search still running; the turns that led there tell a style that
     // learns how the other players play. A style that chooses at once sets move and returns
     // true; one that searches starts thinking and returns false, and its turn comes back later
     // as TurnChosen. A failure to choose comes back as ChoiceFailed, either way.
-    bool Choose(int nStyle, const CState& state, const CHistory& history, CMove& move);
+    bool Choose(const std::string& token, const CState& state, const CHistory& history, CMove& move);
     // Stops a running search at once and drops its turn; false when none was running.
     bool Cancel();
     bool IsThinking() const { return m_bThinking; }
@@ -48,11 +50,12 @@ signals:
     void ChoiceFailed(const QString& strReason);
 
 private:
-    CSeat& SeatFor(int nStyle);
+    // The seat of the style the token names; null when there is no such style.
+    CSeat* SeatFor(const std::string& token);
     // Hands the outcome of the search numbered nSearch back to the owner's thread.
     void Report(int nSearch, const CMove& turn, const CResult& result);
 
-    std::map<int, std::unique_ptr<CSeat>> m_seats;
+    std::map<std::string, std::unique_ptr<CSeat>> m_seats;
     std::thread m_thread;
     std::atomic<bool> m_bStop = false;
     // Counts the searches started, so that the turn of a cancelled one is recognised and dropped.

@@ -10,3 +10,4 @@ int MovesCommand(std::span<const std::string> args);
 int SlidesCommand(std::span<const std::string> args);
 int MatchCommand(std::span<const std::string> args);
 int AnalyseCommand(std::span<const std::string> args);
+int EngineCommand(std::span<const std::string> args);

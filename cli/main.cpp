@@ -1,5 +1,7 @@
 // kelda-cli: plays and analyses Kelda games with the computer players, for people who study them.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,21 @@ struct CCommand
 };
 constexpr CCommand COMMANDS[] = {
     {"selfplay", SelfPlayCommand}, {"match", MatchCommand}, {"moves", MovesCommand},
-    {"slides", SlidesCommand}, {"analyse", AnalyseCommand}};
+    {"slides", SlidesCommand}, {"analyse", AnalyseCommand}, {"engine", EngineCommand}};
 
-}  // namespace
+// Output that did not reach its file (a full disk, say) fails the run, which said nothing else
+// of it; a run that failed already keeps its own exit code.
+int CheckOutput(int nCode)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return nCode;
+    const char* pszWhy = errno != 0 ? std::strerror(errno) : "a write failed";
+    std::fprintf(stderr, "kelda-cli: The output could not be written in full: %s.\n", pszWhy);
+    return nCode == EXIT_OK ? EXIT_FAILED : nCode;
+}
 
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
@@ -45,4 +57,11 @@ int main(int argc, char** argv)
         return entry.m_pRun(rest);
     }
     return UsageError("", "Unknown command \"" + command + "\".");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return CheckOutput(Run(argc, argv));
 }

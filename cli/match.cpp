@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/format.h"
 #include "engine/game.h"
 #include "engine/settings.h"
 #include "options.h"
@@ -44,9 +45,10 @@ std::uint64_t GameSeed(const CMatchOptions& options, int nGame)
 }
 
 // Plays game i from its own seed, whatever process runs it, and writes its record: a line
-// "game I WINNER TURNS", then one line "turn PLAYER MS" per computer turn. A seat that fails
-// ends the worker with its reason.
-CResult PlayMatchGame(const CMatchOptions& options, int nGame, CGame& game, std::FILE* pOut)
+// "game I WINNER TURNS", then one line "turn PLAYER MS" per computer turn. A seat that fails (an
+// outside engine) forfeits: the game ends there without a winner, and the record ends with
+// "forfeit PLAYER REASON". The seats of outside engines are kept from game to game.
+void PlayMatchGame(const CMatchOptions& options, int nGame, CGame& game, CKeptSeats& kept, std::FILE* pOut)
 {
     std::string strStyle[4];
     SeatStyles(options, nGame, strStyle);
@@ -55,21 +57,20 @@ CResult PlayMatchGame(const CMatchOptions& options, int nGame, CGame& game, std:
     const std::uint64_t nSeed = GameSeed(options, nGame);
     game.NewGame();
     std::srand(static_cast<unsigned>(nSeed));
-    CGameSeats seats(strStyle, {options.m_Budget, nSeed});
-    std::string turns;
+    CGameSeats seats(strStyle, SeatOptions(options, nSeed), &kept);
+    std::string turns, forfeit;
     int nWinner = PLAYER_NONE;
-    while (nWinner == PLAYER_NONE && game.GetNumMoves() < MAX_GAME_TURNS) {
+    while (nWinner == PLAYER_NONE && game.GetNumMoves() < MAX_GAME_TURNS && forfeit.empty()) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         double dMs = 0.0;
         if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result)
-            return result;
-        char szLine[64];
-        std::snprintf(szLine, sizeof szLine, "turn %d %.6f\n", nPlayer, dMs);
-        turns += szLine;
+            forfeit = FormatText("forfeit %d %s\n", nPlayer, result.GetError().c_str());
+        else
+            turns += FormatText("turn %d %.6f\n", nPlayer, dMs);
     }
-    std::fprintf(pOut, "game %d %d %d\n%s", nGame, nWinner, game.GetNumMoves(), turns.c_str());
-    return {};
+    std::fprintf(pOut, "game %d %d %d\n%s%s", nGame, nWinner, game.GetNumMoves(), turns.c_str(),
+                 forfeit.c_str());
 }
 
 // Counters shared by the worker processes: the next game to play and the games finished.
@@ -83,9 +84,9 @@ struct CShared
 int RunWorker(const CMatchOptions& options, int nTotal, CShared& shared, std::FILE* pOut)
 {
     CGame game;
+    CKeptSeats kept;
     for (int i; (i = shared.m_nNext.fetch_add(1)) < nTotal;) {
-        if (CResult result = PlayMatchGame(options, i, game, pOut); !result)
-            return ReportFailure(result);
+        PlayMatchGame(options, i, game, kept, pOut);
         shared.m_nDone.fetch_add(1);
     }
     std::fflush(pOut);
@@ -97,6 +98,7 @@ struct CStyleResult
 {
     long long m_nGames = 0;
     long long m_nWins = 0;
+    long long m_nForfeits = 0;
     long long m_nSeatWins[4] = {0, 0, 0, 0};
     std::vector<double> m_MoveMs;
 };
@@ -113,11 +115,20 @@ struct CStyleOrder
     }
 };
 
+// A game lost by a forfeit, and why.
+struct CForfeit
+{
+    int m_nGame;
+    int m_nPlayer;
+    std::string m_strReason;
+};
+
 struct CMatchResult
 {
     int m_nGames = 0;
     long long m_nTurns = 0;
     std::map<std::string, CStyleResult, CStyleOrder> m_Styles;
+    std::vector<CForfeit> m_Forfeits;
 };
 
 // Reads the records of all games back; false when one is missing or garbled.
@@ -126,9 +137,10 @@ bool ReadRecords(const CMatchOptions& options, std::FILE* pIn, CMatchResult& res
     std::rewind(pIn);
     char szWord[16];
     std::string strStyle[4];
+    int nGame = 0;
     while (std::fscanf(pIn, "%15s", szWord) == 1) {
         if (std::string(szWord) == "game") {
-            int nGame = 0, nWinner = 0, nTurns = 0;
+            int nWinner = 0, nTurns = 0;
             if (std::fscanf(pIn, "%d %d %d", &nGame, &nWinner, &nTurns) != 3 || nWinner < 0 || nWinner > 3)
                 return false;
             SeatStyles(options, nGame, strStyle);
@@ -141,6 +153,17 @@ bool ReadRecords(const CMatchOptions& options, std::FILE* pIn, CMatchResult& res
                 ++winner.m_nWins;
                 ++winner.m_nSeatWins[nWinner];
             }
+        } else if (std::string(szWord) == "forfeit") {
+            int nPlayer = 0;
+            char szReason[1024] = "";
+            if (std::fscanf(pIn, "%d", &nPlayer) != 1 || nPlayer < 1 || nPlayer > 3 ||
+                !std::fgets(szReason, sizeof szReason, pIn))
+                return false;
+            ++result.m_Styles[strStyle[nPlayer]].m_nForfeits;
+            std::string reason = szReason;
+            reason.erase(0, reason.find_first_not_of(' '));
+            reason.erase(reason.find_last_not_of('\n') + 1);
+            result.m_Forfeits.push_back({nGame, nPlayer, reason});
         } else {
             int nPlayer = 0;
             double dMs = 0.0;
@@ -162,21 +185,59 @@ double Percentile(std::vector<double>& times, double dShare)
     return times[std::min(i, times.size() - 1)];
 }
 
+// True when an outside engine took part; only then do the forfeits get a column of the table.
+bool HasOutsideEngine(const CMatchResult& result)
+{
+    for (const auto& entry : result.m_Styles)
+        if (RunsOutsideProgram(*FindStyle(entry.first)))
+            return true;
+    return false;
+}
+
 void PrintText(CMatchResult& result)
 {
-    std::printf("%-7s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s\n", "style", "games", "wins", "rate",
-                "95% interval", "red", "green", "blue", "median ms", "p99 ms", "max ms");
+    const bool bForfeits = HasOutsideEngine(result);
+    std::printf("%-7s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s%s\n", "style", "games", "wins", "rate",
+                "95% interval", "red", "green", "blue", "median ms", "p99 ms", "max ms",
+                bForfeits ? " forfeits" : "");
     for (auto& [token, style] : result.m_Styles) {
         const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);
         const double dRate = style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
-        std::printf("%-7s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f\n",
+        std::printf("%-7s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f",
                     token.c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
                     100.0 * interval.m_dLow, 100.0 * interval.m_dHigh, style.m_nSeatWins[1],
                     style.m_nSeatWins[2], style.m_nSeatWins[3], Percentile(style.m_MoveMs, 0.5),
                     Percentile(style.m_MoveMs, 0.99), Percentile(style.m_MoveMs, 1.0));
+        std::printf(bForfeits ? " %8lld\n" : "\n", style.m_nForfeits);
     }
     std::printf("games: %d turns: %lld average length: %.2f turns\n", result.m_nGames, result.m_nTurns,
                 result.m_nGames > 0 ? static_cast<double>(result.m_nTurns) / result.m_nGames : 0.0);
+}
+
+// The text as a JSON string: an outside engine's token may hold quotes and backslashes.
+std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            json += '\\';
+        json += c;
+    }
+    return json + "\"";
+}
+
+// The forfeits on the error stream, game by game: they are no part of the results.
+void PrintForfeits(CMatchResult& result, const CMatchOptions& options)
+{
+    std::sort(result.m_Forfeits.begin(), result.m_Forfeits.end(),
+              [](const CForfeit& a, const CForfeit& b) { return a.m_nGame < b.m_nGame; });
+    for (const CForfeit& forfeit : result.m_Forfeits) {
+        std::string strStyle[4];
+        SeatStyles(options, forfeit.m_nGame, strStyle);
+        std::fprintf(stderr, "kelda-cli: game %d: %s (%s) forfeits: %s\n", forfeit.m_nGame + 1,
+                     g_pszNames[forfeit.m_nPlayer], strStyle[forfeit.m_nPlayer].c_str(),
+                     forfeit.m_strReason.c_str());
+    }
 }
 
 void PrintJson(CMatchResult& result)
@@ -186,10 +247,10 @@ void PrintJson(CMatchResult& result)
     for (auto& [token, style] : result.m_Styles) {
         const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);
         const double dRate = style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
-        std::printf("%s\"%s\": {\"games\": %lld, \"wins\": %lld, \"rate\": %.6f, \"low\": %.6f, "
-                    "\"high\": %.6f, \"seats\": {",
-                    pszSeparator, token.c_str(), style.m_nGames, style.m_nWins, dRate,
-                    interval.m_dLow, interval.m_dHigh);
+        std::printf("%s%s: {\"games\": %lld, \"wins\": %lld, \"forfeits\": %lld, \"rate\": %.6f, "
+                    "\"low\": %.6f, \"high\": %.6f, \"seats\": {",
+                    pszSeparator, JsonString(token).c_str(), style.m_nGames, style.m_nWins,
+                    style.m_nForfeits, dRate, interval.m_dLow, interval.m_dHigh);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
             std::printf("%s\"%s\": %lld", p == PLAYER_RED ? "" : ", ", SEAT_KEYS[p], style.m_nSeatWins[p]);
         std::printf("}, \"move_ms\": {\"median\": %.3f, \"p99\": %.3f, \"max\": %.3f}}",
@@ -269,6 +330,7 @@ int RunMatch(const CMatchOptions& options)
         std::fprintf(stderr, "kelda-cli: A worker process failed; no results.\n");
         return EXIT_FAILED;
     }
+    PrintForfeits(result, options);
     if (options.m_bJson)
         PrintJson(result);
     else

@@ -1,6 +1,5 @@
 #include "options.h"
 
-#include <charconv>
 #include <limits>
 
 #include "engine/coord.h"
@@ -9,18 +8,6 @@
 #include "search/styles.h"
 
 namespace {
-
-template <typename T>
-bool ParseNumber(const std::string& text, T nMin, T nMax, T& nValue)
-{
-    T n{};
-    const char* pEnd = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), pEnd, n);
-    if (ec != std::errc() || ptr != pEnd || n < nMin || n > nMax)
-        return false;
-    nValue = n;
-    return true;
-}
 
 // A computer style is given on the command line by its token in the table of styles.
 bool ParseStyle(const std::string& text, std::string& token)
@@ -32,8 +19,6 @@ bool ParseStyle(const std::string& text, std::string& token)
 }
 
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
-// More threads than this gain nothing on any machine this runs on.
-constexpr int MAX_THREADS = 1024;
 
 // An option that takes a value, for one kind of options; the setter says whether the value was good.
 template <typename T>
@@ -67,6 +52,13 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
      }},
     {"--threads", [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
+     }},
+    {"--engine-timeout", [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, MAX_COUNT, options.m_nEngineTimeoutMs);
+     }},
+    {"--engine-log", [](const std::string& value, CPlayOptions& options) {
+         options.m_strEngineLog = value;
+         return !value.empty();
      }},
 };
 
@@ -178,6 +170,16 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
 }
 
 }  // namespace
+
+CSeatOptions SeatOptions(const CPlayOptions& options, std::uint64_t nSeed)
+{
+    CSeatOptions seat;
+    seat.m_Budget = options.m_Budget;
+    seat.m_nSeed = nSeed;
+    seat.m_nEngineTimeoutMs = options.m_nEngineTimeoutMs;
+    seat.m_strEngineLog = options.m_strEngineLog;
+    return seat;
+}
 
 bool WantsHelp(std::span<const std::string> args)
 {

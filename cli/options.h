@@ -1,15 +1,22 @@
 #pragma once
 
+#include <charconv>
 #include <span>
 #include <string>
 
 #include "engine/result.h"
 #include "search/expert.h"
+#include "search/outsideengine.h"
+#include "search/styles.h"
+
+// More threads than this gain nothing on any machine this runs on.
+constexpr int MAX_THREADS = 1024;
 
 // Exit codes of kelda-cli.
 enum { EXIT_OK = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 
-// What the commands that play games share: the seats' styles, the seed and the Expert's budget.
+// What the commands that play games share: the seats' styles, the seed, the Expert's budget and
+// what outside engines are allowed.
 struct CPlayOptions
 {
     bool m_bSeed = false;
@@ -17,7 +24,12 @@ struct CPlayOptions
     // Style token per player number (see search/styles.h); [0] is unused.
     std::string m_strStyle[4];
     CSearchBudget m_Budget;
+    int m_nEngineTimeoutMs = COutsideEngine::DEFAULT_TIMEOUT_MS;
+    std::string m_strEngineLog;
 };
+
+// What the seats of the styles are made with, their generator seeded with nSeed.
+CSeatOptions SeatOptions(const CPlayOptions& options, std::uint64_t nSeed);
 
 // What `kelda-cli selfplay` was asked to do.
 struct CSelfPlayOptions : CPlayOptions
@@ -59,6 +71,19 @@ struct CAnalyseOptions : CPlayOptions
     int m_nJobs = 0;
     bool m_bJson = false;
 };
+
+// Reads a whole decimal number between nMin and nMax; false, leaving nValue alone, for anything else.
+template <typename T>
+bool ParseNumber(std::string_view text, T nMin, T nMax, T& nValue)
+{
+    T n{};
+    const char* pEnd = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), pEnd, n);
+    if (ec != std::errc() || ptr != pEnd || n < nMin || n > nMax)
+        return false;
+    nValue = n;
+    return true;
+}
 
 // True when the arguments ask for help ("--help" or "-h" anywhere).
 bool WantsHelp(std::span<const std::string> args);

@@ -2,9 +2,16 @@
 
 #include <chrono>
 
-CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& options)
+CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& options, CKeptSeats* pKept)
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        if (pKept && RunsOutsideProgram(*FindStyle(strStyle[p]))) {
+            std::unique_ptr<CSeat>& pSeat = (*pKept)[strStyle[p]];
+            if (!pSeat)
+                pSeat = MakeSeat(strStyle[p], options);
+            m_pSeat[p] = pSeat.get();
+            continue;
+        }
         auto it = m_seats.begin();
         while (it != m_seats.end() && it->first != strStyle[p])
             ++it;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,17 +9,22 @@
 #include "engine/result.h"
 #include "search/styles.h"
 
+// Seats kept from game to game by style token: outside engines, so that each program is started
+// once and not for every game.
+using CKeptSeats = std::map<std::string, std::unique_ptr<CSeat>>;
+
 // The computer seats of kelda-cli's games, made from the table of styles. Players given the same
 // style share one seat, so that two Expert seats draw on one generator.
 class CGameSeats
 {
 public:
-    // The style token of each player ([0] is unused), each one that FindStyle knows.
-    CGameSeats(const std::string strStyle[4], const CSeatOptions& options);
+    // The style token of each player ([0] is unused), each one that FindStyle knows. The seats
+    // of outside engines come from pKept, and are made there when it has none yet.
+    CGameSeats(const std::string strStyle[4], const CSeatOptions& options, CKeptSeats* pKept = nullptr);
 
     // Chooses and plays the turn of the player to move in its seat's style. nWinner receives the
-    // winner, 0 while the game goes on, and dMs the time the choice took. A seat that fails
-    // leaves the game as it was.
+    // winner, 0 while the game goes on, and dMs the time the choice took. A seat that fails (an
+    // outside engine that forfeits) leaves the game as it was.
     CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs);
 
 private:

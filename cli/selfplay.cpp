@@ -30,26 +30,30 @@ void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
                 move.GetCaptures(), drop.c_str());
 }
 
-// Plays computer turns until there is a winner (or the turn limit is reached); nWinner receives
-// the winner.
-CResult PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, int& nWinner)
+// Plays computer turns until there is a winner (or the turn limit is reached); returns the winner.
+// A seat that fails (an outside engine) forfeits: the game ends there without a winner, and
+// bForfeit is set.
+int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bool& bForfeit)
 {
     auto underLimit = [&]() {
         return options.m_nTurns == 0 || game.GetNumMoves() < options.m_nTurns;
     };
-    nWinner = game.GetState().GetWinner();
-    while (nWinner == PLAYER_NONE && underLimit()) {
+    int nWinner = game.GetState().GetWinner();
+    bForfeit = false;
+    while (nWinner == PLAYER_NONE && underLimit() && !bForfeit) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         double dMs = 0.0;
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result)
-            return result;
-        if (!options.m_bQuiet)
+        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result) {
+            std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer], result.GetError().c_str());
+            bForfeit = true;
+        } else if (!options.m_bQuiet) {
             PrintTurn(game, nPlayer, move);
+        }
     }
     std::printf("winner: %s turns: %d\n", nWinner == PLAYER_NONE ? "none" : g_pszNames[nWinner],
                 game.GetNumMoves());
-    return {};
+    return nWinner;
 }
 
 
@@ -64,18 +68,18 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     CGame& game = *doc.GetGame();
     const std::uint64_t nSeed =
         options.m_bSeed ? options.m_nSeed : static_cast<unsigned>(std::time(nullptr));
-    CGameSeats seats(options.m_strStyle, {options.m_Budget, nSeed});
+    CGameSeats seats(options.m_strStyle, SeatOptions(options, nSeed));
 
     int nWins[4] = {0, 0, 0, 0};
+    int nForfeits = 0;
     long long nTurns = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < options.m_nGames; ++i) {
         if (i > 0)
             game.NewGame();
-        int nWinner = PLAYER_NONE;
-        if (CResult result = PlayGame(game, seats, options, nWinner); !result)
-            return ReportFailure(result);
-        ++nWins[nWinner];
+        bool bForfeit = false;
+        ++nWins[PlayGame(game, seats, options, bForfeit)];
+        nForfeits += bForfeit ? 1 : 0;
         nTurns += game.GetNumMoves();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -83,6 +87,8 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     if (options.m_bSummary) {
         std::printf("wins: Red %d Green %d Blue %d\n", nWins[PLAYER_RED], nWins[PLAYER_GREEN],
                     nWins[PLAYER_BLUE]);
+        if (nForfeits > 0)
+            std::printf("forfeits: %d\n", nForfeits);
         const double dSeconds = elapsed.count();
         std::printf("games: %d turns: %lld seconds: %.3f games/s: %.1f\n", options.m_nGames, nTurns,
                     dSeconds, dSeconds > 0 ? options.m_nGames / dSeconds : 0.0);
@@ -90,6 +96,8 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     if (!options.m_strSave.empty()) {
         if (CResult result = doc.OnSaveDocument(options.m_strSave); !result)
             return ReportFailure(result);
+        if (!doc.GetSaveWarning().empty())
+            std::fprintf(stderr, "kelda-cli: %s\n", doc.GetSaveWarning().c_str());
     }
     return EXIT_OK;
 }

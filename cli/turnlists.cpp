@@ -42,7 +42,7 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
     if (options.m_bSeed)
         std::srand(options.m_nSeed);
     const std::unique_ptr<CSeat> pSeat =
-        MakeSeat(options.m_strChoose, {options.m_Budget, options.m_nSeed});
+        MakeSeat(options.m_strChoose, SeatOptions(options, options.m_nSeed));
     CMove move;
     if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
         return result;

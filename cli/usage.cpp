@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "enginesession.h"
 #include "options.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr const char* PROGRAM_USAGE =
     "  moves      list every complete turn of a saved position with its scores\n"
     "  slides     list the legal slides of a saved position\n"
     "  analyse    judge every turn of a saved game with the Expert\n"
+    "  engine     speak the engine protocol on standard input and output\n"
     "\n"
     "kelda-cli COMMAND --help describes a command; kelda-cli --version prints the version.\n";
 
@@ -27,7 +29,8 @@ constexpr const char* SELFPLAY_USAGE =
     "is \"winner: NAME turns: T\".\n"
     "\n"
     "  --seed N     reseed the random generator with N after the game is created\n"
-    "  --red S      style of Red: random, stupid, smart or expert (default smart)\n"
+    "  --red S      style of Red: random, stupid, smart, expert or engine:COMMAND\n"
+    "               (default smart)\n"
     "  --green S    style of Green (default stupid)\n"
     "  --blue S     style of Blue (default smart)\n"
     "  --games G    play G games one after another and print a summary\n"
@@ -45,6 +48,16 @@ constexpr const char* BUDGET_USAGE =
     "  --threads N   search on N threads (default 1); one thread and a playout count\n"
     "                give the same turns for the same seed\n";
 
+// The options for outside engines, shared by the commands that play whole games.
+constexpr const char* OUTSIDE_ENGINE_USAGE =
+    "\n"
+    "Outside engines: the style engine:COMMAND, as 'engine:python3 mybot.py', runs COMMAND\n"
+    "(split into words, without a shell) and plays the seat over the engine protocol\n"
+    "(kelda-cli engine --help). An engine that ends, answers late, refuses or answers an\n"
+    "illegal turn forfeits: the game ends there, a loss for it and a win for nobody.\n"
+    "  --engine-timeout MS  time an engine has for each answer (default 10000)\n"
+    "  --engine-log FILE    append the engines' standard error to FILE (default: dropped)\n";
+
 constexpr const char* MATCH_USAGE =
     "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]\n"
     "                       [--jobs J] [--seed S] [--json] [EXPERT BUDGET]\n"
@@ -52,7 +65,8 @@ constexpr const char* MATCH_USAGE =
     "on J worker processes. Every game is seeded from the seed and its number, so the\n"
     "results do not depend on J. Prints per style: its games (a style in two seats\n"
     "counts both), wins, win rate with its 95% Wilson interval, wins by seat, and the\n"
-    "time it took a turn (median, 99th percentile, max); then the average game length.\n"
+    "time it took a turn (median, 99th percentile, max), and with an outside engine its\n"
+    "forfeits (each also told on the error stream); then the average game length.\n"
     "A game still going after 1000 turns has no winner.\n"
     "\n"
     "  --games N    games to play (for each seating with --rotate)\n"
@@ -92,6 +106,16 @@ constexpr const char* ANALYSE_USAGE =
     "  --seed N     the seed of the analysis (default 0)\n"
     "  --json       print one JSON object instead of the table\n";
 
+constexpr const char* ENGINE_USAGE =
+    "Usage: kelda-cli engine\n"
+    "Speaks the engine protocol (version 1) on standard input and output, so that other\n"
+    "programs can play with Kelda's rules and styles. A request is \"[id] command [arguments]\"\n"
+    "on one line; the answer is \"=[id] result\" or \"?[id] message\", then an empty line.\n"
+    "Cells are written as D2, turns as D2-D7 F5 (FROM-TO DROP), or D2-D7 alone for a slide\n"
+    "that ends the game. The session ends with quit or at the end of the input.\n"
+    "\n"
+    "Commands:\n";
+
 // The help text of a command that plays, followed by the budget options.
 std::string WithBudget(const char* pszUsage)
 {
@@ -103,15 +127,17 @@ std::string WithBudget(const char* pszUsage)
 std::string GetUsage(const std::string& command)
 {
     if (command == "selfplay")
-        return WithBudget(SELFPLAY_USAGE);
+        return WithBudget(SELFPLAY_USAGE) + OUTSIDE_ENGINE_USAGE;
     if (command == "match")
-        return WithBudget(MATCH_USAGE);
+        return WithBudget(MATCH_USAGE) + OUTSIDE_ENGINE_USAGE;
     if (command == "moves")
         return WithBudget(MOVES_USAGE);
     if (command == "analyse")
         return WithBudget(ANALYSE_USAGE);
     if (command == "slides")
         return SLIDES_USAGE;
+    if (command == "engine")
+        return ENGINE_USAGE + CEngineSession::DescribeCommands();
     return PROGRAM_USAGE;
 }
 

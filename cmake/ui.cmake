@@ -4,26 +4,15 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-# A layer's library, built from its folder. Its users reach its headers as "FOLDER/name.h"
-# through a folder of the build tree that holds only this layer, so a file can include from its
-# own layer and from those it links, and an include from a layer above it does not compile.
-function(kelda_ui_layer target folder)
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    list(FILTER sources EXCLUDE REGEX ".*/shell/main\\.cpp$")
-    add_library(${target} STATIC ${sources} ${ARGN})
-    set(staging ${CMAKE_BINARY_DIR}/layers/${folder})
-    file(MAKE_DIRECTORY ${staging})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${staging}/${folder} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${staging})
-endfunction()
+# Each layer is a library of its own folder (kelda_layer, in the top CMakeLists.txt). The two panes
+# stand side by side on the core layers and report up by signals, which the shell connects.
+kelda_layer(kelda_boardview boardview)
+target_link_libraries(kelda_boardview PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
 
-kelda_ui_layer(kelda_boardview boardview)
-target_link_libraries(kelda_boardview PUBLIC kelda_core Qt6::Widgets)
+kelda_layer(kelda_movelist movelist)
+target_link_libraries(kelda_movelist PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
 
-kelda_ui_layer(kelda_movelist movelist)
-target_link_libraries(kelda_movelist PUBLIC kelda_core Qt6::Widgets)
-
-kelda_ui_layer(kelda_shell shell resources/kelda.qrc)
+kelda_layer(kelda_shell shell resources/kelda.qrc)
 target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist Qt6::PrintSupport Qt6::Svg)
 target_compile_definitions(kelda_shell PUBLIC KELDA_VERSION="${PROJECT_VERSION}")
 

@@ -1,6 +1,8 @@
 // The rules: which slides are legal (the most captures wins), their expansion into complete
 // turns with every bunny drop, and playing a turn on a position.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "geometry.h"
 #include "state.h"
@@ -14,6 +16,22 @@ int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
 {
     return CountNeighboursOf(BoardGeometry().m_nCellAt[y][x], nPlayer, bForeign);
 }
+
+namespace {
+
+constexpr std::uint64_t Bit(int nCell)
+{
+    return std::uint64_t{1} << nCell;
+}
+
+// A piece and the cells it can slide to in each direction.
+struct CRuns
+{
+    int m_nFrom;
+    std::uint64_t m_nCells[6];
+};
+
+}  // namespace
 
 bool CState::CanReachCell(int nCell, int nPlayer) const
 {
@@ -32,77 +50,99 @@ bool CState::CanReachCell(int nCell, int nPlayer) const
 
 int CState::CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const
 {
-    const CBoardGeometry& board = BoardGeometry();
-    int n = 0;
-    for (int d = 0; d < 6; ++d) {
-        const int nNeighbour = board.GetNeighbour(nCell, d);
-        if (nNeighbour == CBoardGeometry::NO_CELL)
-            continue;
-        const int v = GetContent(nNeighbour);
-        if (v != 0 && (v != nPlayer) == bForeign)
-            ++n;
-    }
-    return n;
+    const std::uint64_t nCounted =
+        bForeign ? ~(m_nCells[PLAYER_NONE] | m_nCells[nPlayer]) : m_nCells[nPlayer];
+    return CountCellsNear(nCell, nCounted);
+}
+
+int CState::CountCellsNear(int nCell, std::uint64_t nCells)
+{
+    return CountCells(BoardGeometry().m_nNearCells[nCell] & nCells);
 }
 
 int CState::GenerateMoves(int nPlayer, bool bDrops)
 {
     m_Moves.clear();
     const CBoardGeometry& board = BoardGeometry();
-    CaptureGrid grid = {};
-    int nMax = 0;
-    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
-        if (GetContent(c) == 0 && board.m_nTile[c] != nPlayer && CanReachCell(c, nPlayer)) {
-            grid[c] = CountNeighboursOf(c, nPlayer, true);
-            nMax = std::max(nMax, grid[c]);
+    const std::uint64_t nPieces = ~m_nCells[PLAYER_NONE];
+    // The cells each of the player's pieces can slide to, in order of the pieces.
+    CRuns runs[CBoardGeometry::CELLS];
+    int nRuns = 0;
+    std::uint64_t nReached = 0;
+    for (std::uint64_t nOwn = m_nCells[nPlayer]; nOwn != 0; nOwn &= nOwn - 1, ++nRuns) {
+        runs[nRuns].m_nFrom = std::countr_zero(nOwn);
+        for (int d = 0; d < 6; ++d) {
+            runs[nRuns].m_nCells[d] = board.GetRun(runs[nRuns].m_nFrom, d, nPieces);
+            nReached |= runs[nRuns].m_nCells[d];
         }
-    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
-        if (GetContent(c) == nPlayer)
-            AddSlides(c, nPlayer, grid, nMax);
-    if (bDrops)
-        AddDrops();
+    }
+    // Of those, the foreign cells where a landing captures the most.
+    const std::uint64_t nForeign = nPieces & ~m_nCells[nPlayer];
+    int nMax = 0;
+    std::uint64_t nBest = 0;
+    for (std::uint64_t n = nReached & ~board.m_nTileCells[nPlayer]; n != 0; n &= n - 1) {
+        const int c = std::countr_zero(n);
+        const int nCaptures = CountCellsNear(c, nForeign);
+        if (nCaptures > nMax) {
+            nMax = nCaptures;
+            nBest = 0;
+        }
+        if (nCaptures == nMax)
+            nBest |= Bit(c);
+    }
+    // Slides by start cell, then direction, then distance; with drops, each slide's turns by
+    // drop cell in row-major order.
+    if (bDrops) {
+        int nSlides = 0;
+        for (int i = 0; i < nRuns; ++i)
+            for (std::uint64_t nCells : runs[i].m_nCells)
+                if ((nCells & nBest) != 0)
+                    nSlides += CountCells(nCells & nBest);
+        const int nDrops = CountCells(m_nCells[PLAYER_NONE]) + nMax;
+        m_Moves.reserve(static_cast<std::size_t>(nSlides) * static_cast<std::size_t>(nDrops));
+    }
+    for (int i = 0; i < nRuns; ++i)
+        for (int d = 0; d < 6; ++d) {
+            std::uint64_t nTargets = runs[i].m_nCells[d] & nBest;
+            for (const int* pRay = board.m_nRay[runs[i].m_nFrom][d]; nTargets != 0; ++pRay) {
+                if ((nTargets & Bit(*pRay)) == 0)
+                    continue;
+                nTargets &= ~Bit(*pRay);
+                // (A slide is put together where it is kept: copying a record just written
+                // field by field would wait for the writes.)
+                CMove slide;
+                CMove& move = bDrops ? slide : m_Moves.emplace_back();
+                move.SetPlayer(nPlayer);
+                move.SetFrom(board.m_Coord[runs[i].m_nFrom]);
+                move.SetTo(board.m_Coord[*pRay]);
+                move.SetCaptures(nMax);
+                move.SetCandidate(board.m_nTile[*pRay]);
+                if (bDrops)
+                    AddDrops(slide);
+            }
+        }
     return static_cast<int>(m_Moves.size());
 }
 
-void CState::AddSlides(int nCell, int nPlayer, const CaptureGrid& grid, int nMax)
+void CState::AddDrops(CMove move)
 {
+    // The slide empties its start cell and the captured ones and fills its landing cell.
     const CBoardGeometry& board = BoardGeometry();
-    for (int d = 0; d < 6; ++d)
-        for (int k = 0; k < board.m_nRayLength[nCell][d]; ++k) {
-            // A piece passes over empty cells of any colour and lands on a foreign one.
-            const int t = board.m_nRay[nCell][d][k];
-            if (GetContent(t) != 0)
-                break;
-            if (board.m_nTile[t] != nPlayer && grid[t] == nMax) {
-                CMove move;
-                move.SetPlayer(nPlayer);
-                move.SetFrom(board.m_Coord[nCell]);
-                move.SetTo(board.m_Coord[t]);
-                move.SetCaptures(nMax);
-                move.SetCandidate(board.m_nTile[t]);
-                m_Moves.push_back(move);
-            }
-        }
-}
-
-void CState::AddDrops()
-{
-    // Each slide is played once; every cell empty after it is one drop, in row-major order.
-    const std::vector<CMove> slides(m_Moves);
-    m_Moves.clear();
-    // A slide empties its start cell and at most six captured ones and fills its landing cell.
-    const int nDrops = std::clamp(m_nCount[0] + 7, 1, CBoardGeometry::CELLS);
-    m_Moves.reserve(slides.size() * static_cast<std::size_t>(nDrops));
-    for (CMove move : slides) {
-        CState after(*this);
-        after.Apply(move, true, false);
-        move.SetBunny(OtherPlayer(move.GetPlayer(), move.GetCandidate()));
-        for (int c = 0; c < CBoardGeometry::CELLS; ++c)
-            if (after.GetContent(c) == 0) {
-                move.SetDrop(BoardGeometry().m_Coord[c]);
-                m_Moves.push_back(move);
-            }
-    }
+    const int nPlayer = move.GetPlayer();
+    const int nTo = board.GetCell(move.GetTo());
+    const std::uint64_t nCaptured =
+        board.m_nNearCells[nTo] & ~(m_nCells[PLAYER_NONE] | m_nCells[nPlayer]);
+    // The slide wins when it takes an opponent's last piece; the mover always keeps some.
+    bool bWins = false;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        bWins = bWins || (m_nCells[p] & ~nCaptured) == 0;
+    move.SetWinner(bWins);
+    move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
+    const CMove turn = move;
+    std::uint64_t nAfter =
+        (m_nCells[PLAYER_NONE] | Bit(board.GetCell(move.GetFrom())) | nCaptured) & ~Bit(nTo);
+    for (; nAfter != 0; nAfter &= nAfter - 1)
+        m_Moves.emplace_back(turn).SetDrop(board.m_Coord[std::countr_zero(nAfter)]);
 }
 
 bool CState::IsLegalMove(const CMove& move) const
@@ -120,11 +160,9 @@ void CState::Apply(CMove& move, bool bMove, bool bDrop)
 {
     if (bMove) {
         const CBoardGeometry& board = BoardGeometry();
-        const CCoord& from = move.GetFrom();
-        const CCoord& to = move.GetTo();
-        m_nCell[from.y][from.x] = 0;
-        m_nCell[to.y][to.x] = move.GetPlayer();
-        const int nTo = board.GetCell(to);
+        const int nTo = board.GetCell(move.GetTo());
+        SetContent(board.GetCell(move.GetFrom()), 0);
+        SetContent(nTo, move.GetPlayer());
         int nCaptures = 0;
         for (int d = 0; d < 6; ++d) {
             const int n = board.GetNeighbour(nTo, d);
@@ -143,8 +181,7 @@ void CState::Apply(CMove& move, bool bMove, bool bDrop)
         }
     }
     if (bDrop) {
-        const CCoord& drop = move.GetDrop();
-        m_nCell[drop.y][drop.x] = move.GetBunny();
+        SetContent(BoardGeometry().GetCell(move.GetDrop()), move.GetBunny());
         Recount();
     }
     m_nPlayer = move.GetCandidate();

@@ -1,60 +1,142 @@
 #include "reachmap.h"
 
-#include <algorithm>
+#include <bit>
 
 #include "state.h"
 
-CReachMap::CTally::CTally(int nNext, int nPlayer)
-    : m_nNext(nNext), m_nPlayer(nPlayer), m_nThreats{}, m_nLandings{}, m_nMine{}
+namespace {
+
+// The highest level counted in a word of per-level byte counts (0 also when none is counted).
+int TopLevel(std::uint64_t nLevels)
 {
+    return nLevels == 0 ? 0 : (63 - std::countl_zero(nLevels)) / 8;
 }
 
-void CReachMap::CTally::Count(unsigned nLanders, const std::int8_t nNear[4], int nTile, int nSign)
+int CountAt(std::uint64_t nLevels, int nLevel)
 {
+    return static_cast<int>(nLevels >> (8 * nLevel) & 0xFF);
+}
+
+}  // namespace
+
+void CReachMap::CCounts::Add(const CCounts& other)
+{
+    for (int i = 0; i < 5; ++i)
+        m_nLevels[i] += other.m_nLevels[i];
+}
+
+void CReachMap::CCounts::Take(const CCounts& other)
+{
+    for (int i = 0; i < 5; ++i)
+        m_nLevels[i] -= other.m_nLevels[i];
+}
+
+CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer)
+    : m_pMap(&map), m_nNext(nNext), m_nPlayer(nPlayer),
+      m_nMine(nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0),
+      m_Total{}
+{
+    for (int c = 0; c < CELLS; ++c) {
+        m_Cell[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c]);
+        m_Total.Add(m_Cell[c]);
+    }
+}
+
+CReachMap::CCounts CReachMap::CTally::CountCell(int nCell, unsigned nLanders,
+                                                std::uint32_t nNear) const
+{
+    CCounts counts;
     // A landing by either opponent of p would capture p's pieces next to the cell.
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        if ((nLanders & ~(1u << p)) != 0)
-            m_nThreats[p][nNear[p]] += nSign;
-    if ((nLanders >> m_nNext & 1u) == 0)
-        return;
-    const int nCaptures =
-        nNear[PLAYER_RED] + nNear[PLAYER_GREEN] + nNear[PLAYER_BLUE] - nNear[m_nNext];
-    m_nLandings[nCaptures] += nSign;
-    if (nTile == m_nPlayer)
-        m_nMine[nCaptures] += nSign;
+    constexpr unsigned OPPONENTS[4] = {0, 0b1100, 0b1010, 0b0110};
+    int nPieces = 0;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const int n = static_cast<int>(nNear >> (8 * p) & 0xFF);
+        nPieces += n;
+        counts.m_nLevels[p] = static_cast<std::uint64_t>((nLanders & OPPONENTS[p]) != 0) << (8 * n);
+    }
+    // (Without a next player nothing lands, and the level is masked only to stay defined.)
+    const int nCaptures = nPieces - static_cast<int>(nNear >> (8 * m_nNext) & 0xFF);
+    counts.m_nLevels[0] = static_cast<std::uint64_t>(nLanders >> m_nNext & 1u)
+        << (8 * nCaptures & 63);
+    counts.m_nLevels[4] = counts.m_nLevels[0] & (0 - (m_nMine >> nCell & 1u));
+    return counts;
 }
 
-CReachMap::CSurvey CReachMap::CTally::GetSurvey() const
+CReachMap::CSurvey CReachMap::CTally::SurveyOf(const CCounts& counts) const
 {
-    CSurvey survey = {};
+    CSurvey survey;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        for (int n = MAX_NEIGHBOURS; n > 0; --n)
-            if (m_nThreats[p][n] > 0) {
-                survey.m_nExposed[p] = n;
-                break;
-            }
-    for (int n = MAX_NEIGHBOURS; n >= 0; --n)
-        if (m_nLandings[n] > 0) {
-            survey.m_nBest = n;
-            survey.m_nCount = m_nLandings[n];
-            survey.m_nMine = m_nMine[n];
-            break;
-        }
+        survey.m_nExposed[p] = TopLevel(counts.m_nLevels[p]);
+    survey.m_nExposed[0] = 0;
+    survey.m_nBest = TopLevel(counts.m_nLevels[0]);
+    survey.m_nCount = CountAt(counts.m_nLevels[0], survey.m_nBest);
+    survey.m_nMine = CountAt(counts.m_nLevels[4], survey.m_nBest);
     return survey;
 }
 
-CReachMap::CReachMap(const CState& state)
-    : m_nContent{}, m_nFirst{}, m_nLanders{}, m_nNear{}
+CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) const
 {
-    // Start from the empty board, where every neighbour is empty, then place the pieces.
+    // The cell itself no longer counts; the empty cells on its lines, up to the first piece, now
+    // see the new piece where they saw what lay beyond the cell, and its empty neighbours have one
+    // more neighbour of that content. Nothing else changes.
+    const CReachMap& map = *m_pMap;
     const CBoardGeometry& board = BoardGeometry();
+    const int nOld = map.m_nContent[nCell];
+    if (nOld == nContent)
+        return GetSurvey();
+    CCounts counts = m_Total;
+    counts.Take(m_Cell[nCell]);
+    auto recount = [&](int c, unsigned nLanders, std::uint32_t nNear) {
+        counts.Take(m_Cell[c]);
+        counts.Add(CountCell(c, nLanders, nNear));
+    };
+    const std::uint32_t nNearStep = (1u << (8 * nContent)) - (1u << (8 * nOld));
+    for (int d = 0; d < 6; ++d) {
+        const int nLength = board.m_nRayLength[nCell][d];
+        const int* pRay = board.m_nRay[nCell][d];
+        if (nLength == 0 || map.m_nContent[pRay[0]] != 0)
+            continue;
+        // What this line saw towards the cell; when that was the new content already, only the
+        // neighbour changes.
+        const int nSeen = map.m_nFirst[pRay[0]][OppositeDirection(d)];
+        if (nSeen == nContent) {
+            recount(pRay[0], map.m_nLanders[pRay[0]], map.m_nNear[pRay[0]] + nNearStep);
+            continue;
+        }
+        recount(pRay[0], map.GetLandersWith(pRay[0], nSeen, nContent),
+                map.m_nNear[pRay[0]] + nNearStep);
+        for (int k = 1; k < nLength && map.m_nContent[pRay[k]] == 0; ++k) {
+            const int c = pRay[k];
+            const unsigned nLanders = map.GetLandersWith(c, nSeen, nContent);
+            if (nLanders != map.m_nLanders[c])
+                recount(c, nLanders, map.m_nNear[c]);
+        }
+    }
+    return SurveyOf(counts);
+}
+
+CReachMap::CReachMap(const CState& state)
+    : m_nContent{}, m_nFirst{}, m_nLanders{}, m_nSeenOnce{}, m_nNear{}
+{
+    const CBoardGeometry& board = BoardGeometry();
+    for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v)
+        for (std::uint64_t n = state.GetCells(v); n != 0; n &= n - 1)
+            m_nContent[std::countr_zero(n)] = static_cast<std::int8_t>(v);
+    // Along direction d the first piece is the neighbour, or what the neighbour sees. Cells are
+    // numbered row by row: directions 2 to 4 lead to higher numbers, so those cells go first.
+    for (int d = 0; d < 6; ++d) {
+        const bool bUp = d >= 2 && d <= 4;
+        for (int i = 0; i < CELLS; ++i) {
+            const int c = bUp ? CELLS - 1 - i : i;
+            const int n = board.GetNeighbour(c, d);
+            if (n == CBoardGeometry::NO_CELL)
+                continue;
+            m_nFirst[c][d] = m_nContent[n] != 0 ? m_nContent[n] : m_nFirst[n][d];
+            m_nNear[c] += 1u << (8 * m_nContent[n]);
+        }
+    }
     for (int c = 0; c < CELLS; ++c)
-        for (int d = 0; d < 6; ++d)
-            if (board.GetNeighbour(c, d) != CBoardGeometry::NO_CELL)
-                ++m_nNear[c][0];
-    for (int c = 0; c < CELLS; ++c)
-        if (const int v = state.GetCell(board.m_Coord[c]); v != 0)
-            SetCell(c, v);
+        UpdateLanders(c);
 }
 
 void CReachMap::SetCell(int nCell, int nContent)
@@ -70,8 +152,7 @@ void CReachMap::SetCell(int nCell, int nContent)
         if (nLength == 0)
             continue;
         const int* pRay = board.m_nRay[nCell][d];
-        --m_nNear[pRay[0]][nOld];
-        ++m_nNear[pRay[0]][nContent];
+        m_nNear[pRay[0]] += (1u << (8 * nContent)) - (1u << (8 * nOld));
         // The cells on this line up to the first piece (included) look back towards this cell:
         // they now see the new piece, or, once it is gone, whatever lies beyond it.
         const int back = OppositeDirection(d);
@@ -87,63 +168,24 @@ void CReachMap::SetCell(int nCell, int nContent)
     }
 }
 
-unsigned CReachMap::GetLanders(const std::int8_t nFirst[6], int nTile)
+unsigned CReachMap::GetLandersWith(int nCell, int nBefore, int nContent) const
 {
-    unsigned nReach = 0;
-    for (int d = 0; d < 6; ++d)
-        nReach |= 1u << nFirst[d];
-    // Bit 0 stands for "no piece on this line".
-    return nReach & ~(1u << nTile) & ~1u;
+    // The content the line saw before drops out unless another line starts with it too; bit 0
+    // stands for "no piece on this line".
+    const unsigned nGone = (m_nSeenOnce[nCell] >> nBefore & 1u) << nBefore;
+    const unsigned nNew = (1u << nContent) & ~(1u << BoardGeometry().m_nTile[nCell]);
+    return ((m_nLanders[nCell] & ~nGone) | nNew) & ~1u;
 }
 
 void CReachMap::UpdateLanders(int nCell)
 {
-    m_nLanders[nCell] = static_cast<std::uint8_t>(
-        m_nContent[nCell] != 0 ? 0 : GetLanders(m_nFirst[nCell], BoardGeometry().m_nTile[nCell]));
-}
-
-CReachMap::CTally CReachMap::Tally(int nNext, int nPlayer) const
-{
-    CTally tally(nNext, nPlayer);
-    const CBoardGeometry& board = BoardGeometry();
-    for (int c = 0; c < CELLS; ++c)
-        if (m_nLanders[c] != 0)
-            tally.Count(m_nLanders[c], m_nNear[c], board.m_nTile[c], 1);
-    return tally;
-}
-
-CReachMap::CSurvey CReachMap::SurveyWithPiece(const CTally& tally, int nCell, int nContent) const
-{
-    // The cell itself no longer counts; the empty cells on its lines, up to the first piece, now
-    // see the new piece where they saw what lay beyond the cell, and its empty neighbours have one
-    // more neighbour of that content. Nothing else changes.
-    CTally changed = tally;
-    const CBoardGeometry& board = BoardGeometry();
-    changed.Count(m_nLanders[nCell], m_nNear[nCell], board.m_nTile[nCell], -1);
-    const int nOld = m_nContent[nCell];
+    unsigned nSeen = 0, nTwice = 0;
     for (int d = 0; d < 6; ++d) {
-        const int back = OppositeDirection(d);
-        for (int k = 0; k < board.m_nRayLength[nCell][d]; ++k) {
-            const int c = board.m_nRay[nCell][d][k];
-            if (m_nContent[c] != 0)
-                break;
-            const int nTile = board.m_nTile[c];
-            std::int8_t nFirst[6];
-            std::copy(m_nFirst[c], m_nFirst[c] + 6, nFirst);
-            nFirst[back] = static_cast<std::int8_t>(nContent);
-            const unsigned nLanders = GetLanders(nFirst, nTile);
-            // Beyond the neighbour only the landers can change, and often they do not.
-            if (k > 0 && nLanders == m_nLanders[c])
-                continue;
-            std::int8_t nNear[4];
-            std::copy(m_nNear[c], m_nNear[c] + 4, nNear);
-            if (k == 0) {
-                --nNear[nOld];
-                ++nNear[nContent];
-            }
-            changed.Count(m_nLanders[c], m_nNear[c], nTile, -1);
-            changed.Count(nLanders, nNear, nTile, 1);
-        }
+        const unsigned nBit = 1u << m_nFirst[nCell][d];
+        nTwice |= nSeen & nBit;
+        nSeen |= nBit;
     }
-    return changed.GetSurvey();
+    m_nSeenOnce[nCell] = static_cast<std::uint8_t>(nSeen & ~nTwice);
+    const unsigned nLanders = nSeen & ~(1u << BoardGeometry().m_nTile[nCell]) & ~1u;
+    m_nLanders[nCell] = static_cast<std::uint8_t>(m_nContent[nCell] != 0 ? 0 : nLanders);
 }

@@ -32,28 +32,46 @@ public:
         }
     };
 
-    // The empty cells of a position counted by what each adds to its survey, for one next player
-    // and one player (whose tiles count as "mine").
+    // Empty cells counted by what they add to a survey, for one next player and one player (whose
+    // tiles count as "mine"). Each count is kept per level (the pieces a landing would capture)
+    // in one byte of a word, so that the highest level present is the word's highest set bit.
+    struct CCounts
+    {
+        // [p] for p 1 to 3: the cells an opponent of p could land on, by p's pieces next to them.
+        // [0]: the next player's landing cells by their captures. [4]: those on the player's tiles.
+        std::uint64_t m_nLevels[5];
+
+        void Add(const CCounts& other);
+        void Take(const CCounts& other);
+    };
+
+    // The counts of a position for one next player and one player, with what each empty cell
+    // adds to them.
     class CTally
     {
     public:
-        CTally(int nNext, int nPlayer);
+        CTally(const CReachMap& map, int nNext, int nPlayer);
+        // A tally of nothing yet, to be replaced by one of the above.
+        explicit CTally(const CReachMap& map) : m_pMap(&map), m_nNext(0), m_nPlayer(0), m_nMine(0), m_Total{} {}
 
         int GetNext() const { return m_nNext; }
-        // Adds (nSign 1) or takes away (nSign -1) what one empty cell contributes.
-        void Count(unsigned nLanders, const std::int8_t nNear[4], int nTile, int nSign);
-        CSurvey GetSurvey() const;
+        int GetPlayer() const { return m_nPlayer; }
+        CSurvey GetSurvey() const { return SurveyOf(m_Total); }
+        // The survey of the same position with a piece (content 1 to 3) put on one cell.
+        CSurvey SurveyWithPiece(int nCell, int nContent) const;
 
     private:
+        // What one empty cell adds, given its landers and its neighbours (packed as in m_nNear).
+        CCounts CountCell(int nCell, unsigned nLanders, std::uint32_t nNear) const;
+        CSurvey SurveyOf(const CCounts& counts) const;
+
+        const CReachMap* m_pMap;
         int m_nNext;
         int m_nPlayer;
-        // Per player p: the cells an opponent of p could land on, by the number of p's pieces
-        // next to them.
-        int m_nThreats[4][MAX_NEIGHBOURS + 1];
-        // The next player's landing cells by their captures: all of them, and those on the
-        // player's tiles.
-        int m_nLandings[MAX_NEIGHBOURS + 1];
-        int m_nMine[MAX_NEIGHBOURS + 1];
+        // The player's tiles.
+        std::uint64_t m_nMine;
+        CCounts m_Total;
+        CCounts m_Cell[CELLS];
     };
 
     explicit CReachMap(const CState& state);
@@ -62,16 +80,12 @@ public:
     // Puts a piece on the cell or empties it.
     void SetCell(int nCell, int nContent);
 
-    CTally Tally(int nNext, int nPlayer) const;
     // The exposure of every player, and the control of nNext's best landings over nPlayer's tiles.
-    CSurvey Survey(int nNext, int nPlayer) const { return Tally(nNext, nPlayer).GetSurvey(); }
-    // The same for this position with a piece put on one cell, from the position's own tally.
-    CSurvey SurveyWithPiece(const CTally& tally, int nCell, int nContent) const;
+    CSurvey Survey(int nNext, int nPlayer) const { return CTally(*this, nNext, nPlayer).GetSurvey(); }
 
 private:
-    // Bit p is set when p could land on an empty cell of this tile whose lines start with these
-    // pieces.
-    static unsigned GetLanders(const std::int8_t nFirst[6], int nTile);
+    // The landers of an empty cell one of whose lines starts with nContent instead of nBefore.
+    unsigned GetLandersWith(int nCell, int nBefore, int nContent) const;
     void UpdateLanders(int nCell);
 
     std::int8_t m_nContent[CELLS];
@@ -80,6 +94,8 @@ private:
     // Bit p is set when player p could land on the cell: it is empty, foreign to p, and some line
     // from it starts with a piece of p. Always 0 for a cell holding a piece.
     std::uint8_t m_nLanders[CELLS];
-    // The number of neighbours holding each content (index 0: the empty neighbours).
-    std::int8_t m_nNear[CELLS][4];
+    // Bit v is set when exactly one of the cell's lines starts with content v.
+    std::uint8_t m_nSeenOnce[CELLS];
+    // The number of neighbours holding each content v, in byte v (byte 0: the empty neighbours).
+    std::uint32_t m_nNear[CELLS];
 };

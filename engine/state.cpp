@@ -5,7 +5,7 @@
 #include "engine/archive.h"
 #include "geometry.h"
 
-CState::CState() : m_nPlayer(0), m_nCell{}, m_nCount{} {}
+CState::CState() : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{} {}
 
 CState::CState(const CState& other) : CState()
 {
@@ -17,6 +17,7 @@ CState& CState::operator=(const CState& other)
     if (this != &other) {
         m_Moves.clear();
         std::copy(&other.m_nCell[0][0], &other.m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH, &m_nCell[0][0]);
+        std::copy(other.m_nCells, other.m_nCells + 4, m_nCells);
         std::copy(other.m_nCount, other.m_nCount + 4, m_nCount);
         m_nPlayer = other.m_nPlayer;
     }
@@ -42,6 +43,7 @@ void CState::SetUp()
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         for (const CCoord& c : start[p - 1])
             m_nCell[c.y][c.x] = p;
+    SortCells();
     Recount();
     m_nPlayer = PLAYER_RED;
     m_Moves.clear();
@@ -49,9 +51,34 @@ void CState::SetUp()
 
 void CState::Recount()
 {
-    std::fill(m_nCount, m_nCount + 4, 0);
+    for (int v = 0; v < 4; ++v)
+        m_nCount[v] = CountCells(m_nCells[v]);
+}
+
+void CState::SetCell(const CCoord& c, int nContent)
+{
+    m_nCell[c.y][c.x] = nContent;
+    if (IsValidCell(c))
+        SetContent(BoardGeometry().GetCell(c), nContent);
+}
+
+void CState::SetContent(int nCell, int nContent)
+{
+    const CCoord& c = BoardGeometry().m_Coord[nCell];
+    m_nCell[c.y][c.x] = nContent;
+    const std::uint64_t nBit = std::uint64_t{1} << nCell;
+    for (std::uint64_t& nCells : m_nCells)
+        nCells &= ~nBit;
+    if (nContent >= 0 && nContent < 4)
+        m_nCells[nContent] |= nBit;
+}
+
+void CState::SortCells()
+{
+    std::fill(m_nCells, m_nCells + 4, 0);
     for (int c = 0; c < CBoardGeometry::CELLS; ++c)
-        ++m_nCount[GetContent(c)];
+        if (const int v = GetContent(c); v >= 0 && v < 4)
+            m_nCells[v] |= std::uint64_t{1} << c;
 }
 
 int CState::GetWinner(const int nCount[4], int nPlayer)
@@ -88,4 +115,6 @@ void CState::Serialize(CArchive& ar, int nWidth)
             ar.Exchange(m_nCell[y][x]);
     for (int& nCount : m_nCount)
         ar.Exchange(nCount);
+    if (!ar.IsStoring())
+        SortCells();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "coord.h"
@@ -25,7 +26,9 @@ public:
 
     int GetCell(int x, int y) const { return m_nCell[y][x]; }
     int GetCell(const CCoord& c) const { return m_nCell[c.y][c.x]; }
-    void SetCell(const CCoord& c, int nContent) { m_nCell[c.y][c.x] = nContent; }
+    void SetCell(const CCoord& c, int nContent);
+    // The board cells (bits by cell number, see engine/geometry.h) holding a content, 0 to 3.
+    std::uint64_t GetCells(int nContent) const { return m_nCells[nContent]; }
     int GetCount(int nPlayer) const { return m_nCount[nPlayer]; }
     int GetCurrentPlayer() const { return m_nPlayer; }
     // 0 while all three players have pieces, else the survivor with more pieces (on equal
@@ -58,27 +61,28 @@ public:
     void Serialize(CArchive& ar, int nWidth);
 
 private:
-    // Captures of a landing on each board cell, by cell number.
-    using CaptureGrid = int[CBoardGeometry::CELLS];
-
     // The same operations on numbered board cells (see engine/geometry.h).
     int GetContent(int nCell) const
     {
         const CCoord& c = BoardGeometry().m_Coord[nCell];
         return m_nCell[c.y][c.x];
     }
-    void SetContent(int nCell, int nContent)
-    {
-        const CCoord& c = BoardGeometry().m_Coord[nCell];
-        m_nCell[c.y][c.x] = nContent;
-    }
+    void SetContent(int nCell, int nContent);
+    // Sorts the board cells into m_nCells by their content.
+    void SortCells();
     bool CanReachCell(int nCell, int nPlayer) const;
     int CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const;
-    void AddSlides(int nCell, int nPlayer, const CaptureGrid& grid, int nMax);
-    void AddDrops();
+    // The number of the cell's neighbours in a set of cells.
+    static int CountCellsNear(int nCell, std::uint64_t nCells);
+    // Appends the complete turns of one slide, one for each cell empty after it.
+    void AddDrops(CMove slide);
 
     int m_nPlayer;
     int m_nCell[MAX_WIDTH][MAX_WIDTH];
+    // The same board cells by content, bit c for cell number c: [0] the empty cells, [1] to [3]
+    // the pieces of each player. A cell holding anything else (only ever read from a file that is
+    // then refused) is in none of them.
+    std::uint64_t m_nCells[4];
     int m_nCount[4];
     std::vector<CMove> m_Moves;
 };

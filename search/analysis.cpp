@@ -49,11 +49,12 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
     return true;
 }
 
-CTurnAnalysis JudgeTurn(int nTurn, const CPositionJudgement& before, const CMove& played,
-                        const CWinChances* pAfterBest, const CWinChances& after)
+CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CPositionJudgement& before,
+                        const CMove& played, const CWinChances* pAfterBest, const CWinChances& after)
 {
     CTurnAnalysis turn;
     turn.m_nTurn = nTurn;
+    turn.m_Position = position;
     turn.m_Played = played;
     turn.m_Best = before.m_Best;
     turn.m_Before = before.m_Chances;

@@ -58,8 +58,9 @@ COpponentModel AllAlike();
 
 struct CTurnAnalysis
 {
-    // The turn's number in the game, from 1.
+    // The turn's number in the game, from 1, and the position it was played in.
     int m_nTurn = 0;
+    CState m_Position;
     CMove m_Played;
     CMove m_Best;
     // The chances in the position before the turn and in the one after it.
@@ -69,11 +70,11 @@ struct CTurnAnalysis
     int m_nMark = MARK_NONE;
 };
 
-// Judges turn nTurn (from 1), played in the position judged by before and leading to the one
-// judged by after; pAfterBest holds the chances after the Expert's best turn when that is not the
-// turn played.
-CTurnAnalysis JudgeTurn(int nTurn, const CPositionJudgement& before, const CMove& played,
-                        const CWinChances* pAfterBest, const CWinChances& after);
+// Judges turn nTurn (from 1), played in the position, which before judges, and leading to the
+// one that after judges; pAfterBest holds the chances after the Expert's best turn when that is
+// not the turn played.
+CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CPositionJudgement& before,
+                        const CMove& played, const CWinChances* pAfterBest, const CWinChances& after);
 
 // How one player played over the turns analysed.
 struct CPlayerSummary

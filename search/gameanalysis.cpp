@@ -190,8 +190,8 @@ bool CGameAnalysis::GetTurnLocked(int nTurn, CTurnAnalysis& turn) const
     const bool bAfterBest = NeedsAfterBest(*pBefore);
     if (bAfterBest && !pBefore->m_bAfterBestKnown)
         return false;
-    turn = JudgeTurn(nTurn, pBefore->m_Judgement, pBefore->m_Played, bAfterBest ? &pBefore->m_AfterBest : nullptr,
-                     pAfter->m_Judgement.m_Chances);
+    turn = JudgeTurn(nTurn, pBefore->m_State, pBefore->m_Judgement, pBefore->m_Played,
+                     bAfterBest ? &pBefore->m_AfterBest : nullptr, pAfter->m_Judgement.m_Chances);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "builtinseat.h"
 #include "engine/settings.h"
 #include "expertseat.h"
+#include "outsideengine.h"
 
 namespace {
 
@@ -17,11 +18,29 @@ std::unique_ptr<CSeat> MakeExpert(std::string_view, const CSeatOptions& options)
     return std::make_unique<CExpertSeat>(options.m_Budget, options.m_nSeed);
 }
 
+// An outside engine's token names its command line, which must have a word to run.
+bool AcceptsCommandLine(std::string_view argument)
+{
+    std::vector<std::string> words;
+    std::string error;
+    return SplitCommandLine(argument, words, error);
+}
+
+std::unique_ptr<CSeat> MakeOutsideEngine(std::string_view argument, const CSeatOptions& options)
+{
+    return std::make_unique<COutsideEngine>(std::string(argument), options.m_nEngineTimeoutMs,
+                                            options.m_strEngineLog);
+}
+
+constexpr const char* OUTSIDE_ENGINE_TOKEN = "engine";
+
 constexpr CStyle STYLES[] = {
     {"random", "Random", STYLE_RANDOM, nullptr, MakeBuiltIn<STYLE_RANDOM>},
     {"stupid", "Stupid", STYLE_STUPID, nullptr, MakeBuiltIn<STYLE_STUPID>},
     {"smart", "Smart", STYLE_SMART, nullptr, MakeBuiltIn<STYLE_SMART>},
     {"expert", "Expert", STYLE_EXPERT, nullptr, MakeExpert},
+    // Saved as a person's seat: a file cannot name a program.
+    {OUTSIDE_ENGINE_TOKEN, "Engine", STYLE_YOU, AcceptsCommandLine, MakeOutsideEngine},
 };
 
 // The part after "token:" when the token names the style with an argument.
@@ -30,7 +49,7 @@ bool SplitToken(std::string_view token, const CStyle& style, std::string_view& a
     const std::string_view name = style.m_pszToken;
     if (token == name) {
         argument = {};
-        return true;
+        return !style.m_pAccepts || style.m_pAccepts(argument);
     }
     if (!token.starts_with(name) || token.size() <= name.size() || token[name.size()] != ':')
         return false;
@@ -62,9 +81,14 @@ const CStyle* FindStyle(std::string_view token)
 const CStyle* FindStyle(int nSetting)
 {
     for (const CStyle& style : STYLES)
-        if (style.m_nSetting == nSetting)
+        if (style.m_nSetting == nSetting && nSetting != STYLE_YOU)
             return &style;
     return nullptr;
+}
+
+bool RunsOutsideProgram(const CStyle& style)
+{
+    return std::string_view(style.m_pszToken) == OUTSIDE_ENGINE_TOKEN;
 }
 
 std::unique_ptr<CSeat> MakeSeat(std::string_view token, const CSeatOptions& options)

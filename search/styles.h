@@ -3,17 +3,21 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "expert.h"
 #include "seat.h"
 
-// What a style's seat may need when it is made: the Expert's budget per turn and the seed of the
-// Expert's own generator.
+// What a style's seat may need when it is made: the Expert's budget per turn, the seed of the
+// Expert's own generator, and an outside engine's time limit per request and the log of its
+// standard error (none when empty).
 struct CSeatOptions
 {
     CSearchBudget m_Budget;
     std::uint64_t m_nSeed = 0;
+    int m_nEngineTimeoutMs = 10000;
+    std::string m_strEngineLog;
 };
 
 // One style of the table that the programs choose seats from.
@@ -26,7 +30,8 @@ struct CStyle
     const char* m_pszName;
     // The style number the settings and saved games hold for a seat of this style.
     int m_nSetting;
-    // Whether it understands the argument; null for a style that takes none.
+    // Whether it understands the argument (empty for the bare token); null for a style that takes
+    // none.
     bool (*m_pAccepts)(std::string_view argument);
     // A seat of the style, for an argument that m_pAccepts took (empty without one).
     std::unique_ptr<CSeat> (*m_pMake)(std::string_view argument, const CSeatOptions& options);
@@ -40,5 +45,8 @@ const CStyle* FindStyle(std::string_view token);
 // The first style of the table that a setting's style number stands for; null for a seat played
 // by a person.
 const CStyle* FindStyle(int nSetting);
+// True for the style of outside engines ("engine:COMMAND"), whose seat runs the program its token
+// names: only a person's own command line or settings may name one, never a file or a request.
+bool RunsOutsideProgram(const CStyle& style);
 // A seat for the token; null when FindStyle does not know it.
 std::unique_ptr<CSeat> MakeSeat(std::string_view token, const CSeatOptions& options);

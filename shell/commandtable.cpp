@@ -24,7 +24,7 @@ constexpr SCommandInfo g_Commands[] = {
     {ID_GAME_ASK_EXPERT, "Ask the &Expert\tCtrl+E",
      "Ask the Expert for a move and the chance of winning with it", "Ctrl+E"},
     {ID_EDIT_UNDO, "&Undo Turn\tCtrl+Z", "Take back the last turn", "Ctrl+Z; Alt+Backspace"},
-    {ID_EDIT_REDO, "&Redo Turn\tCtrl+Y", "Play again the turn taken back", "Ctrl+Y; Ctrl+Shift+Z"},
+    {ID_EDIT_REDO, "Re&do Turn\tCtrl+Y", "Play again the turn taken back", "Ctrl+Y; Ctrl+Shift+Z"},
     {ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", ""},
     {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle StatusBar", ""},
     {ID_VIEW_REFRESH, "&Refresh", "Refresh the board view", ""},

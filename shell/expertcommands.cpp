@@ -3,7 +3,6 @@
 // a question whose position is gone is dropped, and the pane's analysis keeps only what still
 // holds.
 #include <QAction>
-#include <QDockWidget>
 
 #include "boardview/keldaview.h"
 #include "commandids.h"
@@ -25,7 +24,7 @@ const char* const THINKING_TEXT = "The Expert is thinking.";
 void CMainFrame::ConnectExpertCommands()
 {
     ConnectCommand(ID_GAME_ASK_EXPERT, [this] { OnAskExpert(); });
-    ConnectCommand(ID_VIEW_WIN_CHANCES, [this] { m_pWinChanceDock->setVisible(m_pWinChanceDock->isHidden()); });
+    ConnectCommand(ID_VIEW_WIN_CHANCES, [this] { m_pWinChances->setVisible(m_pWinChances->isHidden()); });
     connect(m_pAdvisor, &CExpertAdvisor::Answered, this, &CMainFrame::OnExpertAnswered);
     for (auto pSignal : {&CKeldaView::TurnsChanged, &CKeldaView::MoveListInvalidated})
         connect(m_pBoardView, pSignal, this, &CMainFrame::FollowGame);
@@ -39,7 +38,7 @@ void CMainFrame::ConnectExpertCommands()
 
 void CMainFrame::UpdateExpertCommands()
 {
-    m_commands[ID_VIEW_WIN_CHANCES]->setChecked(!m_pWinChanceDock->isHidden());
+    m_commands[ID_VIEW_WIN_CHANCES]->setChecked(!m_pWinChances->isHidden());
 }
 
 void CMainFrame::FollowGame()

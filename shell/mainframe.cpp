@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSplitter>
@@ -68,15 +67,15 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       m_pSplitter(new QSplitter(Qt::Horizontal, this)),
       m_pBoardView(new CKeldaView(pDoc, m_pSplitter)),
       m_pMoveView(new CMoveView(pDoc, m_pSplitter)),
-      m_pWinChanceDock(new QDockWidget(QStringLiteral("Win Chances"), this)),
-      m_pWinChances(new CWinChancePane(pDoc, m_pWinChanceDock)),
+      m_pWinChanceSplitter(new QSplitter(Qt::Vertical, this)),
+      m_pWinChances(new CWinChancePane(pDoc, m_pWinChanceSplitter)),
       m_pAdvisor(new CExpertAdvisor(this)),
       m_pHelpWnd(new CHelpWnd(m_pBoardView)),
       m_pStatusBar(new QStatusBar(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
       m_recentFiles(RECENT_FILE_COUNT),
       m_printer(m_pBoardView),
-      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView, m_pWinChanceDock}),
+      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView, m_pWinChances}),
       m_saveQuestion([this](const QString& strText) {
           return QMessageBox::question(this, QString::fromUtf8(APP_TITLE), strText,
                                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
@@ -90,16 +89,18 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     setStatusBar(m_pStatusBar);
     m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
 
-    setCentralWidget(m_pSplitter);
+    // The win chances, when shown, lie below the board and the move list, across the window.
+    setCentralWidget(m_pWinChanceSplitter);
+    m_pWinChanceSplitter->addWidget(m_pSplitter);
+    m_pWinChanceSplitter->addWidget(m_pWinChances);
+    m_pWinChanceSplitter->setStretchFactor(0, 1);
+    m_pWinChanceSplitter->setStretchFactor(1, 0);
+    m_pWinChanceSplitter->setCollapsible(1, false);
+    m_pWinChances->hide();
     m_pSplitter->addWidget(m_pBoardView);
     m_pSplitter->addWidget(m_pMoveView);
     m_pSplitter->setStretchFactor(0, 1);
     m_pSplitter->setStretchFactor(1, 0);
-    m_pWinChanceDock->setObjectName(QStringLiteral("winchances"));
-    m_pWinChanceDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
-    m_pWinChanceDock->setWidget(m_pWinChances);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pWinChanceDock);
-    m_pWinChanceDock->hide();
     m_windowState.Restore();
 
     ConnectPanes();

@@ -10,6 +10,7 @@
 
 #include "boardprinter.h"
 #include "engine/move.h"
+#include "filename.h"
 #include "engine/result.h"
 #include "engine/state.h"
 #include "recentfilelist.h"
@@ -23,7 +24,6 @@ class CKeldaView;
 class CMoveView;
 class CWinChancePane;
 class QAction;
-class QDockWidget;
 class QMenu;
 class QSplitter;
 class QStatusBar;
@@ -55,8 +55,8 @@ public:
     // The document operations behind the file commands, without dialogs. On failure nothing
     // changes and strError says what went wrong.
     void NewDocument();
-    bool OpenDocumentFile(const QString& strPath, QString& strError);
-    bool SaveDocumentFile(const QString& strPath, QString& strError);
+    bool OpenDocumentFile(const CFileName& path, QString& strError);
+    bool SaveDocumentFile(const CFileName& path, QString& strError);
 
     // The question before a modified document is closed or replaced, given its text: Save,
     // Discard or Cancel. The standard message box unless replaced, as the tests do.
@@ -114,17 +114,17 @@ private:
     QString AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed);
     using FileOperation = CResult (CKeldaDoc::*)(const std::string&);
     // Opens or saves the file by its absolute path; on success it heads the recent-file list.
-    bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
-    using FileCommand = bool (CMainFrame::*)(const QString&, QString&);
+    bool RunFileOperation(FileOperation pOperation, const CFileName& path, QString& strError);
+    using FileCommand = bool (CMainFrame::*)(const CFileName&, QString&);
     // Opens or saves the file, and shows the message when that fails.
-    bool RunAndReport(FileCommand pCommand, const QString& strPath);
+    bool RunAndReport(FileCommand pCommand, const CFileName& path);
 
     CKeldaDoc* m_pDoc;
     QSplitter* m_pSplitter;
     CKeldaView* m_pBoardView;
     CMoveView* m_pMoveView;
-    // The win-chance pane, docked below both, hidden unless asked for.
-    QDockWidget* m_pWinChanceDock;
+    // The win-chance pane below both, hidden unless asked for.
+    QSplitter* m_pWinChanceSplitter;
     CWinChancePane* m_pWinChances;
     CExpertAdvisor* m_pAdvisor;
     // Owned through the board view, its parent window.

@@ -2,12 +2,14 @@
 
 #include <QMainWindow>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "boardview/keldaview.h"
+#include "screenfit.h"
+#include "storedlayout.h"
 #include "usersettings.h"
 
 namespace {
@@ -28,6 +30,8 @@ constexpr QSize DEFAULT_SIZE(1000, 760);
 constexpr int DEFAULT_MOVE_LIST_WIDTH = 180;
 constexpr int DEFAULT_SPEED = 2;
 constexpr int FASTEST_SPEED = 3;
+// Allowed for the border that desktops draw around a window, besides its title bar.
+constexpr int FRAME_BORDER = 4;
 // Numbers the layout of the toolbar's place, so that one stored by another layout is refused.
 constexpr int BARS_VERSION = 1;
 
@@ -57,20 +61,49 @@ void SetOption(bool bWanted, bool bNow, CKeldaView* pView, void (CKeldaView::*pT
         (pView->*pToggle)();
 }
 
+// The window as stored when that can be read, else at the default size where the desktop puts
+// it; either way kept wholly on the screen that holds most of it, frame included.
+void RestoreGeometry(QMainWindow* pFrame, const QByteArray& geometry, const QList<QRect>& screens)
+{
+    QList<QRect> inside;
+    for (const QRect& rc : screens)
+        inside.append(rc - CWindowState::FrameAllowance(pFrame));
+    if (!IsCompleteGeometry(geometry) || !pFrame->restoreGeometry(geometry)) {
+        const QScreen* pScreen = pFrame->screen();
+        const QPoint ptScreen = pScreen ? pScreen->availableGeometry().topLeft() : QPoint();
+        pFrame->resize(FitOnScreens(QRect(ptScreen, DEFAULT_SIZE), inside).size());
+    } else if (!pFrame->isMaximized() && !pFrame->isFullScreen()) {
+        pFrame->setGeometry(FitOnScreens(pFrame->geometry(), inside));
+    }
+}
+
+// The toolbars' places as stored when the layout is sound; a floating toolbar is then moved
+// onto a screen, or docked at the top when it would be off every screen.
+void RestoreBars(QMainWindow* pFrame, QToolBar* pToolBar, const QByteArray& state,
+                 const QList<QRect>& screens)
+{
+    const int nToolBars = pFrame->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly).size();
+    if (!IsSoundBarsLayout(state, BARS_VERSION, nToolBars) ||
+        !pFrame->restoreState(state, BARS_VERSION))
+        return;
+    if (!pToolBar->isFloating())
+        return;
+    if (IsOnAnyScreen(pToolBar->geometry(), screens))
+        pToolBar->setGeometry(FitOnScreens(pToolBar->geometry(), screens));
+    else
+        pFrame->addToolBar(Qt::TopToolBarArea, pToolBar);
+}
+
 } // namespace
 
 void CWindowState::Restore() const
 {
-    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    CUserSettings settings;
     settings.beginGroup(WINDOW_GROUP);
     QMainWindow* pFrame = m_parts.pFrame;
-    // restoreGeometry refuses what it cannot read and moves a window that would lie off every
-    // screen back onto one.
-    if (!pFrame->restoreGeometry(settings.value(GEOMETRY_KEY).toByteArray())) {
-        const QScreen* pScreen = pFrame->screen();
-        pFrame->resize(pScreen ? DEFAULT_SIZE.boundedTo(pScreen->availableSize()) : DEFAULT_SIZE);
-    }
-    pFrame->restoreState(settings.value(BARS_KEY).toByteArray(), BARS_VERSION);
+    const QList<QRect> screens = AvailableScreenAreas();
+    RestoreGeometry(pFrame, settings.value(GEOMETRY_KEY).toByteArray(), screens);
+    RestoreBars(pFrame, m_parts.pToolBar, settings.value(BARS_KEY).toByteArray(), screens);
     m_parts.pToolBar->setHidden(!ReadBool(settings, TOOLBAR_KEY, true));
     m_parts.pStatusBar->setHidden(!ReadBool(settings, STATUS_BAR_KEY, true));
     const int nWidth = pFrame->width();
@@ -89,7 +122,7 @@ void CWindowState::Restore() const
 
 void CWindowState::Save() const
 {
-    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    CUserSettings settings;
     settings.beginGroup(WINDOW_GROUP);
     settings.setValue(GEOMETRY_KEY, m_parts.pFrame->saveGeometry());
     settings.setValue(BARS_KEY, m_parts.pFrame->saveState(BARS_VERSION));
@@ -103,16 +136,22 @@ void CWindowState::Save() const
     settings.setValue(WIN_CHANCES_KEY, !m_parts.pWinChances->isHidden());
 }
 
+QMargins CWindowState::FrameAllowance(const QWidget* pFrame)
+{
+    const int nTitleBar = pFrame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pFrame);
+    return QMargins(FRAME_BORDER, nTitleBar, FRAME_BORDER, FRAME_BORDER);
+}
+
 QString CWindowState::GetLastFolder()
 {
-    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    CUserSettings settings;
     settings.beginGroup(WINDOW_GROUP);
     return settings.value(FOLDER_KEY).toString();
 }
 
 void CWindowState::SetLastFolder(const QString& strFolder)
 {
-    QSettings settings(SETTINGS_ORGANISATION, SETTINGS_APPLICATION);
+    CUserSettings settings;
     settings.beginGroup(WINDOW_GROUP);
     settings.setValue(FOLDER_KEY, strFolder);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 class CKeldaView;
@@ -24,7 +25,7 @@ public:
         QToolBar* pToolBar;
         QStatusBar* pStatusBar;
         CKeldaView* pBoardView;
-        // The win-chance pane's dock, shown or hidden.
+        // The win-chance pane, shown or hidden.
         QWidget* pWinChances;
     };
 
@@ -33,6 +34,10 @@ public:
     // Before the window is first shown.
     void Restore() const;
     void Save() const;
+
+    // Room kept on the screen around a window for the frame the desktop draws, which is not
+    // known before the window is first shown: a title bar above and a thin border.
+    static QMargins FrameAllowance(const QWidget* pFrame);
 
     // The folder of the game last opened or saved, where the file dialogs start when the game
     // on screen has no file; empty when there is none yet.

@@ -12,64 +12,10 @@
 #include "engine/settings.h"
 #include "engine/game.h"
 #include "cli/wilson.h"
+#include "tests/cli/clirun.h"
 #include "tests/document/datafiles.h"
 
 namespace {
-
-struct CRun
-{
-    int m_nExit = -1;
-    std::vector<std::string> m_Lines;  // the output, line by line
-    std::string m_strErrors;
-};
-
-std::string ReadText(std::FILE* pFile)
-{
-    std::string text;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pFile)) > 0)
-        text.append(buffer, n);
-    return text;
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-class CliTest : public ::testing::Test
-{
-protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
-    // Runs kelda-cli with the arguments (none of which holds a quote).
-    CRun Run(const std::vector<std::string>& args) const
-    {
-        std::string command = std::string("'") + KELDA_CLI + "'";
-        for (const std::string& arg : args)
-            command += " '" + arg + "'";
-        command += " 2>'" + m_dir.Path("stderr.txt") + "'";
-        CRun run;
-        std::FILE* pPipe = popen(command.c_str(), "r");
-        if (!pPipe)
-            return run;
-        run.m_Lines = SplitLines(ReadText(pPipe));
-        const int nStatus = pclose(pPipe);
-        run.m_nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-        if (std::FILE* pErrors = std::fopen(m_dir.Path("stderr.txt").c_str(), "r")) {
-            run.m_strErrors = ReadText(pErrors);
-            std::fclose(pErrors);
-        }
-        return run;
-    }
-
-    CTempDir m_dir;
-};
 
 TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
 {
@@ -87,6 +33,39 @@ TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
     ASSERT_EQ(moves.m_Lines.size(), 256u);
     EXPECT_EQ(moves.m_Lines.front(), "player: Red turns: 255");
     EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
+}
+
+// A save whose new file is in place when only the folder's sync fails is a save: the game is
+// there, the run succeeds, and standard error says what could not be done.
+TEST_F(CliTest, SaveWhoseFolderCannotBeSyncedIsASave)
+{
+    const std::string path = m_dir.Path("g.kld");
+    const CRun play = Run({"selfplay", "--seed", "7", "--save", path}, "", "",
+                          std::string("LD_PRELOAD='") + KELDA_FAILSYNC +
+                              "' ASAN_OPTIONS=verify_asan_link_order=0");
+    EXPECT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    EXPECT_EQ(play.m_strErrors, "kelda-cli: Saved \"" + path +
+                                    "\", but its folder could not be synced: Input/output error.\n");
+    EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
+}
+
+// Output that cannot be written, on a device that is always full, fails every command.
+TEST_F(CliTest, LostOutputFailsTheRun)
+{
+    const std::string path = m_dir.Path("g.kld");
+    ASSERT_EQ(Run({"selfplay", "--seed", "7", "--save", path}).m_nExit, 0);
+    const std::vector<std::vector<std::string>> commands = {
+        {"selfplay", "--seed", "1"}, {"selfplay", "--games", "50", "--quiet"}, {"moves", path},
+        {"slides", path}, {"match", "--games", "2", "--json", "--jobs", "1"}, {"--help"},
+        {"selfplay", "--help"}, {"--version"}};
+    for (const std::vector<std::string>& args : commands) {
+        const CRun run = Run(args, "", "/dev/full");
+        EXPECT_EQ(run.m_nExit, 1) << args[0];
+        EXPECT_NE(run.m_strErrors.find("kelda-cli: The output could not be written in full"),
+                  std::string::npos) << args[0] << ": " << run.m_strErrors;
+    }
+    // A usage error keeps its own exit code.
+    EXPECT_EQ(Run({"selfplay", "--games", "none"}, "", "/dev/full").m_nExit, 2);
 }
 
 TEST_F(CliTest, MovesPrintsTheEnginesScoresExactly)

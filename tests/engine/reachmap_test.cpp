@@ -63,13 +63,13 @@ TEST(ReachMap, SurveyWithAPieceMatchesPuttingItThere)
         const CReachMap map(state);
         for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
             for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-                const CReachMap::CTally tally = map.Tally(q, p);
+                const CReachMap::CTally tally(map, q, p);
                 for (int c = 0; c < CReachMap::CELLS; ++c)
                     for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v) {
                         CReachMap placed(map);
                         placed.SetCell(c, v);
                         ASSERT_NO_FATAL_FAILURE(
-                            ExpectSameSurvey(map.SurveyWithPiece(tally, c, v), placed.Survey(q, p)))
+                            ExpectSameSurvey(tally.SurveyWithPiece(c, v), placed.Survey(q, p)))
                             << "board " << nBoard << " cell " << c << " piece " << v;
                     }
             }

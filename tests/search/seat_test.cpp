@@ -28,6 +28,7 @@ constexpr CStyleCase STYLE_CASES[] = {
     {"stupid", "Stupid", STYLE_STUPID, false},
     {"smart", "Smart", STYLE_SMART, false},
     {"expert", "Expert", STYLE_EXPERT, true},
+    {"engine:python3 bot.py", "Engine", STYLE_YOU, true},
 };
 
 // The stored form of a game's turns and its position.
@@ -60,7 +61,8 @@ TEST(Styles, EveryTokenNamesItsStyle)
         ASSERT_NE(pStyle, nullptr);
         EXPECT_STREQ(pStyle->m_pszName, c.pszName);
         EXPECT_EQ(pStyle->m_nSetting, c.nSetting);
-        EXPECT_EQ(FindStyle(c.nSetting), pStyle);
+        // A setting of "You" is a person's seat, whatever style saved it.
+        EXPECT_EQ(FindStyle(c.nSetting), c.nSetting == STYLE_YOU ? nullptr : pStyle);
         const std::unique_ptr<CSeat> pSeat = MakeSeat(c.pszToken, Options(10, 1));
         ASSERT_NE(pSeat, nullptr);
         EXPECT_EQ(pSeat->Searches(), c.bSearches);
@@ -71,7 +73,8 @@ TEST(Styles, EveryTokenNamesItsStyle)
 TEST(Styles, UnknownTokensMakeNoSeat)
 {
     for (const char* pszToken :
-         {"", "Smart", "smarter", "smart:", "random:1", "expert:", ":expert", "you"}) {
+         {"", "Smart", "smarter", "smart:", "random:1", "expert:", ":expert", "you", "engine", "engine:",
+          "engine:  ", "engine:python3 'bot.py"}) {
         SCOPED_TRACE(pszToken);
         EXPECT_EQ(FindStyle(pszToken), nullptr);
         EXPECT_EQ(MakeSeat(pszToken, Options(10, 1)), nullptr);

@@ -51,7 +51,7 @@ const SMenuLine g_ExpectedMenus[] = {
      "Ask the Expert for a move and the chance of winning with it", ""},
     {"&Game", "-", 0, "", "", ""},
     {"&Game", "&Undo Turn\tCtrl+Z", ID_EDIT_UNDO, "Ctrl+Z; Alt+Backspace", "Take back the last turn", ""},
-    {"&Game", "&Redo Turn\tCtrl+Y", ID_EDIT_REDO, "Ctrl+Y; Ctrl+Shift+Z", "Play again the turn taken back",
+    {"&Game", "Re&do Turn\tCtrl+Y", ID_EDIT_REDO, "Ctrl+Y; Ctrl+Shift+Z", "Play again the turn taken back",
      ""},
     {"&View", "&Toolbar", ID_VIEW_TOOLBAR, "", "Show or hide the toolbar", "Toggle ToolBar"},
     {"&View", "&Status Bar", ID_VIEW_STATUS_BAR, "", "Show or hide the status bar",

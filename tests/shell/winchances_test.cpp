@@ -3,7 +3,6 @@
 // a click on it reviews the turn; the Expert's suggestion comes after "thinking", with its chance,
 // and its arrow stays on the board until the next press.
 #include <QAction>
-#include <QDockWidget>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -34,7 +33,6 @@ class WinChancesTest : public QObject, private CPlayFrame
 
     QAction* Command(int nId) const { return m_pFrame->GetCommand(nId); }
     CWinChancePane* Pane() const { return m_pFrame->findChild<CWinChancePane*>(); }
-    QDockWidget* Dock() const { return m_pFrame->findChild<QDockWidget*>(); }
 
     bool OpenRecorded(const char* pszName)
     {
@@ -58,16 +56,16 @@ private slots:
     // remembered for the next start, and hidden again likewise.
     void HiddenUntilAskedForAndRemembered()
     {
-        QVERIFY(Dock()->isHidden());
+        QVERIFY(Pane()->isHidden());
         QVERIFY(!Command(ID_VIEW_WIN_CHANCES)->isChecked());
         QCOMPARE(Pane()->CountAnalysedTurns(), 0);
         for (bool bShown : {true, false}) {
             Command(ID_VIEW_WIN_CHANCES)->trigger();
-            QCOMPARE(Dock()->isHidden(), !bShown);
+            QCOMPARE(Pane()->isHidden(), !bShown);
             QVERIFY(m_pFrame->close());
             Stop();
             QVERIFY(Start());
-            QCOMPARE(Dock()->isHidden(), !bShown);
+            QCOMPARE(Pane()->isHidden(), !bShown);
             QCOMPARE(Command(ID_VIEW_WIN_CHANCES)->isChecked(), bShown);
         }
     }

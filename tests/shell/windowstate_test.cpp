@@ -3,15 +3,18 @@
 // folder of the game on screen, else in the one last used.
 
 #include <QAction>
+#include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <optional>
 
 #include "boardview/keldaview.h"
 #include "engine/settings.h"
@@ -68,6 +71,40 @@ QSettings UserSettings()
     return QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda");
 }
 
+// A stored geometry of a window at rc on the primary screen, as saveGeometry writes it, cut
+// to nLength bytes when that is given.
+QByteArray StoredGeometry(const QRect& rc, qsizetype nLength = -1)
+{
+    QByteArray geometry;
+    QDataStream stream(&geometry, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rc << rc << qint32(0)
+           << quint8(0) << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width())
+           << rc;
+    return nLength < 0 ? geometry : geometry.left(nLength);
+}
+
+// A stored toolbar layout: the window's one toolbar alone on a line of the top area, floating
+// at ptFloating when that is given; nItems toolbars claimed for the line.
+QByteArray StoredBars(std::optional<QPoint> ptFloating, qint32 nItems = 1)
+{
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream << qint32(0xff) << qint32(1) << quint8(0xfd) << qint32(0) << QSize(1000, 719)
+           << qint32(4) << qint32(4) << qint32(8) << qint32(8) << quint8(0xfc) << qint32(1)
+           << qint32(2) << nItems;
+    if (nItems != 1)
+        return state;
+    // A floating toolbar's place and size go in two numbers: width, x and a floating flag, and
+    // height and y, the places offset by 0x7fff.
+    const QSize size(212, 30);
+    const QPoint pt = ptFloating.value_or(QPoint(-0x7fff, -0x7fff));
+    const quint32 nGeom0 = ptFloating ? quint32(size.width()) << 17 | quint32(pt.x() + 0x7fff) << 1 | 1 : 0;
+    const quint32 nGeom1 = ptFloating ? quint32(size.height()) << 16 | quint32(pt.y() + 0x7fff) : 0;
+    stream << QStringLiteral("toolbar") << quint8(1) << qint32(0) << qint32(-1) << nGeom0 << nGeom1;
+    return state;
+}
+
 } // namespace
 
 class CWindowStateTest : public QObject, private CShownFrame
@@ -84,6 +121,10 @@ private slots:
     void MaximisedWindowComesBackMaximised();
     void UnusableValuesGiveTheDefaults_data();
     void UnusableValuesGiveTheDefaults();
+    void WindowComesBackOnTheScreen_data();
+    void WindowComesBackOnTheScreen();
+    void FloatingToolBarComesBackWithinReach_data();
+    void FloatingToolBarComesBackWithinReach();
     void FileDialogsStartInTheGamesFolder();
 
 private:
@@ -122,7 +163,8 @@ void CWindowStateTest::Restart()
 
 SShownState CWindowStateTest::Defaults() const
 {
-    const QSize sizeScreen = QGuiApplication::primaryScreen()->availableSize();
+    const QRect rcScreen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize sizeScreen = (rcScreen - CWindowState::FrameAllowance(m_pFrame.get())).size();
     return {QSize(1000, 760).boundedTo(sizeScreen), false, Qt::TopToolBarArea, true, true, 180,
             2, true, true};
 }
@@ -139,7 +181,8 @@ void CWindowStateTest::WindowAndOptionsComeBack()
 {
     m_pFrame->resize(700, 500);
     m_pFrame->addToolBar(Qt::LeftToolBarArea, m_pFrame->findChild<QToolBar*>("toolbar"));
-    auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->centralWidget());
+    // The splitter between the board and the move list.
+    auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->GetBoardView()->parentWidget());
     pSplitter->setSizes({pSplitter->width() - 240, 240});
     for (int nId : {ID_ANIMATION_FAST, ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS,
                     ID_VIEW_STATUS_BAR})
@@ -175,7 +218,13 @@ void CWindowStateTest::UnusableValuesGiveTheDefaults_data()
     QTest::addColumn<QString>("strKey");
     QTest::addColumn<QVariant>("value");
     QTest::newRow("geometry not a geometry") << "Geometry" << QVariant(QByteArray("garbage"));
+    QTest::newRow("geometry cut short") << "Geometry"
+                                        << QVariant(StoredGeometry(QRect(10, 30, 700, 500), 40));
+    QTest::newRow("geometry beyond a few KiB")
+        << "Geometry" << QVariant(StoredGeometry(QRect(10, 30, 700, 500)) + QByteArray(5000, 0));
     QTest::newRow("toolbar place not a place") << "Bars" << QVariant(QByteArray("\x01\x02"));
+    QTest::newRow("toolbar line of two thousand million toolbars")
+        << "Bars" << QVariant(StoredBars(std::nullopt, 0x7fffffff));
     QTest::newRow("move list narrower than nothing") << "MoveListWidth" << QVariant(-5);
     QTest::newRow("move list wider than the window") << "MoveListWidth" << QVariant(100000);
     QTest::newRow("move list width not a number") << "MoveListWidth" << QVariant("wide");
@@ -196,6 +245,57 @@ void CWindowStateTest::UnusableValuesGiveTheDefaults()
     UserSettings().setValue("Window/" + strKey, value);
     QVERIFY(ShowFrame());
     CompareStates(ShownState(*m_pFrame), Defaults());
+}
+
+void CWindowStateTest::WindowComesBackOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("rcLeft");
+    QTest::newRow("larger than the screen") << QRect(0, 30, 3000, 2500);
+    QTest::newRow("right of the screen") << QRect(5000, 100, 700, 500);
+    QTest::newRow("above and left of the screen") << QRect(-2000, -1500, 700, 500);
+}
+
+// Wholly on the screen, frame and title bar included, as large as it was or the screen allows.
+void CWindowStateTest::WindowComesBackOnTheScreen()
+{
+    QFETCH(QRect, rcLeft);
+    m_pFrame->setGeometry(rcLeft);
+    Restart();
+    const QRect rcScreen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect rcFrame = m_pFrame->frameGeometry();
+    QVERIFY2(rcScreen.contains(rcFrame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(rcFrame.x())
+                                                        .arg(rcFrame.y()).arg(rcFrame.width())
+                                                        .arg(rcFrame.height())));
+    const QSize sizeLarge = rcScreen.size() * 9 / 10;
+    QCOMPARE(m_pFrame->size().boundedTo(sizeLarge), rcLeft.size().boundedTo(sizeLarge));
+}
+
+void CWindowStateTest::FloatingToolBarComesBackWithinReach_data()
+{
+    QTest::addColumn<QPoint>("ptStored");
+    QTest::addColumn<bool>("bFloating");
+    QTest::addColumn<QPoint>("ptShown");
+    QTest::newRow("on the screen") << QPoint(100, 200) << true << QPoint(100, 200);
+    QTest::newRow("partly off the screen") << QPoint(-100, 200) << true << QPoint(0, 200);
+    QTest::newRow("off every screen") << QPoint(6000, 5000) << false << QPoint();
+}
+
+// Floating on the screen, or docked at its place at the top; View > Toolbar hides and shows it.
+void CWindowStateTest::FloatingToolBarComesBackWithinReach()
+{
+    QFETCH(QPoint, ptStored);
+    QFETCH(bool, bFloating);
+    QFETCH(QPoint, ptShown);
+    CloseFrame();
+    UserSettings().setValue("Window/Bars", StoredBars(ptStored));
+    QVERIFY(ShowFrame());
+    auto* pToolBar = m_pFrame->findChild<QToolBar*>(QStringLiteral("toolbar"));
+    QCOMPARE(pToolBar->isFloating(), bFloating);
+    QVERIFY(pToolBar->isVisible());
+    if (bFloating)
+        QCOMPARE(pToolBar->pos(), ptShown);
+    else
+        QCOMPARE(m_pFrame->toolBarArea(pToolBar), Qt::TopToolBarArea);
 }
 
 void CWindowStateTest::FileDialogsStartInTheGamesFolder()

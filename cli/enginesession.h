@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game.h"
+#include "search/seat.h"
+#include "search/styles.h"
+
+// One session of the engine protocol, as `kelda-cli engine` speaks it on its standard streams: a
+// request is "[id] command [arguments]" on one line, the answer "=[id] result" or "?[id] message"
+// followed by an empty line. The session holds a game, the seed of the computer players' draws and
+// the Expert's budget. A refused request changes nothing.
+class CEngineSession
+{
+public:
+    static constexpr int PROTOCOL_VERSION = 1;
+    // Longer lines are refused whole.
+    static constexpr std::size_t MAX_LINE = 4096;
+
+    CEngineSession();
+
+    // The answer to one line of input (without its end of line), ending with the empty line; an
+    // empty text for a line that holds nothing.
+    std::string Answer(std::string_view line);
+    // The answer to a line that was longer than MAX_LINE.
+    static std::string AnswerTooLong();
+    // True once "quit" was answered.
+    bool HasQuit() const { return m_bQuit; }
+
+    // Each command with its arguments and what it does, one a line, for the help text.
+    static std::string DescribeCommands();
+
+private:
+    struct CCommand;
+    static const CCommand COMMANDS[];
+
+    // A command's outcome: its result, or the message of its refusal.
+    struct CReply
+    {
+        bool m_bOk;
+        std::string m_strText;
+    };
+    using CArgs = std::vector<std::string_view>;
+
+    CReply ProtocolVersion(const CArgs& args);
+    CReply Name(const CArgs& args);
+    CReply Version(const CArgs& args);
+    CReply ListCommands(const CArgs& args);
+    CReply KnownCommand(const CArgs& args);
+    CReply Quit(const CArgs& args);
+    CReply NewGame(const CArgs& args);
+    CReply Position(const CArgs& args);
+    CReply Play(const CArgs& args);
+    CReply Undo(const CArgs& args);
+    CReply ToMove(const CArgs& args);
+    CReply LegalTurns(const CArgs& args);
+    CReply Show(const CArgs& args);
+    CReply Result(const CArgs& args);
+    CReply GenTurn(const CArgs& args);
+    CReply RegTurn(const CArgs& args);
+    CReply SetSeed(const CArgs& args);
+    CReply SetBudget(const CArgs& args);
+
+    // Plays a turn given as text on the game; false, with the reason, when it is not legal.
+    bool PlayText(std::string_view text, std::string& error);
+    // Chooses the turn of the player to move in the style named by args (the Expert without one);
+    // the seats start afresh from the seed and the budget.
+    CReply Choose(const CArgs& args, CMove& move);
+    // Plays a chosen turn (an empty one eliminates the player), keeping the position for undo.
+    void PlayChosen(CMove& move);
+    void ResetSearch();
+
+    CGame m_Game;
+    // The position before each turn still to be undone, with the number of turns played then.
+    struct CUndo
+    {
+        int m_nTurns;
+        CState m_Position;
+    };
+    std::vector<CUndo> m_Undo;
+    // The Expert's budget and the seed of its draws.
+    CSeatOptions m_SeatOptions;
+    // The seat of each style token used since the seed or the budget last changed.
+    std::map<std::string, std::unique_ptr<CSeat>> m_Seats;
+    bool m_bQuit = false;
+};

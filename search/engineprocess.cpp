@@ -1,0 +1,374 @@
+#include "engineprocess.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/format.h"
+
+extern char** environ;
+
+namespace {
+
+// No answer line is longer, and no answer has more bytes in all.
+constexpr std::size_t MAX_LINE = 4096;
+constexpr std::size_t MAX_ANSWER = 1 << 16;
+// How often a wait looks at the stop flag.
+constexpr int STOP_CHECK_MS = 20;
+// How long a program that was asked to quit, or that closed its output, has to end by itself.
+constexpr int EXIT_GRACE_MS = 200;
+
+long long NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void CloseFd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+bool IsAnswerText(const std::string& line)
+{
+    for (char c : line) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t') || u >= 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// As write(2), but a reader that has gone makes it fail with EPIPE without the broken-pipe signal,
+// which is held back on this thread and taken.
+ssize_t WriteQuietly(int fd, const char* pData, std::size_t nSize)
+{
+    sigset_t brokenPipe, before;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    const ssize_t n = write(fd, pData, nSize);
+    const int nError = errno;
+    if (n < 0 && nError == EPIPE) {
+        const timespec zero{};
+        sigtimedwait(&brokenPipe, nullptr, &zero);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = nError;
+    return n;
+}
+
+// True once the process has ended; it stays a zombie until it is reaped, so its number and its
+// group cannot go to another process meanwhile.
+bool WaitForExit(pid_t pid, int nMs)
+{
+    const long long nDeadline = NowMs() + nMs;
+    for (;;) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return true;
+        if (NowMs() >= nDeadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+}  // namespace
+
+std::string QuoteEngineText(const std::string& text)
+{
+    // The most of an engine's text quoted in a message.
+    constexpr int MAX_QUOTE = 60;
+    const bool bLong = text.size() > MAX_QUOTE;
+    return FormatText("\"%.*s%s\"", bLong ? MAX_QUOTE : static_cast<int>(text.size()), text.c_str(),
+                      bLong ? "..." : "");
+}
+
+bool SplitCommandLine(std::string_view line, std::vector<std::string>& words, std::string& error)
+{
+    std::vector<std::string> result;
+    std::string word;
+    bool bInWord = false;
+    char cQuote = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (cQuote) {
+            if (c == cQuote)
+                cQuote = 0;
+            else if (cQuote == '"' && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                word += line[++i];
+            else
+                word += c;
+        } else if (c == ' ' || c == '\t') {
+            if (bInWord)
+                result.push_back(word);
+            word.clear();
+            bInWord = false;
+            continue;
+        } else if (c == '\'' || c == '"') {
+            cQuote = c;
+        } else {
+            word += c;
+        }
+        bInWord = true;
+    }
+    if (cQuote) {
+        error = "The command line has a quote that is not closed.";
+        return false;
+    }
+    if (bInWord)
+        result.push_back(word);
+    if (result.empty()) {
+        error = "The command line is empty.";
+        return false;
+    }
+    words = std::move(result);
+    return true;
+}
+
+CEngineProcess::~CEngineProcess()
+{
+    Kill();
+}
+
+CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& words,
+                                               const std::string& logPath, std::string& error)
+{
+    Kill();
+    if (words.empty()) {
+        error = "The command line is empty.";
+        return FAILED_START;
+    }
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+
+    int toEngine[2] = {-1, -1}, fromEngine[2] = {-1, -1};
+    const int nLog = open(logPath.empty() ? "/dev/null" : logPath.c_str(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (nLog < 0) {
+        error = FormatText("Cannot open the log %s: %s.", logPath.c_str(), std::strerror(errno));
+        return FAILED_START;
+    }
+    if (pipe2(toEngine, O_CLOEXEC) != 0 || pipe2(fromEngine, O_CLOEXEC) != 0) {
+        error = FormatText("Cannot make pipes for the engine: %s.", std::strerror(errno));
+        for (int& fd : toEngine)
+            CloseFd(fd);
+        close(nLog);
+        return FAILED_START;
+    }
+
+    // The engine gets the pipes and the log as its standard streams and no other descriptor, a
+    // process group of its own (so that its children go with it), no blocked signals, and the
+    // default action for a broken pipe.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toEngine[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromEngine[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, nLog, STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int nResult = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(nLog);
+    close(toEngine[0]);
+    close(fromEngine[1]);
+    if (nResult != 0) {
+        close(toEngine[1]);
+        close(fromEngine[0]);
+        error = FormatText("Cannot start %s: %s.", words[0].c_str(), std::strerror(nResult));
+        return FAILED_START;
+    }
+    m_pid = pid;
+    m_nToEngine = toEngine[1];
+    m_nFromEngine = fromEngine[0];
+    fcntl(m_nToEngine, F_SETFL, fcntl(m_nToEngine, F_GETFL) | O_NONBLOCK);
+    fcntl(m_nFromEngine, F_SETFL, fcntl(m_nFromEngine, F_GETFL) | O_NONBLOCK);
+    m_pending.clear();
+    return FAILED_NONE;
+}
+
+CEngineProcess::EFailure CEngineProcess::Ask(const std::string& request, std::vector<std::string>& answer,
+                                             int nTimeoutMs, std::string& error,
+                                             const std::atomic<bool>* pStop)
+{
+    const std::string command = request.substr(0, request.find(' '));
+    std::string reason = "The engine is not running";
+    EFailure failure = FAILED_EXIT;
+    if (IsRunning()) {
+        const long long nDeadline = NowMs() + nTimeoutMs;
+        failure = Write(request + "\n", nDeadline, reason, pStop);
+        if (failure == FAILED_NONE)
+            failure = ReadAnswer(answer, nDeadline, reason, pStop);
+    }
+    switch (failure) {
+    case FAILED_NONE:
+    case FAILED_START:
+        break;
+    case FAILED_STOPPED:
+        error = "Stopped.";
+        break;
+    case FAILED_TIMEOUT:
+        error = FormatText("The engine did not answer %s within %d ms.", command.c_str(), nTimeoutMs);
+        break;
+    case FAILED_EXIT:
+        error = FormatText("%s when asked %s.", reason.c_str(), command.c_str());
+        break;
+    case FAILED_GARBAGE:
+        error = FormatText("The engine answered %s with %s, which is not an answer.", command.c_str(),
+                           reason.c_str());
+        break;
+    }
+    return failure;
+}
+
+CEngineProcess::EFailure CEngineProcess::WaitFor(int fd, short nEvents, long long nDeadlineMs,
+                                                 std::string& error, const std::atomic<bool>* pStop)
+{
+    for (;;) {
+        if (pStop && pStop->load()) {
+            return FAILED_STOPPED;
+        }
+        const long long nLeft = nDeadlineMs - NowMs();
+        if (nLeft <= 0)
+            return FAILED_TIMEOUT;
+        pollfd entry{fd, nEvents, 0};
+        const int nWait = static_cast<int>(pStop ? std::min<long long>(nLeft, STOP_CHECK_MS) : nLeft);
+        const int nReady = poll(&entry, 1, nWait);
+        if (nReady > 0)
+            return FAILED_NONE;
+        if (nReady < 0 && errno != EINTR) {
+            error = FormatText("Cannot wait for the engine: %s", std::strerror(errno));
+            return FAILED_EXIT;
+        }
+    }
+}
+
+CEngineProcess::EFailure CEngineProcess::Write(const std::string& text, long long nDeadlineMs,
+                                               std::string& error, const std::atomic<bool>* pStop)
+{
+    for (std::size_t nDone = 0; nDone < text.size();) {
+        if (const EFailure failure = WaitFor(m_nToEngine, POLLOUT, nDeadlineMs, error, pStop);
+            failure != FAILED_NONE)
+            return failure;
+        const ssize_t n = WriteQuietly(m_nToEngine, text.data() + nDone, text.size() - nDone);
+        if (n >= 0) {
+            nDone += static_cast<std::size_t>(n);
+        } else if (errno == EPIPE) {
+            error = DescribeExit();
+            return FAILED_EXIT;
+        } else if (errno != EAGAIN && errno != EINTR) {
+            error = FormatText("Cannot write to the engine: %s", std::strerror(errno));
+            return FAILED_EXIT;
+        }
+    }
+    return FAILED_NONE;
+}
+
+CEngineProcess::EFailure CEngineProcess::ReadAnswer(std::vector<std::string>& answer, long long nDeadlineMs,
+                                                    std::string& error, const std::atomic<bool>* pStop)
+{
+    for (;;) {
+        // The lines read so far, up to the empty line that ends an answer; empty lines before an
+        // answer are passed over.
+        std::vector<std::string> lines;
+        std::size_t nStart = 0;
+        for (std::size_t nEnd; (nEnd = m_pending.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1) {
+            std::string line = m_pending.substr(nStart, nEnd - nStart);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.size() > MAX_LINE || !IsAnswerText(line)) {
+                error = FormatText("a line over %zu bytes or not of printable ASCII", MAX_LINE);
+                return FAILED_GARBAGE;
+            }
+            // "=" or "?" and a space or nothing: requests carry no id, so answers carry none.
+            if (lines.empty() && !line.empty() &&
+                !((line[0] == '=' || line[0] == '?') && (line.size() == 1 || line[1] == ' '))) {
+                error = QuoteEngineText(line);
+                return FAILED_GARBAGE;
+            }
+            if (!line.empty()) {
+                lines.push_back(std::move(line));
+            } else if (!lines.empty()) {
+                m_pending.erase(0, nEnd + 1);
+                answer = std::move(lines);
+                return FAILED_NONE;
+            }
+        }
+        if (m_pending.size() > MAX_ANSWER || m_pending.size() - nStart > MAX_LINE) {
+            error = FormatText("an answer over %zu bytes or a line over %zu", MAX_ANSWER, MAX_LINE);
+            return FAILED_GARBAGE;
+        }
+        if (const EFailure failure = WaitFor(m_nFromEngine, POLLIN, nDeadlineMs, error, pStop);
+            failure != FAILED_NONE)
+            return failure;
+        char buffer[4096];
+        const ssize_t n = read(m_nFromEngine, buffer, sizeof buffer);
+        if (n > 0) {
+            m_pending.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            error = DescribeExit();
+            return FAILED_EXIT;
+        } else if (errno != EAGAIN && errno != EINTR) {
+            error = FormatText("Cannot read from the engine: %s", std::strerror(errno));
+            return FAILED_EXIT;
+        }
+    }
+}
+
+std::string CEngineProcess::DescribeExit()
+{
+    if (!WaitForExit(m_pid, EXIT_GRACE_MS))
+        return "The engine closed its standard streams";
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT);
+    if (info.si_code == CLD_EXITED)
+        return FormatText("The engine exited with status %d", info.si_status);
+    return FormatText("The engine was killed by signal %d (%s)", info.si_status, strsignal(info.si_status));
+}
+
+void CEngineProcess::Quit()
+{
+    if (!IsRunning())
+        return;
+    const char szQuit[] = "quit\n";
+    WriteQuietly(m_nToEngine, szQuit, sizeof szQuit - 1);
+    CloseFd(m_nToEngine);
+    WaitForExit(m_pid, EXIT_GRACE_MS);
+    Kill();
+}
+
+void CEngineProcess::Kill()
+{
+    if (m_pid > 0) {
+        kill(-m_pid, SIGKILL);
+        while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    m_pid = -1;
+    CloseFd(m_nToEngine);
+    CloseFd(m_nFromEngine);
+    m_pending.clear();
+}

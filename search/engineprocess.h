@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+// Splits a command line into its words: spaces separate them, and a word may hold spaces inside
+// single or double quotes ('My Bots/bot.py'); in double quotes a backslash keeps the next " or \.
+// Nothing else is special: no shell reads the line. False, with the reason, for an unclosed quote
+// or a line without words.
+bool SplitCommandLine(std::string_view line, std::vector<std::string>& words, std::string& error);
+
+// An engine's text in quotes for a message, cut short when it is long.
+std::string QuoteEngineText(const std::string& text);
+
+// An outside program that answers requests, one line each, on its standard streams. It is started
+// without a shell in a process group of its own, its standard error goes to a log, and every wait
+// for an answer has a deadline. The process is killed, with its group, when the object goes or
+// Kill is called.
+class CEngineProcess
+{
+public:
+    // How a request can fail.
+    enum EFailure {
+        FAILED_NONE,
+        FAILED_START,    // the program could not be started
+        FAILED_EXIT,     // it ended, or closed its standard streams
+        FAILED_TIMEOUT,  // no whole answer in time
+        FAILED_GARBAGE,  // an answer that is not one
+        FAILED_STOPPED,  // the caller asked to stop waiting
+    };
+
+    CEngineProcess() = default;
+    ~CEngineProcess();
+    CEngineProcess(const CEngineProcess&) = delete;
+    CEngineProcess& operator=(const CEngineProcess&) = delete;
+
+    // Starts the program named by the first word with the others as its arguments, searched on the
+    // PATH when it has no slash; its standard error is appended to the file logPath (thrown away
+    // when logPath is empty).
+    EFailure Start(const std::vector<std::string>& words, const std::string& logPath, std::string& error);
+    bool IsRunning() const { return m_pid > 0; }
+
+    // Sends a request and reads its answer: the lines up to the empty one that ends it, without
+    // their ends of line. Waits at most nTimeoutMs and checks pStop (when given) every few
+    // milliseconds. A failure leaves the process running; the caller decides.
+    EFailure Ask(const std::string& request, std::vector<std::string>& answer, int nTimeoutMs,
+                 std::string& error, const std::atomic<bool>* pStop = nullptr);
+
+    // Asks the program to quit, gives it a moment, then kills its process group.
+    void Quit();
+    // Kills the process group at once and forgets the process.
+    void Kill();
+
+private:
+    EFailure Write(const std::string& text, long long nDeadlineMs, std::string& error,
+                   const std::atomic<bool>* pStop);
+    EFailure ReadAnswer(std::vector<std::string>& answer, long long nDeadlineMs, std::string& error,
+                        const std::atomic<bool>* pStop);
+    // Waits until the descriptor is ready for the events or the deadline passes.
+    EFailure WaitFor(int fd, short nEvents, long long nDeadlineMs, std::string& error,
+                     const std::atomic<bool>* pStop);
+    // What became of the process after its streams closed, for the message.
+    std::string DescribeExit();
+
+    pid_t m_pid = -1;
+    int m_nToEngine = -1;
+    int m_nFromEngine = -1;
+    // Bytes read past the last answer.
+    std::string m_pending;
+};

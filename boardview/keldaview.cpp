@@ -142,8 +142,10 @@ void CKeldaView::ComposeShown()
 {
     if (IsReviewing())
         ComposeReview();
-    else
+    else {
         ComposeFrame(&m_state);
+        DrawSuggestedSlide();
+    }
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)

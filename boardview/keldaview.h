@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "boardlayout.h"
@@ -67,6 +68,9 @@ public:
     void NewGame();
     void RestartTurn();
     void SuggestMove();
+    // Draws the turn's slide as the drag arrow over the live position, until the next press or
+    // key on the board, or until the position changes.
+    void ShowSuggestedSlide(const CMove& turn);
     // Undo takes back the last turn, and with a person's seat every turn back to that person's
     // last one; Redo plays again what Undo took back. Afterwards only a person's seat is
     // announced; a computer's seat waits, as after opening a file.
@@ -191,6 +195,10 @@ private:
     void DrawCursor(CCanvas& dc) const;
     // Copies the area rc of the work canvas to the window, on screen at once.
     void ShowWorkImage(const QRect& rc);
+    // The arrow of a suggested slide, in the work canvas, while it applies to the live position;
+    // the next gesture removes it.
+    void DrawSuggestedSlide();
+    void DropSuggestedSlide();
 
     // Turn driving: one scheduler run per message, the animation timer, the turn state.
     void OnScheduler();
@@ -279,5 +287,7 @@ private:
     int m_nTimerId = 0;        // the animation timer while it runs
     bool m_bSchedulerPending = false;
     CCanvas m_windowCanvas;    // what the pane shows
+    std::optional<CMove> m_suggestedSlide;  // shown over the position it was suggested for
+    CState m_suggestedFor;
     bool m_bInvalid = true;
 };

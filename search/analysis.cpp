@@ -18,11 +18,18 @@ bool SameTurn(const CMove& a, const CMove& b)
     return a == b && (a.IsWinner() || b.IsWinner() || a.GetDrop() == b.GetDrop());
 }
 
-bool JudgePosition(const CState& position, const CHistory& past, const CSearchBudget& budget,
+COpponentModel AllAlike()
+{
+    COpponentModel model;
+    model.SearchAllAlike();
+    return model;
+}
+
+bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop, CPositionJudgement& judgement)
 {
     CExpertSearch search(budget, nSeed);
-    search.Learn(past);
+    search.SetModel(model);
     CMove best;
     search.Analyse(position, best, pStop);
     if (pStop && pStop->load(std::memory_order_relaxed))
@@ -42,11 +49,12 @@ bool JudgePosition(const CState& position, const CHistory& past, const CSearchBu
     return true;
 }
 
-CTurnAnalysis JudgeTurn(int nTurn, const CPositionJudgement& before, const CMove& played,
-                        const CWinChances* pAfterBest, const CWinChances& after)
+CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CPositionJudgement& before,
+                        const CMove& played, const CWinChances* pAfterBest, const CWinChances& after)
 {
     CTurnAnalysis turn;
     turn.m_nTurn = nTurn;
+    turn.m_Position = position;
     turn.m_Played = played;
     turn.m_Best = before.m_Best;
     turn.m_Before = before.m_Chances;

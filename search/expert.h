@@ -44,6 +44,8 @@ public:
     // Learns from the turns of the game so far how the other players play (see COpponentModel);
     // the choices that follow use it. A new search knows nothing of them.
     void Learn(const CHistory& history) { m_Model.Learn(history); }
+    // Or takes what is known of the players as it is given.
+    void SetModel(const COpponentModel& model) { m_Model = model; }
 
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_Report.m_nPlayouts; }

@@ -20,8 +20,15 @@ public:
     int Get(int nPlayer) const { return m_nModel[nPlayer]; }
     // Whether the player has made a turn among those learnt from.
     bool HasMoved(int nPlayer) const { return m_bMoved[nPlayer]; }
+    // Every player is searched as the searching player is, whatever the game has shown of them:
+    // the search then judges a position as if each player played as the Expert does, which is
+    // what an analysis of the game wants. Learning leaves this as it is.
+    void SearchAllAlike() { m_bAllAlike = true; }
+    // Whether the player is searched as the searching player nSelf is.
+    bool IsSearchedAsSelf(int nPlayer, int nSelf) const { return nPlayer == nSelf || m_bAllAlike; }
 
 private:
     int m_nModel[4] = {UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN};
     bool m_bMoved[4] = {false, false, false, false};
+    bool m_bAllAlike = false;
 };

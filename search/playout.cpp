@@ -153,13 +153,14 @@ CReward CPlayout::Run(CState state, CSearchRandom& random, const COpponentModel&
             return CReward::ForWinner(WinnerWithoutTurn(state));
         const int nPlayer = state.GetCurrentPlayer();
         const int nWin = FindWinningSlide(state);
-        const int nModel = nPlayer == nSelf ? COpponentModel::UNKNOWN : model.Get(nPlayer);
+        const bool bAsSelf = model.IsSearchedAsSelf(nPlayer, nSelf);
+        const int nModel = bAsSelf ? COpponentModel::UNKNOWN : model.Get(nPlayer);
         CMove move;
         if (nWin >= 0)
             move = state.GetMoves()[nWin];
         else if (nModel != COpponentModel::UNKNOWN)
             move = ChooseExpectedTurn(state, nModel, random);
-        else if (nPlayer == nSelf)
+        else if (bAsSelf)
             move = ChooseSampledTurn(state, random);
         else
             move = ChooseRandomTurn(state, random);

@@ -47,7 +47,8 @@ void CSearchTree::Open(int nNode)
     // Order by the Smart score (or by the score of the style the player is seen to follow), best
     // first; equal scores keep the generated order.
     const int nPlayer = state.GetCurrentPlayer();
-    const int nModel = nPlayer == m_nRootPlayer ? COpponentModel::UNKNOWN : m_Model.Get(nPlayer);
+    const int nModel =
+        m_Model.IsSearchedAsSelf(nPlayer, m_nRootPlayer) ? COpponentModel::UNKNOWN : m_Model.Get(nPlayer);
     const std::vector<CMove>& turns = state.GetMoves();
     CTurnScorer scorer(state, nModel == COpponentModel::STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
     std::vector<double> dScore(n);
@@ -76,7 +77,7 @@ int CSearchTree::GetWidth(const CNode& node) const
 {
     const int nPlayer = node.m_State.GetCurrentPlayer();
     double w = OWN_WIDENING;
-    if (nPlayer != m_nRootPlayer)
+    if (!m_Model.IsSearchedAsSelf(nPlayer, m_nRootPlayer))
         w = m_Model.HasMoved(nPlayer) ? OPPONENT_WIDENING : UNSEEN_WIDENING;
     return 1 + static_cast<int>(w * std::sqrt(static_cast<double>(node.m_nVisits)));
 }

@@ -102,7 +102,9 @@ public:
     void PaintBoard(QPainter& painter);
     // The board as the pane shows it, laid out afresh for a picture of the given size, as the
     // pane would draw it at that size; the pane's own layout and picture stay as they are.
-    QImage RenderBoard(const QSize& size) const;
+    // dScale is how many of the picture's pixels a pixel of the pane stands for: every line is
+    // that much wider, as in the pane's picture enlarged (the labels follow the board's size).
+    QImage RenderBoard(const QSize& size, double dScale = 1.0) const;
 
     // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
     void PostScheduler();
@@ -173,7 +175,8 @@ private:
     // Lays the board out for the current client area and rebuilds the font and every image, at
     // the screen's device pixel ratio or at the one given.
     void RebuildBoardImage();
-    void LayOut(double dRatio);
+    // For a page, sizePage is its size in pixels and dRatio its pixels to one of the pane's.
+    void LayOut(double dRatio, const QSize& sizePage = QSize());
     // False before the first layout and while the client area is empty: nothing is drawn then.
     bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
     // Asks for a repaint through OnDraw.

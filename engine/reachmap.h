@@ -86,6 +86,7 @@ public:
 private:
     // The landers of an empty cell one of whose lines starts with nContent instead of nBefore.
     unsigned GetLandersWith(int nCell, int nBefore, int nContent) const;
+    // Sets the landers and the contents seen once from the counts of the lines.
     void UpdateLanders(int nCell);
 
     std::int8_t m_nContent[CELLS];
@@ -96,6 +97,9 @@ private:
     std::uint8_t m_nLanders[CELLS];
     // Bit v is set when exactly one of the cell's lines starts with content v.
     std::uint8_t m_nSeenOnce[CELLS];
+    // The number of the cell's lines that start with each content v, in the four bits from 4 v
+    // (content 0: the lines with no piece before the edge).
+    std::uint16_t m_nSeen[CELLS];
     // The number of neighbours holding each content v, in byte v (byte 0: the empty neighbours).
     std::uint32_t m_nNear[CELLS];
 };

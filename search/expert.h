@@ -47,6 +47,8 @@ public:
     // Learns from the turns of the game so far how the other players play (see COpponentModel);
     // the choices that follow use it. A new search knows nothing of them.
     void Learn(const CHistory& history) { m_Model.Learn(history); }
+    // Or takes what is known of the players as it is given.
+    void SetModel(const COpponentModel& model) { m_Model = model; }
     const COpponentModel& GetModel() const { return m_Model; }
 
     const CSearchBudget& GetBudget() const { return m_Budget; }

@@ -36,6 +36,12 @@ public:
     // The player's class; a player who has not moved is UNSEEN.
     EClass Get(int nPlayer) const { return m_eClass[nPlayer]; }
     bool HasMoved(int nPlayer) const { return m_eClass[nPlayer] != UNSEEN; }
+    // Every player is searched as the searching player is, whatever the game has shown of them:
+    // the search then judges a position as if each player played as the Expert does, which is
+    // what an analysis of the game wants. Learning leaves this as it is.
+    void SearchAllAlike() { m_bAllAlike = true; }
+    // Whether the player is searched as the searching player nSelf is.
+    bool IsSearchedAsSelf(int nPlayer, int nSelf) const { return nPlayer == nSelf || m_bAllAlike; }
     // Sets a player's class directly, as tests and benchmarks do.
     void Set(int nPlayer, EClass eClass) { m_eClass[nPlayer] = eClass; }
 
@@ -57,6 +63,7 @@ public:
 private:
     EClass m_eClass[4] = {UNSEEN, UNSEEN, UNSEEN, UNSEEN};
     double m_dBetterShare[4] = {0.0, 0.0, 0.0, 0.0};
+    bool m_bAllAlike = false;
     static constexpr double PRIOR = SMART_ODDS / (1.0 + SMART_ODDS);
     double m_dSmartChance[4] = {PRIOR, PRIOR, PRIOR, PRIOR};
 };

@@ -203,8 +203,9 @@ COutcome CPlayout::Run(const CState& position, CSearchRandom& random)
     // The style of each player for this playout; those who have not moved draw one.
     COpponentModel::EClass eStyle[4] = {};
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        eStyle[p] = p == m_nSelf ? COpponentModel::UNKNOWN : m_Model.Get(p);
-        if (p != m_nSelf && m_Model.IsMixture(p))
+        const bool bAsSelf = m_Model.IsSearchedAsSelf(p, m_nSelf);
+        eStyle[p] = bAsSelf ? COpponentModel::UNKNOWN : m_Model.Get(p);
+        if (!bAsSelf && m_Model.IsMixture(p))
             eStyle[p] = DrawStyle(m_Model.GetWeights(p, m_nSelf), random);
     }
     m_State = position;

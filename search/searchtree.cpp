@@ -30,7 +30,7 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nE
 {
     m_bAllSmart = true;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        m_bAllSmart = m_bAllSmart && (p == m_nRootPlayer || IsTakenForSmart(p));
+        m_bAllSmart = m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
     m_Nodes.reserve(static_cast<std::size_t>(std::min(MAX_NODES, std::max(nExpected, 1000) + 64)));
     m_TurnStore.reserve(m_Nodes.capacity() * 4);
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
@@ -62,7 +62,7 @@ bool CSearchTree::IsTakenForSmart(int nPlayer) const
 
 CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
 {
-    if (nPlayer == m_nRootPlayer)
+    if (m_Model.IsSearchedAsSelf(nPlayer, m_nRootPlayer))
         return MAXN;
     switch (m_Model.Get(nPlayer)) {
     case COpponentModel::SMART:
@@ -125,7 +125,7 @@ void CSearchTree::Open(int nNode, CWalker& walker, std::unique_lock<std::mutex>&
 double CSearchTree::GetWidth(const CNode& node) const
 {
     double w = OPPONENT_WIDENING;
-    if (node.m_nMover == m_nRootPlayer)
+    if (m_Model.IsSearchedAsSelf(node.m_nMover, m_nRootPlayer))
         w = m_bAllSmart || node.GetMean(node.m_nMover) >= LOST_BELOW ? OWN_WIDENING : LOST_WIDENING;
     return 1.0 + w * std::sqrt(static_cast<double>(node.m_nVisits));
 }

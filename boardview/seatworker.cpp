@@ -7,12 +7,12 @@
 
 namespace {
 
-// The Expert thinks for a fixed time on every core, from a generator seeded by the clock.
+// The Expert plays its level's playouts on every core within a cap of time, from a generator
+// seeded by the clock.
 CSeatOptions DesktopOptions()
 {
     CSeatOptions options;
-    options.m_Budget.m_nPlayouts = 0;
-    options.m_Budget.m_nTimeMs = CSeatWorker::TIME_MS;
+    options.m_Budget.m_nTimeMs = CSeatWorker::EXPERT_CAP_MS;
     options.m_Budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -32,9 +32,11 @@ CSeatWorker::~CSeatWorker()
 
 CSeat* CSeatWorker::SeatFor(const std::string& token)
 {
-    std::unique_ptr<CSeat>& pSeat = m_seats[token];
+    // A plain Expert plays at the level chosen; each level keeps a seat of its own.
+    const std::string key = token == "expert" ? FormatText("expert:%d", m_nExpertLevel) : token;
+    std::unique_ptr<CSeat>& pSeat = m_seats[key];
     if (!pSeat)
-        pSeat = MakeSeat(token, DesktopOptions());
+        pSeat = MakeSeat(key, DesktopOptions());
     return pSeat.get();
 }
 

@@ -7,19 +7,27 @@
 
 namespace {
 
-// The Expert thinks for a fixed time on every core, from a generator seeded by the clock.
+// The Expert thinks from a generator seeded by the clock.
 CSeatOptions DesktopOptions()
 {
     CSeatOptions options;
-    options.m_Budget.m_nPlayouts = 0;
-    options.m_Budget.m_nTimeMs = CSeatWorker::TIME_MS;
-    options.m_Budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.m_Budget = CSeatWorker::ExpertBudget();
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return options;
 }
 
 }  // namespace
+
+CSearchBudget CSeatWorker::ExpertBudget()
+{
+    // A fixed time on every core.
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = TIME_MS;
+    budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return budget;
+}
 
 CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent)
 {

@@ -9,15 +9,20 @@
 #include <string>
 
 #include "boardprinter.h"
+#include "engine/move.h"
 #include "filename.h"
 #include "engine/result.h"
+#include "engine/state.h"
 #include "recentfilelist.h"
+#include "search/searchreport.h"
 #include "windowstate.h"
 
+class CExpertAdvisor;
 class CHelpWnd;
 class CKeldaDoc;
 class CKeldaView;
 class CMoveView;
+class CWinChancePane;
 class QAction;
 class QMenu;
 class QSplitter;
@@ -85,6 +90,14 @@ private:
     void UpdateTitle();
     void OnHelp(int nText);
 
+    // Ask the Expert and the win-chance pane (expertcommands.cpp). The pane and an open question
+    // to the Expert follow every change of the game.
+    void ConnectExpertCommands();
+    void UpdateExpertCommands();
+    void FollowGame();
+    void OnAskExpert();
+    void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);
+
     // The File menu's commands (filecommands.cpp).
     void ConnectFileCommands();
     // Runs a file command that may replace the game with the Expert's search stopped; when the
@@ -110,6 +123,10 @@ private:
     QSplitter* m_pSplitter;
     CKeldaView* m_pBoardView;
     CMoveView* m_pMoveView;
+    // The win-chance pane below both, hidden unless asked for.
+    QSplitter* m_pWinChanceSplitter;
+    CWinChancePane* m_pWinChances;
+    CExpertAdvisor* m_pAdvisor;
     // Owned through the board view, its parent window.
     CHelpWnd* m_pHelpWnd;
     QStatusBar* m_pStatusBar;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-void BitBlt(QImage& dest, const QPoint& ptDest, const QImage& src, const QRect& rcSource, EBlitOp op)
+void BitBlt(QImage& dest, const QPoint& ptDest, const QImage& src, const QRect& rcSource)
 {
     // The destination area, clipped to the destination and to the part the source covers.
     const QPoint ptShift = ptDest - rcSource.topLeft();
@@ -10,23 +10,11 @@ void BitBlt(QImage& dest, const QPoint& ptDest, const QImage& src, const QRect& 
     if (rc.isEmpty())
         return;
     Q_ASSERT(dest.format() == QImage::Format_RGB32 && src.format() == QImage::Format_RGB32);
-    const int nWidth = rc.width();
+    const std::size_t nBytes = static_cast<std::size_t>(rc.width()) * sizeof(QRgb);
     for (int y = rc.top(); y <= rc.bottom(); ++y) {
         QRgb* pDest = reinterpret_cast<QRgb*>(dest.scanLine(y)) + rc.left();
         const QRgb* pSrc =
             reinterpret_cast<const QRgb*>(src.constScanLine(y - ptShift.y())) + rc.left() - ptShift.x();
-        switch (op) {
-        case BLIT_COPY:
-            std::memcpy(pDest, pSrc, nWidth * sizeof(QRgb));
-            break;
-        case BLIT_AND:
-            for (int x = 0; x < nWidth; ++x)
-                pDest[x] &= pSrc[x];
-            break;
-        case BLIT_OR:
-            for (int x = 0; x < nWidth; ++x)
-                pDest[x] |= pSrc[x];
-            break;
-        }
+        std::memcpy(pDest, pSrc, nBytes);
     }
 }

@@ -52,3 +52,27 @@ void CKeldaView::SuggestMove()
                              turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
                              g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str()));
 }
+
+void CKeldaView::ShowSuggestedSlide(const CMove& turn)
+{
+    m_suggestedSlide = turn;
+    m_suggestedFor = m_pGame->GetState();
+    OnDraw(nullptr);
+}
+
+void CKeldaView::DrawSuggestedSlide()
+{
+    if (!m_suggestedSlide || !m_suggestedFor.IsSamePosition(m_pGame->GetState()) || m_bDropPhase)
+        return;
+    const QPoint ptFrom = m_layout.CellToPoint(m_suggestedSlide->GetFrom());
+    const QPoint ptTo = m_layout.CellToPoint(m_suggestedSlide->GetTo());
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
+}
+
+void CKeldaView::DropSuggestedSlide()
+{
+    if (!m_suggestedSlide)
+        return;
+    m_suggestedSlide.reset();
+    OnDraw(nullptr);
+}

@@ -8,7 +8,6 @@
 #include "boardpainter.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "labels.h"
 #include "seatworker.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
@@ -79,20 +78,22 @@ void CKeldaView::PaintBoard(QPainter& painter)
     OnDraw(&painter);
 }
 
-QImage CKeldaView::RenderBoard(const QSize& size) const
+QImage CKeldaView::RenderBoard(const QSize& size, double dScale) const
 {
-    // A view of its own, never shown, with this one's position and options.
+    // A view of its own, never shown, with this one's position and options, laid out for the
+    // page whatever the screen's ratio: one pixel of the image per board pixel.
     CKeldaView scratch(m_pDoc);
     scratch.m_bShowLabels = m_bShowLabels;
-    scratch.resize(size);
-    // The image is the page's, whatever the screen's ratio: one of its pixels per board pixel.
-    scratch.LayOut(1.0);
+    scratch.resize((QSizeF(size) / dScale).toSize());
+    scratch.LayOut(dScale, size);
     scratch.m_state = m_state;
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scratch.PaintBoard(painter);
-    return image;
+    if (!scratch.IsLaidOut()) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+    scratch.ComposeShown();
+    return scratch.m_workCanvas.GetImage().copy();
 }
 
 void CKeldaView::RebuildBoardImage()
@@ -101,13 +102,15 @@ void CKeldaView::RebuildBoardImage()
     LayOut(devicePixelRatioF());
 }
 
-void CKeldaView::LayOut(double dRatio)
+void CKeldaView::LayOut(double dRatio, const QSize& sizePage)
 {
-    // A logical pixel of the pane is dRatio pixels of the images.
-    const QSize sizeDevice(static_cast<int>(std::ceil(width() * dRatio)),
-                           static_cast<int>(std::ceil(height() * dRatio)));
+    // A logical pixel of the pane is dRatio pixels of the images; a page gives its own size.
+    const QSize sizeDevice = sizePage.isEmpty()
+        ? QSize(static_cast<int>(std::ceil(width() * dRatio)),
+                static_cast<int>(std::ceil(height() * dRatio)))
+        : sizePage;
     m_layout = CBoardLayout::FromClient(sizeDevice, dRatio);
-    m_labelFont = CreateLabelFont(m_layout);
+    m_layout.m_bPage = !sizePage.isEmpty();
     // Free the old images before the new ones are allocated.
     m_boardImage = QImage();
     m_workCanvas.Create(QSize());
@@ -121,6 +124,7 @@ void CKeldaView::LayOut(double dRatio)
         m_workCanvas.Create(sizeClient);
         m_windowCanvas.Create(sizeClient);
     }
+    m_labels.Build(m_layout, m_boardImage);
     m_pieceImages.Render(m_layout.m_nPieceRadius);
     // The pane's picture is gone with the old window canvas; the next paint composes it anew.
     Invalidate();
@@ -138,8 +142,10 @@ void CKeldaView::ComposeShown()
 {
     if (IsReviewing())
         ComposeReview();
-    else
+    else {
         ComposeFrame(&m_state);
+        DrawSuggestedSlide();
+    }
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
@@ -189,15 +195,12 @@ void CKeldaView::DrawPieces(const CState* pState, CCanvas* pDC)
 
 void CKeldaView::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
 {
-    const int r = m_layout.m_nPieceRadius;
-    m_pieceImages.DrawPiece(dc.Draw(QRect(QPoint(x - r, y - r), m_layout.m_sizePiece)), x, y, nPiece);
+    m_pieceImages.DrawPiece(dc, x, y, nPiece);
 }
 
 void CKeldaView::DrawLabels(CCanvas& dc) const
 {
-    const std::vector<CLabel> labels = GetLabels(m_layout);
-    QPainter painter(&dc.Draw(GetLabelRegion(labels, m_labelFont, dc.GetImage())));
-    ::DrawLabels(painter, labels, m_labelFont);
+    m_labels.Draw(dc);
 }
 
 void CKeldaView::DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const
@@ -269,8 +272,9 @@ void CKeldaView::ShowWorkImage(const QRect& rc)
     }
     // A whole frame is flipped instead of copied: outside the area a caller has just composed,
     // the work canvas's contents are undefined anyway. Both pictures equal the board except where
-    // they changed, so the screen changes only there.
-    const QRegion rgnShown = m_workCanvas.GetChanged() | m_windowCanvas.GetChanged();
+    // they changed, and each other where they show the same stamps, so the screen changes only
+    // where they differ.
+    const QRegion rgnShown = m_workCanvas.DifferenceFrom(m_windowCanvas);
     m_workCanvas.swap(m_windowCanvas);
     repaint(m_layout.ToLogical(rgnShown));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QEvent>
-#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "boardlayout.h"
@@ -12,6 +12,7 @@
 #include "engine/move.h"
 #include "engine/state.h"
 #include "keyboardcursor.h"
+#include "labels.h"
 #include "pieceimages.h"
 #include "review.h"
 
@@ -67,6 +68,9 @@ public:
     void NewGame();
     void RestartTurn();
     void SuggestMove();
+    // Draws the turn's slide as the drag arrow over the live position, until the next press or
+    // key on the board, or until the position changes.
+    void ShowSuggestedSlide(const CMove& turn);
     // Undo takes back the last turn, and with a person's seat every turn back to that person's
     // last one; Redo plays again what Undo took back. Afterwards only a person's seat is
     // announced; a computer's seat waits, as after opening a file.
@@ -98,7 +102,9 @@ public:
     void PaintBoard(QPainter& painter);
     // The board as the pane shows it, laid out afresh for a picture of the given size, as the
     // pane would draw it at that size; the pane's own layout and picture stay as they are.
-    QImage RenderBoard(const QSize& size) const;
+    // dScale is how many of the picture's pixels a pixel of the pane stands for: every line is
+    // that much wider, as in the pane's picture enlarged (the labels follow the board's size).
+    QImage RenderBoard(const QSize& size, double dScale = 1.0) const;
 
     // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
     void PostScheduler();
@@ -169,7 +175,8 @@ private:
     // Lays the board out for the current client area and rebuilds the font and every image, at
     // the screen's device pixel ratio or at the one given.
     void RebuildBoardImage();
-    void LayOut(double dRatio);
+    // For a page, sizePage is its size in pixels and dRatio its pixels to one of the pane's.
+    void LayOut(double dRatio, const QSize& sizePage = QSize());
     // False before the first layout and while the client area is empty: nothing is drawn then.
     bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
     // Asks for a repaint through OnDraw.
@@ -188,6 +195,10 @@ private:
     void DrawCursor(CCanvas& dc) const;
     // Copies the area rc of the work canvas to the window, on screen at once.
     void ShowWorkImage(const QRect& rc);
+    // The arrow of a suggested slide, in the work canvas, while it applies to the live position;
+    // the next gesture removes it.
+    void DrawSuggestedSlide();
+    void DropSuggestedSlide();
 
     // Turn driving: one scheduler run per message, the animation timer, the turn state.
     void OnScheduler();
@@ -252,7 +263,7 @@ private:
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
     CBoardLayout m_layout; // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
-    QFont m_labelFont;
+    CLabelLayer m_labels;  // the row letters and column digits over the board
     CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
     QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
     QRect m_rcDrag;        // the area the drag has covered so far
@@ -276,5 +287,7 @@ private:
     int m_nTimerId = 0;        // the animation timer while it runs
     bool m_bSchedulerPending = false;
     CCanvas m_windowCanvas;    // what the pane shows
+    std::optional<CMove> m_suggestedSlide;  // shown over the position it was suggested for
+    CState m_suggestedFor;
     bool m_bInvalid = true;
 };

@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "blit.h"
+#include "canvas.h"
+
 namespace {
 
 constexpr QRgb LABEL_TEXT = qRgb(100, 50, 0);
@@ -44,18 +47,27 @@ std::vector<CLabel> GetLabels(const CBoardLayout& layout)
     return labels;
 }
 
+namespace {
+
+// Every pixel one label may cover: the text box and the glyph's ink, with a pixel around for
+// the anti-aliased edge.
+QRect LabelRect(const CLabel& label, const QFontMetrics& metrics)
+{
+    const QChar ch(QLatin1Char(label.ch));
+    const QRect rcBox(label.ptTopLeft, QSize(metrics.horizontalAdvance(ch), metrics.height()));
+    const QRect rcInk = metrics.boundingRect(ch).translated(label.ptTopLeft.x(),
+                                                            label.ptTopLeft.y() + metrics.ascent());
+    return (rcBox | rcInk).adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
 QRegion GetLabelRegion(const std::vector<CLabel>& labels, const QFont& font, const QPaintDevice& device)
 {
-    // The text box and the glyph's ink, with a pixel around for the anti-aliased edge.
     const QFontMetrics metrics(font, &device);
     QRegion rgn;
-    for (const CLabel& label : labels) {
-        const QChar ch(QLatin1Char(label.ch));
-        const QRect rcBox(label.ptTopLeft, QSize(metrics.horizontalAdvance(ch), metrics.height()));
-        const QRect rcInk = metrics.boundingRect(ch).translated(label.ptTopLeft.x(),
-                                                                label.ptTopLeft.y() + metrics.ascent());
-        rgn |= (rcBox | rcInk).adjusted(-1, -1, 1, 1);
-    }
+    for (const CLabel& label : labels)
+        rgn |= LabelRect(label, metrics);
     return rgn;
 }
 
@@ -67,4 +79,66 @@ void DrawLabels(QPainter& dc, const std::vector<CLabel>& labels, const QFont& fo
     const int nAscent = dc.fontMetrics().ascent();
     for (const CLabel& label : labels)
         dc.drawText(label.ptTopLeft.x(), label.ptTopLeft.y() + nAscent, QString(QLatin1Char(label.ch)));
+}
+
+void CLabelLayer::Build(const CBoardLayout& layout, const QImage& board)
+{
+    m_font = CreateLabelFont(layout);
+    m_labels = GetLabels(layout);
+    m_rgn = QRegion();
+    m_patches.clear();
+    if (board.isNull())
+        return;
+    // Labels whose areas meet share a patch and are drawn into it in their own order (the middle
+    // row's letter and the middle column's digit come twice, on the same place).
+    struct CGroup
+    {
+        QRect rc;
+        std::vector<CLabel> labels;
+    };
+    const QFontMetrics metrics(m_font, &board);
+    std::vector<CGroup> groups;
+    for (const CLabel& label : m_labels) {
+        CGroup group{LabelRect(label, metrics), {label}};
+        m_rgn |= group.rc;
+        // Swallows every earlier group the new one meets, until it meets none.
+        for (auto it = groups.begin(); it != groups.end();) {
+            if (!it->rc.intersects(group.rc)) {
+                ++it;
+                continue;
+            }
+            group.rc |= it->rc;
+            group.labels.insert(group.labels.begin(), it->labels.begin(), it->labels.end());
+            groups.erase(it);
+            it = groups.begin();
+        }
+        groups.push_back(std::move(group));
+    }
+    for (CGroup& group : groups) {
+        const QRect rc = group.rc & board.rect();
+        if (rc.isEmpty())
+            continue;
+        CPatch patch{rc, QImage(rc.size(), QImage::Format_RGB32)};
+        BitBlt(patch.image, QPoint(0, 0), board, rc);
+        QPainter dc(&patch.image);
+        dc.translate(-rc.topLeft());
+        DrawLabels(dc, group.labels, m_font);
+        dc.end();
+        m_patches.push_back(std::move(patch));
+    }
+}
+
+void CLabelLayer::Draw(CCanvas& dc) const
+{
+    // The patches hold the labels over the board; where the canvas differs from the board under
+    // them, the labels are drawn afresh.
+    if (!dc.ShowsBoard(m_rgn)) {
+        QPainter painter(&dc.Draw(m_rgn));
+        DrawLabels(painter, m_labels, m_font);
+        return;
+    }
+    for (const CPatch& patch : m_patches)
+        dc.DrawStamp(patch.rc, patch.image.cacheKey(), nullptr, [&](QImage& image) {
+            BitBlt(image, patch.rc.topLeft(), patch.image, patch.image.rect());
+        });
 }

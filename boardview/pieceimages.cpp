@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "blit.h"
+#include "canvas.h"
 
 namespace {
 
@@ -97,15 +98,36 @@ void CPieceImages::Render(int nPieceRadius)
     for (QImage& image : m_image)
         image = QImage(nSize, nSize, QImage::Format_RGB32);
     RenderPieceImages(m_image);
+    auto pDisc = std::make_shared<std::vector<CSpan>>();
+    const QImage& mask = m_image[0];
+    for (int py = 0; py < nSize; ++py) {
+        const QRgb* pLine = reinterpret_cast<const QRgb*>(mask.constScanLine(py));
+        for (int px = 0; px < nSize; ++px) {
+            if (pLine[px] != BLACK)
+                continue;
+            const int nLeft = px;
+            while (px + 1 < nSize && pLine[px + 1] == BLACK)
+                ++px;
+            pDisc->push_back({py, nLeft, px});
+        }
+    }
+    m_disc = std::move(pDisc);
 }
 
 void CPieceImages::DrawPiece(QImage& dc, int x, int y, int nPiece) const
 {
-    if (m_nPieceRadius == 0)
-        return;
-    // The mask clears the disc to black and keeps the rest; the ball, black around its disc,
-    // is then ORed into the hole.
+    const QImage& ball = m_image[nPiece];
     const QPoint ptTopLeft(x - m_nPieceRadius, y - m_nPieceRadius);
-    BitBlt(dc, ptTopLeft, m_image[0], m_image[0].rect(), BLIT_AND);
-    BitBlt(dc, ptTopLeft, m_image[nPiece], m_image[nPiece].rect(), BLIT_OR);
+    for (const CSpan& span : *m_disc) {
+        const QRect rcSpan(span.nLeft, span.nRow, span.nRight - span.nLeft + 1, 1);
+        BitBlt(dc, ptTopLeft + rcSpan.topLeft(), ball, rcSpan);
+    }
+}
+
+void CPieceImages::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
+{
+    const int nSize = 2 * m_nPieceRadius + 1;
+    const QRect rc(x - m_nPieceRadius, y - m_nPieceRadius, nSize, nSize);
+    dc.DrawStamp(rc, m_image[nPiece].cacheKey(), m_disc,
+                 [&](QImage& image) { DrawPiece(image, x, y, nPiece); });
 }

@@ -43,6 +43,8 @@ bool CKeldaView::event(QEvent* pEvent)
         OnScheduler();
         return true;
     }
+    if (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::KeyPress)
+        DropSuggestedSlide();
     return QWidget::event(pEvent);
 }
 

@@ -51,6 +51,8 @@ public:
     {
     public:
         CTally(const CReachMap& map, int nNext, int nPlayer);
+        // A tally of nothing yet, to be replaced by one of the above.
+        explicit CTally(const CReachMap& map) : m_pMap(&map), m_nNext(0), m_nPlayer(0), m_nMine(0), m_Total{} {}
 
         int GetNext() const { return m_nNext; }
         int GetPlayer() const { return m_nPlayer; }
@@ -84,6 +86,7 @@ public:
 private:
     // The landers of an empty cell one of whose lines starts with nContent instead of nBefore.
     unsigned GetLandersWith(int nCell, int nBefore, int nContent) const;
+    // Sets the landers and the contents seen once from the counts of the lines.
     void UpdateLanders(int nCell);
 
     std::int8_t m_nContent[CELLS];
@@ -94,6 +97,9 @@ private:
     std::uint8_t m_nLanders[CELLS];
     // Bit v is set when exactly one of the cell's lines starts with content v.
     std::uint8_t m_nSeenOnce[CELLS];
+    // The number of the cell's lines that start with each content v, in the four bits from 4 v
+    // (content 0: the lines with no piece before the edge).
+    std::uint16_t m_nSeen[CELLS];
     // The number of neighbours holding each content v, in byte v (byte 0: the empty neighbours).
     std::uint32_t m_nNear[CELLS];
 };

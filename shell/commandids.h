@@ -27,6 +27,7 @@ constexpr int ID_EDIT_REDO = 57644;
 constexpr int ID_GAME_NEW = 32838;
 constexpr int ID_GAME_RESTART_TURN = 32803;
 constexpr int ID_GAME_SUGGEST_MOVE = 32844;
+constexpr int ID_GAME_ASK_EXPERT = 32860;
 constexpr int ID_GAME_OUTSIDE_ENGINES = 32862;
 
 // View
@@ -39,6 +40,7 @@ constexpr int ID_ANIMATION_MEDIUM = 32835;
 constexpr int ID_ANIMATION_FAST = 32832;
 constexpr int ID_VIEW_FLASH_CAPTURES = 32841;
 constexpr int ID_VIEW_SHOW_LABELS = 32833;
+constexpr int ID_VIEW_WIN_CHANCES = 32861;
 
 // Help
 constexpr int ID_HELP_HOW_TO_PLAY = 32843;

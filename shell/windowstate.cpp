@@ -23,6 +23,7 @@ const char* const STATUS_BAR_KEY = "StatusBar";
 const char* const SPEED_KEY = "AnimationSpeed";
 const char* const FLASH_KEY = "FlashCaptures";
 const char* const LABELS_KEY = "ShowLabels";
+const char* const WIN_CHANCES_KEY = "WinChances";
 const char* const FOLDER_KEY = "LastFolder";
 
 constexpr QSize DEFAULT_SIZE(1000, 760);
@@ -116,6 +117,7 @@ void CWindowState::Restore() const
               &CKeldaView::OnFlashCaptures);
     SetOption(ReadBool(settings, LABELS_KEY, true), pView->IsShowLabels(), pView,
               &CKeldaView::OnShowLabels);
+    m_parts.pWinChances->setVisible(ReadBool(settings, WIN_CHANCES_KEY, false));
 }
 
 void CWindowState::Save() const
@@ -131,6 +133,7 @@ void CWindowState::Save() const
     settings.setValue(SPEED_KEY, pView->GetAnimSpeed());
     settings.setValue(FLASH_KEY, pView->IsFlashCaptures());
     settings.setValue(LABELS_KEY, pView->IsShowLabels());
+    settings.setValue(WIN_CHANCES_KEY, !m_parts.pWinChances->isHidden());
 }
 
 QMargins CWindowState::FrameAllowance(const QWidget* pFrame)

@@ -181,7 +181,8 @@ void CWindowStateTest::WindowAndOptionsComeBack()
 {
     m_pFrame->resize(700, 500);
     m_pFrame->addToolBar(Qt::LeftToolBarArea, m_pFrame->findChild<QToolBar*>("toolbar"));
-    auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->centralWidget());
+    // The splitter between the board and the move list.
+    auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->GetBoardView()->parentWidget());
     pSplitter->setSizes({pSplitter->width() - 240, 240});
     for (int nId : {ID_ANIMATION_FAST, ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS,
                     ID_VIEW_STATUS_BAR})

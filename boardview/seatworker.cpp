@@ -1,5 +1,8 @@
 #include "seatworker.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <chrono>
 
 #include "engine/format.h"
@@ -7,13 +10,20 @@
 
 namespace {
 
-// The Expert thinks from a generator seeded by the clock.
-CSeatOptions DesktopOptions()
+// The Expert thinks with its desktop budget, from a generator seeded by the clock. An outside
+// engine's standard error goes to a log in the user's cache folder.
+CSeatOptions DesktopOptions(const std::string& token)
 {
     CSeatOptions options;
     options.m_Budget = CSeatWorker::ExpertBudget();
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const CStyle* pStyle = FindStyle(token);
+    if (!pStyle || !RunsOutsideProgram(*pStyle))
+        return options;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        options.m_strEngineLog = QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
     return options;
 }
 
@@ -42,7 +52,7 @@ CSeat* CSeatWorker::SeatFor(const std::string& token)
 {
     std::unique_ptr<CSeat>& pSeat = m_seats[token];
     if (!pSeat)
-        pSeat = MakeSeat(token, DesktopOptions());
+        pSeat = MakeSeat(token, DesktopOptions(token));
     return pSeat.get();
 }
 

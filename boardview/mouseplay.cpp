@@ -73,7 +73,7 @@ bool CKeldaView::PressOnCell(const CCoord& q)
         SetStatusText("Select Game -> New Game to start again.");
         return false;
     }
-    if (g_Settings.GetStyle(p) != STYLE_YOU)
+    if (!g_Settings.IsPersonSeat(p))
         return false;
     if (!IsValidCell(q)) {
         SetStatusText("Drag one of your pieces to move it.");

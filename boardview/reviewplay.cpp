@@ -108,7 +108,7 @@ void CKeldaView::GoOnOrWait()
 {
     const int p = m_pGame->GetCurrentPlayer();
     // The scheduler announces a person, or the end of the game.
-    if (m_pGame->GetState().GetWinner() != 0 || g_Settings.GetStyle(p) == STYLE_YOU) {
+    if (m_pGame->GetState().GetWinner() != 0 || g_Settings.IsPersonSeat(p)) {
         PostScheduler();
         return;
     }

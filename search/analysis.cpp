@@ -37,9 +37,11 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
     const CSearchReport& report = search.GetReport();
     judgement.m_nPlayouts = report.m_nPlayouts;
     judgement.m_Chances = report.m_Root;
+    // The turns of a slide that ends the game differ only in drops that never come: the best
+    // one's entry is found by its drop too.
     if (!report.m_bExact)
         for (const CSearchReport::CTurn& turn : report.m_Turns)
-            if (SameTurn(turn.m_Turn, best))
+            if (turn.m_Turn == best && turn.m_Turn.GetDrop() == best.GetDrop())
                 judgement.m_Chances = turn.m_Chances;
     if (best.GetPlayer() != PLAYER_NONE) {
         CState after(position);

@@ -1,5 +1,8 @@
 #include "seatworker.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <chrono>
 
 #include "engine/format.h"
@@ -7,19 +10,35 @@
 
 namespace {
 
-// The Expert plays its level's playouts on every core within a cap of time, from a generator
-// seeded by the clock.
-CSeatOptions DesktopOptions()
+// An Expert seat plays its level's playouts on every core within a cap of time, from a generator
+// seeded by the clock. An outside engine's standard error goes to a log in the user's cache folder.
+CSeatOptions DesktopOptions(const std::string& token)
 {
     CSeatOptions options;
+    options.m_Budget = CSeatWorker::ExpertBudget();
     options.m_Budget.m_nTimeMs = CSeatWorker::EXPERT_CAP_MS;
-    options.m_Budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const CStyle* pStyle = FindStyle(token);
+    if (!pStyle || !RunsOutsideProgram(*pStyle))
+        return options;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        options.m_strEngineLog = QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
     return options;
 }
 
 }  // namespace
+
+CSearchBudget CSeatWorker::ExpertBudget()
+{
+    // A fixed time on every core.
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = TIME_MS;
+    budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return budget;
+}
 
 CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent)
 {
@@ -36,7 +55,7 @@ CSeat* CSeatWorker::SeatFor(const std::string& token)
     const std::string key = token == "expert" ? FormatText("expert:%d", m_nExpertLevel) : token;
     std::unique_ptr<CSeat>& pSeat = m_seats[key];
     if (!pSeat)
-        pSeat = MakeSeat(key, DesktopOptions());
+        pSeat = MakeSeat(key, DesktopOptions(key));
     return pSeat.get();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
+#include "search/expert.h"
 #include "search/seat.h"
 
 // Plays the computer's seats in the desktop program: one seat object per style token (see
@@ -32,6 +33,8 @@ public:
     // a turn.
     static constexpr int EXPERT_CAP_MS = 10000;
     static constexpr int DEFAULT_EXPERT_LEVEL = 5;
+    // How long and on how many threads the Expert thinks when it is asked for a turn.
+    static CSearchBudget ExpertBudget();
 
     explicit CSeatWorker(QObject* pParent = nullptr);
     // Cancels a running search and waits for its thread.

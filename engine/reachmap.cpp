@@ -31,15 +31,33 @@ void CReachMap::CCounts::Take(const CCounts& other)
         m_nLevels[i] -= other.m_nLevels[i];
 }
 
-CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer)
-    : m_pMap(&map), m_nNext(nNext), m_nPlayer(nPlayer),
-      m_nMine(nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0),
-      m_Total{}
+CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer, int nDropped)
+    : CTally(map)
 {
-    // A cell no one can land on adds nothing.
+    Count(nNext, nPlayer, nDropped);
+}
+
+void CReachMap::CTally::Count(int nNext, int nPlayer, int nDropped)
+{
+    const CReachMap& map = *m_pMap;
+    m_nNext = nNext;
+    m_nPlayer = nPlayer;
+    m_nDropped = nDropped;
+    m_nMine = nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0;
+    m_Total = {};
+    const std::uint32_t nNearStep = (1u << (8 * nDropped)) - 1u;
+    // A cell no one can land on adds nothing, also with another neighbour.
     for (int c = 0; c < CELLS; ++c) {
-        m_Cell[c] = map.m_nLanders[c] == 0 ? CCounts{} : CountCell(c, map.m_nLanders[c], map.m_nNear[c]);
+        m_Cell[c] = {};
+        m_Nearer[c] = {};
+        if (map.m_nLanders[c] == 0)
+            continue;
+        m_Cell[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c]);
         m_Total.Add(m_Cell[c]);
+        if (nDropped != PLAYER_NONE) {
+            m_Nearer[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c] + nNearStep);
+            m_Nearer[c].Take(m_Cell[c]);
+        }
     }
 }
 
@@ -92,6 +110,7 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         counts.Add(CountCell(c, nLanders, nNear));
     };
     const std::uint32_t nNearStep = (1u << (8 * nContent)) - (1u << (8 * nOld));
+    const bool bDropped = nContent == m_nDropped && nOld == PLAYER_NONE;
     for (int d = 0; d < 6; ++d) {
         const int nLength = board.m_nRayLength[nCell][d];
         const int* pRay = board.m_nRay[nCell][d];
@@ -100,12 +119,14 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         // What this line saw towards the cell; when that was the new content already, only the
         // neighbour changes.
         const int nSeen = map.m_nFirst[pRay[0]][OppositeDirection(d)];
-        if (nSeen == nContent) {
-            recount(pRay[0], map.m_nLanders[pRay[0]], map.m_nNear[pRay[0]] + nNearStep);
+        const unsigned nLanders =
+            nSeen == nContent ? map.m_nLanders[pRay[0]] : map.GetLandersWith(pRay[0], nSeen, nContent);
+        if (bDropped && nLanders == map.m_nLanders[pRay[0]])
+            counts.Add(m_Nearer[pRay[0]]);
+        else
+            recount(pRay[0], nLanders, map.m_nNear[pRay[0]] + nNearStep);
+        if (nSeen == nContent)
             continue;
-        }
-        recount(pRay[0], map.GetLandersWith(pRay[0], nSeen, nContent),
-                map.m_nNear[pRay[0]] + nNearStep);
         for (int k = 1; k < nLength && map.m_nContent[pRay[k]] == 0; ++k) {
             const int c = pRay[k];
             const unsigned nLanders = map.GetLandersWith(c, nSeen, nContent);

@@ -46,14 +46,20 @@ public:
     };
 
     // The counts of a position for one next player and one player, with what each empty cell
-    // adds to them.
+    // adds to them. Pieces of one content dropped on empty cells (nDropped, 0 for none) are
+    // surveyed faster.
     class CTally
     {
     public:
-        CTally(const CReachMap& map, int nNext, int nPlayer);
-        // A tally of nothing yet, to be replaced by one of the above.
-        explicit CTally(const CReachMap& map) : m_pMap(&map), m_nNext(0), m_nPlayer(0), m_nMine(0), m_Total{} {}
+        CTally(const CReachMap& map, int nNext, int nPlayer, int nDropped = PLAYER_NONE);
+        // A tally of nothing yet, until Count.
+        explicit CTally(const CReachMap& map)
+            : m_pMap(&map), m_nNext(0), m_nPlayer(0), m_nDropped(0), m_nMine(0), m_Total{}
+        {
+        }
 
+        // Counts the map's position anew, as the constructor does.
+        void Count(int nNext, int nPlayer, int nDropped = PLAYER_NONE);
         int GetNext() const { return m_nNext; }
         int GetPlayer() const { return m_nPlayer; }
         CSurvey GetSurvey() const { return SurveyOf(m_Total); }
@@ -68,10 +74,14 @@ public:
         const CReachMap* m_pMap;
         int m_nNext;
         int m_nPlayer;
+        int m_nDropped;
         // The player's tiles.
         std::uint64_t m_nMine;
         CCounts m_Total;
         CCounts m_Cell[CELLS];
+        // What changes in a cell's count when it has one more neighbour of the dropped content
+        // in place of an empty one, and sees the same landers (words taken modulo 2^64).
+        CCounts m_Nearer[CELLS];
     };
 
     explicit CReachMap(const CState& state);

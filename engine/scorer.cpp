@@ -28,7 +28,7 @@ void CTurnScorer::PrepareSlide(const CMove& move)
     for (int c : nChanged)
         if (c != CBoardGeometry::NO_CELL)
             m_AfterMap.SetCell(c, m_After.GetCell(board.m_Coord[c]));
-    m_Tally = CReachMap::CTally(m_AfterMap, move.GetCandidate(), move.GetPlayer());
+    m_Tally.Count(move.GetCandidate(), move.GetPlayer(), move.GetBunny());
     m_nDropBunny = PLAYER_NONE;
 }
 

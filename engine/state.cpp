@@ -58,8 +58,8 @@ void CState::Recount()
 void CState::SetCell(const CCoord& c, int nContent)
 {
     m_nCell[c.y][c.x] = nContent;
-    if (IsValidCell(c))
-        SetContent(BoardGeometry().GetCell(c), nContent);
+    if (const int nCell = BoardGeometry().GetCell(c); nCell != CBoardGeometry::NO_CELL)
+        SetContent(nCell, nContent);
 }
 
 void CState::SetContent(int nCell, int nContent)

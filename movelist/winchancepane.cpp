@@ -322,5 +322,6 @@ void CWinChancePane::DrawProgress(QPainter& painter, const QRectF& rcPlot) const
         return;
     painter.setPen(Ink());
     painter.drawText(rcPlot.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Analysing: %1 of %2 turns").arg(m_nAnalysedTurns).arg(nTurns));
+                     nTurns > 0 ? QStringLiteral("Analysing: %1 of %2 turns").arg(m_nAnalysedTurns).arg(nTurns)
+                                : QStringLiteral("Analysing the position"));
 }

@@ -31,6 +31,7 @@ constexpr int ID_GAME_ASK_EXPERT = 32860;
 // Game > Expert Level: the eight levels, 1 (fastest) to 8 (strongest), in order.
 constexpr int ID_GAME_EXPERT_LEVEL_1 = 32850;
 constexpr int ID_GAME_EXPERT_LEVEL_8 = 32857;
+constexpr int ID_GAME_OUTSIDE_ENGINES = 32862;
 
 // View
 constexpr int ID_VIEW_TOOLBAR = 59392;

@@ -64,6 +64,8 @@ const SMenuLine g_ExpectedMenus[] = {
     {"&Game/Expert &Level", "&7", ID_GAME_EXPERT_LEVEL_1 + 6, "", "The Expert plays 6,400 playouts a turn", ""},
     {"&Game/Expert &Level", "&8 (strongest)", ID_GAME_EXPERT_LEVEL_8, "", "The Expert plays 12,800 playouts a turn",
      ""},
+    {"&Game", "&Outside Engines...", ID_GAME_OUTSIDE_ENGINES, "",
+     "Add, edit, remove and test the programs that can play a seat", ""},
     {"&View", "&Toolbar", ID_VIEW_TOOLBAR, "", "Show or hide the toolbar", "Toggle ToolBar"},
     {"&View", "&Status Bar", ID_VIEW_STATUS_BAR, "", "Show or hide the status bar",
      "Toggle StatusBar"},

@@ -24,7 +24,7 @@ void CKeldaView::RestartTurn()
         PostScheduler();
         return;
     }
-    if (g_Settings.GetStyle(m_pGame->GetCurrentPlayer()) != STYLE_YOU)
+    if (!g_Settings.IsPersonSeat(m_pGame->GetCurrentPlayer()))
         return;
     // The computer's turn before this one was still being shown: show its end at once and let
     // the scheduler announce the person, as the animation's end would have.

@@ -53,7 +53,7 @@ void CKeldaView::ResetTurnState()
     m_state = m_pGame->GetState();
     m_state.GenerateMoves(m_pGame->GetCurrentPlayer(), false);
     m_move.Reset();
-    m_bDropPhase = false;
+    SetDropPhase(false);
     m_dragFrom.Clear();
     m_animMove.Reset();
 }
@@ -80,9 +80,12 @@ void CKeldaView::OnScheduler()
         return;
     }
     const int p = game.GetCurrentPlayer();
-    SetStatusText(FormatText("%s to play.", g_pszNames[p]));
-    const int nStyle = g_Settings.GetStyle(p);
-    if (nStyle == STYLE_YOU) {
+    if (g_Settings.HasOutsideEngine(p))
+        SetStatusText(FormatText("%s (%s) is thinking.", g_pszNames[p],
+                                 g_Settings.GetOutsideEngineName(p).c_str()));
+    else
+        SetStatusText(FormatText("%s to play.", g_pszNames[p]));
+    if (g_Settings.IsPersonSeat(p)) {
         BeginPersonTurn();
         Redraw(&game, nullptr);
         RefreshMoveList(&m_state);
@@ -93,8 +96,11 @@ void CKeldaView::OnScheduler()
     ResetTurnState();
     m_animState = game;
     // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
+    const std::string token = g_Settings.HasOutsideEngine(p)
+                                  ? "engine:" + g_Settings.GetOutsideEngineCommand(p)
+                                  : std::string(FindStyle(g_Settings.GetStyle(p))->m_pszToken);
     CMove turn;
-    if (m_pSeats->Choose(FindStyle(nStyle)->m_pszToken, game, m_pGame->GetHistory(), turn))
+    if (m_pSeats->Choose(token, game, m_pGame->GetHistory(), turn))
         OnSeatTurn(turn);
 }
 
@@ -107,7 +113,15 @@ void CKeldaView::OnSeatTurn(const CMove& chosen)
 
 void CKeldaView::OnChoiceFailed(const QString& strReason)
 {
-    emit StatusText(strReason);
+    // Play stops; the seat waits until its style is picked again, or another one.
+    const int p = m_pGame->GetCurrentPlayer();
+    if (!g_Settings.HasOutsideEngine(p)) {
+        emit StatusText(strReason);
+        return;
+    }
+    emit StatusText(QStringLiteral("%1 (%2) failed: %3 Pick its style on the right to go on.")
+                        .arg(QString::fromUtf8(g_pszNames[p]),
+                             QString::fromStdString(g_Settings.GetOutsideEngineName(p)), strReason));
 }
 
 void CKeldaView::ShowComputerTurn(const CMove& turn)

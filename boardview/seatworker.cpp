@@ -1,5 +1,8 @@
 #include "seatworker.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <chrono>
 
 #include "engine/format.h"
@@ -7,8 +10,9 @@
 
 namespace {
 
-// The Expert thinks for a fixed time on every core, from a generator seeded by the clock.
-CSeatOptions DesktopOptions()
+// The Expert thinks for a fixed time on every core, from a generator seeded by the clock. An
+// outside engine's standard error goes to a log in the user's cache folder.
+CSeatOptions DesktopOptions(const std::string& token)
 {
     CSeatOptions options;
     options.m_Budget.m_nPlayouts = 0;
@@ -16,6 +20,12 @@ CSeatOptions DesktopOptions()
     options.m_Budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const CStyle* pStyle = FindStyle(token);
+    if (!pStyle || !RunsOutsideProgram(*pStyle))
+        return options;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        options.m_strEngineLog = QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
     return options;
 }
 
@@ -34,7 +44,7 @@ CSeat* CSeatWorker::SeatFor(const std::string& token)
 {
     std::unique_ptr<CSeat>& pSeat = m_seats[token];
     if (!pSeat)
-        pSeat = MakeSeat(token, DesktopOptions());
+        pSeat = MakeSeat(token, DesktopOptions(token));
     return pSeat.get();
 }
 

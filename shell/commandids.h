@@ -28,6 +28,7 @@ constexpr int ID_GAME_NEW = 32838;
 constexpr int ID_GAME_RESTART_TURN = 32803;
 constexpr int ID_GAME_SUGGEST_MOVE = 32844;
 constexpr int ID_GAME_ASK_EXPERT = 32860;
+constexpr int ID_GAME_OUTSIDE_ENGINES = 32862;
 
 // View
 constexpr int ID_VIEW_TOOLBAR = 59392;

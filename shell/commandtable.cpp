@@ -25,6 +25,8 @@ constexpr SCommandInfo g_Commands[] = {
      "Ask the Expert for a move and the chance of winning with it", "Ctrl+E"},
     {ID_EDIT_UNDO, "&Undo Turn\tCtrl+Z", "Take back the last turn", "Ctrl+Z; Alt+Backspace"},
     {ID_EDIT_REDO, "Re&do Turn\tCtrl+Y", "Play again the turn taken back", "Ctrl+Y; Ctrl+Shift+Z"},
+    {ID_GAME_OUTSIDE_ENGINES, "&Outside Engines...",
+     "Add, edit, remove and test the programs that can play a seat", ""},
     {ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", ""},
     {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle StatusBar", ""},
     {ID_VIEW_REFRESH, "&Refresh", "Refresh the board view", ""},

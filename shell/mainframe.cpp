@@ -107,6 +107,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     ConnectCommands();
     ConnectTurnCommands();
     ConnectExpertCommands();
+    ConnectOutsideEngineCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
@@ -178,7 +179,7 @@ void CMainFrame::CreateMenus()
 
     QMenu* pGame = menuBar()->addMenu(QStringLiteral("&Game"));
     AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, ID_GAME_ASK_EXPERT, 0,
-                     ID_EDIT_UNDO, ID_EDIT_REDO});
+                     ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_GAME_OUTSIDE_ENGINES});
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});

@@ -83,6 +83,10 @@ private:
     // Undo Turn, Redo Turn and the review of earlier turns between the panes.
     void ConnectTurnCommands();
     void UpdateTurnCommands();
+    // Game > Outside Engines, and the person's engines in the seat selectors
+    // (outsideenginecommands.cpp).
+    void ConnectOutsideEngineCommands();
+    void OnOutsideEngines();
 
     void SetActivePane(bool bBoardActive, Qt::FocusReason reason = Qt::OtherFocusReason);
     void UpdateCommands();

@@ -54,6 +54,8 @@ signals:
     void SlideShown(int nRow, const CMove& slide, const CState& counts);
     // The turn shown in review, 0 for none.
     void ReviewedTurnShown(int nTurn);
+    // A slide began or stopped waiting for its drop, which is what Undo takes back first.
+    void DropPhaseChanged();
 
 public:
     // The scheduler message, posted to the view to run one step of play.
@@ -76,7 +78,7 @@ public:
     // announced; a computer's seat waits, as after opening a file.
     void UndoTurn();
     void RedoTurn();
-    bool CanUndo() const { return m_review.GetTimeline().CanUndo(*m_pGame); }
+    bool CanUndo() const { return m_bDropPhase || m_review.GetTimeline().CanUndo(*m_pGame); }
     bool CanRedo() const { return m_review.GetTimeline().CanRedo(*m_pGame); }
 
     // Review: the board shows the position after an earlier turn, marked with the turn's arrow,
@@ -221,6 +223,9 @@ private:
 
     // Review. Leaves review without taking up play; true when play was to go on.
     bool LeaveReview();
+    // Shows the position after turn nTurn, beginning the review if need be; one begun by a key
+    // also tells how to return.
+    void ShowReviewedTurn(int nTurn, bool bByKey);
     // A new or loaded game: no review, nothing taken back, its turns replayed once.
     void StartTimeline();
     // After Undo or Redo: the turn state, the board and the list follow the game.
@@ -242,6 +247,10 @@ private:
     void CancelDrag();
     void EndDrag();
     void AcceptSlide();
+    // The slide played on the working copy, waiting for its drop: the request for the drop, and
+    // the turn so far as the move list's next row.
+    void ShowPendingSlide();
+    void SetDropPhase(bool bDropPhase);
     void CompletePersonTurn(const CCoord& drop);
 
     // Keyboard play: the cell cursor, Space or Enter to press on its cell, Escape to put a picked

@@ -153,7 +153,20 @@ void CKeldaView::AcceptSlide()
     m_move.SetCandidate(TileOwner(m_move.GetTo()));
     m_state.Apply(m_move, true, false);
     m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
-    m_bDropPhase = true;
+    SetDropPhase(true);
+    ShowPendingSlide();
+}
+
+void CKeldaView::SetDropPhase(bool bDropPhase)
+{
+    if (bDropPhase == m_bDropPhase)
+        return;
+    m_bDropPhase = bDropPhase;
+    emit DropPhaseChanged();
+}
+
+void CKeldaView::ShowPendingSlide()
+{
     SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
                              g_pszNames[m_move.GetBunny()]));
     emit SlideShown(m_pGame->GetNumMoves() + 1, m_move, m_state);
@@ -168,7 +181,7 @@ void CKeldaView::CompletePersonTurn(const CCoord& drop)
     m_state = m_pGame->GetState();
     Redraw(&m_pGame->GetState(), nullptr);
     m_move.Reset();
-    m_bDropPhase = false;
+    SetDropPhase(false);
     // The scheduler announces the next player.
     PostScheduler();
     RefreshMoveList(nullptr);

@@ -61,7 +61,7 @@ void CKeldaView::ResetTurnState()
     m_state = m_pGame->GetState();
     m_state.GenerateMoves(m_pGame->GetCurrentPlayer(), false);
     m_move.Reset();
-    m_bDropPhase = false;
+    SetDropPhase(false);
     m_dragFrom.Clear();
     m_animMove.Reset();
 }

@@ -77,6 +77,10 @@ void CMoveView::ShowGame(const CState* pCounts)
 
 void CMoveView::ShowSlide(int nRow, const CMove& slide, const CState& counts)
 {
+    // Over the list as it stands: a full repaint that is due is made first, or it would wipe the
+    // slide out (after a review, say, which repaints the list).
+    if (m_bRecompose)
+        viewport()->repaint();
     DrawTurnRow(nullptr, nRow, &slide);
     DrawPieceCounts(nullptr, &counts);
     ScrollToEnd();

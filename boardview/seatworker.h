@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/history.h"
 #include "engine/move.h"
@@ -48,6 +49,10 @@ public:
     bool Choose(const std::string& token, const CState& state, const CHistory& history, CMove& move);
     // Stops a running search at once and drops its turn; false when none was running.
     bool Cancel();
+    // Ends the outside engines whose tokens are not among those given, so that a program no seat
+    // plays any more does not wait on; the other styles keep what they learnt. Nothing may be
+    // thinking.
+    void EndOutsideEnginesBut(const std::vector<std::string>& tokens);
     bool IsThinking() const { return m_bThinking; }
     // The level (1 to 8, see CSearchBudget) an Expert seat plays at from its next turn on.
     void SetExpertLevel(int nLevel) { m_nExpertLevel = nLevel; }

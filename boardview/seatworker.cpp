@@ -10,14 +10,12 @@
 
 namespace {
 
-// The Expert thinks for a fixed time on every core, from a generator seeded by the clock. An
-// outside engine's standard error goes to a log in the user's cache folder.
+// The Expert thinks with its desktop budget, from a generator seeded by the clock. An outside
+// engine's standard error goes to a log in the user's cache folder.
 CSeatOptions DesktopOptions(const std::string& token)
 {
     CSeatOptions options;
-    options.m_Budget.m_nPlayouts = 0;
-    options.m_Budget.m_nTimeMs = CSeatWorker::TIME_MS;
-    options.m_Budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.m_Budget = CSeatWorker::ExpertBudget();
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const CStyle* pStyle = FindStyle(token);
@@ -30,6 +28,16 @@ CSeatOptions DesktopOptions(const std::string& token)
 }
 
 }  // namespace
+
+CSearchBudget CSeatWorker::ExpertBudget()
+{
+    // A fixed time on every core.
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = TIME_MS;
+    budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return budget;
+}
 
 CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent)
 {

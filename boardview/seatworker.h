@@ -11,6 +11,7 @@
 #include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
+#include "search/expert.h"
 #include "search/seat.h"
 
 // Plays the computer's seats in the desktop program: one seat object per style token (see
@@ -28,6 +29,9 @@ public:
     // The Expert's time per turn in the desktop program; the search ends sooner when the
     // outcome is clear.
     static constexpr int TIME_MS = 250;
+    // How long and on how many threads the Expert thinks in the desktop program, for its seats
+    // and when it is asked for a turn.
+    static CSearchBudget ExpertBudget();
 
     explicit CSeatWorker(QObject* pParent = nullptr);
     // Cancels a running search and waits for its thread.

@@ -43,7 +43,8 @@ void CReachMap::CTally::Count(int nNext, int nPlayer, int nDropped)
     m_nNext = nNext;
     m_nPlayer = nPlayer;
     m_nDropped = nDropped;
-    m_nMine = nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0;
+    m_nMine =
+        nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0;
     m_Total = {};
     const std::uint32_t nNearStep = (1u << (8 * nDropped)) - 1u;
     // A cell no one can land on adds nothing, also with another neighbour.
@@ -120,7 +121,8 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         // neighbour changes.
         const int nSeen = map.m_nFirst[pRay[0]][OppositeDirection(d)];
         const unsigned nLanders =
-            nSeen == nContent ? map.m_nLanders[pRay[0]] : map.GetLandersWith(pRay[0], nSeen, nContent);
+            nSeen == nContent ? map.m_nLanders[pRay[0]]
+                              : map.GetLandersWith(pRay[0], nSeen, nContent);
         if (bDropped && nLanders == map.m_nLanders[pRay[0]])
             counts.Add(m_Nearer[pRay[0]]);
         else

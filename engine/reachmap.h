@@ -91,7 +91,10 @@ public:
     void SetCell(int nCell, int nContent);
 
     // The exposure of every player, and the control of nNext's best landings over nPlayer's tiles.
-    CSurvey Survey(int nNext, int nPlayer) const { return CTally(*this, nNext, nPlayer).GetSurvey(); }
+    CSurvey Survey(int nNext, int nPlayer) const
+    {
+        return CTally(*this, nNext, nPlayer).GetSurvey();
+    }
 
 private:
     // The landers of an empty cell one of whose lines starts with nContent instead of nBefore.

@@ -51,7 +51,8 @@ double CTurnScorer::Score(const CMove& move)
         return ScoreOutcome(move, m_DropOutcome, survey);
     --nCount[nOld];
     ++nCount[move.GetBunny()];
-    const COutcome outcome = GetOutcome(move, nCount, CState::GetWinner(nCount, move.GetCandidate()));
+    const COutcome outcome =
+        GetOutcome(move, nCount, CState::GetWinner(nCount, move.GetCandidate()));
     if (nOld == PLAYER_NONE) {
         m_nDropBunny = move.GetBunny();
         m_DropOutcome = outcome;

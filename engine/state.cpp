@@ -5,7 +5,10 @@
 #include "engine/archive.h"
 #include "geometry.h"
 
-CState::CState() : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{} {}
+CState::CState()
+    : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{}
+{
+}
 
 CState::CState(const CState& other) : CState()
 {

@@ -21,10 +21,7 @@ void CExpertAdvisor::Ask(const CState& position, const CHistory& history)
     m_bStop = false;
     m_bThinking = true;
     const int nQuestion = ++m_nQuestion;
-    CSearchBudget budget;
-    budget.m_nPlayouts = 0;
-    budget.m_nTimeMs = CSeatWorker::TIME_MS;
-    budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const CSearchBudget budget = CSeatWorker::ExpertBudget();
     const auto nSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     m_thread = std::thread([this, position, history, budget, nSeed, nQuestion] {
         // The Expert plays the others as the game has shown them, as its seat does.

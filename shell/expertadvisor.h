@@ -10,8 +10,8 @@
 #include "search/searchreport.h"
 
 // Game > Ask the Expert: the Expert's turn for the player to move and that player's chance of
-// winning after it. The Expert thinks as a seat of its style does in the program (for the seat
-// worker's time, on every core) but on a thread of its own, so the window goes on meanwhile, and
+// winning after it. The Expert thinks as a seat of its style does in the program (with the seat
+// worker's budget) but on a thread of its own, so the window goes on meanwhile, and
 // its answer comes back as a signal on the thread that owns the advisor.
 class CExpertAdvisor : public QObject
 {

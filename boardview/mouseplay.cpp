@@ -54,8 +54,9 @@ void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
 
 void CKeldaView::mouseMoveEvent(QMouseEvent* pEvent)
 {
+    const int nDragStart = QApplication::startDragDistance();
     if (m_ptSecondPress && (pEvent->buttons() & Qt::LeftButton) &&
-        (pEvent->position() - *m_ptSecondPress).manhattanLength() >= QApplication::startDragDistance())
+        (pEvent->position() - *m_ptSecondPress).manhattanLength() >= nDragStart)
         PressWithMouse(*std::exchange(m_ptSecondPress, std::nullopt));
     OnMouseMove(m_layout.ToDevice(pEvent->position()));
     QWidget::mouseMoveEvent(pEvent);

@@ -15,6 +15,14 @@ namespace {
 
 const char* const GAME_OVER_TEXT = "Select Game -> New Game to start again.";
 
+// The style token of a computer's seat: its outside engine's, or its style's.
+std::string SeatToken(int nPlayer)
+{
+    if (g_Settings.HasOutsideEngine(nPlayer))
+        return "engine:" + g_Settings.GetOutsideEngineCommand(nPlayer);
+    return FindStyle(g_Settings.GetStyle(nPlayer))->m_pszToken;
+}
+
 } // namespace
 
 void CKeldaView::PostScheduler()
@@ -73,6 +81,11 @@ void CKeldaView::OnScheduler()
     // the animation and drop the search before the next turn.
     StopAnimation();
     m_pSeats->Cancel();
+    std::vector<std::string> engines;
+    for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
+        if (g_Settings.HasOutsideEngine(q))
+            engines.push_back(SeatToken(q));
+    m_pSeats->EndOutsideEnginesBut(engines);
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
         m_state = game;
@@ -96,11 +109,8 @@ void CKeldaView::OnScheduler()
     ResetTurnState();
     m_animState = game;
     // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
-    const std::string token = g_Settings.HasOutsideEngine(p)
-                                  ? "engine:" + g_Settings.GetOutsideEngineCommand(p)
-                                  : std::string(FindStyle(g_Settings.GetStyle(p))->m_pszToken);
     CMove turn;
-    if (m_pSeats->Choose(token, game, m_pGame->GetHistory(), turn))
+    if (m_pSeats->Choose(SeatToken(p), game, m_pGame->GetHistory(), turn))
         OnSeatTurn(turn);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 
 #include "engine/format.h"
@@ -54,6 +55,15 @@ CSeat* CSeatWorker::SeatFor(const std::string& token)
     if (!pSeat)
         pSeat = MakeSeat(token, DesktopOptions(token));
     return pSeat.get();
+}
+
+void CSeatWorker::EndOutsideEnginesBut(const std::vector<std::string>& tokens)
+{
+    std::erase_if(m_seats, [&tokens](const auto& entry) {
+        const CStyle* pStyle = FindStyle(entry.first);
+        return pStyle && RunsOutsideProgram(*pStyle) &&
+               std::find(tokens.begin(), tokens.end(), entry.first) == tokens.end();
+    });
 }
 
 bool CSeatWorker::Choose(const std::string& token, const CState& state, const CHistory& history,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/history.h"
 #include "engine/move.h"
@@ -45,6 +46,10 @@ public:
     bool Choose(const std::string& token, const CState& state, const CHistory& history, CMove& move);
     // Stops a running search at once and drops its turn; false when none was running.
     bool Cancel();
+    // Ends the outside engines whose tokens are not among those given, so that a program no seat
+    // plays any more does not wait on; the other styles keep what they learnt. Nothing may be
+    // thinking.
+    void EndOutsideEnginesBut(const std::vector<std::string>& tokens);
     bool IsThinking() const { return m_bThinking; }
 
 signals:

@@ -7,6 +7,7 @@
 #include "engine/move.h"
 #include "engine/result.h"
 #include "engine/state.h"
+#include "commandline.h"
 #include "engineprocess.h"
 #include "seat.h"
 

@@ -2,9 +2,11 @@
 // engines in the seat selectors, a game played against one and one that fails in the middle.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 #include "boardview/keldaview.h"
 #include "engine/game.h"
@@ -42,6 +44,20 @@ void Choose(const CMainFrame& frame, int nPlayer, int nIndex)
     QVERIFY(pCombo);
     pCombo->setCurrentIndex(nIndex);
     emit pCombo->activated(nIndex);
+}
+
+// The processes this one has started and not reaped.
+int ChildProcesses()
+{
+    int nChildren = 0;
+    for (const QString& strEntry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(strEntry));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = status.readAll();
+        nChildren += text.contains("\nPPid:\t" + QByteArray::number(getpid()) + "\n") ? 1 : 0;
+    }
+    return nChildren;
 }
 
 // The selector's entry of the k-th outside engine.
@@ -196,6 +212,10 @@ private slots:
         const std::vector<std::uint8_t> bytes = DocumentBytes(*m_pDoc);
         QCOMPARE(bytes[16], std::uint8_t(STYLE_YOU));  // Green's style in the saved settings
         QCOMPARE(bytes[20], std::uint8_t(STYLE_SMART));
+        // The engine waits for the next game, and ends once no seat is its any more.
+        QCOMPARE(ChildProcesses(), 1);
+        Choose(*m_pFrame, PLAYER_GREEN, STYLE_SMART);
+        QTRY_COMPARE(ChildProcesses(), 0);
     }
 
     // An engine that crashes stops play with a text that says what happened; the game stays as it

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -240,6 +241,8 @@ private:
 
     // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);
+    // A press of the left button at a point of the pane, in logical pixels.
+    void PressWithMouse(const QPointF& ptPress);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();
     // A press on a cell, by the mouse or the keyboard: every check and refusal of a person's
@@ -279,6 +282,7 @@ private:
     CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
     QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
     QRect m_rcDrag;        // the area the drag has covered so far
+    std::optional<QPointF> m_ptSecondPress; // a double-click's second press, until it moves
     CMove m_move;          // the person's turn being entered
     CState m_state;        // the view's working copy of the position
     bool m_bDropPhase = false;

@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     if (!result)
         return 0;
     Require(Save(fileDoc) == fromMemory);
-    Require(fromMemory.size() == nSize && std::equal(fromMemory.begin(), fromMemory.end(), data.begin()));
+    Require(fromMemory.size() == nSize &&
+            std::equal(fromMemory.begin(), fromMemory.end(), data.begin()));
 
     // A few turns from the loaded position, as a computer seat would play them.
     CGame& game = *fileDoc.GetGame();

@@ -4,8 +4,6 @@
 #include <QPainterPath>
 #include <initializer_list>
 
-#include "bands.h"
-
 namespace {
 
 constexpr QRgb BACKGROUND = qRgb(250, 250, 240);
@@ -80,31 +78,8 @@ void DrawBoard(QPainter& dc, const CBoardLayout& layout)
     dc.setPen(QPen(Qt::black, layout.ScalePen(3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     dc.setBrush(QColor(BOARD_FILL));
     dc.drawPath(OutlinePath(c, layout.m_dCellSize));
-    // Later tiles overdraw the edges they share with earlier ones. A painter clipped to a band
-    // of the image skips the tiles that lie wholly outside it (reaching up to a corner, the
-    // pen's pixel and one for rounding above and below the centre).
-    const QRect rcClip =
-        dc.hasClipping() ? dc.clipBoundingRect().toAlignedRect() : layout.m_rcClient;
-    const int nReach = static_cast<int>(layout.m_dCellSize / g_dSqrt3) + 3;
-    ForEachCellByColumn([&](int x, int y) {
-        const int nCentreY = ToPixel(layout.GetCellCentre(c, x, y).y());
-        if (nCentreY + nReach >= rcClip.top() && nCentreY - nReach <= rcClip.bottom())
-            DrawTile(dc, layout, x, y, c, TileOwner(x, y) - 1);
-    });
-}
-
-void DrawBoardImage(QImage& image, const CBoardLayout& layout)
-{
-    // Each band paints the whole board into its own picture of the image's memory, clipped to
-    // its rows: every pixel comes out as in one picture painted at once.
-    uchar* pBits = image.bits();
-    DrawInBands(image.height(), static_cast<long long>(image.height()) * image.width(),
-                [&](int nTop, int nBottom) {
-        QImage whole(pBits, image.width(), image.height(), image.bytesPerLine(), image.format());
-        QPainter dc(&whole);
-        dc.setClipRect(QRect(0, nTop, image.width(), nBottom - nTop));
-        DrawBoard(dc, layout);
-    });
+    // Later tiles overdraw the edges they share with earlier ones.
+    ForEachCellByColumn([&](int x, int y) { DrawTile(dc, layout, x, y, c, TileOwner(x, y) - 1); });
 }
 
 void DrawTile(QPainter& dc, const CBoardLayout& layout, int x, int y, const QPoint& ptCentre,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 
 #include "boardlayout.h"
@@ -10,8 +9,6 @@ class QPainter;
 // The static picture of the board, drawn once per layout into the board image: the background,
 // the golden board with its rounded hexagonal outline, and one bevelled tile per cell.
 void DrawBoard(QPainter& dc, const CBoardLayout& layout);
-// The same into an RGB32 image of the client size, in bands drawn at once on several threads.
-void DrawBoardImage(QImage& image, const CBoardLayout& layout);
 
 // The tile of cell (x, y) on a board centred on ptCentre, in the tile colour nColour (0 Red,
 // 1 Green, 2 Blue), lit on its left and upper-left edges and shaded on the right and lower right.

@@ -113,7 +113,9 @@ void CKeldaView::LayOut(double dRatio)
     const QSize sizeClient = m_layout.m_rcClient.size();
     if (!sizeClient.isEmpty()) {
         m_boardImage = QImage(sizeClient, QImage::Format_RGB32);
-        DrawBoardImage(m_boardImage, m_layout);
+        QPainter dc(&m_boardImage);
+        DrawBoard(dc, m_layout);
+        dc.end();
         m_workCanvas.Create(sizeClient);
         m_windowCanvas.Create(sizeClient);
     }

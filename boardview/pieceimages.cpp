@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bands.h"
 #include "blit.h"
 #include "canvas.h"
 
@@ -55,30 +54,6 @@ QRgb ShadeBall(const int (&base)[3], const CShade& shade)
     return qRgb(ShadeChannel(base[0], shade), ShadeChannel(base[1], shade), ShadeChannel(base[2], shade));
 }
 
-// Row py of the four images of e x e pixels, whose rows start at pBits[i] + py * nBytesPerLine.
-void RenderRow(uchar* const (&pBits)[4], qsizetype nBytesPerLine, int e, int py)
-{
-    const int r = e / 2;
-    QRgb* pLine[4];
-    for (int i = 0; i < 4; ++i)
-        pLine[i] = reinterpret_cast<QRgb*>(pBits[i] + py * nBytesPerLine);
-    for (int px = 0; px < e; ++px) {
-        const double u = static_cast<double>(px - r) / r;
-        const double v = static_cast<double>(py - r) / r;
-        const double d = std::sqrt(u * u + v * v);
-        if (d > DISC_EDGE) {
-            pLine[0][px] = WHITE;
-            for (int i = 1; i < 4; ++i)
-                pLine[i][px] = BLACK;
-            continue;
-        }
-        const CShade shade = ShadeAt(u, v, d);
-        pLine[0][px] = BLACK;
-        for (int i = 1; i < 4; ++i)
-            pLine[i][px] = ShadeBall(BALL_COLOUR[i], shade);
-    }
-}
-
 } // namespace
 
 void RenderPieceImages(QImage (&images)[4])
@@ -92,15 +67,26 @@ void RenderPieceImages(QImage (&images)[4])
             images[i].fill(BLACK);
         return;
     }
-    // A pixel's shade costs some hundred times a plain fill. The bands write straight into the
-    // images' memory, taken here once.
-    constexpr long long SHADING_COST = 100;
-    uchar* const pBits[4] = {images[0].bits(), images[1].bits(), images[2].bits(), images[3].bits()};
-    const qsizetype nBytesPerLine = images[0].bytesPerLine();
-    DrawInBands(e, SHADING_COST * e * e, [&](int nTop, int nBottom) {
-        for (int py = nTop; py < nBottom; ++py)
-            RenderRow(pBits, nBytesPerLine, e, py);
-    });
+    for (int py = 0; py < e; ++py) {
+        QRgb* pLine[4];
+        for (int i = 0; i < 4; ++i)
+            pLine[i] = reinterpret_cast<QRgb*>(images[i].scanLine(py));
+        for (int px = 0; px < e; ++px) {
+            const double u = static_cast<double>(px - r) / r;
+            const double v = static_cast<double>(py - r) / r;
+            const double d = std::sqrt(u * u + v * v);
+            if (d > DISC_EDGE) {
+                pLine[0][px] = WHITE;
+                for (int i = 1; i < 4; ++i)
+                    pLine[i][px] = BLACK;
+                continue;
+            }
+            const CShade shade = ShadeAt(u, v, d);
+            pLine[0][px] = BLACK;
+            for (int i = 1; i < 4; ++i)
+                pLine[i][px] = ShadeBall(BALL_COLOUR[i], shade);
+        }
+    }
 }
 
 void CPieceImages::Render(int nPieceRadius)

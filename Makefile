@@ -36,15 +36,17 @@ sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS) --target $(CORE_TESTS)
 	for t in $(CORE_TESTS); do ./build-sanitize/$$t || exit 1; done
 
-# The loader's fuzz target, for FUZZ_SECONDS seconds from the seed corpus.
+# The loader's fuzz target, for FUZZ_SECONDS seconds from the seed corpus, with inputs as large
+# as the loader takes (64 MiB).
 FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN ?= 67108864
 fuzz: deps
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DKELDA_UI=OFF -DKELDA_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_load
 	mkdir -p build-fuzz/corpus
-	./build-fuzz/fuzz_load -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-		build-fuzz/corpus fuzz/corpus
+	./build-fuzz/fuzz_load -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
+		-artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "benchpositions.h"
+#include "engine/scorer.h"
 
 namespace {
 
@@ -37,6 +39,29 @@ void BM_ChooseMove(benchmark::State& bench)
 BENCHMARK(BM_ChooseMove)
     ->ArgNames({"midgame", "style"})
     ->ArgsProduct({{POSITION_START, POSITION_MIDGAME}, {STYLE_RANDOM, STYLE_STUPID, STYLE_SMART}})
+    ->Unit(benchmark::kMicrosecond);
+
+// One turn of each slide scored, each slide afresh: what preparing a slide for scoring costs, as
+// a search pays it when it scores only a few turns of a position.
+void BM_ScoreOneTurnPerSlide(benchmark::State& bench)
+{
+    CState state = GetPosition(static_cast<int>(bench.range(0)));
+    state.GenerateMoves(state.GetCurrentPlayer(), true);
+    std::vector<CMove> firsts;
+    for (const CMove& move : state.GetMoves())
+        if (firsts.empty() || !(move == firsts.back()))
+            firsts.push_back(move);
+    for (auto _ : bench) {
+        CTurnScorer scorer(state, CTurnScorer::SMART);
+        for (const CMove& move : firsts)
+            benchmark::DoNotOptimize(scorer.Score(move));
+    }
+    bench.counters["slides"] = static_cast<double>(firsts.size());
+}
+BENCHMARK(BM_ScoreOneTurnPerSlide)
+    ->ArgName("midgame")
+    ->Arg(POSITION_START)
+    ->Arg(POSITION_MIDGAME)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "benchpositions.h"
@@ -13,13 +15,18 @@
 
 namespace {
 
-// Playouts from the starting position; with ->Threads(n) every thread plays its own.
+// Playouts from the starting position against opponents who play at random; with ->Threads(n)
+// every thread plays its own.
 void BM_Playouts(benchmark::State& bench)
 {
     static const CState start = GetPosition(POSITION_START);
     CSearchRandom random(static_cast<std::uint64_t>(bench.thread_index()) + 1);
+    COpponentModel model;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        model.Set(p, COpponentModel::RANDOM);
+    CPlayout playout(model, start.GetCurrentPlayer());
     for (auto _ : bench)
-        benchmark::DoNotOptimize(CPlayout::Run(start, random, COpponentModel(), start.GetCurrentPlayer()));
+        benchmark::DoNotOptimize(playout.Run(start, random));
     bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(BM_Playouts)->Threads(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -50,6 +57,32 @@ BENCHMARK(BM_ExpertChoice)
                    {1, static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Playouts a second of one search from the starting position, given 300 ms, on 1 to 16 threads:
+// "playouts" by the clock on the wall, "cpu_playouts" per second of the process's CPU time over all
+// threads, which the other work of a shared machine does not change; their ratio between 8 threads
+// and one is the share of the threads' time that goes into playouts rather than waiting.
+void BM_SearchRate(benchmark::State& bench)
+{
+    static const CState start = GetPosition(POSITION_START);
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = 300;
+    budget.m_nThreads = static_cast<int>(bench.range(0));
+    CExpertSearch search(budget, 1);
+    long long nPlayouts = 0;
+    double dCpuSeconds = 0.0;
+    for (auto _ : bench) {
+        CMove move;
+        const std::clock_t began = std::clock();
+        search.Choose(start, move);
+        dCpuSeconds += static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
+        nPlayouts += search.GetPlayouts();
+    }
+    bench.counters["playouts"] = benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kIsRate);
+    bench.counters["cpu_playouts"] = static_cast<double>(nPlayouts) / std::max(dCpuSeconds, 1e-9);
+}
+BENCHMARK(BM_SearchRate)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the stop request to the search's return, for a search on every core with no limit of its own.
 void BM_StopLatency(benchmark::State& bench)

@@ -29,6 +29,7 @@ struct CBoardLayout
     int m_nPieceSize = 1;      // edge of a piece's square image: 2r + 1
     QSize m_sizePiece{1, 1};   // (m_nPieceSize, m_nPieceSize)
     double m_dRatio = 1.0;     // device pixels per logical pixel
+    bool m_bPage = false;      // laid out for a page: the one-pixel lines widen with the ratio too
 
     // The layout for a client area of the given size in device pixels.
     static CBoardLayout FromClient(const QSize& sizeClient, double dRatio = 1.0);
@@ -44,6 +45,9 @@ struct CBoardLayout
     // A pen of nWidth logical pixels, in device pixels: strokes keep their weight at any ratio.
     // (Lines of one pixel, the tile edges and bevels, stay one device pixel: sharp, not doubled.)
     int ScalePen(int nWidth) const { return ToPixel(nWidth * m_dRatio); }
+    // The width of the one-pixel lines: one device pixel on a screen, and on a page as much of it
+    // as a pixel of the screen covers, so that the page shows the screen's picture enlarged.
+    int HairlineWidth() const { return m_bPage ? ScalePen(1) : 1; }
 
     // The board centre C: the middle of the client area, truncated.
     QPoint GetCentre() const;

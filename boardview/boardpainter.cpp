@@ -57,14 +57,14 @@ QPainterPath OutlinePath(const QPoint& ptCentre, double dCellSize)
     return path;
 }
 
-// A closed one-pixel band along two tile edges, outlined and filled in one colour.
-void DrawBevel(QPainter& dc, QRgb rgb, std::initializer_list<QPoint> points)
+// A closed band one line wide along two tile edges, outlined and filled in one colour.
+void DrawBevel(QPainter& dc, QRgb rgb, int nWidth, std::initializer_list<QPoint> points)
 {
     QPainterPath path(*points.begin());
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         path.lineTo(*it);
     path.closeSubpath();
-    dc.setPen(QPen(QColor(rgb), 1));
+    dc.setPen(QPen(QColor(rgb), nWidth));
     dc.setBrush(QColor(rgb));
     dc.drawPath(path);
 }
@@ -98,17 +98,18 @@ void DrawTile(QPainter& dc, const CBoardLayout& layout, int x, int y, const QPoi
     p[4] = QPoint(ToPixel(c.x() - s / 2), ToPixel(c.y() + dSide));
     p[5] = QPoint(p[4].x(), ToPixel(c.y() - dSide));
     p[6] = p[0];
-    // The same corners one pixel inside the tile.
-    const QPoint q[6] = {p[0] + QPoint(1, 1),   p[1] + QPoint(-1, 1), p[2] + QPoint(-1, -1),
-                         p[3] + QPoint(-1, -1), p[4] + QPoint(1, -1), p[5] + QPoint(1, 1)};
+    // The same corners one line inside the tile.
+    const int w = layout.HairlineWidth();
+    const QPoint q[6] = {p[0] + QPoint(w, w),   p[1] + QPoint(-w, w), p[2] + QPoint(-w, -w),
+                         p[3] + QPoint(-w, -w), p[4] + QPoint(w, -w), p[5] + QPoint(w, w)};
 
     const QRgb rgb = TILE[nColour];
-    dc.setPen(QPen(Qt::black, 1));
+    dc.setPen(QPen(Qt::black, w));
     dc.setBrush(QColor(rgb));
     dc.drawPolygon(p, 6);
-    DrawBevel(dc, LightShade(rgb), {q[4], p[4], p[5], p[0], q[0], q[5]});
-    DrawBevel(dc, DarkShade(rgb), {q[1], p[1], p[2], p[3], q[3], q[2]});
+    DrawBevel(dc, LightShade(rgb), w, {q[4], p[4], p[5], p[0], q[0], q[5]});
+    DrawBevel(dc, DarkShade(rgb), w, {q[1], p[1], p[2], p[3], q[3], q[2]});
     // The outline once more over the bevels; the upper-right and lower-left edges stay plain.
-    dc.setPen(QPen(Qt::black, 1));
+    dc.setPen(QPen(Qt::black, w));
     dc.drawPolyline(p, 7);
 }

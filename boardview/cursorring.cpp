@@ -24,9 +24,13 @@ void DrawCursorRing(QPainter& dc, const CCursorRing& ring)
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
     dc.setBrush(Qt::NoBrush);
+    // The black ring shows on the tiles and the board, the white one just inside it on the
+    // pieces, whose rims are dark.
     dc.setPen(QPen(Qt::black, ring.nWidth));
     dc.drawEllipse(QPointF(ring.ptCentre), ring.nRadius, ring.nRadius);
-    dc.setPen(QPen(Qt::white, std::max(1, ring.nWidth / 3)));
-    dc.drawEllipse(QPointF(ring.ptCentre), ring.nRadius, ring.nRadius);
+    const int nLight = std::max(2, ring.nWidth * 3 / 4);
+    const double dLight = ring.nRadius - (ring.nWidth + nLight) / 2.0;
+    dc.setPen(QPen(Qt::white, nLight));
+    dc.drawEllipse(QPointF(ring.ptCentre), dLight, dLight);
     dc.restore();
 }

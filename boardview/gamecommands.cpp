@@ -24,7 +24,7 @@ void CKeldaView::RestartTurn()
         PostScheduler();
         return;
     }
-    if (g_Settings.GetStyle(m_pGame->GetCurrentPlayer()) != STYLE_YOU)
+    if (!g_Settings.IsPersonSeat(m_pGame->GetCurrentPlayer()))
         return;
     // The computer's turn before this one was still being shown: show its end at once and let
     // the scheduler announce the person, as the animation's end would have.
@@ -51,4 +51,28 @@ void CKeldaView::SuggestMove()
     SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
                              turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
                              g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str()));
+}
+
+void CKeldaView::ShowSuggestedSlide(const CMove& turn)
+{
+    m_suggestedSlide = turn;
+    m_suggestedFor = m_pGame->GetState();
+    OnDraw(nullptr);
+}
+
+void CKeldaView::DrawSuggestedSlide()
+{
+    if (!m_suggestedSlide || !m_suggestedFor.IsSamePosition(m_pGame->GetState()) || m_bDropPhase)
+        return;
+    const QPoint ptFrom = m_layout.CellToPoint(m_suggestedSlide->GetFrom());
+    const QPoint ptTo = m_layout.CellToPoint(m_suggestedSlide->GetTo());
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
+}
+
+void CKeldaView::DropSuggestedSlide()
+{
+    if (!m_suggestedSlide)
+        return;
+    m_suggestedSlide.reset();
+    OnDraw(nullptr);
 }

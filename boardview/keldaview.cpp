@@ -44,6 +44,16 @@ bool CKeldaView::IsThinking() const
     return m_pSeats->IsThinking();
 }
 
+void CKeldaView::SetExpertLevel(int nLevel)
+{
+    m_pSeats->SetExpertLevel(nLevel);
+}
+
+int CKeldaView::GetExpertLevel() const
+{
+    return m_pSeats->GetExpertLevel();
+}
+
 void CKeldaView::SetStatusText(const std::string& text)
 {
     emit StatusText(QString::fromStdString(text));
@@ -78,20 +88,22 @@ void CKeldaView::PaintBoard(QPainter& painter)
     OnDraw(&painter);
 }
 
-QImage CKeldaView::RenderBoard(const QSize& size) const
+QImage CKeldaView::RenderBoard(const QSize& size, double dScale) const
 {
-    // A view of its own, never shown, with this one's position and options.
+    // A view of its own, never shown, with this one's position and options, laid out for the
+    // page whatever the screen's ratio: one pixel of the image per board pixel.
     CKeldaView scratch(m_pDoc);
     scratch.m_bShowLabels = m_bShowLabels;
-    scratch.resize(size);
-    // The image is the page's, whatever the screen's ratio: one of its pixels per board pixel.
-    scratch.LayOut(1.0);
+    scratch.resize((QSizeF(size) / dScale).toSize());
+    scratch.LayOut(dScale, size);
     scratch.m_state = m_state;
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scratch.PaintBoard(painter);
-    return image;
+    if (!scratch.IsLaidOut()) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+    scratch.ComposeShown();
+    return scratch.m_workCanvas.GetImage().copy();
 }
 
 void CKeldaView::RebuildBoardImage()
@@ -100,12 +112,15 @@ void CKeldaView::RebuildBoardImage()
     LayOut(devicePixelRatioF());
 }
 
-void CKeldaView::LayOut(double dRatio)
+void CKeldaView::LayOut(double dRatio, const QSize& sizePage)
 {
-    // A logical pixel of the pane is dRatio pixels of the images.
-    const QSize sizeDevice(static_cast<int>(std::ceil(width() * dRatio)),
-                           static_cast<int>(std::ceil(height() * dRatio)));
+    // A logical pixel of the pane is dRatio pixels of the images; a page gives its own size.
+    const QSize sizeDevice = sizePage.isEmpty()
+        ? QSize(static_cast<int>(std::ceil(width() * dRatio)),
+                static_cast<int>(std::ceil(height() * dRatio)))
+        : sizePage;
     m_layout = CBoardLayout::FromClient(sizeDevice, dRatio);
+    m_layout.m_bPage = !sizePage.isEmpty();
     // Free the old images before the new ones are allocated.
     m_boardImage = QImage();
     m_workCanvas.Create(QSize());
@@ -137,8 +152,10 @@ void CKeldaView::ComposeShown()
 {
     if (IsReviewing())
         ComposeReview();
-    else
+    else {
         ComposeFrame(&m_state);
+        DrawSuggestedSlide();
+    }
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)

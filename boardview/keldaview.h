@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "boardlayout.h"
@@ -53,6 +55,8 @@ signals:
     void SlideShown(int nRow, const CMove& slide, const CState& counts);
     // The turn shown in review, 0 for none.
     void ReviewedTurnShown(int nTurn);
+    // A slide began or stopped waiting for its drop, which is what Undo takes back first.
+    void DropPhaseChanged();
 
 public:
     // The scheduler message, posted to the view to run one step of play.
@@ -67,12 +71,15 @@ public:
     void NewGame();
     void RestartTurn();
     void SuggestMove();
+    // Draws the turn's slide as the drag arrow over the live position, until the next press or
+    // key on the board, or until the position changes.
+    void ShowSuggestedSlide(const CMove& turn);
     // Undo takes back the last turn, and with a person's seat every turn back to that person's
     // last one; Redo plays again what Undo took back. Afterwards only a person's seat is
     // announced; a computer's seat waits, as after opening a file.
     void UndoTurn();
     void RedoTurn();
-    bool CanUndo() const { return m_review.GetTimeline().CanUndo(*m_pGame); }
+    bool CanUndo() const { return m_bDropPhase || m_review.GetTimeline().CanUndo(*m_pGame); }
     bool CanRedo() const { return m_review.GetTimeline().CanRedo(*m_pGame); }
 
     // Review: the board shows the position after an earlier turn, marked with the turn's arrow,
@@ -93,12 +100,17 @@ public:
     bool IsShowLabels() const { return m_bShowLabels; }
     void OnFlashCaptures();
     bool IsFlashCaptures() const { return m_bFlashCaptures; }
+    // The level the Expert seats play at (1 to 8), from their next turn on.
+    void SetExpertLevel(int nLevel);
+    int GetExpertLevel() const;
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
     // The board as the pane shows it, laid out afresh for a picture of the given size, as the
     // pane would draw it at that size; the pane's own layout and picture stay as they are.
-    QImage RenderBoard(const QSize& size) const;
+    // dScale is how many of the picture's pixels a pixel of the pane stands for: every line is
+    // that much wider, as in the pane's picture enlarged (the labels follow the board's size).
+    QImage RenderBoard(const QSize& size, double dScale = 1.0) const;
 
     // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
     void PostScheduler();
@@ -169,7 +181,8 @@ private:
     // Lays the board out for the current client area and rebuilds the font and every image, at
     // the screen's device pixel ratio or at the one given.
     void RebuildBoardImage();
-    void LayOut(double dRatio);
+    // For a page, sizePage is its size in pixels and dRatio its pixels to one of the pane's.
+    void LayOut(double dRatio, const QSize& sizePage = QSize());
     // False before the first layout and while the client area is empty: nothing is drawn then.
     bool IsLaidOut() const { return !m_workCanvas.IsNull(); }
     // Asks for a repaint through OnDraw.
@@ -188,6 +201,10 @@ private:
     void DrawCursor(CCanvas& dc) const;
     // Copies the area rc of the work canvas to the window, on screen at once.
     void ShowWorkImage(const QRect& rc);
+    // The arrow of a suggested slide, in the work canvas, while it applies to the live position;
+    // the next gesture removes it.
+    void DrawSuggestedSlide();
+    void DropSuggestedSlide();
 
     // Turn driving: one scheduler run per message, the animation timer, the turn state.
     void OnScheduler();
@@ -210,6 +227,9 @@ private:
 
     // Review. Leaves review without taking up play; true when play was to go on.
     bool LeaveReview();
+    // Shows the position after turn nTurn, beginning the review if need be; one begun by a key
+    // also tells how to return.
+    void ShowReviewedTurn(int nTurn, bool bByKey);
     // A new or loaded game: no review, nothing taken back, its turns replayed once.
     void StartTimeline();
     // After Undo or Redo: the turn state, the board and the list follow the game.
@@ -221,6 +241,8 @@ private:
 
     // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);
+    // A press of the left button at a point of the pane, in logical pixels.
+    void PressWithMouse(const QPointF& ptPress);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();
     // A press on a cell, by the mouse or the keyboard: every check and refusal of a person's
@@ -231,6 +253,10 @@ private:
     void CancelDrag();
     void EndDrag();
     void AcceptSlide();
+    // The slide played on the working copy, waiting for its drop: the request for the drop, and
+    // the turn so far as the move list's next row.
+    void ShowPendingSlide();
+    void SetDropPhase(bool bDropPhase);
     void CompletePersonTurn(const CCoord& drop);
 
     // Keyboard play: the cell cursor, Space or Enter to press on its cell, Escape to put a picked
@@ -256,6 +282,7 @@ private:
     CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
     QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
     QRect m_rcDrag;        // the area the drag has covered so far
+    std::optional<QPointF> m_ptSecondPress; // a double-click's second press, until it moves
     CMove m_move;          // the person's turn being entered
     CState m_state;        // the view's working copy of the position
     bool m_bDropPhase = false;
@@ -276,5 +303,7 @@ private:
     int m_nTimerId = 0;        // the animation timer while it runs
     bool m_bSchedulerPending = false;
     CCanvas m_windowCanvas;    // what the pane shows
+    std::optional<CMove> m_suggestedSlide;  // shown over the position it was suggested for
+    CState m_suggestedFor;
     bool m_bInvalid = true;
 };

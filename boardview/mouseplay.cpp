@@ -1,8 +1,10 @@
 // A person's turn with the mouse: drag one of the player's pieces onto its landing cell, which
 // plays the slide and its captures on the view's working copy, then click an empty cell to drop
 // the bunny piece, which hands the whole turn to the game.
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <utility>
 
 #include "engine/settings.h"
 #include "engine/format.h"
@@ -12,17 +14,30 @@
 void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton) {
-        LeaveKeyboardPlay();
-        OnLButtonDown(m_layout.ToDevice(pEvent->position()));
+        m_ptSecondPress.reset();
+        PressWithMouse(pEvent->position());
     }
     QWidget::mousePressEvent(pEvent);
 }
 
 void CKeldaView::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
-    // The second press of a double-click is not a press of its own: the first one has already
-    // done whatever the click meant.
+    // The second press of a double-click is not a press of its own, as the first one has
+    // already done whatever the click meant, unless the pointer then moves with the button
+    // held: a click quickly followed by a drag.
+    if (pEvent->button() == Qt::LeftButton)
+        m_ptSecondPress = pEvent->position();
     pEvent->accept();
+}
+
+void CKeldaView::PressWithMouse(const QPointF& ptPress)
+{
+    LeaveKeyboardPlay();
+    // The keyboard goes on from where the mouse was.
+    const CCoord cell = PointToCell(ptPress.toPoint());
+    if (IsValidCell(cell))
+        m_cursor.MoveTo(cell);
+    OnLButtonDown(m_layout.ToDevice(ptPress));
 }
 
 void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
@@ -39,14 +54,20 @@ void CKeldaView::focusOutEvent(QFocusEvent* pEvent)
 
 void CKeldaView::mouseMoveEvent(QMouseEvent* pEvent)
 {
+    const int nDragStart = QApplication::startDragDistance();
+    if (m_ptSecondPress && (pEvent->buttons() & Qt::LeftButton) &&
+        (pEvent->position() - *m_ptSecondPress).manhattanLength() >= nDragStart)
+        PressWithMouse(*std::exchange(m_ptSecondPress, std::nullopt));
     OnMouseMove(m_layout.ToDevice(pEvent->position()));
     QWidget::mouseMoveEvent(pEvent);
 }
 
 void CKeldaView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    if (pEvent->button() == Qt::LeftButton)
+    if (pEvent->button() == Qt::LeftButton) {
+        m_ptSecondPress.reset();
         OnLButtonUp();
+    }
     QWidget::mouseReleaseEvent(pEvent);
 }
 
@@ -73,7 +94,7 @@ bool CKeldaView::PressOnCell(const CCoord& q)
         SetStatusText("Select Game -> New Game to start again.");
         return false;
     }
-    if (g_Settings.GetStyle(p) != STYLE_YOU)
+    if (!g_Settings.IsPersonSeat(p))
         return false;
     if (!IsValidCell(q)) {
         SetStatusText("Drag one of your pieces to move it.");
@@ -153,7 +174,20 @@ void CKeldaView::AcceptSlide()
     m_move.SetCandidate(TileOwner(m_move.GetTo()));
     m_state.Apply(m_move, true, false);
     m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
-    m_bDropPhase = true;
+    SetDropPhase(true);
+    ShowPendingSlide();
+}
+
+void CKeldaView::SetDropPhase(bool bDropPhase)
+{
+    if (bDropPhase == m_bDropPhase)
+        return;
+    m_bDropPhase = bDropPhase;
+    emit DropPhaseChanged();
+}
+
+void CKeldaView::ShowPendingSlide()
+{
     SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
                              g_pszNames[m_move.GetBunny()]));
     emit SlideShown(m_pGame->GetNumMoves() + 1, m_move, m_state);
@@ -168,7 +202,7 @@ void CKeldaView::CompletePersonTurn(const CCoord& drop)
     m_state = m_pGame->GetState();
     Redraw(&m_pGame->GetState(), nullptr);
     m_move.Reset();
-    m_bDropPhase = false;
+    SetDropPhase(false);
     // The scheduler announces the next player.
     PostScheduler();
     RefreshMoveList(nullptr);

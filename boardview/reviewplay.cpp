@@ -10,12 +10,23 @@
 
 void CKeldaView::ReviewTurn(int nTurn)
 {
-    if (!IsReviewing()) {
+    ShowReviewedTurn(nTurn, false);
+}
+
+void CKeldaView::ShowReviewedTurn(int nTurn, bool bByKey)
+{
+    const bool bStarting = !IsReviewing();
+    if (bStarting) {
         m_review.Begin(PausePlay());
-        // A slide not yet completed by its drop is not part of the game: it is given up.
-        ResetTurnState();
+        // A review only looks: a slide waiting for its drop stays as it is, and comes back when
+        // the review ends. Anything else half entered (a piece picked with the keyboard) goes.
+        if (!m_bDropPhase)
+            ResetTurnState();
     }
-    const std::string text = m_review.Show(*m_pGame, nTurn);
+    std::string text = m_review.Show(*m_pGame, nTurn);
+    // A review begun from the keyboard leaves nothing on screen that tells the way back.
+    if (bStarting && bByKey)
+        text += " Press End to return to the game.";
     OnDraw(nullptr);
     emit ReviewedTurnShown(m_review.GetTurn());
     SetStatusText(text);
@@ -28,19 +39,19 @@ bool CKeldaView::OnReviewKey(int nKey)
     switch (nKey) {
     case Qt::Key_Left:
         if (IsReviewing())
-            ReviewTurn(nShown - 1);
+            ShowReviewedTurn(nShown - 1, true);
         else if (nLast > 0)
-            ReviewTurn(nLast - 1);
+            ShowReviewedTurn(nLast - 1, true);
         return true;
     case Qt::Key_Right:
         // Stepping past the last turn is the game itself.
         if (IsReviewing() && nShown < nLast)
-            ReviewTurn(nShown + 1);
+            ShowReviewedTurn(nShown + 1, true);
         else
             EndReview();
         return true;
     case Qt::Key_Home:
-        ReviewTurn(0);
+        ShowReviewedTurn(0, true);
         return true;
     case Qt::Key_End:
     case Qt::Key_Escape:
@@ -58,6 +69,11 @@ void CKeldaView::EndReview()
     const bool bResume = LeaveReview();
     Redraw(&m_state, nullptr);
     RefreshMoveList(nullptr);
+    // Back to the drop the person was about to make, unless play was asked to go on meanwhile.
+    if (m_bDropPhase && !bResume) {
+        ShowPendingSlide();
+        return;
+    }
     if (bResume)
         PostScheduler();
     else
@@ -92,7 +108,7 @@ void CKeldaView::GoOnOrWait()
 {
     const int p = m_pGame->GetCurrentPlayer();
     // The scheduler announces a person, or the end of the game.
-    if (m_pGame->GetState().GetWinner() != 0 || g_Settings.GetStyle(p) == STYLE_YOU) {
+    if (m_pGame->GetState().GetWinner() != 0 || g_Settings.IsPersonSeat(p)) {
         PostScheduler();
         return;
     }

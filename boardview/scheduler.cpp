@@ -15,6 +15,14 @@ namespace {
 
 const char* const GAME_OVER_TEXT = "Select Game -> New Game to start again.";
 
+// The style token of a computer's seat: its outside engine's, or its style's.
+std::string SeatToken(int nPlayer)
+{
+    if (g_Settings.HasOutsideEngine(nPlayer))
+        return "engine:" + g_Settings.GetOutsideEngineCommand(nPlayer);
+    return FindStyle(g_Settings.GetStyle(nPlayer))->m_pszToken;
+}
+
 } // namespace
 
 void CKeldaView::PostScheduler()
@@ -43,6 +51,8 @@ bool CKeldaView::event(QEvent* pEvent)
         OnScheduler();
         return true;
     }
+    if (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::KeyPress)
+        DropSuggestedSlide();
     return QWidget::event(pEvent);
 }
 
@@ -51,7 +61,7 @@ void CKeldaView::ResetTurnState()
     m_state = m_pGame->GetState();
     m_state.GenerateMoves(m_pGame->GetCurrentPlayer(), false);
     m_move.Reset();
-    m_bDropPhase = false;
+    SetDropPhase(false);
     m_dragFrom.Clear();
     m_animMove.Reset();
 }
@@ -71,6 +81,11 @@ void CKeldaView::OnScheduler()
     // the animation and drop the search before the next turn.
     StopAnimation();
     m_pSeats->Cancel();
+    std::vector<std::string> engines;
+    for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
+        if (g_Settings.HasOutsideEngine(q))
+            engines.push_back(SeatToken(q));
+    m_pSeats->EndOutsideEnginesBut(engines);
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
         m_state = game;
@@ -78,9 +93,12 @@ void CKeldaView::OnScheduler()
         return;
     }
     const int p = game.GetCurrentPlayer();
-    SetStatusText(FormatText("%s to play.", g_pszNames[p]));
-    const int nStyle = g_Settings.GetStyle(p);
-    if (nStyle == STYLE_YOU) {
+    if (g_Settings.HasOutsideEngine(p))
+        SetStatusText(FormatText("%s (%s) is thinking.", g_pszNames[p],
+                                 g_Settings.GetOutsideEngineName(p).c_str()));
+    else
+        SetStatusText(FormatText("%s to play.", g_pszNames[p]));
+    if (g_Settings.IsPersonSeat(p)) {
         BeginPersonTurn();
         Redraw(&game, nullptr);
         RefreshMoveList(&m_state);
@@ -92,7 +110,7 @@ void CKeldaView::OnScheduler()
     m_animState = game;
     // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
     CMove turn;
-    if (m_pSeats->Choose(FindStyle(nStyle)->m_pszToken, game, m_pGame->GetHistory(), turn))
+    if (m_pSeats->Choose(SeatToken(p), game, m_pGame->GetHistory(), turn))
         OnSeatTurn(turn);
 }
 
@@ -105,7 +123,15 @@ void CKeldaView::OnSeatTurn(const CMove& chosen)
 
 void CKeldaView::OnChoiceFailed(const QString& strReason)
 {
-    emit StatusText(strReason);
+    // Play stops; the seat waits until its style is picked again, or another one.
+    const int p = m_pGame->GetCurrentPlayer();
+    if (!g_Settings.HasOutsideEngine(p)) {
+        emit StatusText(strReason);
+        return;
+    }
+    emit StatusText(QStringLiteral("%1 (%2) failed: %3 Pick its style on the right to go on.")
+                        .arg(QString::fromUtf8(g_pszNames[p]),
+                             QString::fromStdString(g_Settings.GetOutsideEngineName(p)), strReason));
 }
 
 void CKeldaView::ShowComputerTurn(const CMove& turn)

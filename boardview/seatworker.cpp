@@ -1,5 +1,9 @@
 #include "seatworker.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <algorithm>
 #include <chrono>
 
 #include "engine/format.h"
@@ -7,19 +11,35 @@
 
 namespace {
 
-// The Expert thinks for a fixed time on every core, from a generator seeded by the clock.
-CSeatOptions DesktopOptions()
+// An Expert seat plays its level's playouts on every core within a cap of time, from a generator
+// seeded by the clock. An outside engine's standard error goes to a log in the user's cache folder.
+CSeatOptions DesktopOptions(const std::string& token)
 {
     CSeatOptions options;
-    options.m_Budget.m_nPlayouts = 0;
-    options.m_Budget.m_nTimeMs = CSeatWorker::TIME_MS;
-    options.m_Budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.m_Budget = CSeatWorker::ExpertBudget();
+    options.m_Budget.m_nTimeMs = CSeatWorker::EXPERT_CAP_MS;
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const CStyle* pStyle = FindStyle(token);
+    if (!pStyle || !RunsOutsideProgram(*pStyle))
+        return options;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        options.m_strEngineLog = QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
     return options;
 }
 
 }  // namespace
+
+CSearchBudget CSeatWorker::ExpertBudget()
+{
+    // A fixed time on every core.
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = TIME_MS;
+    budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return budget;
+}
 
 CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent)
 {
@@ -32,10 +52,21 @@ CSeatWorker::~CSeatWorker()
 
 CSeat* CSeatWorker::SeatFor(const std::string& token)
 {
-    std::unique_ptr<CSeat>& pSeat = m_seats[token];
+    // A plain Expert plays at the level chosen; each level keeps a seat of its own.
+    const std::string key = token == "expert" ? FormatText("expert:%d", m_nExpertLevel) : token;
+    std::unique_ptr<CSeat>& pSeat = m_seats[key];
     if (!pSeat)
-        pSeat = MakeSeat(token, DesktopOptions());
+        pSeat = MakeSeat(key, DesktopOptions(key));
     return pSeat.get();
+}
+
+void CSeatWorker::EndOutsideEnginesBut(const std::vector<std::string>& tokens)
+{
+    std::erase_if(m_seats, [&tokens](const auto& entry) {
+        const CStyle* pStyle = FindStyle(entry.first);
+        return pStyle && RunsOutsideProgram(*pStyle) &&
+               std::find(tokens.begin(), tokens.end(), entry.first) == tokens.end();
+    });
 }
 
 bool CSeatWorker::Choose(const std::string& token, const CState& state, const CHistory& history,

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
+#include "search/expert.h"
 #include "search/seat.h"
 
 // Plays the computer's seats in the desktop program: one seat object per style token (see
@@ -25,9 +27,15 @@ class CSeatWorker : public QObject
     Q_OBJECT
 
 public:
-    // The Expert's time per turn in the desktop program; the search ends sooner when the
-    // outcome is clear.
+    // A quick answer of the Expert's, in time per turn; the search ends sooner when the outcome
+    // is clear.
     static constexpr int TIME_MS = 250;
+    // The Expert seats play the playouts of their level on every core, but never longer than this
+    // a turn.
+    static constexpr int EXPERT_CAP_MS = 10000;
+    static constexpr int DEFAULT_EXPERT_LEVEL = 5;
+    // How long and on how many threads the Expert thinks when it is asked for a turn.
+    static CSearchBudget ExpertBudget();
 
     explicit CSeatWorker(QObject* pParent = nullptr);
     // Cancels a running search and waits for its thread.
@@ -41,7 +49,14 @@ public:
     bool Choose(const std::string& token, const CState& state, const CHistory& history, CMove& move);
     // Stops a running search at once and drops its turn; false when none was running.
     bool Cancel();
+    // Ends the outside engines whose tokens are not among those given, so that a program no seat
+    // plays any more does not wait on; the other styles keep what they learnt. Nothing may be
+    // thinking.
+    void EndOutsideEnginesBut(const std::vector<std::string>& tokens);
     bool IsThinking() const { return m_bThinking; }
+    // The level (1 to 8, see CSearchBudget) an Expert seat plays at from its next turn on.
+    void SetExpertLevel(int nLevel) { m_nExpertLevel = nLevel; }
+    int GetExpertLevel() const { return m_nExpertLevel; }
 
 signals:
     // The turn a search chose; an empty turn when its player has none.
@@ -61,4 +76,5 @@ private:
     // Counts the searches started, so that the turn of a cancelled one is recognised and dropped.
     int m_nSearch = 0;
     bool m_bThinking = false;
+    int m_nExpertLevel = DEFAULT_EXPERT_LEVEL;
 };

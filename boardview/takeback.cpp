@@ -6,6 +6,15 @@
 
 void CKeldaView::UndoTurn()
 {
+    // A slide waiting for its drop is taken back first, as Restart Turn does.
+    if (m_bDropPhase) {
+        LeaveReview();
+        ResetTurnState();
+        Redraw(&m_state, nullptr);
+        RefreshMoveList(&m_state);
+        GoOnOrWait();
+        return;
+    }
     CTimeline& timeline = m_review.GetTimeline();
     const int nTurns = timeline.CountUndo(*m_pGame);
     if (nTurns == 0)

@@ -10,7 +10,7 @@
 #include "commands.h"
 #include "document/keldadoc.h"
 #include "engine/coord.h"
-#include "engine/format.h"
+#include "engine/turntext.h"
 #include "options.h"
 #include "search/gameanalysis.h"
 #include "usage.h"
@@ -19,13 +19,6 @@ namespace {
 
 const char* const PLAYER_KEYS[] = {"", "red", "green", "blue"};
 
-// "D2-D7 F5": the slide and the drop; a slide that ends the game drops nothing.
-std::string TurnText(const CMove& move)
-{
-    const std::string slide = move.GetFrom().GetLabel() + "-" + move.GetTo().GetLabel();
-    return move.IsWinner() ? slide : FormatText("%s %s", slide.c_str(), move.GetDrop().GetLabel().c_str());
-}
-
 void PrintText(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
 {
     std::printf("%-5s %-6s %-9s %-9s %6s %6s %6s %6s %s\n", "turn", "player", "played", "best", "red",
@@ -33,8 +26,8 @@ void PrintText(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summ
     for (const CTurnAnalysis& turn : turns) {
         const double* pChance = turn.m_Before.m_dChance;
         std::printf("%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
-                    g_pszNames[turn.m_Played.GetPlayer()], TurnText(turn.m_Played).c_str(),
-                    TurnText(turn.m_Best).c_str(), pChance[PLAYER_RED], pChance[PLAYER_GREEN],
+                    g_pszNames[turn.m_Played.GetPlayer()], FormatTurn(turn.m_Position, turn.m_Played).c_str(),
+                    FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED], pChance[PLAYER_GREEN],
                     pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
     }
     std::printf("\n%-6s %5s %9s %8s %8s\n", "player", "turns", "mean loss", "mistakes", "blunders");
@@ -61,7 +54,7 @@ void PrintJson(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summ
         std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
                     "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"}",
                     i == 0 ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
-                    TurnText(turn.m_Played).c_str(), TurnText(turn.m_Best).c_str(),
+                    FormatTurn(turn.m_Position, turn.m_Played).c_str(), FormatTurn(turn.m_Position, turn.m_Best).c_str(),
                     ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
                     GetMarkName(turn.m_nMark));
     }

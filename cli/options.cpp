@@ -92,6 +92,10 @@ constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
      }},
 };
 
+constexpr std::pair<const char*, bool CMovesOptions::*> MOVES_FLAGS[] = {
+    {"--explain", &CMovesOptions::m_bExplain},
+};
+
 constexpr CValuedOption<CAnalyseOptions> ANALYSE_OPTIONS[] = {
     {"--jobs", [](const std::string& value, CAnalyseOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
@@ -160,6 +164,7 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
             return FormatFailure("%s needs a value.", arg.c_str());
         const std::string& value = args[++i];
         bPlayouts = bPlayouts || arg == "--playouts";
+        options.m_Budget.m_bGiven = options.m_Budget.m_bGiven || arg == "--playouts" || arg == "--time";
         if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
             return FormatFailure("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
     }
@@ -208,7 +213,8 @@ CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options)
 
 CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 {
-    return CheckOneFile(ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, {}, TakeFile), options);
+    return CheckOneFile(ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, MOVES_FLAGS, TakeFile),
+                        options);
 }
 
 CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)

@@ -60,6 +60,8 @@ struct CMovesOptions : CPlayOptions
     int m_nFiles = 0;
     // Empty when no choice is asked for.
     std::string m_strChoose;
+    // With an Expert's choice: what it made of the other players and of the position.
+    bool m_bExplain = false;
 };
 
 // What `kelda-cli analyse` was asked to do: the file, the worker threads and the output form.

@@ -96,6 +96,8 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     if (!options.m_strSave.empty()) {
         if (CResult result = doc.OnSaveDocument(options.m_strSave); !result)
             return ReportFailure(result);
+        if (!doc.GetSaveWarning().empty())
+            std::fprintf(stderr, "kelda-cli: %s\n", doc.GetSaveWarning().c_str());
     }
     return EXIT_OK;
 }

@@ -9,7 +9,9 @@
 #include "document/keldadoc.h"
 #include "engine/settings.h"
 #include "engine/game.h"
+#include "explain.h"
 #include "options.h"
+#include "search/expertseat.h"
 #include "search/styles.h"
 #include "usage.h"
 
@@ -52,6 +54,8 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
     else
         std::printf("choice: %s %s %s\n", pszStyle, SlideText(move).c_str(),
                     move.GetDrop().GetLabel().c_str());
+    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get()); pExpert && options.m_bExplain)
+        PrintExplanation(pExpert->GetSearch(), game.GetState().GetCurrentPlayer());
     return {};
 }
 

@@ -29,8 +29,9 @@ constexpr const char* SELFPLAY_USAGE =
     "is \"winner: NAME turns: T\".\n"
     "\n"
     "  --seed N     reseed the random generator with N after the game is created\n"
-    "  --red S      style of Red: random, stupid, smart, expert or engine:COMMAND\n"
-    "               (default smart)\n"
+    "  --red S      style of Red: random, stupid, smart, expert, expert:L (the Expert\n"
+    "               at level L, 1 to 8: 100 to 12,800 playouts), expert:L:T (the same\n"
+    "               on T threads) or engine:COMMAND (default smart)\n"
     "  --green S    style of Green (default stupid)\n"
     "  --blue S     style of Blue (default smart)\n"
     "  --games G    play G games one after another and print a summary\n"
@@ -42,7 +43,7 @@ constexpr const char* SELFPLAY_USAGE =
 constexpr const char* BUDGET_USAGE =
     "\n"
     "The Expert's budget for each turn (EXPERT BUDGET):\n"
-    "  --playouts N  play N playouts (default 800)\n"
+    "  --playouts N  play N playouts (default 800; overrides an expert:L level)\n"
     "  --time MS     think for MS milliseconds; alone it replaces the playout count,\n"
     "                with --playouts the first limit reached ends the search\n"
     "  --threads N   search on N threads (default 1); one thread and a playout count\n"
@@ -61,7 +62,8 @@ constexpr const char* OUTSIDE_ENGINE_USAGE =
 constexpr const char* MATCH_USAGE =
     "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]\n"
     "                       [--jobs J] [--seed S] [--json] [EXPERT BUDGET]\n"
-    "Plays N games between the styles of the seats (random, stupid, smart or expert)\n"
+    "Plays N games between the styles of the seats (random, stupid, smart, expert or\n"
+    "expert:L, L = 1 to 8; each token is reported as a style of its own)\n"
     "on J worker processes. Every game is seeded from the seed and its number, so the\n"
     "results do not depend on J. Prints per style: its games (a style in two seats\n"
     "counts both), wins, win rate with its 95% Wilson interval, wins by seat, and the\n"
@@ -76,13 +78,17 @@ constexpr const char* MATCH_USAGE =
     "  --json       print one JSON object instead of the table\n";
 
 constexpr const char* MOVES_USAGE =
-    "Usage: kelda-cli moves FILE [--choose S] [--seed N] [EXPERT BUDGET]\n"
+    "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]\n"
     "Lists every complete turn of the player to move in the saved game FILE, in the\n"
     "order the computer players consider them, one per line:\n"
     "  FROM-TO DROP CAPTURES STUPID SMART\n"
     "with the Stupid and the Smart score of the turn. The first line is\n"
     "\"player: NAME turns: N\". With --choose S the last line is the turn that the\n"
-    "style S (random, stupid, smart or expert) picks: \"choice: STYLE FROM-TO DROP\".\n";
+    "style S (random, stupid, smart, expert or expert:L) picks:\n"
+    "\"choice: STYLE FROM-TO DROP\". With --explain an Expert's choice is followed by\n"
+    "the class it has each other player in (\"opponent: NAME CLASS\"), each player's\n"
+    "chance of winning as it estimates it (\"chances: ...\"), and its most visited turns\n"
+    "(\"turn: FROM-TO DROP visits V chances R G B\").\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"

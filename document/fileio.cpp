@@ -192,8 +192,10 @@ bool CFileReader::Fill(std::span<std::uint8_t> buffer)
     return true;
 }
 
-CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store)
+CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
+                        std::string& warning)
 {
+    warning.clear();
     std::string target;
     int nError = 0;
     if (!ResolveLinks(path, target, nError))
@@ -234,7 +236,9 @@ CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteS
         return fail(nClose);
     if (::rename(temp.c_str(), target.c_str()) != 0)
         return fail(errno);
+    // The new game is in place: the save stands, but a crash soon after might undo the rename.
     if (const int nSync = SyncFolder(folder); nSync != 0)
-        return SystemError("Cannot save to", path, nSync);
+        warning = FormatText("Saved \"%s\", but its folder could not be synced: %s.", path.c_str(),
+                             std::strerror(nSync));
     return {};
 }

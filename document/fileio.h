@@ -44,4 +44,7 @@ private:
 // the target's name. A symbolic link is written through to the file it names; an existing file
 // keeps its permissions, and a read-only one is refused. The bytes come from store, which hands
 // them to the sink in as many pieces as it likes and returns the sink's verdict.
-CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store);
+// Once the new file has the name the save has succeeded; when only the last step, making the
+// rename itself durable, fails, warning says so (it is cleared otherwise).
+CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteSink&)>& store,
+                        std::string& warning);

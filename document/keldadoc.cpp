@@ -66,7 +66,7 @@ CResult CKeldaDoc::OnSaveDocument(const std::string& path)
         static_cast<void>(Serialize(ar));
         return ar.Flush();
     };
-    if (CResult result = WriteFileSafely(path, store); !result)
+    if (CResult result = WriteFileSafely(path, store, m_strSaveWarning); !result)
         return result;
     m_strPathName = path;
     m_bModified = false;

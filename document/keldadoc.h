@@ -27,6 +27,9 @@ public:
     // Whole-file operations. They keep the document's path; a failure changes nothing.
     CResult OnOpenDocument(const std::string& path);
     CResult OnSaveDocument(const std::string& path);
+    // After a save that succeeded: what the user should still know of it (that the folder could
+    // not be synced), or empty.
+    const std::string& GetSaveWarning() const { return m_strSaveWarning; }
 
     // A new untitled document; the game itself is left alone (New Game resets it).
     void OnNewDocument();
@@ -41,4 +44,5 @@ private:
     std::unique_ptr<CGame> m_pGame;
     std::string m_strPathName;
     bool m_bModified = false;
+    std::string m_strSaveWarning;
 };

@@ -114,6 +114,7 @@ inline std::uint64_t CBoardGeometry::GetRun(int nCell, int d, std::uint64_t nSto
     const std::uint64_t nStopped = nRay & nStops;
     if (nStopped == 0)
         return nRay;
-    const int nStop = d >= 2 && d <= 4 ? std::countr_zero(nStopped) : 63 - std::countl_zero(nStopped);
+    const int nStop =
+        d >= 2 && d <= 4 ? std::countr_zero(nStopped) : 63 - std::countl_zero(nStopped);
     return nRay & ~m_nRayCells[nStop][d] & ~(std::uint64_t{1} << nStop);
 }

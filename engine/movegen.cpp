@@ -24,6 +24,13 @@ constexpr std::uint64_t Bit(int nCell)
     return std::uint64_t{1} << nCell;
 }
 
+// A piece and the cells it can slide to in each direction.
+struct CRuns
+{
+    int m_nFrom;
+    std::uint64_t m_nCells[6];
+};
+
 }  // namespace
 
 bool CState::CanReachCell(int nCell, int nPlayer) const
@@ -83,69 +90,59 @@ int CState::GenerateMoves(int nPlayer, bool bDrops)
         if (nCaptures == nMax)
             nBest |= Bit(c);
     }
+    // Slides by start cell, then direction, then distance; with drops, each slide's turns by
+    // drop cell in row-major order.
+    if (bDrops) {
+        int nSlides = 0;
+        for (int i = 0; i < nRuns; ++i)
+            for (std::uint64_t nCells : runs[i].m_nCells)
+                if ((nCells & nBest) != 0)
+                    nSlides += CountCells(nCells & nBest);
+        const int nDrops = CountCells(m_nCells[PLAYER_NONE]) + nMax;
+        m_Moves.reserve(static_cast<std::size_t>(nSlides) * static_cast<std::size_t>(nDrops));
+    }
     for (int i = 0; i < nRuns; ++i)
-        AddSlides(runs[i], nPlayer, nBest, nMax);
-    if (bDrops)
-        AddDrops(nMax);
+        for (int d = 0; d < 6; ++d) {
+            std::uint64_t nTargets = runs[i].m_nCells[d] & nBest;
+            for (const int* pRay = board.m_nRay[runs[i].m_nFrom][d]; nTargets != 0; ++pRay) {
+                if ((nTargets & Bit(*pRay)) == 0)
+                    continue;
+                nTargets &= ~Bit(*pRay);
+                // (A slide is put together where it is kept: copying a record just written
+                // field by field would wait for the writes.)
+                CMove slide;
+                CMove& move = bDrops ? slide : m_Moves.emplace_back();
+                move.SetPlayer(nPlayer);
+                move.SetFrom(board.m_Coord[runs[i].m_nFrom]);
+                move.SetTo(board.m_Coord[*pRay]);
+                move.SetCaptures(nMax);
+                move.SetCandidate(board.m_nTile[*pRay]);
+                if (bDrops)
+                    AddDrops(slide);
+            }
+        }
     return static_cast<int>(m_Moves.size());
 }
 
-void CState::AddSlides(const CRuns& runs, int nPlayer, std::uint64_t nLandings, int nCaptures)
+void CState::AddDrops(CMove move)
 {
-    // A piece passes over empty cells of any colour and lands on a foreign one; nearest first.
+    // The slide empties its start cell and the captured ones and fills its landing cell.
     const CBoardGeometry& board = BoardGeometry();
-    const int* pRays = &board.m_nRay[runs.m_nFrom][0][0];
-    for (int d = 0; d < 6; ++d) {
-        std::uint64_t nTargets = runs.m_nCells[d] & nLandings;
-        for (const int* pRay = pRays + d * CBoardGeometry::MAX_RAY; nTargets != 0; ++pRay) {
-            if ((nTargets & Bit(*pRay)) == 0)
-                continue;
-            nTargets &= ~Bit(*pRay);
-            CMove move;
-            move.SetPlayer(nPlayer);
-            move.SetFrom(board.m_Coord[runs.m_nFrom]);
-            move.SetTo(board.m_Coord[*pRay]);
-            move.SetCaptures(nCaptures);
-            move.SetCandidate(board.m_nTile[*pRay]);
-            m_Moves.push_back(move);
-        }
-    }
-}
-
-void CState::AddDrops(int nCaptures)
-{
-    // Each slide empties its start cell and the captured ones and fills its landing cell; every
-    // cell empty after it is one drop, in row-major order. Every slide takes nCaptures pieces
-    // (its start cell is the mover's own, so it never counted), so each has as many drops, and
-    // the turns of slide i fill places i * nDrops onwards: filled from the last slide back, no
-    // slide is overwritten before it is read.
-    const CBoardGeometry& board = BoardGeometry();
-    const std::size_t nSlides = m_Moves.size();
-    const auto nDrops = static_cast<std::size_t>(CountCells(m_nCells[PLAYER_NONE]) + nCaptures);
-    m_Moves.resize(nSlides * nDrops);
-    for (std::size_t i = nSlides; i-- > 0;) {
-        CMove move = m_Moves[i];
-        const int nPlayer = move.GetPlayer();
-        const int nTo = board.GetCell(move.GetTo());
-        std::uint64_t nCaptured = 0;
-        for (int d = 0; d < 6; ++d)
-            if (board.m_nRayLength[nTo][d] > 0)
-                nCaptured |= Bit(board.m_nRay[nTo][d][0]);
-        nCaptured &= ~(m_nCells[PLAYER_NONE] | m_nCells[nPlayer]);
-        // The slide wins when it takes an opponent's last piece; the mover always keeps some.
-        bool bWins = false;
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            bWins = bWins || (m_nCells[p] & ~nCaptured) == 0;
-        move.SetWinner(bWins);
-        move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
-        std::uint64_t nAfter =
-            (m_nCells[PLAYER_NONE] | Bit(board.GetCell(move.GetFrom())) | nCaptured) & ~Bit(nTo);
-        CMove* pTurn = &m_Moves[i * nDrops];
-        for (; nAfter != 0; nAfter &= nAfter - 1) {
-            move.SetDrop(board.m_Coord[std::countr_zero(nAfter)]);
-            *pTurn++ = move;
-        }
-    }
+    const int nPlayer = move.GetPlayer();
+    const int nTo = board.GetCell(move.GetTo());
+    const std::uint64_t nCaptured =
+        board.m_nNearCells[nTo] & ~(m_nCells[PLAYER_NONE] | m_nCells[nPlayer]);
+    // The slide wins when it takes an opponent's last piece; the mover always keeps some.
+    bool bWins = false;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        bWins = bWins || (m_nCells[p] & ~nCaptured) == 0;
+    move.SetWinner(bWins);
+    move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
+    const CMove turn = move;
+    std::uint64_t nAfter =
+        (m_nCells[PLAYER_NONE] | Bit(board.GetCell(move.GetFrom())) | nCaptured) & ~Bit(nTo);
+    for (; nAfter != 0; nAfter &= nAfter - 1)
+        m_Moves.emplace_back(turn).SetDrop(board.m_Coord[std::countr_zero(nAfter)]);
 }
 
 bool CState::IsLegalMove(const CMove& move) const

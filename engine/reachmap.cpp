@@ -31,14 +31,34 @@ void CReachMap::CCounts::Take(const CCounts& other)
         m_nLevels[i] -= other.m_nLevels[i];
 }
 
-CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer)
-    : m_pMap(&map), m_nNext(nNext), m_nPlayer(nPlayer),
-      m_nMine(nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0),
-      m_Total{}
+CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer, int nDropped)
+    : CTally(map)
 {
+    Count(nNext, nPlayer, nDropped);
+}
+
+void CReachMap::CTally::Count(int nNext, int nPlayer, int nDropped)
+{
+    const CReachMap& map = *m_pMap;
+    m_nNext = nNext;
+    m_nPlayer = nPlayer;
+    m_nDropped = nDropped;
+    m_nMine =
+        nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0;
+    m_Total = {};
+    const std::uint32_t nNearStep = (1u << (8 * nDropped)) - 1u;
+    // A cell no one can land on adds nothing, also with another neighbour.
     for (int c = 0; c < CELLS; ++c) {
+        m_Cell[c] = {};
+        m_Nearer[c] = {};
+        if (map.m_nLanders[c] == 0)
+            continue;
         m_Cell[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c]);
         m_Total.Add(m_Cell[c]);
+        if (nDropped != PLAYER_NONE) {
+            m_Nearer[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c] + nNearStep);
+            m_Nearer[c].Take(m_Cell[c]);
+        }
     }
 }
 
@@ -91,6 +111,7 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         counts.Add(CountCell(c, nLanders, nNear));
     };
     const std::uint32_t nNearStep = (1u << (8 * nContent)) - (1u << (8 * nOld));
+    const bool bDropped = nContent == m_nDropped && nOld == PLAYER_NONE;
     for (int d = 0; d < 6; ++d) {
         const int nLength = board.m_nRayLength[nCell][d];
         const int* pRay = board.m_nRay[nCell][d];
@@ -99,12 +120,15 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         // What this line saw towards the cell; when that was the new content already, only the
         // neighbour changes.
         const int nSeen = map.m_nFirst[pRay[0]][OppositeDirection(d)];
-        if (nSeen == nContent) {
-            recount(pRay[0], map.m_nLanders[pRay[0]], map.m_nNear[pRay[0]] + nNearStep);
+        const unsigned nLanders =
+            nSeen == nContent ? map.m_nLanders[pRay[0]]
+                              : map.GetLandersWith(pRay[0], nSeen, nContent);
+        if (bDropped && nLanders == map.m_nLanders[pRay[0]])
+            counts.Add(m_Nearer[pRay[0]]);
+        else
+            recount(pRay[0], nLanders, map.m_nNear[pRay[0]] + nNearStep);
+        if (nSeen == nContent)
             continue;
-        }
-        recount(pRay[0], map.GetLandersWith(pRay[0], nSeen, nContent),
-                map.m_nNear[pRay[0]] + nNearStep);
         for (int k = 1; k < nLength && map.m_nContent[pRay[k]] == 0; ++k) {
             const int c = pRay[k];
             const unsigned nLanders = map.GetLandersWith(c, nSeen, nContent);
@@ -116,7 +140,7 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
 }
 
 CReachMap::CReachMap(const CState& state)
-    : m_nContent{}, m_nFirst{}, m_nLanders{}, m_nSeenOnce{}, m_nNear{}
+    : m_nContent{}, m_nFirst{}, m_nLanders{}, m_nSeenOnce{}, m_nSeen{}, m_nNear{}
 {
     const CBoardGeometry& board = BoardGeometry();
     for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v)
@@ -135,6 +159,9 @@ CReachMap::CReachMap(const CState& state)
             m_nNear[c] += 1u << (8 * m_nContent[n]);
         }
     }
+    for (int c = 0; c < CELLS; ++c)
+        for (int d = 0; d < 6; ++d)
+            m_nSeen[c] = static_cast<std::uint16_t>(m_nSeen[c] + (1u << (4 * m_nFirst[c][d])));
     for (int c = 0; c < CELLS; ++c)
         UpdateLanders(c);
 }
@@ -160,6 +187,8 @@ void CReachMap::SetCell(int nCell, int nContent)
             nContent != 0 ? static_cast<std::int8_t>(nContent) : m_nFirst[nCell][back];
         for (int k = 0; k < nLength; ++k) {
             const int c = pRay[k];
+            m_nSeen[c] = static_cast<std::uint16_t>(m_nSeen[c] + (1u << (4 * seen))
+                                                    - (1u << (4 * m_nFirst[c][back])));
             m_nFirst[c][back] = seen;
             UpdateLanders(c);
             if (m_nContent[c] != 0)
@@ -179,13 +208,15 @@ unsigned CReachMap::GetLandersWith(int nCell, int nBefore, int nContent) const
 
 void CReachMap::UpdateLanders(int nCell)
 {
-    unsigned nSeen = 0, nTwice = 0;
-    for (int d = 0; d < 6; ++d) {
-        const unsigned nBit = 1u << m_nFirst[nCell][d];
-        nTwice |= nSeen & nBit;
-        nSeen |= nBit;
-    }
-    m_nSeenOnce[nCell] = static_cast<std::uint8_t>(nSeen & ~nTwice);
+    // Per content, in the lowest bit of its four: whether any line starts with it, and whether
+    // more or fewer than one does; then those bits gathered as bits 0 to 3 (the multiplier puts
+    // bit 4 v at bit 9 + v without carries).
+    const unsigned nCounts = m_nSeen[nCell];
+    const unsigned nNotOne = nCounts ^ 0x1111u;
+    const unsigned nAny = (nCounts | nCounts >> 1 | nCounts >> 2) & 0x1111u;
+    const unsigned nOther = (nNotOne | nNotOne >> 1 | nNotOne >> 2) & 0x1111u;
+    const unsigned nSeen = (nAny * 0x249u) >> 9 & 0xFu;
+    m_nSeenOnce[nCell] = static_cast<std::uint8_t>(~((nOther * 0x249u) >> 9) & 0xFu);
     const unsigned nLanders = nSeen & ~(1u << BoardGeometry().m_nTile[nCell]) & ~1u;
     m_nLanders[nCell] = static_cast<std::uint8_t>(m_nContent[nCell] != 0 ? 0 : nLanders);
 }

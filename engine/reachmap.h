@@ -46,12 +46,20 @@ public:
     };
 
     // The counts of a position for one next player and one player, with what each empty cell
-    // adds to them.
+    // adds to them. Pieces of one content dropped on empty cells (nDropped, 0 for none) are
+    // surveyed faster.
     class CTally
     {
     public:
-        CTally(const CReachMap& map, int nNext, int nPlayer);
+        CTally(const CReachMap& map, int nNext, int nPlayer, int nDropped = PLAYER_NONE);
+        // A tally of nothing yet, until Count.
+        explicit CTally(const CReachMap& map)
+            : m_pMap(&map), m_nNext(0), m_nPlayer(0), m_nDropped(0), m_nMine(0), m_Total{}
+        {
+        }
 
+        // Counts the map's position anew, as the constructor does.
+        void Count(int nNext, int nPlayer, int nDropped = PLAYER_NONE);
         int GetNext() const { return m_nNext; }
         int GetPlayer() const { return m_nPlayer; }
         CSurvey GetSurvey() const { return SurveyOf(m_Total); }
@@ -66,10 +74,14 @@ public:
         const CReachMap* m_pMap;
         int m_nNext;
         int m_nPlayer;
+        int m_nDropped;
         // The player's tiles.
         std::uint64_t m_nMine;
         CCounts m_Total;
         CCounts m_Cell[CELLS];
+        // What changes in a cell's count when it has one more neighbour of the dropped content
+        // in place of an empty one, and sees the same landers (words taken modulo 2^64).
+        CCounts m_Nearer[CELLS];
     };
 
     explicit CReachMap(const CState& state);
@@ -79,11 +91,15 @@ public:
     void SetCell(int nCell, int nContent);
 
     // The exposure of every player, and the control of nNext's best landings over nPlayer's tiles.
-    CSurvey Survey(int nNext, int nPlayer) const { return CTally(*this, nNext, nPlayer).GetSurvey(); }
+    CSurvey Survey(int nNext, int nPlayer) const
+    {
+        return CTally(*this, nNext, nPlayer).GetSurvey();
+    }
 
 private:
     // The landers of an empty cell one of whose lines starts with nContent instead of nBefore.
     unsigned GetLandersWith(int nCell, int nBefore, int nContent) const;
+    // Sets the landers and the contents seen once from the counts of the lines.
     void UpdateLanders(int nCell);
 
     std::int8_t m_nContent[CELLS];
@@ -94,6 +110,9 @@ private:
     std::uint8_t m_nLanders[CELLS];
     // Bit v is set when exactly one of the cell's lines starts with content v.
     std::uint8_t m_nSeenOnce[CELLS];
+    // The number of the cell's lines that start with each content v, in the four bits from 4 v
+    // (content 0: the lines with no piece before the edge).
+    std::uint16_t m_nSeen[CELLS];
     // The number of neighbours holding each content v, in byte v (byte 0: the empty neighbours).
     std::uint32_t m_nNear[CELLS];
 };

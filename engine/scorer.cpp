@@ -6,7 +6,7 @@
 
 CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
     : m_State(state), m_eScore(eScore), m_StateMap(state), m_AfterMap(m_StateMap),
-      m_Tally(m_AfterMap, PLAYER_NONE, PLAYER_NONE)
+      m_Tally(m_AfterMap)
 {
 }
 
@@ -28,52 +28,63 @@ void CTurnScorer::PrepareSlide(const CMove& move)
     for (int c : nChanged)
         if (c != CBoardGeometry::NO_CELL)
             m_AfterMap.SetCell(c, m_After.GetCell(board.m_Coord[c]));
-    m_Tally = CReachMap::CTally(m_AfterMap, move.GetCandidate(), move.GetPlayer());
+    m_Tally.Count(move.GetCandidate(), move.GetPlayer(), move.GetBunny());
+    m_nDropBunny = PLAYER_NONE;
 }
 
 double CTurnScorer::Score(const CMove& move)
 {
     if (!(move == m_Slide) || move.GetCandidate() != m_Tally.GetNext())
         PrepareSlide(move);
+    int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
+                     m_After.GetCount(3)};
     // After a slide that ends the game no piece is dropped.
     if (m_nSlideWinner != PLAYER_NONE) {
-        const int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
-                               m_After.GetCount(3)};
-        return ScoreOutcome(move, nCount, m_nSlideWinner, m_Tally.GetSurvey());
+        const COutcome outcome = GetOutcome(move, nCount, m_nSlideWinner);
+        return ScoreOutcome(move, outcome, m_Tally.GetSurvey());
     }
     // The drop puts a bunny piece on one cell and hands the turn to the candidate.
     const int nDrop = BoardGeometry().GetCell(move.GetDrop());
     const int nOld = m_AfterMap.GetCell(nDrop);
-    int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
-                     m_After.GetCount(3)};
+    const CReachMap::CSurvey survey = m_Tally.SurveyWithPiece(nDrop, move.GetBunny());
+    if (nOld == PLAYER_NONE && move.GetBunny() == m_nDropBunny)
+        return ScoreOutcome(move, m_DropOutcome, survey);
     --nCount[nOld];
     ++nCount[move.GetBunny()];
-    const int nWinner = CState::GetWinner(nCount, move.GetCandidate());
-    return ScoreOutcome(move, nCount, nWinner,
-                        m_Tally.SurveyWithPiece(nDrop, move.GetBunny()));
+    const COutcome outcome =
+        GetOutcome(move, nCount, CState::GetWinner(nCount, move.GetCandidate()));
+    if (nOld == PLAYER_NONE) {
+        m_nDropBunny = move.GetBunny();
+        m_DropOutcome = outcome;
+    }
+    return ScoreOutcome(move, outcome, survey);
 }
 
-double CTurnScorer::ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+CTurnScorer::COutcome CTurnScorer::GetOutcome(const CMove& move, const int nCount[4], int nWinner)
+{
+    // Material: the lead over each opponent, squared with its sign, per third of all pieces.
+    const int nMe = nCount[move.GetPlayer()], nCand = nCount[move.GetCandidate()],
+              nBun = nCount[move.GetBunny()];
+    const double dThird = (nMe + nCand + nBun) / 3.0;
+    const int d1 = nMe - nCand, d2 = nMe - nBun;
+    return {nWinner, dThird, (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird};
+}
+
+double CTurnScorer::ScoreOutcome(const CMove& move, const COutcome& outcome,
                                  const CReachMap::CSurvey& survey) const
 {
     const int me = move.GetPlayer();
-    const int cand = move.GetCandidate();
-    const int bun = move.GetBunny();
     // A win, or a tie as the last mover.
-    if (nWinner == me)
+    if (outcome.m_nWinner == me)
         return 1000.0;
-
-    // Material: the lead over each opponent, squared with its sign, per third of all pieces.
-    const int nMe = nCount[me], nCand = nCount[cand], nBun = nCount[bun];
-    const double dThird = (nMe + nCand + nBun) / 3.0;
-    const int d1 = nMe - nCand, d2 = nMe - nBun;
-    const double dMaterial = (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird;
     // Danger: how many of the mover's pieces one landing could take, against the opponents'.
     const int* nExposed = survey.m_nExposed;
-    const double dDanger = (2 * nExposed[me] - nExposed[cand] - nExposed[bun]) / dThird;
+    const double dDanger =
+        (2 * nExposed[me] - nExposed[move.GetCandidate()] - nExposed[move.GetBunny()])
+        / outcome.m_dThird;
     if (m_eScore == STUPID || (m_eScore == BY_SEAT && g_Settings.GetStyle(me) == STYLE_STUPID))
-        return 4.0 * dMaterial - 0.5 * dDanger;
+        return 4.0 * outcome.m_dMaterial - 0.5 * dDanger;
     // Initiative: the chance that the candidate's best landing is on the mover's tile.
     const double k = survey.GetControlChance();
-    return (2.0 * k * k + 4.0 * dMaterial) - 0.5 * dDanger;
+    return (2.0 * k * k + 4.0 * outcome.m_dMaterial) - 0.5 * dDanger;
 }

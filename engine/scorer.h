@@ -24,9 +24,18 @@ public:
     double Score(const CMove& move);
 
 private:
+    // What the piece counts after a turn give its score: its winner and the material term.
+    struct COutcome
+    {
+        int m_nWinner;
+        double m_dThird;
+        double m_dMaterial;
+    };
+
     void PrepareSlide(const CMove& move);
-    // The score of the position the turn led to, given its counts, winner and survey.
-    double ScoreOutcome(const CMove& move, const int nCount[4], int nWinner,
+    static COutcome GetOutcome(const CMove& move, const int nCount[4], int nWinner);
+    // The score of the position the turn led to, given its outcome and survey.
+    double ScoreOutcome(const CMove& move, const COutcome& outcome,
                         const CReachMap::CSurvey& survey) const;
 
     const CState& m_State;
@@ -39,4 +48,8 @@ private:
     int m_nSlideWinner = PLAYER_NONE;
     CReachMap m_AfterMap;
     CReachMap::CTally m_Tally;
+    // The outcome of the slide's drops on empty cells, once worked out (bunny 0 until then): the
+    // same for all of them.
+    int m_nDropBunny = PLAYER_NONE;
+    COutcome m_DropOutcome = {};
 };

@@ -5,7 +5,10 @@
 #include "engine/archive.h"
 #include "geometry.h"
 
-CState::CState() : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{} {}
+CState::CState()
+    : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{}
+{
+}
 
 CState::CState(const CState& other) : CState()
 {
@@ -58,8 +61,8 @@ void CState::Recount()
 void CState::SetCell(const CCoord& c, int nContent)
 {
     m_nCell[c.y][c.x] = nContent;
-    if (IsValidCell(c))
-        SetContent(BoardGeometry().GetCell(c), nContent);
+    if (const int nCell = BoardGeometry().GetCell(c); nCell != CBoardGeometry::NO_CELL)
+        SetContent(nCell, nContent);
 }
 
 void CState::SetContent(int nCell, int nContent)

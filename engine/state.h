@@ -74,16 +74,8 @@ private:
     int CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const;
     // The number of the cell's neighbours in a set of cells.
     static int CountCellsNear(int nCell, std::uint64_t nCells);
-    // A piece and the cells it can slide to in each direction.
-    struct CRuns
-    {
-        int m_nFrom;
-        std::uint64_t m_nCells[6];
-    };
-    // Appends the slides of one piece to any of the landing cells given.
-    void AddSlides(const CRuns& runs, int nPlayer, std::uint64_t nLandings, int nCaptures);
-    // Replaces the slides, which all capture nCaptures pieces, by their complete turns.
-    void AddDrops(int nCaptures);
+    // Appends the complete turns of one slide, one for each cell empty after it.
+    void AddDrops(CMove slide);
 
     int m_nPlayer;
     int m_nCell[MAX_WIDTH][MAX_WIDTH];

@@ -49,7 +49,7 @@ bool ReplaysTo(const CHistory& history, const CState& stored)
 bool HasPersonSeat()
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        if (g_Settings.GetStyle(p) == STYLE_YOU)
+        if (g_Settings.IsPersonSeat(p))
             return true;
     return false;
 }
@@ -88,7 +88,7 @@ int CTimeline::CountUndo(const CGame& game) const
     if (!HasPersonSeat())
         return 1;
     int nKeep = nMoves - 1;
-    while (nKeep > m_nFirstTurn && g_Settings.GetStyle(game.GetMove(nKeep).GetPlayer()) != STYLE_YOU)
+    while (nKeep > m_nFirstTurn && !g_Settings.IsPersonSeat(game.GetMove(nKeep).GetPlayer()))
         --nKeep;
     return nMoves - nKeep;
 }

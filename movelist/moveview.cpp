@@ -49,10 +49,7 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
 void CMoveView::OnInitialUpdate()
 {
     // A loaded game brings its own seat styles.
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        const QSignalBlocker blocker(m_wndStyle[p]);
-        m_wndStyle[p]->setCurrentIndex(g_Settings.GetStyle(p));
-    }
+    ShowSeatStyles();
     m_nHighlightedTurn = 0;
     verticalScrollBar()->setValue(0);
     InvalidateAll();
@@ -80,6 +77,10 @@ void CMoveView::ShowGame(const CState* pCounts)
 
 void CMoveView::ShowSlide(int nRow, const CMove& slide, const CState& counts)
 {
+    // Over the list as it stands: a full repaint that is due is made first, or it would wipe the
+    // slide out (after a review, say, which repaints the list).
+    if (m_bRecompose)
+        viewport()->repaint();
     DrawTurnRow(nullptr, nRow, &slide);
     DrawPieceCounts(nullptr, &counts);
     ScrollToEnd();
@@ -101,10 +102,54 @@ void CMoveView::SetHighlightedTurn(int nTurn)
     ScheduleRecompose();
 }
 
+void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines)
+{
+    m_outsideEngines = engines;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        if (g_Settings.HasOutsideEngine(p)) {
+            const int nEngine = FindOutsideEngine(g_Settings.GetOutsideEngineName(p));
+            if (nEngine < 0)
+                g_Settings.SetStyle(p, STYLE_YOU);
+            else
+                g_Settings.SetOutsideEngine(p, engines[nEngine].m_strName, engines[nEngine].m_strCommandLine);
+        }
+        const QSignalBlocker blocker(m_wndStyle[p]);
+        while (m_wndStyle[p]->count() > STYLE_EXPERT + 1)
+            m_wndStyle[p]->removeItem(STYLE_EXPERT + 1);
+        for (const COutsideEngineEntry& engine : engines)
+            m_wndStyle[p]->addItem(QString::fromStdString(engine.m_strName));
+    }
+    ShowSeatStyles();
+}
+
+void CMoveView::ShowSeatStyles()
+{
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const int nEngine = g_Settings.HasOutsideEngine(p) ? FindOutsideEngine(g_Settings.GetOutsideEngineName(p)) : -1;
+        const QSignalBlocker blocker(m_wndStyle[p]);
+        m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_EXPERT + 1 + nEngine : g_Settings.GetStyle(p));
+    }
+}
+
+int CMoveView::FindOutsideEngine(const std::string& name) const
+{
+    for (std::size_t i = 0; i < m_outsideEngines.size(); ++i)
+        if (m_outsideEngines[i].m_strName == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void CMoveView::OnSelChangeStyle(int nID)
 {
     const int p = nID - IDC_STYLE_BASE;
-    g_Settings.SetStyle(p, m_wndStyle[p]->currentIndex());
+    const int nIndex = m_wndStyle[p]->currentIndex();
+    // The built-in styles come first, by their numbers; the outside engines follow.
+    if (nIndex <= STYLE_EXPERT) {
+        g_Settings.SetStyle(p, nIndex);
+    } else {
+        const COutsideEngineEntry& engine = m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_EXPERT - 1)];
+        g_Settings.SetOutsideEngine(p, engine.m_strName, engine.m_strCommandLine);
+    }
     emit StyleChanged();
 }
 

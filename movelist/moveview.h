@@ -7,6 +7,7 @@
 #include "engine/move.h"
 #include "engine/state.h"
 #include "listwindow.h"
+#include "search/outsideengine.h"
 
 class CKeldaDoc;
 class CGame;
@@ -37,6 +38,10 @@ public:
 
     // After a new or opened document: the selectors show the settings' styles, the list its top.
     void OnInitialUpdate();
+    // The outside engines of the person's settings, offered in every selector after the built-in
+    // styles. A seat whose engine is no longer among them is a person's again; one whose engine
+    // has a new command line plays with it from its next turn.
+    void SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines);
 
     // Direct drawing for the board view. A null painter draws onto the pane as it stands, at the
     // drawing's place in the list; it scrolls with the list and stays until the next full repaint.
@@ -76,6 +81,10 @@ protected:
 
 private:
     void OnSelChangeStyle(int nID);
+    // Shows each seat's style, or its outside engine, in its selector.
+    void ShowSeatStyles();
+    // The index of the outside engine of that name among m_outsideEngines, or -1.
+    int FindOutsideEngine(const std::string& name) const;
     void OnLButtonDown(const QPoint& point);
     void UpdateScrollRange();
     void PlaceSelectors();
@@ -110,6 +119,8 @@ private:
     CGame* m_pGame;
     // Element p is the selector of player p; element 0 stays null, as no seat has player 0.
     QComboBox* m_wndStyle[4] = {};
+    // The entries after the built-in styles in every selector.
+    std::vector<COutsideEngineEntry> m_outsideEngines;
     // The picture in sight, as last drawn, with the direct drawings made on it since.
     CListWindow m_window;
     // What the picture shows, read from the game at the last full repaint: the number of turns,

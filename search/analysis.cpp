@@ -18,11 +18,18 @@ bool SameTurn(const CMove& a, const CMove& b)
     return a == b && (a.IsWinner() || b.IsWinner() || a.GetDrop() == b.GetDrop());
 }
 
-bool JudgePosition(const CState& position, const CHistory& past, const CSearchBudget& budget,
+COpponentModel AllAlike()
+{
+    COpponentModel model;
+    model.SearchAllAlike();
+    return model;
+}
+
+bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop, CPositionJudgement& judgement)
 {
     CExpertSearch search(budget, nSeed);
-    search.Learn(past);
+    search.SetModel(model);
     CMove best;
     search.Analyse(position, best, pStop);
     if (pStop && pStop->load(std::memory_order_relaxed))
@@ -30,9 +37,11 @@ bool JudgePosition(const CState& position, const CHistory& past, const CSearchBu
     const CSearchReport& report = search.GetReport();
     judgement.m_nPlayouts = report.m_nPlayouts;
     judgement.m_Chances = report.m_Root;
+    // The turns of a slide that ends the game differ only in drops that never come: the best
+    // one's entry is found by its drop too.
     if (!report.m_bExact)
         for (const CSearchReport::CTurn& turn : report.m_Turns)
-            if (SameTurn(turn.m_Turn, best))
+            if (turn.m_Turn == best && turn.m_Turn.GetDrop() == best.GetDrop())
                 judgement.m_Chances = turn.m_Chances;
     if (best.GetPlayer() != PLAYER_NONE) {
         CState after(position);
@@ -42,11 +51,12 @@ bool JudgePosition(const CState& position, const CHistory& past, const CSearchBu
     return true;
 }
 
-CTurnAnalysis JudgeTurn(int nTurn, const CPositionJudgement& before, const CMove& played,
-                        const CWinChances* pAfterBest, const CWinChances& after)
+CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CPositionJudgement& before,
+                        const CMove& played, const CWinChances* pAfterBest, const CWinChances& after)
 {
     CTurnAnalysis turn;
     turn.m_nTurn = nTurn;
+    turn.m_Position = position;
     turn.m_Played = played;
     turn.m_Best = before.m_Best;
     turn.m_Before = before.m_Chances;

@@ -4,17 +4,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "expert.h"
+#include "opponentmodel.h"
 #include "searchreport.h"
 
 // The Expert's judgement of positions and of the turns played in them.
 //
 // A position is worth to each player its chance of winning after the Expert's best turn there:
 // the mean outcome of the playouts through that turn, certain when the game is over or the
-// player to move wins at once. A turn played is judged by what the mover lost with it: the
+// player to move wins at once. The analysis of a game searches every player alike, as if each
+// played as the Expert does. A turn played is judged by what the mover lost with it: the
 // mover's chance after the Expert's best turn minus its chance after the turn played, each the
 // worth of the position the turn leads to, searched alike; never below 0, and 0 when the turn
 // played is the best.
@@ -43,16 +44,23 @@ struct CPositionJudgement
 };
 
 // Judges a position with a search of the budget, seeded: with one thread and a playout budget
-// the same seed gives the same judgement. The search learns from the turns that led to the
-// position how the players play, as the Expert does in a game. False when stopped (pStop set
-// true from any thread), the judgement then unfinished.
-bool JudgePosition(const CState& position, const CHistory& past, const CSearchBudget& budget,
+// the same seed gives the same judgement. The model tells the search how the players play (see
+// COpponentModel); AllAlike() is the analysis's own. False when stopped (pStop set true from any
+// thread), the judgement then unfinished.
+bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop, CPositionJudgement& judgement);
+
+// The model of a game's analysis: every player searched as the player to move is, so that each
+// position is judged as if all three played as the Expert does, whoever moves there and whatever
+// they played before. (A search that models the others by their turns so far favours the player
+// to move, and the chances would leap at every turn.)
+COpponentModel AllAlike();
 
 struct CTurnAnalysis
 {
-    // The turn's number in the game, from 1.
+    // The turn's number in the game, from 1, and the position it was played in.
     int m_nTurn = 0;
+    CState m_Position;
     CMove m_Played;
     CMove m_Best;
     // The chances in the position before the turn and in the one after it.
@@ -62,11 +70,11 @@ struct CTurnAnalysis
     int m_nMark = MARK_NONE;
 };
 
-// Judges turn nTurn (from 1), played in the position judged by before and leading to the one
-// judged by after; pAfterBest holds the chances after the Expert's best turn when that is not the
-// turn played.
-CTurnAnalysis JudgeTurn(int nTurn, const CPositionJudgement& before, const CMove& played,
-                        const CWinChances* pAfterBest, const CWinChances& after);
+// Judges turn nTurn (from 1), played in the position, which before judges, and leading to the
+// one that after judges; pAfterBest holds the chances after the Expert's best turn when that is
+// not the turn played.
+CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CPositionJudgement& before,
+                        const CMove& played, const CWinChances* pAfterBest, const CWinChances& after);
 
 // How one player played over the turns analysed.
 struct CPlayerSummary

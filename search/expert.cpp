@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -36,30 +35,55 @@ bool FindWinningTurn(CState& state, CMove& move)
     return false;
 }
 
-// One thread's search: playouts until its share of the budget is spent, the time is up, or the
-// most visited root turn can no longer change.
-void RunTree(CSearchTree& tree, int nPlayouts, CClock::time_point deadline, bool bTimed,
-             const std::atomic<bool>* pStop)
+// What the threads of one search share: the tree, the playouts begun, and when to stop.
+struct CShared
 {
-    const CClock::time_point start = CClock::now();
-    for (;;) {
-        if (pStop && pStop->load(std::memory_order_relaxed))
-            return;
-        const int nDone = tree.GetPlayouts();
-        if (nPlayouts > 0 && (nDone >= nPlayouts || tree.IsSettled(nPlayouts - nDone)))
-            return;
-        if (bTimed) {
-            const CClock::time_point now = CClock::now();
-            if (now >= deadline)
-                return;
-            // Playouts still to come at the rate so far; a clear outcome needs no more time.
-            const double dRate = nDone / std::max(1e-6, std::chrono::duration<double>(now - start).count());
-            const double dLeft = std::chrono::duration<double>(deadline - now).count() * dRate;
-            if (nDone >= 100 && (tree.IsSettled(static_cast<int>(dLeft)) || tree.IsOutcomeClear()))
-                return;
-        }
-        tree.Iterate();
+    CSearchTree& m_Tree;
+    int m_nPlayouts;
+    bool m_bTimed;
+    CClock::time_point m_Start;
+    CClock::time_point m_Deadline;
+    const std::atomic<bool>* m_pStop;
+    std::atomic<int> m_nBegun = 0;
+    std::atomic<bool> m_bDone = false;
+};
+
+// Whether the search should end now: the budget is spent, the time is up, or the most visited
+// root turn can no longer change in the playouts still to come.
+bool IsDone(CShared& shared)
+{
+    if (shared.m_bDone.load(std::memory_order_relaxed)
+        || (shared.m_pStop && shared.m_pStop->load(std::memory_order_relaxed)))
+        return true;
+    const CSearchTree::CStatus status = shared.m_Tree.GetStatus();
+    const int nDone = status.m_nPlayouts;
+    if (shared.m_nPlayouts > 0 && status.m_nLead > shared.m_nPlayouts - nDone)
+        return true;
+    if (shared.m_bTimed) {
+        const CClock::time_point now = CClock::now();
+        if (now >= shared.m_Deadline)
+            return true;
+        // Playouts still to come at the rate so far; a clear outcome needs no more time.
+        const double dRate =
+            nDone / std::max(1e-6, std::chrono::duration<double>(now - shared.m_Start).count());
+        const double dLeft = std::chrono::duration<double>(shared.m_Deadline - now).count() * dRate;
+        if (nDone >= 100 && (status.m_nLead > static_cast<int>(dLeft) || status.m_bOutcomeClear))
+            return true;
     }
+    return false;
+}
+
+// One thread's share of the search: playouts until the search is done. Every thread takes the
+// next playout of the budget, so the whole budget is played whatever the threads' speeds.
+void RunWalker(CShared& shared, std::uint64_t nSeed)
+{
+    CSearchTree::CWalker walker(shared.m_Tree, nSeed);
+    while (!IsDone(shared)) {
+        if (shared.m_nPlayouts > 0 && shared.m_nBegun.fetch_add(1) >= shared.m_nPlayouts)
+            break;
+        shared.m_Tree.Iterate(walker);
+    }
+    shared.m_bDone = true;
 }
 
 // The mean outcome of a number of playouts; nothing is known of what no playout reached.
@@ -99,9 +123,8 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     CState state(position);
     const int nPlayer = state.GetCurrentPlayer();
     if (state.GetWinner() != PLAYER_NONE || state.GenerateMoves(nPlayer, true) == 0) {
-        const int nWinner = state.GetWinner() != PLAYER_NONE ? state.GetWinner() : WinnerWithoutTurn(state);
         m_Report.m_bExact = true;
-        m_Report.m_Root = CWinChances::ForWinner(nWinner);
+        m_Report.m_Root = CWinChances::ForWinner(COutcome::AtEnd(state).m_nWinner);
         return false;
     }
     if (state.GetMoves().size() == 1 && !bLoneTurn) {
@@ -116,28 +139,22 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     }
 
     const int nThreads = m_Budget.m_nThreads;
-    const bool bTimed = m_Budget.m_nTimeMs > 0;
-    const CClock::time_point deadline = CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs);
-    std::vector<std::unique_ptr<CSearchTree>> trees;
-    for (int t = 0; t < nThreads; ++t)
-        trees.push_back(std::make_unique<CSearchTree>(position, CSearchRandom::SplitMix(m_nSeed), m_Model));
-    // The playouts are shared out between the threads.
-    auto share = [&](int t) {
-        const int n = m_Budget.m_nPlayouts;
-        return n <= 0 ? 0 : std::max(1, n / nThreads + (t < n % nThreads ? 1 : 0));
-    };
-    if (nThreads == 1) {
-        RunTree(*trees[0], share(0), deadline, bTimed, pStop);
-    } else {
-        std::vector<std::thread> threads;
-        for (int t = 0; t < nThreads; ++t)
-            threads.emplace_back(RunTree, std::ref(*trees[t]), share(t), deadline, bTimed, pStop);
-        for (std::thread& thread : threads)
-            thread.join();
-    }
+    // A timed search sizes its tree as it grows.
+    CSearchTree tree(position, m_Model, m_Budget.m_nPlayouts);
+    CShared shared{tree, m_Budget.m_nPlayouts, m_Budget.m_nTimeMs > 0, CClock::now(),
+                   CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs), pStop};
+    std::vector<std::uint64_t> seeds(nThreads);
+    for (std::uint64_t& nSeed : seeds)
+        nSeed = CSearchRandom::SplitMix(m_nSeed);
+    std::vector<std::thread> threads;
+    for (int t = 1; t < nThreads; ++t)
+        threads.emplace_back(RunWalker, std::ref(shared), seeds[t]);
+    RunWalker(shared, seeds[0]);
+    for (std::thread& thread : threads)
+        thread.join();
 
-    // The turn with the most playouts over all trees; the first of them on a tie.
-    Report(trees);
+    // The turn with the most playouts; the first of them in the Smart order on a tie.
+    Report(tree);
     const auto best = std::max_element(m_Report.m_Turns.begin(), m_Report.m_Turns.end(),
                                        [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
                                            return a.m_nVisits < b.m_nVisits;
@@ -146,24 +163,16 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     return true;
 }
 
-void CExpertSearch::Report(const std::vector<std::unique_ptr<CSearchTree>>& trees)
+void CExpertSearch::Report(const CSearchTree& tree)
 {
-    const std::vector<CMove>& turns = trees[0]->GetRootTurns();
-    std::vector<CReward> outcomes(turns.size());
-    CReward root;
+    const std::vector<CMove>& turns = tree.GetRootTurns();
     m_Report.m_Turns.resize(turns.size());
-    for (const auto& pTree : trees) {
-        const std::vector<int> visits = pTree->GetRootVisits();
-        for (std::size_t i = 0; i < turns.size(); ++i) {
-            m_Report.m_Turns[i].m_nVisits += visits[i];
-            outcomes[i].Add(pTree->GetTurnOutcomes()[i]);
-        }
-        root.Add(pTree->GetRootOutcome());
-        m_Report.m_nPlayouts += pTree->GetPlayouts();
-    }
     for (std::size_t i = 0; i < turns.size(); ++i) {
-        m_Report.m_Turns[i].m_Turn = turns[i];
-        m_Report.m_Turns[i].m_Chances = MeanOutcome(outcomes[i], m_Report.m_Turns[i].m_nVisits);
+        CSearchReport::CTurn& turn = m_Report.m_Turns[i];
+        turn.m_Turn = turns[i];
+        turn.m_nVisits = tree.GetRootVisits(static_cast<int>(i));
+        turn.m_Chances = MeanOutcome(tree.GetRootWins(static_cast<int>(i)), turn.m_nVisits);
     }
-    m_Report.m_Root = MeanOutcome(root, m_Report.m_nPlayouts);
+    m_Report.m_nPlayouts = tree.GetPlayouts();
+    m_Report.m_Root = MeanOutcome(tree.GetWins(), m_Report.m_nPlayouts);
 }

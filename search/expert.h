@@ -2,8 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "engine/history.h"
 #include "engine/move.h"
@@ -16,18 +14,23 @@
 struct CSearchBudget
 {
     static constexpr int DEFAULT_PLAYOUTS = 800;
+    // The Expert's levels: level L plays 100 * 2^(L - 1) playouts; the default is level 4's.
+    static constexpr int LEVELS = 8;
+
+    static int PlayoutsOfLevel(int nLevel) { return 100 << (nLevel - 1); }
 
     int m_nPlayouts = DEFAULT_PLAYOUTS;
     int m_nTimeMs = 0;
     int m_nThreads = 1;
+    // Set when a person gave the playouts or the time: an Expert level then leaves them alone.
+    bool m_bGiven = false;
 };
 
 class CSearchTree;
 
-// The Expert style: a Monte Carlo tree search per turn, on one tree per thread (root parallel),
-// whose playouts through each root turn are added up at the end. Its random draws come from its
-// own generator, seeded at construction; with one thread and a playout budget the same seed gives
-// the same turns.
+// The Expert style: a Monte Carlo tree search per turn, on one tree that all threads grow
+// together. Its random draws come from its own generator, seeded at construction; with one thread
+// and a playout budget the same seed gives the same turns.
 class CExpertSearch
 {
 public:
@@ -44,16 +47,20 @@ public:
     // Learns from the turns of the game so far how the other players play (see COpponentModel);
     // the choices that follow use it. A new search knows nothing of them.
     void Learn(const CHistory& history) { m_Model.Learn(history); }
+    // Or takes what is known of the players as it is given.
+    void SetModel(const COpponentModel& model) { m_Model = model; }
+    const COpponentModel& GetModel() const { return m_Model; }
 
+    const CSearchBudget& GetBudget() const { return m_Budget; }
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_Report.m_nPlayouts; }
     // What the last choice found out: the chances of each player at the root and after each root
-    // turn.
+    // turn, counted from wins (not from the shaped reward the search chooses by).
     const CSearchReport& GetReport() const { return m_Report; }
 
 private:
     bool Search(const CState& state, CMove& move, const std::atomic<bool>* pStop, bool bLoneTurn);
-    void Report(const std::vector<std::unique_ptr<CSearchTree>>& trees);
+    void Report(const CSearchTree& tree);
 
     CSearchBudget m_Budget;
     COpponentModel m_Model;

@@ -92,17 +92,15 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     unit->m_bBusy = true;
     unit->m_bStop = false;
     CState position = unit->m_State;
-    CHistory past = m_History;
-    past.resize(static_cast<std::size_t>(n));
     if (bAfterBest) {
         CMove best = unit->m_Judgement.m_Best;
         position.Apply(best, true, true);
-        past.push_back(best);
     }
     lock.unlock();
 
     CPositionJudgement judgement;
-    const bool bDone = JudgePosition(position, past, m_Budget, SeedOf(n, bAfterBest), &unit->m_bStop, judgement);
+    const bool bDone =
+        JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest), &unit->m_bStop, judgement);
 
     lock.lock();
     unit->m_bBusy = false;
@@ -192,8 +190,8 @@ bool CGameAnalysis::GetTurnLocked(int nTurn, CTurnAnalysis& turn) const
     const bool bAfterBest = NeedsAfterBest(*pBefore);
     if (bAfterBest && !pBefore->m_bAfterBestKnown)
         return false;
-    turn = JudgeTurn(nTurn, pBefore->m_Judgement, pBefore->m_Played, bAfterBest ? &pBefore->m_AfterBest : nullptr,
-                     pAfter->m_Judgement.m_Chances);
+    turn = JudgeTurn(nTurn, pBefore->m_State, pBefore->m_Judgement, pBefore->m_Played,
+                     bAfterBest ? &pBefore->m_AfterBest : nullptr, pAfter->m_Judgement.m_Chances);
     return true;
 }
 

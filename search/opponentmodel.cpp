@@ -1,25 +1,36 @@
 #include "opponentmodel.h"
 
-#include <cfloat>
+#include <algorithm>
 
 #include "engine/scorer.h"
 #include "engine/state.h"
 
 namespace {
 
-// Whether the turn at index i is one of the best of the position's turns by the score.
-bool IsBest(const CState& state, std::size_t i, CTurnScorer::EScore eScore)
+// How the turn at index i compares with the position's other turns by one score.
+struct CRank
+{
+    bool m_bBest = false;
+    // The share of the turns that score strictly better.
+    double m_dBetter = 0.0;
+    // How many turns share the best score.
+    int m_nBest = 0;
+};
+
+CRank RankTurn(const CState& state, std::size_t i, CTurnScorer::EScore eScore)
 {
     CTurnScorer scorer(state, eScore);
-    double dBest = -DBL_MAX, dTurn = 0.0;
     const std::vector<CMove>& turns = state.GetMoves();
-    for (std::size_t j = 0; j < turns.size(); ++j) {
-        const double s = scorer.Score(turns[j]);
-        dBest = s > dBest ? s : dBest;
-        if (j == i)
-            dTurn = s;
+    std::vector<double> dScore(turns.size());
+    for (std::size_t j = 0; j < turns.size(); ++j)
+        dScore[j] = scorer.Score(turns[j]);
+    int nBetter = 0, nBest = 0;
+    const double dBest = *std::max_element(dScore.begin(), dScore.end());
+    for (double s : dScore) {
+        nBetter += s > dScore[i] ? 1 : 0;
+        nBest += s == dBest ? 1 : 0;
     }
-    return dTurn == dBest;
+    return {nBetter == 0, static_cast<double>(nBetter) / static_cast<double>(turns.size()), nBest};
 }
 
 }  // namespace
@@ -28,6 +39,10 @@ void COpponentModel::Learn(const CHistory& history)
 {
     bool bSmart[4] = {true, true, true, true}, bStupid[4] = {true, true, true, true};
     int nSeen[4] = {0, 0, 0, 0};
+    double dBetter[4] = {0.0, 0.0, 0.0, 0.0};
+    // The odds of the turns by Smart against by Stupid, each style picking one of its best alike.
+    double dSmartOdds[4];
+    std::fill(std::begin(dSmartOdds), std::end(dSmartOdds), SMART_ODDS);
     CState state;
     state.SetUp();
     for (const CMove played : history) {
@@ -42,13 +57,67 @@ void COpponentModel::Learn(const CHistory& history)
         if (i == turns.size())
             break;
         ++nSeen[p];
-        bSmart[p] = bSmart[p] && IsBest(state, i, CTurnScorer::SMART);
-        bStupid[p] = bStupid[p] && IsBest(state, i, CTurnScorer::STUPID);
+        const CRank smart = RankTurn(state, i, CTurnScorer::SMART);
+        dBetter[p] += smart.m_dBetter;
+        bSmart[p] = bSmart[p] && smart.m_bBest;
+        const CRank stupid = RankTurn(state, i, CTurnScorer::STUPID);
+        bStupid[p] = bStupid[p] && stupid.m_bBest;
+        dSmartOdds[p] *= static_cast<double>(stupid.m_nBest) / smart.m_nBest;
         CMove move = turns[i];
         state.Apply(move, true, true);
     }
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        m_bMoved[p] = nSeen[p] > 0;
-        m_nModel[p] = !m_bMoved[p] ? UNKNOWN : bSmart[p] ? SMART : bStupid[p] ? STUPID : UNKNOWN;
+        m_dBetterShare[p] = nSeen[p] > 0 ? dBetter[p] / nSeen[p] : 0.0;
+        m_dSmartChance[p] = dSmartOdds[p] / (1.0 + dSmartOdds[p]);
+        if (nSeen[p] == 0)
+            m_eClass[p] = UNSEEN;
+        else if (bSmart[p] && bStupid[p])
+            m_eClass[p] = SMART_OR_STUPID;
+        else if (bSmart[p])
+            m_eClass[p] = SMART;
+        else if (bStupid[p])
+            m_eClass[p] = STUPID;
+        else
+            m_eClass[p] = m_dBetterShare[p] >= RANDOM_SHARE ? RANDOM : UNKNOWN;
     }
+}
+
+COpponentModel::CWeights COpponentModel::GetWeights(int nPlayer, int nSelf) const
+{
+    CWeights weights;
+    if (m_eClass[nPlayer] == SMART_OR_STUPID) {
+        weights.m_dStyle[0] = m_dSmartChance[nPlayer];
+        weights.m_dStyle[1] = 1.0 - m_dSmartChance[nPlayer];
+        return weights;
+    }
+    // The third player's style, as weights of the styles.
+    CWeights third;
+    const int nThird = OtherPlayer(nPlayer, nSelf);
+    switch (nThird >= PLAYER_RED && nThird <= PLAYER_BLUE ? m_eClass[nThird] : UNKNOWN) {
+    case SMART:
+        third.m_dStyle[0] = 1.0;
+        break;
+    case STUPID:
+        third.m_dStyle[1] = 1.0;
+        break;
+    case RANDOM:
+        third.m_dStyle[2] = 1.0;
+        break;
+    case SMART_OR_STUPID:
+        third = GetWeights(nThird, nSelf);
+        break;
+    default:
+        for (double& d : third.m_dStyle)
+            d = 1.0 / STYLES;
+    }
+    for (int s = 0; s < STYLES; ++s)
+        weights.m_dStyle[s] = 0.5 / STYLES + 0.5 * third.m_dStyle[s];
+    return weights;
+}
+
+const char* COpponentModel::GetName(EClass eClass)
+{
+    static const char* const pszNames[] = {"unknown", "Smart", "Stupid", "Random", "not yet moved",
+                                                "Smart or Stupid"};
+    return pszNames[eClass];
 }

@@ -7,8 +7,16 @@
 #include "engine/move.h"
 #include "engine/result.h"
 #include "engine/state.h"
+#include "commandline.h"
 #include "engineprocess.h"
 #include "seat.h"
+
+// An outside engine as the person names it in the desktop program's settings.
+struct COutsideEngineEntry
+{
+    std::string m_strName;
+    std::string m_strCommandLine;
+};
 
 // An outside engine: a program of its own that speaks the engine protocol on its standard streams
 // and plays a seat. It is started at its first turn and kept for the games that follow; before

@@ -1,6 +1,8 @@
 #include "playout.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/geometry.h"
 #include "engine/scorer.h"
@@ -10,6 +12,8 @@ namespace {
 
 // Turns drawn at random per playout turn, of which the Smart score keeps the best.
 constexpr int SAMPLES = 16;
+// What a loser still on the board gets at most: less than any win, more than being wiped out.
+constexpr double LOSER_SHARE = 0.3;
 
 // The index of the first slide that wins at once, or -1. A slide can end the game only when it
 // captures at least as many pieces as the weaker opponent has.
@@ -33,16 +37,37 @@ int FindWinningSlide(const CState& state)
     return -1;
 }
 
-// Completes a slide with a drop of the bunny piece on a random empty cell of the position after it.
-void AddRandomDrop(const CState& after, CMove& move, CSearchRandom& random)
+// The empty cells of a position, one bit per board cell.
+std::uint64_t EmptyCells(const CState& state)
 {
     const CBoardGeometry& board = BoardGeometry();
-    int k = random.Below(after.GetCount(PLAYER_NONE));
+    std::uint64_t nEmpty = 0;
     for (int c = 0; c < CBoardGeometry::CELLS; ++c)
-        if (after.GetCell(board.m_Coord[c]) == PLAYER_NONE && k-- == 0) {
-            move.SetDrop(board.m_Coord[c]);
-            break;
-        }
+        if (state.GetCell(board.m_Coord[c]) == PLAYER_NONE)
+            nEmpty |= std::uint64_t{1} << c;
+    return nEmpty;
+}
+
+// Completes a slide with a drop of the bunny piece on a random empty cell of the position after
+// it, worked out from the empty cells before it: the slide empties its start cell and the
+// opponents' cells next to its landing cell, and fills the landing cell.
+void AddRandomDrop(const CState& state, std::uint64_t nEmpty, CMove& move, CSearchRandom& random)
+{
+    const CBoardGeometry& board = BoardGeometry();
+    const int nTo = board.GetCell(move.GetTo());
+    nEmpty |= std::uint64_t{1} << board.GetCell(move.GetFrom());
+    nEmpty &= ~(std::uint64_t{1} << nTo);
+    for (int d = 0; d < 6; ++d) {
+        const int n = board.GetNeighbour(nTo, d);
+        if (n == CBoardGeometry::NO_CELL)
+            continue;
+        const int nContent = state.GetCell(board.m_Coord[n]);
+        if (nContent != PLAYER_NONE && nContent != move.GetPlayer())
+            nEmpty |= std::uint64_t{1} << n;
+    }
+    for (int k = random.Below(std::popcount(nEmpty)); k > 0; --k)
+        nEmpty &= nEmpty - 1;
+    move.SetDrop(board.m_Coord[std::countr_zero(nEmpty)]);
     move.SetBunny(OtherPlayer(move.GetPlayer(), move.GetCandidate()));
 }
 
@@ -64,17 +89,12 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
         sample = slides[random.Below(static_cast<int>(slides.size()))];
     std::sort(std::begin(samples), std::end(samples), SlideOrder);
     CTurnScorer scorer(state, CTurnScorer::SMART);
-    CState after;
+    const std::uint64_t nEmpty = EmptyCells(state);
     CMove best;
     double dBest = 0.0;
     for (int i = 0; i < SAMPLES; ++i) {
         CMove& move = samples[i];
-        if (i == 0 || !(move == samples[i - 1])) {
-            after = state;
-            CMove slide = move;
-            after.Apply(slide, true, false);
-        }
-        AddRandomDrop(after, move, random);
+        AddRandomDrop(state, nEmpty, move, random);
         const double dScore = scorer.Score(move);
         if (i == 0 || dScore > dBest) {
             dBest = dScore;
@@ -89,82 +109,114 @@ CMove ChooseRandomTurn(const CState& state, CSearchRandom& random)
 {
     const std::vector<CMove>& slides = state.GetMoves();
     CMove move = slides[random.Below(static_cast<int>(slides.size()))];
-    CState after(state);
-    CMove slide = move;
-    after.Apply(slide, true, false);
-    AddRandomDrop(after, move, random);
+    AddRandomDrop(state, EmptyCells(state), move, random);
     return move;
 }
 
-// One of the best turns by the style's score, each of equal ones alike.
-CMove ChooseExpectedTurn(CState& state, int nModel, CSearchRandom& random)
+// A style drawn by the weights of the mixture.
+COpponentModel::EClass DrawStyle(const COpponentModel::CWeights& weights, CSearchRandom& random)
 {
-    state.GenerateMoves(state.GetCurrentPlayer(), true);
-    const std::vector<CMove>& turns = state.GetMoves();
-    CTurnScorer scorer(state, nModel == COpponentModel::STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
-    double dBest = 0.0;
-    std::size_t nBest = 0;
-    int nTies = 0;
-    for (std::size_t i = 0; i < turns.size(); ++i) {
-        const double s = scorer.Score(turns[i]);
-        if (i == 0 || s > dBest) {
-            dBest = s;
-            nBest = i;
-            nTies = 1;
-        } else if (s == dBest && random.Below(++nTies) == 0) {
-            nBest = i;
-        }
+    const double dDraw = static_cast<double>(random.Next() >> 11) * 0x1.0p-53;
+    double dSum = 0.0;
+    for (int s = 0; s < COpponentModel::STYLES - 1; ++s) {
+        dSum += weights.m_dStyle[s];
+        if (dDraw < dSum)
+            return COpponentModel::STYLE_OF[s];
     }
-    return turns[nBest];
+    return COpponentModel::STYLE_OF[COpponentModel::STYLES - 1];
 }
 
 }  // namespace
 
-CReward CReward::ForWinner(int nWinner)
+COutcome COutcome::Of(const CState& state, int nWinner)
+{
+    COutcome outcome;
+    outcome.m_nWinner = nWinner;
+    for (int p = 0; p < 4; ++p)
+        outcome.m_nCount[p] = state.GetCount(p);
+    return outcome;
+}
+
+COutcome COutcome::AtEnd(const CState& state)
+{
+    if (const int nWinner = state.GetWinner(); nWinner != PLAYER_NONE)
+        return Of(state, nWinner);
+    CState out(state);
+    out.Eliminate(out.GetCurrentPlayer());
+    return Of(out, out.GetWinner());
+}
+
+CReward CReward::Wins(const COutcome& outcome)
 {
     CReward reward;
-    reward.m_dValue[nWinner] = 1.0;
+    if (outcome.m_nWinner != PLAYER_NONE) {
+        reward.m_dValue[outcome.m_nWinner] = 1.0;
+        return reward;
+    }
+    const int* nCount = outcome.m_nCount;
+    const int nPieces = nCount[PLAYER_RED] + nCount[PLAYER_GREEN] + nCount[PLAYER_BLUE];
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        reward.m_dValue[p] = nPieces > 0 ? static_cast<double>(nCount[p]) / nPieces : 0.0;
     return reward;
 }
 
-CReward CReward::ForCounts(const CState& state)
+CReward CReward::Shaped(const COutcome& outcome)
 {
+    if (outcome.m_nWinner == PLAYER_NONE)
+        return Wins(outcome);
     CReward reward;
-    const int nPieces = state.GetCount(PLAYER_RED) + state.GetCount(PLAYER_GREEN)
-        + state.GetCount(PLAYER_BLUE);
+    const int* nCount = outcome.m_nCount;
+    const int nWinner = outcome.m_nWinner;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        reward.m_dValue[p] = nPieces > 0 ? static_cast<double>(state.GetCount(p)) / nPieces : 0.0;
+        if (p == nWinner)
+            reward.m_dValue[p] = 1.0;
+        else if (nCount[p] > 0)
+            reward.m_dValue[p] = LOSER_SHARE * std::min(1.0, static_cast<double>(nCount[p]) / nCount[nWinner]);
     return reward;
 }
 
 int WinnerWithoutTurn(const CState& state)
 {
-    CState out(state);
-    out.Eliminate(out.GetCurrentPlayer());
-    return out.GetWinner();
+    return COutcome::AtEnd(state).m_nWinner;
 }
 
-CReward CPlayout::Run(CState state, CSearchRandom& random, const COpponentModel& model, int nSelf)
+CPlayout::CPlayout(const COpponentModel& model, int nSelf) : m_Model(model), m_nSelf(nSelf) {}
+
+CMove CPlayout::ChooseTurn(COpponentModel::EClass eClass, CSearchRandom& random)
 {
-    for (int nTurn = 0; nTurn < MAX_TURNS; ++nTurn) {
-        if (const int nWinner = state.GetWinner(); nWinner != PLAYER_NONE)
-            return CReward::ForWinner(nWinner);
-        if (state.GenerateMoves(state.GetCurrentPlayer(), false) == 0)
-            return CReward::ForWinner(WinnerWithoutTurn(state));
-        const int nPlayer = state.GetCurrentPlayer();
-        const int nWin = FindWinningSlide(state);
-        const int nModel = nPlayer == nSelf ? COpponentModel::UNKNOWN : model.Get(nPlayer);
-        CMove move;
-        if (nWin >= 0)
-            move = state.GetMoves()[nWin];
-        else if (nModel != COpponentModel::UNKNOWN)
-            move = ChooseExpectedTurn(state, nModel, random);
-        else if (nPlayer == nSelf)
-            move = ChooseSampledTurn(state, random);
-        else
-            move = ChooseRandomTurn(state, random);
-        // A winning slide ends the game before its drop.
-        state.Apply(move, true, true);
+    switch (eClass) {
+    case COpponentModel::SMART:
+    case COpponentModel::STUPID: {
+        m_Best.Find(m_State, eClass == COpponentModel::SMART ? CTurnScorer::SMART : CTurnScorer::STUPID);
+        const std::vector<CMove>& best = m_Best.GetTurns();
+        return best[random.Below(static_cast<int>(best.size()))];
     }
-    return CReward::ForCounts(state);
+    case COpponentModel::RANDOM:
+        return ChooseRandomTurn(m_State, random);
+    default:
+        return ChooseSampledTurn(m_State, random);
+    }
+}
+
+COutcome CPlayout::Run(const CState& position, CSearchRandom& random)
+{
+    // The style of each player for this playout; those who have not moved draw one.
+    COpponentModel::EClass eStyle[4] = {};
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        const bool bAsSelf = m_Model.IsSearchedAsSelf(p, m_nSelf);
+        eStyle[p] = bAsSelf ? COpponentModel::UNKNOWN : m_Model.Get(p);
+        if (!bAsSelf && m_Model.IsMixture(p))
+            eStyle[p] = DrawStyle(m_Model.GetWeights(p, m_nSelf), random);
+    }
+    m_State = position;
+    for (int nTurn = 0; nTurn < MAX_TURNS; ++nTurn) {
+        const int nPlayer = m_State.GetCurrentPlayer();
+        if (m_State.GetWinner() != PLAYER_NONE || m_State.GenerateMoves(nPlayer, false) == 0)
+            return COutcome::AtEnd(m_State);
+        const int nWin = FindWinningSlide(m_State);
+        CMove move = nWin >= 0 ? m_State.GetMoves()[nWin] : ChooseTurn(eStyle[nPlayer], random);
+        // A winning slide ends the game before its drop.
+        m_State.Apply(move, true, true);
+    }
+    return COutcome::Of(m_State, PLAYER_NONE);
 }

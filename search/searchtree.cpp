@@ -1,101 +1,146 @@
 #include "searchtree.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numeric>
 
-#include "engine/scorer.h"
+#include "packedturn.h"
 
 namespace {
 
 // Exploration weight of the upper confidence bound; rewards lie between 0 and 1.
 constexpr double EXPLORATION = 0.7;
-// The turns open at a node of n visits: 1 + w * sqrt(n). The player's own turns trust the Smart
-// order more (wider searches lost to the Smart style); the turns of an opponent seen to follow no
-// style are opened faster, as such a player may play anything (narrower searches lost to the
-// Random style). An opponent who has not moved yet lies between: nothing is known of it, and
-// opening its turns as fast as a random player's lost to the Smart style.
+// The max-n turns open at a node of n visits: 1 + w * sqrt(n). The player's own turns trust the
+// Smart order (wider searches lost to the Smart style), except in a position it is losing against
+// other styles, where the saving turns lie further down that order; an opponent who follows no
+// known style may play anything, so its turns are opened fast.
 constexpr double OWN_WIDENING = 0.5;
-constexpr double UNSEEN_WIDENING = 1.0;
+constexpr double LOST_WIDENING = 2.0;
+constexpr double LOST_BELOW = 0.3;
 constexpr double OPPONENT_WIDENING = 2.0;
 
 }  // namespace
 
-CSearchTree::CSearchTree(const CState& root, std::uint64_t nSeed, const COpponentModel& model)
-    : m_Model(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Random(nSeed)
+CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
+    : m_Random(nSeed), m_Playout(tree.m_Model, tree.m_nRootPlayer)
 {
-    m_Nodes.reserve(1024);
-    m_Nodes.emplace_back();
-    m_Nodes[0].m_State = root;
-    Open(0);
-    m_TurnOutcomes.resize(m_Nodes[0].m_Turns.size());
+    m_Path.reserve(64);
 }
 
-void CSearchTree::Open(int nNode)
+CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected)
+    : m_Model(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Root(root)
 {
-    CNode& node = m_Nodes[nNode];
-    node.m_bOpened = true;
-    CState& state = node.m_State;
-    node.m_nWinner = state.GetWinner();
+    m_bAllSmart = true;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        m_bAllSmart = m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
+    m_Nodes.reserve(static_cast<std::size_t>(std::min(MAX_NODES, std::max(nExpected, 1000) + 64)));
+    m_TurnStore.reserve(m_Nodes.capacity() * 4);
+    AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
+    CWalker walker(*this, 0);
+    walker.m_State = root;
+    CNode& node = m_Nodes[0];
+    node.m_eOpened = OPENED;
+    node.m_nWinner = static_cast<std::uint8_t>(root.GetWinner());
     if (node.m_nWinner != PLAYER_NONE)
         return;
-    const int n = state.GenerateMoves(state.GetCurrentPlayer(), true);
-    if (n == 0) {
-        node.m_nWinner = WinnerWithoutTurn(state);
+    const int nCount = FindTurns(MAXN, true, walker);
+    if (nCount == 0) {
+        node.m_nWinner = static_cast<std::uint8_t>(WinnerWithoutTurn(root));
         return;
     }
-    // Order by the Smart score (or by the score of the style the player is seen to follow), best
-    // first; equal scores keep the generated order.
-    const int nPlayer = state.GetCurrentPlayer();
-    const int nModel = nPlayer == m_nRootPlayer ? COpponentModel::UNKNOWN : m_Model.Get(nPlayer);
-    const std::vector<CMove>& turns = state.GetMoves();
-    CTurnScorer scorer(state, nModel == COpponentModel::STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
-    std::vector<double> dScore(n);
-    for (int i = 0; i < n; ++i)
-        dScore[i] = scorer.Score(turns[i]);
-    std::vector<int> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    int nKeep = std::min(n, MAX_TURNS);
-    std::partial_sort(order.begin(), order.begin() + nKeep, order.end(), [&](int a, int b) {
-        return dScore[a] > dScore[b] || (dScore[a] == dScore[b] && a < b);
-    });
-    if (nModel != COpponentModel::UNKNOWN) {
-        node.m_bExpected = true;
-        nKeep = static_cast<int>(std::find_if(order.begin(), order.begin() + nKeep,
-                                              [&](int i) { return dScore[i] != dScore[order[0]]; })
-                                 - order.begin());
+    StoreTurns(node, walker, nCount);
+    for (int i = 0; i < nCount; ++i)
+        m_RootTurns.push_back(walker.m_State.GetMoves()[walker.m_Order[i]]);
+    m_RootWins.resize(nCount);
+}
+
+bool CSearchTree::IsTakenForSmart(int nPlayer) const
+{
+    if (!m_Model.IsMixture(nPlayer))
+        return m_Model.Get(nPlayer) == COpponentModel::SMART;
+    const COpponentModel::CWeights weights = m_Model.GetWeights(nPlayer, m_nRootPlayer);
+    return weights.m_dStyle[0] > weights.m_dStyle[1] && weights.m_dStyle[0] > weights.m_dStyle[2];
+}
+
+CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
+{
+    if (m_Model.IsSearchedAsSelf(nPlayer, m_nRootPlayer))
+        return MAXN;
+    switch (m_Model.Get(nPlayer)) {
+    case COpponentModel::SMART:
+        return EXPECTED_SMART;
+    case COpponentModel::STUPID:
+        return EXPECTED_STUPID;
+    case COpponentModel::RANDOM:
+        return CHANCE;
+    case COpponentModel::UNSEEN:
+    case COpponentModel::SMART_OR_STUPID:
+        return MIXTURE;
+    default:
+        return MAXN;
     }
-    node.m_Turns.reserve(nKeep);
-    for (int i = 0; i < nKeep; ++i)
-        node.m_Turns.push_back(turns[order[i]]);
-    // The position's list is not needed any more; the children copy the position without it.
-    state = CState(state);
 }
 
-int CSearchTree::GetWidth(const CNode& node) const
+int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover)
 {
-    const int nPlayer = node.m_State.GetCurrentPlayer();
-    double w = OWN_WIDENING;
-    if (nPlayer != m_nRootPlayer)
-        w = m_Model.HasMoved(nPlayer) ? OPPONENT_WIDENING : UNSEEN_WIDENING;
-    return 1 + static_cast<int>(w * std::sqrt(static_cast<double>(node.m_nVisits)));
+    const int nNode = static_cast<int>(m_Nodes.size());
+    CNode& node = m_Nodes.emplace_back();
+    node.m_nTurn = nTurn;
+    node.m_nIndex = static_cast<std::uint16_t>(nIndex);
+    node.m_eKind = eKind;
+    node.m_nMover = static_cast<std::uint8_t>(nMover);
+    if (nParent >= 0) {
+        CNode& parent = m_Nodes[nParent];
+        node.m_nNextSibling = parent.m_nFirstChild;
+        parent.m_nFirstChild = nNode;
+        ++parent.m_nChildren;
+    }
+    return nNode;
 }
 
-int CSearchTree::SelectChild(const CNode& node) const
+void CSearchTree::StoreTurns(CNode& node, const CWalker& walker, int nCount)
 {
-    // An expected player's best turns are played alike: the least visited goes next.
-    if (node.m_bExpected)
-        return *std::min_element(node.m_Children.begin(), node.m_Children.end(),
-                                 [&](int a, int b) { return m_Nodes[a].m_nVisits < m_Nodes[b].m_nVisits; });
-    const int nMover = node.m_State.GetCurrentPlayer();
+    node.m_nTurnStart = static_cast<int>(m_TurnStore.size());
+    node.m_nTurnCount = static_cast<std::uint16_t>(nCount);
+    m_TurnStore.insert(m_TurnStore.end(), walker.m_Turns.begin(), walker.m_Turns.begin() + nCount);
+}
+
+void CSearchTree::Open(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock)
+{
+    const EKind eKind = m_Nodes[nNode].m_eKind;
+    m_Nodes[nNode].m_eOpened = OPENING;
+    lock.unlock();
+    int nWinner = walker.m_State.GetWinner(), nCount = 0;
+    if (nWinner == PLAYER_NONE) {
+        nCount = FindTurns(eKind, false, walker);
+        if (nCount == 0)
+            nWinner = WinnerWithoutTurn(walker.m_State);
+    }
+    lock.lock();
+    CNode& node = m_Nodes[nNode];
+    node.m_nWinner = static_cast<std::uint8_t>(nWinner);
+    if (nWinner == PLAYER_NONE && eKind != MIXTURE)
+        StoreTurns(node, walker, nCount);
+    node.m_eOpened = eKind == MAXN ? FIRST_TURN : OPENED;
+}
+
+double CSearchTree::GetWidth(const CNode& node) const
+{
+    double w = OPPONENT_WIDENING;
+    if (m_Model.IsSearchedAsSelf(node.m_nMover, m_nRootPlayer))
+        w = m_bAllSmart || node.GetMean(node.m_nMover) >= LOST_BELOW ? OWN_WIDENING : LOST_WIDENING;
+    return 1.0 + w * std::sqrt(static_cast<double>(node.m_nVisits));
+}
+
+int CSearchTree::SelectByReward(const CNode& node) const
+{
+    const int nMover = node.m_nMover;
     const double dLog = std::log(static_cast<double>(node.m_nVisits));
     int nBest = -1;
     double dBest = -1.0;
-    for (int nChild : node.m_Children) {
+    for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
         const CNode& child = m_Nodes[nChild];
-        const double dMean = child.m_Reward.m_dValue[nMover] / child.m_nVisits;
-        const double dValue = dMean + EXPLORATION * std::sqrt(dLog / child.m_nVisits);
-        if (dValue > dBest) {
+        const double dValue = child.GetMean(nMover) + EXPLORATION * std::sqrt(dLog / child.m_nVisits);
+        // Children are linked newest first; on equal values the one earlier in the order wins.
+        if (dValue > dBest || (dValue == dBest && child.m_nIndex < m_Nodes[nBest].m_nIndex)) {
             dBest = dValue;
             nBest = nChild;
         }
@@ -103,95 +148,151 @@ int CSearchTree::SelectChild(const CNode& node) const
     return nBest;
 }
 
-int CSearchTree::AddChild(int nNode)
+int CSearchTree::SelectLeastVisited(const CNode& node) const
 {
-    const int nChild = static_cast<int>(m_Nodes.size());
-    CMove turn = m_Nodes[nNode].m_Turns[m_Nodes[nNode].m_Children.size()];
-    m_Nodes[nNode].m_Children.push_back(nChild);
-    m_Nodes.emplace_back();
-    CNode& child = m_Nodes.back();
-    child.m_State = m_Nodes[nNode].m_State;
-    child.m_State.Apply(turn, true, true);
-    return nChild;
+    int nBest = -1;
+    for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
+        const CNode& child = m_Nodes[nChild];
+        if (nBest < 0 || child.m_nVisits < m_Nodes[nBest].m_nVisits
+            || (child.m_nVisits == m_Nodes[nBest].m_nVisits && child.m_nIndex < m_Nodes[nBest].m_nIndex))
+            nBest = nChild;
+    }
+    return nBest;
 }
 
-void CSearchTree::Iterate()
+int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock)
 {
-    m_Path.clear();
+    const bool bRoom = static_cast<int>(m_Nodes.size()) < MAX_NODES;
+    CNode& node = m_Nodes[nNode];
+    const int nChildren = node.m_nChildren;
+    auto addTurn = [&](int nIndex) {
+        const std::uint32_t nTurn = m_TurnStore[m_Nodes[nNode].m_nTurnStart + nIndex];
+        return AddNode(nNode, nTurn, nIndex, KindOf(CPackedTurn::Unpack(nTurn).GetCandidate()),
+                       CPackedTurn::Unpack(nTurn).GetCandidate());
+    };
+    switch (node.m_eKind) {
+    case MIXTURE: {
+        const COpponentModel::CWeights weights = m_Model.GetWeights(node.m_nMover, m_nRootPlayer);
+        const double dDraw = static_cast<double>(walker.m_Random.Next() >> 11) * 0x1.0p-53;
+        int s = 0;
+        for (double dSum = weights.m_dStyle[0]; s < COpponentModel::STYLES - 1 && dDraw >= dSum;)
+            dSum += weights.m_dStyle[++s];
+        for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling)
+            if (m_Nodes[nChild].m_nIndex == s)
+                return nChild;
+        static constexpr EKind STYLE_KIND[COpponentModel::STYLES] = {EXPECTED_SMART, EXPECTED_STUPID, CHANCE};
+        return bRoom ? AddNode(nNode, NO_TURN, s, STYLE_KIND[s], node.m_nMover) : -1;
+    }
+    case EXPECTED_SMART:
+    case EXPECTED_STUPID:
+        if (bRoom && nChildren < node.m_nTurnCount)
+            return addTurn(nChildren);
+        return nChildren > 0 ? SelectLeastVisited(node) : -1;
+    case CHANCE:
+        if (bRoom && nChildren < node.m_nTurnCount
+            && nChildren < 1.0 + std::sqrt(static_cast<double>(node.m_nVisits)))
+            return addTurn(nChildren);
+        return nChildren > 0 ? SelectLeastVisited(node) : -1;
+    default:
+        break;
+    }
+    if (!bRoom || nChildren >= GetWidth(node) || node.m_eOpened == OPENING)
+        return nChildren > 0 ? SelectByReward(node) : -1;
+    if (nChildren == node.m_nTurnCount && node.m_eOpened == FIRST_TURN) {
+        // The first turn was found alone; the rest of the order is worked out when it is needed.
+        node.m_eOpened = OPENING;
+        lock.unlock();
+        const int nCount = FindTurns(MAXN, true, walker);
+        lock.lock();
+        StoreTurns(m_Nodes[nNode], walker, nCount);
+        m_Nodes[nNode].m_eOpened = OPENED;
+    }
+    if (m_Nodes[nNode].m_nChildren < m_Nodes[nNode].m_nTurnCount)
+        return addTurn(m_Nodes[nNode].m_nChildren);
+    return SelectByReward(m_Nodes[nNode]);
+}
+
+int CSearchTree::Step(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock)
+{
+    if (m_Nodes[nNode].m_eOpened == CLOSED) {
+        // A node reached for the first time is played out and opened on its next visit; a style
+        // of a mixture is the same position as its parent and opens at once.
+        if (m_Nodes[nNode].m_nVisits == 1 && m_Nodes[nNode].m_nTurn != NO_TURN)
+            return -1;
+        Open(nNode, walker, lock);
+    }
+    const CNode& node = m_Nodes[nNode];
+    if (node.m_nWinner != PLAYER_NONE || (node.m_eOpened == OPENING && node.m_nChildren == 0))
+        return -1;
+    return Widen(nNode, walker, lock);
+}
+
+void CSearchTree::Iterate(CWalker& walker)
+{
+    walker.m_Path.clear();
+    walker.m_State = m_Root;
+    std::unique_lock<std::mutex> lock(m_Mutex);
     int nNode = 0;
-    CReward reward;
     for (;;) {
-        m_Path.push_back(nNode);
-        if (!m_Nodes[nNode].m_bOpened) {
-            // A node reached for the first time is played out; it is opened on its next visit.
-            if (m_Nodes[nNode].m_nVisits == 0) {
-                reward = CPlayout::Run(m_Nodes[nNode].m_State, m_Random, m_Model, m_nRootPlayer);
-                break;
-            }
-            Open(nNode);
-        }
-        const CNode& node = m_Nodes[nNode];
-        if (node.m_nWinner != PLAYER_NONE) {
-            reward = CReward::ForWinner(node.m_nWinner);
+        walker.m_Path.push_back(nNode);
+        ++m_Nodes[nNode].m_nVisits;
+        const int nNext = Step(nNode, walker, lock);
+        if (nNext < 0)
             break;
+        nNode = nNext;
+        if (m_Nodes[nNode].m_nTurn != NO_TURN) {
+            CMove turn = CPackedTurn::Unpack(m_Nodes[nNode].m_nTurn);
+            walker.m_State.Apply(turn, true, true);
         }
-        const int nOpen = static_cast<int>(node.m_Children.size());
-        const bool bWiden = nOpen < static_cast<int>(node.m_Turns.size())
-            && (node.m_bExpected || nOpen < GetWidth(node));
-        if (bWiden && static_cast<int>(m_Nodes.size()) < MAX_NODES) {
-            nNode = AddChild(nNode);
-            continue;
-        }
-        if (nOpen == 0) {
-            reward = CPlayout::Run(node.m_State, m_Random, m_Model, m_nRootPlayer);
-            break;
-        }
-        nNode = SelectChild(node);
     }
-    for (int n : m_Path) {
-        ++m_Nodes[n].m_nVisits;
-        m_Nodes[n].m_Reward.Add(reward);
-    }
-    // The reward is the outcome of the game as it is; the report keeps the outcome apart.
-    AddOutcome(reward);
+    const bool bOver = m_Nodes[nNode].m_nWinner != PLAYER_NONE;
+    lock.unlock();
+    const COutcome outcome =
+        bOver ? COutcome::AtEnd(walker.m_State) : walker.m_Playout.Run(walker.m_State, walker.m_Random);
+    const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
+    lock.lock();
+    for (int n : walker.m_Path)
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            m_Nodes[n].m_fReward[p - 1] += static_cast<float>(reward.m_dValue[p]);
+    m_Wins.Add(wins);
+    if (walker.m_Path.size() > 1)
+        m_RootWins[m_Nodes[walker.m_Path[1]].m_nIndex].Add(wins);
 }
 
-void CSearchTree::AddOutcome(const CReward& outcome)
+int CSearchTree::GetRootVisits(int nTurn) const
 {
-    m_RootOutcome.Add(outcome);
-    if (m_Path.size() < 2)
-        return;
-    const std::vector<int>& children = m_Nodes[0].m_Children;
-    m_TurnOutcomes[std::find(children.begin(), children.end(), m_Path[1]) - children.begin()].Add(outcome);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling)
+        if (m_Nodes[nChild].m_nIndex == nTurn)
+            return m_Nodes[nChild].m_nVisits;
+    return 0;
 }
 
-std::vector<int> CSearchTree::GetRootVisits() const
+int CSearchTree::GetPlayouts() const
 {
-    const CNode& root = m_Nodes[0];
-    std::vector<int> visits(root.m_Turns.size(), 0);
-    for (std::size_t i = 0; i < root.m_Children.size(); ++i)
-        visits[i] = m_Nodes[root.m_Children[i]].m_nVisits;
-    return visits;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Nodes[0].m_nVisits;
 }
 
-bool CSearchTree::IsSettled(int nRemaining) const
+CSearchTree::CStatus CSearchTree::GetStatus() const
 {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    CStatus status;
+    status.m_nPlayouts = m_Nodes[0].m_nVisits;
     int nFirst = 0, nSecond = 0;
-    for (int nVisits : GetRootVisits())
+    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
+        const int nVisits = m_Nodes[nChild].m_nVisits;
         if (nVisits > nFirst) {
             nSecond = nFirst;
             nFirst = nVisits;
         } else if (nVisits > nSecond) {
             nSecond = nVisits;
         }
-    return nFirst - nSecond > nRemaining;
-}
-
-bool CSearchTree::IsOutcomeClear() const
-{
-    const CNode& root = m_Nodes[0];
-    if (root.m_nVisits < 100)
-        return false;
-    const double dMean = root.m_Reward.m_dValue[root.m_State.GetCurrentPlayer()] / root.m_nVisits;
-    return dMean > 0.98 || dMean < 0.02;
+    }
+    status.m_nLead = nFirst - nSecond;
+    const double dPlayouts = m_Wins.m_dValue[PLAYER_RED] + m_Wins.m_dValue[PLAYER_GREEN]
+        + m_Wins.m_dValue[PLAYER_BLUE];
+    const double dMean = dPlayouts > 0 ? m_Wins.m_dValue[m_nRootPlayer] / dPlayouts : 0.5;
+    status.m_bOutcomeClear = dPlayouts >= 100 && (dMean > 0.98 || dMean < 0.02);
+    return status;
 }

@@ -1,83 +1,141 @@
 #pragma once
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
+#include "bestturns.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "opponentmodel.h"
 #include "playout.h"
 #include "searchrandom.h"
 
-// One Monte Carlo search tree over whole turns (slide and drop). Each node is a position; the
-// player to move is read from it, so a player may move twice in a row and a skipped player simply
-// never appears. Every node keeps the reward of each player summed over the playouts through it,
-// and each player picks among its own turns by its own reward (max-n). A node's turns are ordered
-// by the cheap Smart score and opened to the search a few at a time as its visits grow
-// (progressive widening): the score only orders, it never decides. No style is assumed of the
-// opponents: one that the game so far shows following a style's score is expected to go on so,
-// and any other is searched as one who may play anything (COpponentModel).
+// One Monte Carlo search tree over whole turns (slide and drop), shared by the threads of a search.
+// Each node is a position reached by the turns from the root (nodes keep no position: a walk down
+// the tree plays the turns again); the player to move may move twice in a row, and a skipped
+// player simply never appears. Every node keeps the reward of each player summed over the
+// playouts through it. How a node picks among its turns depends on who moves there:
+// - the searching player, and opponents who follow no known style, pick by their own reward
+//   (max-n) among turns ordered by the Smart score and opened a few at a time as visits grow
+//   (progressive widening): the score only orders, it never decides;
+// - an opponent seen to follow the Smart or the Stupid score plays its best turns by it, all alike;
+// - an opponent taken for the Random style is chance over a random subset of its turns;
+// - an opponent who has not moved yet is a mixture: each visit draws one of the three styles by
+//   their weights and goes on as a player of that style would (see COpponentModel).
+// Threads walk the tree under one lock and play out outside it; a walk counts its visit on the way
+// down, so that other threads see the path as a loss (virtual loss) until its reward comes back.
 class CSearchTree
 {
 public:
-    // Turns kept per node, best ordered first; widening reaches this many only after thousands of
-    // visits.
+    // Turns kept per max-n node, best ordered first; widening reaches this many only after
+    // thousands of visits.
     static constexpr int MAX_TURNS = 96;
+    // Turns of a random player's subset.
+    static constexpr int CHANCE_TURNS = 64;
     // Beyond this many nodes the tree stops growing and its leaves keep taking playouts.
-    static constexpr int MAX_NODES = 40000;
+    static constexpr int MAX_NODES = 1 << 20;
 
-    CSearchTree(const CState& root, std::uint64_t nSeed, const COpponentModel& model);
-
-    // The root's turns in their order, the same for every tree of the same position.
-    const std::vector<CMove>& GetRootTurns() const { return m_Nodes[0].m_Turns; }
-    // Playouts through each root turn, in the order of GetRootTurns (0 for turns not yet opened).
-    std::vector<int> GetRootVisits() const;
-    int GetPlayouts() const { return m_Nodes[0].m_nVisits; }
-    // The outcomes of the playouts (see CReward: a win 1, a cut-off game shared by pieces), summed
-    // over all playouts and over those through each root turn, in the order of GetRootTurns. They
-    // are kept apart from the reward that the search chooses by.
-    const CReward& GetRootOutcome() const { return m_RootOutcome; }
-    const std::vector<CReward>& GetTurnOutcomes() const { return m_TurnOutcomes; }
-
-    // One playout: down the tree, open a new node, play the game out, back the reward up.
-    void Iterate();
-    // True when no playouts within the remaining count could change the most visited root turn.
-    bool IsSettled(int nRemaining) const;
-    // The root's player to move wins or loses nearly every playout whatever it does.
-    bool IsOutcomeClear() const;
-
-private:
-    struct CNode
+    // What one thread walks the tree with: its generator and its own buffers, kept between walks
+    // so that a walk allocates nothing.
+    class CWalker
     {
+    public:
+        CWalker(const CSearchTree& tree, std::uint64_t nSeed);
+
+    private:
+        friend class CSearchTree;
+        CSearchRandom m_Random;
+        CPlayout m_Playout;
         CState m_State;
-        int m_nVisits = 0;
-        CReward m_Reward;
-        // Known once the node has been opened: its winner when the game is over there (also when
-        // its player to move has no legal turn), PLAYER_NONE while it goes on.
-        int m_nWinner = PLAYER_NONE;
-        bool m_bOpened = false;
-        // The player to move is expected to play one of the best turns by its style's score, all
-        // alike (see COpponentModel): m_Turns holds those, and each gets the same share.
-        bool m_bExpected = false;
-        std::vector<CMove> m_Turns;
-        // The child node of each turn opened so far, in the order of m_Turns.
-        std::vector<int> m_Children;
+        CBestTurns m_Best;
+        std::vector<int> m_Path;
+        std::vector<double> m_Scores;
+        std::vector<int> m_Order;
+        std::vector<std::uint32_t> m_Turns;
     };
 
-    void Open(int nNode);
-    int SelectChild(const CNode& node) const;
-    int AddChild(int nNode);
-    int GetWidth(const CNode& node) const;
-    // Adds a playout's outcome to the root's and to that of the root turn on the path.
-    void AddOutcome(const CReward& outcome);
+    // Opens the root with all its turns; nExpected sizes the tree for that many playouts.
+    CSearchTree(const CState& root, const COpponentModel& model, int nExpected);
 
-    std::vector<CNode> m_Nodes;
+    // The root's turns in their order, best by the Smart score first.
+    const std::vector<CMove>& GetRootTurns() const { return m_RootTurns; }
+    // Playouts through each root turn, in the order of GetRootTurns (0 for turns not yet opened),
+    // and the chances of winning (by player number) of the playouts through it.
+    int GetRootVisits(int nTurn) const;
+    const CReward& GetRootWins(int nTurn) const { return m_RootWins[nTurn]; }
+    const CReward& GetWins() const { return m_Wins; }
+    int GetPlayouts() const;
+
+    // One playout: down the tree, open a new node, play the game out, back the reward up.
+    void Iterate(CWalker& walker);
+    // How far the search has come, read at once.
+    struct CStatus
+    {
+        int m_nPlayouts = 0;
+        // The most visited root turn's lead over the second: when fewer playouts than that
+        // remain, the choice is settled.
+        int m_nLead = 0;
+        // The root's player to move wins or loses nearly every playout whatever it does.
+        bool m_bOutcomeClear = false;
+    };
+    CStatus GetStatus() const;
+
+private:
+    enum EKind : std::uint8_t { MAXN, EXPECTED_SMART, EXPECTED_STUPID, CHANCE, MIXTURE };
+    enum EOpened : std::uint8_t { CLOSED, OPENING, FIRST_TURN, OPENED };
+    static constexpr std::uint32_t NO_TURN = ~0u;
+
+    struct CNode
+    {
+        // The turn that leads here, NO_TURN for a style of a mixture (the same position).
+        std::uint32_t m_nTurn = NO_TURN;
+        int m_nFirstChild = -1;
+        int m_nNextSibling = -1;
+        // The node's turns: m_nTurnCount of them from m_nTurnStart in the tree's turn store.
+        int m_nTurnStart = 0;
+        int m_nVisits = 0;
+        float m_fReward[3] = {0.0f, 0.0f, 0.0f};
+        std::uint16_t m_nTurnCount = 0;
+        std::uint16_t m_nChildren = 0;
+        // The place of the node among its parent's turns (or styles).
+        std::uint16_t m_nIndex = 0;
+        EKind m_eKind = MAXN;
+        EOpened m_eOpened = CLOSED;
+        // Once opened: its winner when the game is over there (also when its player to move has
+        // no legal turn), PLAYER_NONE while it goes on.
+        std::uint8_t m_nWinner = PLAYER_NONE;
+        std::uint8_t m_nMover = PLAYER_NONE;
+
+        double GetMean(int nPlayer) const { return m_fReward[nPlayer - 1] / m_nVisits; }
+    };
+
+    // Seen to follow the Smart score, or searched as a mixture in which the Smart style weighs most.
+    bool IsTakenForSmart(int nPlayer) const;
+    EKind KindOf(int nPlayer) const;
+    int AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover);
+    // The node's next step, under the lock: the child to go down to, or -1 to play out from it.
+    int Step(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock);
+    int Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock);
+    int SelectByReward(const CNode& node) const;
+    int SelectLeastVisited(const CNode& node) const;
+    double GetWidth(const CNode& node) const;
+    // Works out the node's turns from the walker's position, without the lock (searchopening.cpp).
+    int FindTurns(EKind eKind, bool bAll, CWalker& walker) const;
+    void Open(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock);
+    void StoreTurns(CNode& node, const CWalker& walker, int nCount);
+
     COpponentModel m_Model;
     int m_nRootPlayer;
-    CSearchRandom m_Random;
-    std::vector<int> m_Path;
-    CReward m_RootOutcome;
-    std::vector<CReward> m_TurnOutcomes;
+    // The own widening: narrow when every opponent is taken for the Smart style, else wider in
+    // lost positions, where the Smart order hides the saving turns.
+    bool m_bAllSmart;
+    CState m_Root;
+    std::vector<CMove> m_RootTurns;
+    std::vector<CReward> m_RootWins;
+    CReward m_Wins;
+
+    mutable std::mutex m_Mutex;
+    std::vector<CNode> m_Nodes;
+    std::vector<std::uint32_t> m_TurnStore;
 };

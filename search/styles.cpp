@@ -13,9 +13,45 @@ std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
     return std::make_unique<CBuiltInSeat>(STYLE);
 }
 
-std::unique_ptr<CSeat> MakeExpert(std::string_view, const CSeatOptions& options)
+// An Expert level, "1" to "8", optionally followed by ":T" for a search on T threads (1 to 64).
+bool ParseExpertLevel(std::string_view argument, int& nLevel, int& nThreads)
 {
-    return std::make_unique<CExpertSeat>(options.m_Budget, options.m_nSeed);
+    if (argument.empty() || argument[0] < '1' || argument[0] >= '1' + CSearchBudget::LEVELS)
+        return false;
+    nLevel = argument[0] - '0';
+    nThreads = 0;
+    if (argument.size() == 1)
+        return true;
+    if (argument[1] != ':' || argument.size() < 3 || argument.size() > 4)
+        return false;
+    for (char c : argument.substr(2)) {
+        if (c < '0' || c > '9')
+            return false;
+        nThreads = nThreads * 10 + (c - '0');
+    }
+    return nThreads >= 1 && nThreads <= 64;
+}
+
+// "expert" alone, or with a level.
+bool IsExpertLevel(std::string_view argument)
+{
+    int nLevel = 0, nThreads = 0;
+    return argument.empty() || ParseExpertLevel(argument, nLevel, nThreads);
+}
+
+// "expert" plays the budget given; "expert:L" the playouts of level L, unless a person gave the
+// playouts or the time; "expert:L:T" also on T threads.
+std::unique_ptr<CSeat> MakeExpert(std::string_view argument, const CSeatOptions& options)
+{
+    CSearchBudget budget = options.m_Budget;
+    int nLevel = 0, nThreads = 0;
+    if (ParseExpertLevel(argument, nLevel, nThreads)) {
+        if (!budget.m_bGiven)
+            budget.m_nPlayouts = CSearchBudget::PlayoutsOfLevel(nLevel);
+        if (nThreads > 0)
+            budget.m_nThreads = nThreads;
+    }
+    return std::make_unique<CExpertSeat>(budget, options.m_nSeed);
 }
 
 // An outside engine's token names its command line, which must have a word to run.
@@ -38,7 +74,7 @@ constexpr CStyle STYLES[] = {
     {"random", "Random", STYLE_RANDOM, nullptr, MakeBuiltIn<STYLE_RANDOM>},
     {"stupid", "Stupid", STYLE_STUPID, nullptr, MakeBuiltIn<STYLE_STUPID>},
     {"smart", "Smart", STYLE_SMART, nullptr, MakeBuiltIn<STYLE_SMART>},
-    {"expert", "Expert", STYLE_EXPERT, nullptr, MakeExpert},
+    {"expert", "Expert", STYLE_EXPERT, IsExpertLevel, MakeExpert},
     // Saved as a person's seat: a file cannot name a program.
     {OUTSIDE_ENGINE_TOKEN, "Engine", STYLE_YOU, AcceptsCommandLine, MakeOutsideEngine},
 };
@@ -51,7 +87,7 @@ bool SplitToken(std::string_view token, const CStyle& style, std::string_view& a
         argument = {};
         return !style.m_pAccepts || style.m_pAccepts(argument);
     }
-    if (!token.starts_with(name) || token.size() <= name.size() || token[name.size()] != ':')
+    if (!token.starts_with(name) || token.size() <= name.size() + 1 || token[name.size()] != ':')
         return false;
     argument = token.substr(name.size() + 1);
     return style.m_pAccepts && style.m_pAccepts(argument);

@@ -74,9 +74,11 @@ bool CBoardPrinter::PaintPage(QPaintDevice* pPage) const
     const QRect rcBoard(QPoint((sizePage.width() - sizeBoard.width()) / 2,
                                (sizePage.height() - sizeBoard.height()) / 2),
                         sizeBoard);
-    // Composed at the page's own resolution up to MAX_DOTS_PER_INCH, then scaled to the page.
+    // Composed at the page's own resolution up to MAX_DOTS_PER_INCH, then scaled to the page,
+    // with lines as wide on paper as on the screen.
     const double dScale = std::min(1.0, double(MAX_DOTS_PER_INCH) / pPage->logicalDpiX());
-    const QImage board = m_pView->RenderBoard((QSizeF(sizeBoard) * dScale).toSize());
+    const double dLines = std::max(1.0, pPage->logicalDpiX() * dScale / m_pView->logicalDpiX());
+    const QImage board = m_pView->RenderBoard((QSizeF(sizeBoard) * dScale).toSize(), dLines);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(rcBoard), board);
     return true;

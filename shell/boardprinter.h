@@ -28,7 +28,7 @@ public:
     bool PaintPage(QPaintDevice* pPage) const;
 
     // The board is composed at most at this resolution: at the 1200 dots per inch of a PDF its
-    // one-pixel tile edges would be too fine to see, and its pictures would take over a gigabyte.
+    // pictures would take over a gigabyte.
     static constexpr int MAX_DOTS_PER_INCH = 300;
 
 private:

@@ -27,6 +27,11 @@ constexpr int ID_EDIT_REDO = 57644;
 constexpr int ID_GAME_NEW = 32838;
 constexpr int ID_GAME_RESTART_TURN = 32803;
 constexpr int ID_GAME_SUGGEST_MOVE = 32844;
+constexpr int ID_GAME_ASK_EXPERT = 32860;
+// Game > Expert Level: the eight levels, 1 (fastest) to 8 (strongest), in order.
+constexpr int ID_GAME_EXPERT_LEVEL_1 = 32850;
+constexpr int ID_GAME_EXPERT_LEVEL_8 = 32857;
+constexpr int ID_GAME_OUTSIDE_ENGINES = 32862;
 
 // View
 constexpr int ID_VIEW_TOOLBAR = 59392;
@@ -38,6 +43,7 @@ constexpr int ID_ANIMATION_MEDIUM = 32835;
 constexpr int ID_ANIMATION_FAST = 32832;
 constexpr int ID_VIEW_FLASH_CAPTURES = 32841;
 constexpr int ID_VIEW_SHOW_LABELS = 32833;
+constexpr int ID_VIEW_WIN_CHANCES = 32861;
 
 // Help
 constexpr int ID_HELP_HOW_TO_PLAY = 32843;

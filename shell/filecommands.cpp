@@ -44,11 +44,11 @@ void CMainFrame::RunWithSearchStopped(const std::function<void()>& command)
 
 void CMainFrame::UpdateRecentFiles()
 {
-    const QStringList& files = m_recentFiles.GetFiles();
+    const QList<CFileName>& files = m_recentFiles.GetFiles();
     for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
         QAction* pAction = m_recentFileActions[i];
         if (i < files.size()) {
-            QString strName = QDir::toNativeSeparators(files[i]);
+            QString strName = QDir::toNativeSeparators(files[i].ToText());
             strName.replace(u'&', QStringLiteral("&&"));
             pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(strName));
         } else {
@@ -66,33 +66,35 @@ void CMainFrame::NewDocument()
     InitialUpdate();
 }
 
-bool CMainFrame::OpenDocumentFile(const QString& strPath, QString& strError)
+bool CMainFrame::OpenDocumentFile(const CFileName& path, QString& strError)
 {
-    if (!RunFileOperation(&CKeldaDoc::OnOpenDocument, strPath, strError))
+    if (!RunFileOperation(&CKeldaDoc::OnOpenDocument, path, strError))
         return false;
     InitialUpdate();
     return true;
 }
 
-bool CMainFrame::SaveDocumentFile(const QString& strPath, QString& strError)
+bool CMainFrame::SaveDocumentFile(const CFileName& path, QString& strError)
 {
-    if (!RunFileOperation(&CKeldaDoc::OnSaveDocument, strPath, strError))
+    if (!RunFileOperation(&CKeldaDoc::OnSaveDocument, path, strError))
         return false;
     UpdateTitle();
+    if (const std::string& warning = m_pDoc->GetSaveWarning(); !warning.empty())
+        SetStatusText(QString::fromStdString(warning));
     return true;
 }
 
-bool CMainFrame::RunFileOperation(FileOperation pOperation, const QString& strPath,
+bool CMainFrame::RunFileOperation(FileOperation pOperation, const CFileName& path,
                                   QString& strError)
 {
-    const QString strFull = QFileInfo(strPath).absoluteFilePath();
-    if (const CResult result = (m_pDoc->*pOperation)(QFile::encodeName(strFull).toStdString()); !result) {
+    const CFileName full = path.GetAbsolute();
+    if (const CResult result = (m_pDoc->*pOperation)(full.ToStdString()); !result) {
         strError = QString::fromStdString(result.GetError());
         return false;
     }
-    m_recentFiles.Add(strFull);
+    m_recentFiles.Add(full);
     UpdateRecentFiles();
-    CWindowState::SetLastFolder(QFileInfo(strFull).absolutePath());
+    CWindowState::SetLastFolder(full.GetFolder().ToText());
     return true;
 }
 
@@ -115,8 +117,8 @@ bool CMainFrame::OnFileSave()
 {
     if (m_pDoc->GetPathName().empty())
         return OnFileSaveAs();
-    return RunAndReport(&CMainFrame::SaveDocumentFile,
-                        QFile::decodeName(m_pDoc->GetPathName().c_str()));
+    // Under the file's own name, which need not be text.
+    return RunAndReport(&CMainFrame::SaveDocumentFile, CFileName(m_pDoc->GetPathName()));
 }
 
 bool CMainFrame::OnFileSaveAs()
@@ -175,10 +177,10 @@ QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& str
     return strPath;
 }
 
-bool CMainFrame::RunAndReport(FileCommand pCommand, const QString& strPath)
+bool CMainFrame::RunAndReport(FileCommand pCommand, const CFileName& path)
 {
     QString strError;
-    if ((this->*pCommand)(strPath, strError))
+    if ((this->*pCommand)(path, strError))
         return true;
     QMessageBox::warning(this, QString::fromUtf8(APP_TITLE), strError);
     return false;

@@ -10,7 +10,7 @@
 #include "usersettings.h"
 
 CKeldaApp::CKeldaApp(int& argc, char** argv)
-    : QApplication(argc, argv), m_pDoc(std::make_unique<CKeldaDoc>())
+    : QApplication(argc, argv), m_pDoc(std::make_unique<CKeldaDoc>()), m_args(argv + 1, argv + argc)
 {
     setOrganizationName(QString::fromUtf8(SETTINGS_ORGANISATION));
     setApplicationName(QString::fromUtf8(SETTINGS_APPLICATION));
@@ -41,7 +41,7 @@ bool CKeldaApp::InitInstance()
     }
 
     QString strError;
-    if (ProcessShellCommand(files.value(0), strError))
+    if (ProcessShellCommand(FileArgument(files.value(0)), strError))
         return true;
     std::fprintf(stderr, "kelda: %s\n", qPrintable(strError));
     // Without a screen nobody could see or close the box, and the program would wait for ever.
@@ -56,12 +56,22 @@ bool CKeldaApp::HasVisibleScreen()
     return strPlatform != QLatin1String("offscreen") && strPlatform != QLatin1String("minimal");
 }
 
-bool CKeldaApp::ProcessShellCommand(const QString& strPath, QString& strError)
+CFileName CKeldaApp::FileArgument(const QString& strFile) const
+{
+    // The arguments as text lose the bytes of a name that is no text in the local encoding;
+    // the command line itself still has them.
+    for (const QByteArray& arg : m_args)
+        if (!strFile.isEmpty() && QFile::decodeName(arg) == strFile)
+            return CFileName(arg);
+    return CFileName(strFile);
+}
+
+bool CKeldaApp::ProcessShellCommand(const CFileName& path, QString& strError)
 {
     auto pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
-    if (strPath.isEmpty())
+    if (path.IsEmpty())
         pFrame->NewDocument();
-    else if (!pFrame->OpenDocumentFile(strPath, strError))
+    else if (!pFrame->OpenDocumentFile(path, strError))
         return false;
     m_pMainFrame = std::move(pFrame);
     m_pMainFrame->show();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArrayList>
 #include <memory>
+
+#include "filename.h"
 
 class CKeldaDoc;
 class CMainFrame;
@@ -22,7 +25,7 @@ public:
     bool InitInstance();
     // The opening step on its own: a new untitled game for an empty path, else the saved game.
     // On success the main window is shown; on failure it never appears and strError says why.
-    bool ProcessShellCommand(const QString& strPath, QString& strError);
+    bool ProcessShellCommand(const CFileName& path, QString& strError);
 
     // The one pane of the main window's status bar; shown at once. Does nothing without a window.
     static void SetStatusText(const char* pszText);
@@ -33,7 +36,10 @@ public:
 private:
     // False on the platforms that draw nowhere a person can see (offscreen, minimal).
     static bool HasVisibleScreen();
+    // The named file as the command line gave its name.
+    CFileName FileArgument(const QString& strFile) const;
 
     std::unique_ptr<CKeldaDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    QByteArrayList m_args; // the command line after the program's name, as bytes
 };

@@ -16,8 +16,10 @@
 #include "commandids.h"
 #include "commandtable.h"
 #include "document/keldadoc.h"
+#include "expertadvisor.h"
 #include "helpwnd.h"
 #include "movelist/moveview.h"
+#include "movelist/winchancepane.h"
 #include "toolbarimages.h"
 
 namespace {
@@ -65,12 +67,15 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       m_pSplitter(new QSplitter(Qt::Horizontal, this)),
       m_pBoardView(new CKeldaView(pDoc, m_pSplitter)),
       m_pMoveView(new CMoveView(pDoc, m_pSplitter)),
+      m_pWinChanceSplitter(new QSplitter(Qt::Vertical, this)),
+      m_pWinChances(new CWinChancePane(pDoc, m_pWinChanceSplitter)),
+      m_pAdvisor(new CExpertAdvisor(this)),
       m_pHelpWnd(new CHelpWnd(m_pBoardView)),
       m_pStatusBar(new QStatusBar(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
       m_recentFiles(RECENT_FILE_COUNT),
       m_printer(m_pBoardView),
-      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView}),
+      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView, m_pWinChances}),
       m_saveQuestion([this](const QString& strText) {
           return QMessageBox::question(this, QString::fromUtf8(APP_TITLE), strText,
                                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
@@ -84,7 +89,14 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     setStatusBar(m_pStatusBar);
     m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
 
-    setCentralWidget(m_pSplitter);
+    // The win chances, when shown, lie below the board and the move list, across the window.
+    setCentralWidget(m_pWinChanceSplitter);
+    m_pWinChanceSplitter->addWidget(m_pSplitter);
+    m_pWinChanceSplitter->addWidget(m_pWinChances);
+    m_pWinChanceSplitter->setStretchFactor(0, 1);
+    m_pWinChanceSplitter->setStretchFactor(1, 0);
+    m_pWinChanceSplitter->setCollapsible(1, false);
+    m_pWinChances->hide();
     m_pSplitter->addWidget(m_pBoardView);
     m_pSplitter->addWidget(m_pMoveView);
     m_pSplitter->setStretchFactor(0, 1);
@@ -94,6 +106,9 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     ConnectPanes();
     ConnectCommands();
     ConnectTurnCommands();
+    ConnectExpertCommands();
+    ConnectLevelCommands();
+    ConnectOutsideEngineCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
@@ -147,7 +162,7 @@ void CMainFrame::CreateCommands()
     }
     for (int nId : {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
                     ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR,
-                    ID_VIEW_STATUS_BAR})
+                    ID_VIEW_STATUS_BAR, ID_VIEW_WIN_CHANCES})
         m_commands[nId]->setCheckable(true);
     for (int nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         m_commands[nId]->setEnabled(false);
@@ -164,21 +179,23 @@ void CMainFrame::CreateMenus()
     AddItems(pFile, {0, ID_APP_EXIT});
 
     QMenu* pGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, 0, ID_EDIT_UNDO,
-                     ID_EDIT_REDO});
+    AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, ID_GAME_ASK_EXPERT, 0,
+                     ID_EDIT_UNDO, ID_EDIT_REDO, 0});
+    QMenu* pLevel = AddLevelMenu(pGame);
+    AddItems(pGame, {ID_GAME_OUTSIDE_ENGINES});
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
     QMenu* pAnimation = pView->addMenu(QStringLiteral("&Animation"));
     AddItems(pAnimation, {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM,
                           ID_ANIMATION_FAST, 0, ID_VIEW_FLASH_CAPTURES});
-    AddItems(pView, {ID_VIEW_SHOW_LABELS});
+    AddItems(pView, {ID_VIEW_SHOW_LABELS, ID_VIEW_WIN_CHANCES});
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     AddItems(pHelp, {ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0, ID_APP_ABOUT});
 
     // Check marks and enabled states are brought up to date whenever a menu opens.
-    for (QMenu* pMenu : {pFile, pGame, pView, pAnimation, pHelp})
+    for (QMenu* pMenu : {pFile, pGame, pLevel, pView, pAnimation, pHelp})
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
 }
 
@@ -302,6 +319,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
         return;
     }
     m_windowState.Save();
+    m_pWinChances->StopAnalysis();
     pEvent->accept();
 }
 
@@ -327,6 +345,8 @@ void CMainFrame::UpdateCommands()
     m_commands[ID_VIEW_TOOLBAR]->setChecked(!m_pToolBar->isHidden());
     m_commands[ID_VIEW_STATUS_BAR]->setChecked(!m_pStatusBar->isHidden());
     UpdateTurnCommands();
+    UpdateExpertCommands();
+    UpdateLevelCommands();
 }
 
 void CMainFrame::InitialUpdate()
@@ -336,6 +356,7 @@ void CMainFrame::InitialUpdate()
     m_pMoveView->OnInitialUpdate();
     // An opened game goes on from its last turn: show that end of the list.
     m_pMoveView->ScrollToEnd();
+    FollowGame();
     UpdateTitle();
     UpdateCommands();
     // Whatever the last game said no longer applies to the one now shown.

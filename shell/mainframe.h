@@ -9,14 +9,20 @@
 #include <string>
 
 #include "boardprinter.h"
+#include "engine/move.h"
+#include "filename.h"
 #include "engine/result.h"
+#include "engine/state.h"
 #include "recentfilelist.h"
+#include "search/searchreport.h"
 #include "windowstate.h"
 
+class CExpertAdvisor;
 class CHelpWnd;
 class CKeldaDoc;
 class CKeldaView;
 class CMoveView;
+class CWinChancePane;
 class QAction;
 class QMenu;
 class QSplitter;
@@ -49,8 +55,8 @@ public:
     // The document operations behind the file commands, without dialogs. On failure nothing
     // changes and strError says what went wrong.
     void NewDocument();
-    bool OpenDocumentFile(const QString& strPath, QString& strError);
-    bool SaveDocumentFile(const QString& strPath, QString& strError);
+    bool OpenDocumentFile(const CFileName& path, QString& strError);
+    bool SaveDocumentFile(const CFileName& path, QString& strError);
 
     // The question before a modified document is closed or replaced, given its text: Save,
     // Discard or Cancel. The standard message box unless replaced, as the tests do.
@@ -77,12 +83,28 @@ private:
     // Undo Turn, Redo Turn and the review of earlier turns between the panes.
     void ConnectTurnCommands();
     void UpdateTurnCommands();
+    // Game > Outside Engines, and the person's engines in the seat selectors
+    // (outsideenginecommands.cpp).
+    void ConnectOutsideEngineCommands();
+    void OnOutsideEngines();
 
     void SetActivePane(bool bBoardActive, Qt::FocusReason reason = Qt::OtherFocusReason);
     void UpdateCommands();
     void InitialUpdate();
     void UpdateTitle();
     void OnHelp(int nText);
+
+    // Ask the Expert and the win-chance pane (expertcommands.cpp). The pane and an open question
+    // to the Expert follow every change of the game.
+    void ConnectExpertCommands();
+    void UpdateExpertCommands();
+    // Game > Expert Level (levelcommands.cpp).
+    QMenu* AddLevelMenu(QMenu* pGame);
+    void ConnectLevelCommands();
+    void UpdateLevelCommands();
+    void FollowGame();
+    void OnAskExpert();
+    void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);
 
     // The File menu's commands (filecommands.cpp).
     void ConnectFileCommands();
@@ -100,15 +122,19 @@ private:
     QString AskFileName(QFileDialog::AcceptMode mode, const QString& strProposed);
     using FileOperation = CResult (CKeldaDoc::*)(const std::string&);
     // Opens or saves the file by its absolute path; on success it heads the recent-file list.
-    bool RunFileOperation(FileOperation pOperation, const QString& strPath, QString& strError);
-    using FileCommand = bool (CMainFrame::*)(const QString&, QString&);
+    bool RunFileOperation(FileOperation pOperation, const CFileName& path, QString& strError);
+    using FileCommand = bool (CMainFrame::*)(const CFileName&, QString&);
     // Opens or saves the file, and shows the message when that fails.
-    bool RunAndReport(FileCommand pCommand, const QString& strPath);
+    bool RunAndReport(FileCommand pCommand, const CFileName& path);
 
     CKeldaDoc* m_pDoc;
     QSplitter* m_pSplitter;
     CKeldaView* m_pBoardView;
     CMoveView* m_pMoveView;
+    // The win-chance pane below both, hidden unless asked for.
+    QSplitter* m_pWinChanceSplitter;
+    CWinChancePane* m_pWinChances;
+    CExpertAdvisor* m_pAdvisor;
     // Owned through the board view, its parent window.
     CHelpWnd* m_pHelpWnd;
     QStatusBar* m_pStatusBar;

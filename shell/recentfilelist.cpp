@@ -1,7 +1,5 @@
 #include "recentfilelist.h"
 
-#include <QFileInfo>
-
 #include "usersettings.h"
 
 namespace {
@@ -21,22 +19,25 @@ CRecentFileList::CRecentFileList(int nSize) : m_nSize(nSize)
 {
     CUserSettings settings;
     settings.beginGroup(LIST_GROUP);
-    // The store may have been edited by hand: only text that could name a file counts, once.
+    // The store may have been edited by hand: only text or bytes that could name a file count,
+    // once.
     for (int i = 0; i < m_nSize; ++i) {
         const QVariant value = settings.value(EntryKey(i));
-        if (value.typeId() != QMetaType::QString)
-            continue;
-        const QString strPath = value.toString();
-        if (!strPath.isEmpty() && strPath.size() <= MAX_PATH_LENGTH && !m_files.contains(strPath))
-            m_files.append(strPath);
+        CFileName path;
+        if (value.typeId() == QMetaType::QString)
+            path = CFileName(value.toString());
+        else if (value.typeId() == QMetaType::QByteArray)
+            path = CFileName(value.toByteArray());
+        if (!path.IsEmpty() && path.GetBytes().size() <= MAX_PATH_LENGTH && !m_files.contains(path))
+            m_files.append(path);
     }
 }
 
-void CRecentFileList::Add(const QString& strPath)
+void CRecentFileList::Add(const CFileName& path)
 {
-    const QString strFull = QFileInfo(strPath).absoluteFilePath();
-    m_files.removeAll(strFull);
-    m_files.prepend(strFull);
+    const CFileName full = path.GetAbsolute();
+    m_files.removeAll(full);
+    m_files.prepend(full);
     while (m_files.size() > m_nSize)
         m_files.removeLast();
     WriteList();
@@ -55,9 +56,11 @@ void CRecentFileList::WriteList() const
     CUserSettings settings;
     settings.beginGroup(LIST_GROUP);
     for (int i = 0; i < m_nSize; ++i) {
-        if (i < m_files.size())
-            settings.setValue(EntryKey(i), m_files[i]);
-        else
+        if (i >= m_files.size())
             settings.remove(EntryKey(i));
+        else if (m_files[i].IsText())
+            settings.setValue(EntryKey(i), m_files[i].ToText());
+        else
+            settings.setValue(EntryKey(i), m_files[i].GetBytes());
     }
 }

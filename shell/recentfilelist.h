@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
+
+#include "filename.h"
 
 // The most recently opened or saved games, newest first, kept in the per-user settings so that
-// the list survives a restart. Every change is written at once.
+// the list survives a restart. Every change is written at once. A name is stored as text, or as
+// its bytes when it is not text in the local encoding.
 class CRecentFileList
 {
 public:
@@ -12,14 +15,14 @@ public:
 
     // Puts the file at the top, dropping an older entry for the same file and the oldest entry
     // beyond the size.
-    void Add(const QString& strPath);
+    void Add(const CFileName& path);
     void Remove(int nIndex);
 
-    const QStringList& GetFiles() const { return m_files; }
+    const QList<CFileName>& GetFiles() const { return m_files; }
 
 private:
     void WriteList() const;
 
     int m_nSize;
-    QStringList m_files;
+    QList<CFileName> m_files;
 };

@@ -13,6 +13,8 @@ void CMainFrame::ConnectTurnCommands()
     ConnectCommand(ID_EDIT_UNDO, [this] { m_pBoardView->UndoTurn(); });
     ConnectCommand(ID_EDIT_REDO, [this] { m_pBoardView->RedoTurn(); });
     connect(m_pBoardView, &CKeldaView::TurnsChanged, this, &CMainFrame::UpdateTurnCommands);
+    // A slide waiting for its drop is the first thing Undo takes back.
+    connect(m_pBoardView, &CKeldaView::DropPhaseChanged, this, &CMainFrame::UpdateTurnCommands);
     connect(m_pMoveView, &CMoveView::TurnClicked, m_pBoardView, &CKeldaView::ReviewTurn);
     connect(m_pMoveView, &CMoveView::ReviewKeyPressed, m_pBoardView, &CKeldaView::OnReviewKey);
 }

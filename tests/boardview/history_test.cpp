@@ -229,6 +229,75 @@ private slots:
         }
     }
 
+    // A review begun by a key says how to return, once; one begun in the list is seen there.
+    void reviewByKeyTellsTheWayBack()
+    {
+        Open(DataFile("default.kld"));
+        QTest::keyClick(View(), Qt::Key_Home);
+        QCOMPARE(Status(), QString("The starting position. Press End to return to the game."));
+        QTest::keyClick(View(), Qt::Key_Right);
+        QVERIFY(Status().startsWith("Turn 1: ") && !Status().contains("Press End"));
+        QTest::keyClick(View(), Qt::Key_End);
+        QTest::keyClick(List(), Qt::Key_Left);
+        QVERIFY(Status().startsWith("Turn 9: ") && Status().endsWith(" Press End to return to the game."));
+        QTest::keyClick(List(), Qt::Key_Escape);
+        List()->verticalScrollBar()->setValue(0);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(100, CMoveView::RowTop(1) + 10));
+        QVERIFY(Status().startsWith("Turn 1: ") && !Status().contains("Press End"));
+    }
+
+    void reviewKeepsTheSlideBeforeItsDrop_data()
+    {
+        QTest::addColumn<bool>("bByList");
+        QTest::newRow("Home and End on the board") << false;
+        QTest::newRow("a row of the list and Escape") << true;
+    }
+
+    // Looking back while a slide waits for its drop leaves the slide, its captures, the list's
+    // row and the request for the drop as they were; the drop then completes the turn.
+    void reviewKeepsTheSlideBeforeItsDrop()
+    {
+        QFETCH(bool, bByList);
+        View()->NewGame();
+        QTRY_COMPARE(Status(), QString("Red to play."));
+        PlayRedTurn();
+        const int nTurns = Game().GetNumMoves();
+        Slide();
+        const QString strDrop = Status();
+        QVERIFY(strDrop.endsWith(" bunny piece."));
+        const QByteArray working = Bytes(View()->GetWorkingState());
+        const QImage board = View()->grab().toImage();
+        const QImage list = List()->viewport()->grab().toImage();
+
+        if (bByList) {
+            List()->verticalScrollBar()->setValue(0);
+            QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(100, CMoveView::RowTop(1) + 10));
+        } else {
+            QTest::keyClick(View(), Qt::Key_Home);
+        }
+        QVERIFY(View()->IsReviewing());
+        QTest::keyClick(bByList ? static_cast<QWidget*>(List()) : View(), bByList ? Qt::Key_Escape : Qt::Key_End);
+        QVERIFY(!View()->IsReviewing());
+        QVERIFY(View()->IsDropPhase());
+        QVERIFY(Bytes(View()->GetWorkingState()) == working);
+        QTest::qWait(50);
+        QCOMPARE(Status(), strDrop);
+        // Keys on the board bring up its keyboard ring; otherwise the board is as it was.
+        if (bByList)
+            QCOMPARE(View()->grab().toImage(), board);
+        QCOMPARE(List()->viewport()->grab().toImage(), list);
+
+        const CState& state = View()->GetWorkingState();
+        CCoord drop;
+        for (int y = 0; y < MAX_WIDTH && !drop.IsSet(); ++y)
+            for (int x = 0; x < MAX_WIDTH && !drop.IsSet(); ++x)
+                if (IsValidCell(x, y) && state.GetCell(x, y) == 0)
+                    drop = CCoord(x, y);
+        PressCell(drop);
+        QVERIFY(Game().GetNumMoves() > nTurns);
+        QVERIFY(!View()->IsDropPhase());
+    }
+
     void reviewPausesAComputerGame_data()
     {
         QTest::addColumn<int>("speed");
@@ -273,7 +342,7 @@ private slots:
 
         QTest::keyClick(View(), Qt::Key_Home);
         QCOMPARE(View()->GetReviewTurn(), nLoaded);
-        QCOMPARE(Status(), strNotice.arg(nLoaded));
+        QCOMPARE(Status(), strNotice.arg(nLoaded) + " Press End to return to the game.");
         QVERIFY(Bytes(View()->GetReviewState()) == Bytes(Game().GetState()));
         QTest::keyClick(View(), Qt::Key_Left);
         QCOMPARE(Status(), QString("Turn %1: the position as it was loaded.").arg(nLoaded));
@@ -324,10 +393,14 @@ private slots:
         QVERIFY(Bytes(*m_pDoc) == after);
         QTRY_COMPARE(Status(), QString("Red to play."));
 
-        // Undo in the middle of a turn gives up the slide, then takes back the turns.
+        // Undo in the middle of a turn takes back the slide alone, then the turns.
         Slide();
-        Command(ID_EDIT_UNDO)->trigger();
+        QTest::keyClick(m_pFrame, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!View()->IsDropPhase());
+        QCOMPARE(Game().GetNumMoves(), nTurns);
+        QVERIFY(Bytes(View()->GetWorkingState()) == Bytes(Game().GetState()));
+        QTRY_COMPARE(Status(), QString("Red to play."));
+        QTest::keyClick(m_pFrame, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Game().GetNumMoves(), 0);
 
         // A new turn leaves nothing to play again.

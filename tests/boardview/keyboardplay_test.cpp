@@ -198,6 +198,13 @@ private slots:
         Key(Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), View());
         QVERIFY(View()->IsCursorShown());
+
+        // The keyboard goes on from the cell the mouse pressed on.
+        QTest::mouseClick(View(), Qt::LeftButton, {}, View()->CellToPoint({3, 5}));
+        QVERIFY(!View()->IsCursorShown());
+        Key(Qt::Key_Right);
+        QCOMPARE(View()->GetCursor(), CCoord(3, 5));
+        QVERIFY(View()->IsCursorShown());
     }
 
     void suggestMovePutsTheCursorOnThePiece()

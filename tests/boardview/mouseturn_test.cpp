@@ -43,6 +43,7 @@ private slots:
     void DragEndsWithoutItsRelease();
     void DoubleClickIsOnePress_data();
     void DoubleClickIsOnePress();
+    void ClickFollowedByADragPlaysTheSlide();
 
 private:
     void Mouse(QEvent::Type type, const CCoord& cell)
@@ -188,6 +189,22 @@ void CMouseTurnTest::DoubleClickIsOnePress()
     QCOMPARE(Game().GetNumMoves(), nMoves);
     QVERIFY(!View()->IsDropPhase());
     QCOMPARE(CellsNotShowing(shown), QStringList());
+}
+
+// A click quickly followed by a press and a drag: the second press comes as a double-click, and
+// once the pointer moves it is a press of its own that starts the drag.
+void CMouseTurnTest::ClickFollowedByADragPlaysTheSlide()
+{
+    Mouse(QEvent::MouseButtonPress, {1, 3});
+    Mouse(QEvent::MouseButtonRelease, {1, 3});
+    QCOMPARE(Status(), QString("That is not a valid move."));
+    Mouse(QEvent::MouseButtonDblClick, {1, 3});
+    Mouse(QEvent::MouseMove, {4, 3});
+    QCOMPARE(Status(), QString("Drag this piece to move it."));
+    Mouse(QEvent::MouseMove, {6, 3});
+    Mouse(QEvent::MouseButtonRelease, {6, 3});
+    QVERIFY(View()->IsDropPhase());
+    QCOMPARE(Status(), QString("Red to drop a Blue bunny piece."));
 }
 
 QTEST_MAIN(CMouseTurnTest)

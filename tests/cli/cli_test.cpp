@@ -35,6 +35,20 @@ TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
     EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
 }
 
+// A save whose new file is in place when only the folder's sync fails is a save: the game is
+// there, the run succeeds, and standard error says what could not be done.
+TEST_F(CliTest, SaveWhoseFolderCannotBeSyncedIsASave)
+{
+    const std::string path = m_dir.Path("g.kld");
+    const CRun play = Run({"selfplay", "--seed", "7", "--save", path}, "", "",
+                          std::string("LD_PRELOAD='") + KELDA_FAILSYNC +
+                              "' ASAN_OPTIONS=verify_asan_link_order=0");
+    EXPECT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    EXPECT_EQ(play.m_strErrors, "kelda-cli: Saved \"" + path +
+                                    "\", but its folder could not be synced: Input/output error.\n");
+    EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
+}
+
 // Output that cannot be written, on a device that is always full, fails every command.
 TEST_F(CliTest, LostOutputFailsTheRun)
 {
@@ -195,7 +209,7 @@ TEST_F(CliTest, HelpAndVersion)
         const char* pszFirstLine;
     } cases[] = {
         {{"--help"}, "Usage: kelda-cli COMMAND [ARGUMENTS]"},
-        {{"help", "moves"}, "Usage: kelda-cli moves FILE [--choose S] [--seed N] [EXPERT BUDGET]"},
+        {{"help", "moves"}, "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]"},
         {{"match", "-h"}, "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]"},
         {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
                                  "[--blue S] [--games G]"},
@@ -225,6 +239,28 @@ TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
     const CRun moves = Run({"moves", path, "--choose", "expert", "--playouts", "30"});
     ASSERT_EQ(moves.m_nExit, 0) << moves.m_strErrors;
     EXPECT_EQ(moves.m_Lines.back().rfind("choice: Expert ", 0), 0u) << moves.m_Lines.back();
+
+    // --explain: each other player's class, the chances, then the most visited turns.
+    const CRun explained = Run({"moves", path, "--choose", "expert:1", "--explain"});
+    ASSERT_EQ(explained.m_nExit, 0) << explained.m_strErrors;
+    std::vector<std::string> kinds;
+    for (const std::string& line : explained.m_Lines)
+        if (line.rfind("choice: ", 0) == 0 || !kinds.empty())
+            kinds.push_back(line.substr(0, line.find(':')));
+    ASSERT_GE(kinds.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 5),
+              (std::vector<std::string>{"choice", "opponent", "opponent", "chances", "turn"}));
+}
+
+// Each Expert token of a match is a style of its own.
+TEST_F(CliTest, MatchReportsExpertLevelsApart)
+{
+    const CRun run = Run({"match", "--red", "expert:1", "--green", "expert", "--blue", "random",
+                          "--games", "1", "--playouts", "20", "--json", "--jobs", "1"});
+    ASSERT_EQ(run.m_nExit, 0) << run.m_strErrors;
+    ASSERT_EQ(run.m_Lines.size(), 1u);
+    EXPECT_NE(run.m_Lines[0].find("\"expert:1\": {\"games\": 1, "), std::string::npos) << run.m_Lines[0];
+    EXPECT_NE(run.m_Lines[0].find("\"expert\": {\"games\": 1, "), std::string::npos) << run.m_Lines[0];
 }
 
 // The results of a match are the same on one worker and on eight; only the times differ.

@@ -45,9 +45,9 @@ protected:
     void TearDown() override { g_Settings = CSettings(); }
 
     // Runs kelda-cli with the arguments and the text given on its standard input, its output going
-    // to the file named, or else read back.
+    // to the file named, or else read back, and the environment's settings given in shell words.
     CRun Run(const std::vector<std::string>& args, const std::string& input = "",
-             const std::string& output = "") const
+             const std::string& output = "", const std::string& environment = "") const
     {
         auto quote = [](const std::string& text) {
             std::string quoted = "'";
@@ -57,7 +57,7 @@ protected:
         };
         const std::string inputPath = m_dir.Path("stdin.txt");
         std::ofstream(inputPath, std::ios::binary) << input;
-        std::string command = quote(KELDA_CLI);
+        std::string command = environment + " " + quote(KELDA_CLI);
         for (const std::string& arg : args)
             command.append(" ").append(quote(arg));
         command.append(" <").append(quote(inputPath)).append(" 2>").append(quote(m_dir.Path("stderr.txt")));

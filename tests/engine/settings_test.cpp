@@ -47,4 +47,30 @@ TEST(Settings, StoredBlockRoundTrip)
     EXPECT_EQ(loaded.GetStyle(PLAYER_NONE), STYLE_EXPERT);
 }
 
+// An outside engine's seat is a person's in the file, and comes back from it as one.
+TEST(Settings, OutsideEnginesAreNeverStored)
+{
+    CSettings settings;
+    settings.SetStyle(PLAYER_GREEN, STYLE_SMART);
+    settings.SetOutsideEngine(PLAYER_GREEN, "mybot", "python3 mybot.py");
+    EXPECT_EQ(settings.GetStyle(PLAYER_GREEN), STYLE_YOU);
+    EXPECT_TRUE(settings.HasOutsideEngine(PLAYER_GREEN));
+    EXPECT_FALSE(settings.IsPersonSeat(PLAYER_GREEN));
+    EXPECT_TRUE(settings.IsPersonSeat(PLAYER_RED) == (settings.GetStyle(PLAYER_RED) == STYLE_YOU));
+    EXPECT_EQ(settings.GetOutsideEngineName(PLAYER_GREEN), "mybot");
+    EXPECT_EQ(StoredValues(settings), (std::vector<std::int32_t>{5, 9, 3, 0, 0, 3}));
+
+    CArchive out;
+    settings.Serialize(out);
+    CSettings loaded = settings;
+    CArchive in(out.Buffer());
+    loaded.Serialize(in);
+    EXPECT_FALSE(loaded.HasOutsideEngine(PLAYER_GREEN));
+    EXPECT_TRUE(loaded.IsPersonSeat(PLAYER_GREEN));
+
+    settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
+    EXPECT_FALSE(settings.HasOutsideEngine(PLAYER_GREEN));
+    EXPECT_EQ(settings.GetOutsideEngineCommand(PLAYER_GREEN), "");
+}
+
 }  // namespace

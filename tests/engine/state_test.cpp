@@ -1,8 +1,10 @@
 // The position: set-up, copies, counting, the end of the game and elimination.
 #include <gtest/gtest.h>
 
+#include "engine/archive.h"
 #include "engine/state.h"
 #include "positions.h"
+#include "tests/document/datafiles.h"
 
 namespace {
 
@@ -86,6 +88,27 @@ TEST(State, SetCellDoesNotRecount)
     state.Recount();
     EXPECT_EQ(state.GetCount(PLAYER_BLUE), 10);
     EXPECT_EQ(state.GetCount(PLAYER_NONE), 33);
+}
+
+// The rules work on the cells as read back, not only on those written one by one.
+TEST(State, AStoredPositionReadBackPlaysTheSame)
+{
+    CState state;
+    state.SetUp();
+    state.GenerateMoves(PLAYER_RED, true);
+    CMove move = state.GetMoves()[40];
+    state.Apply(move, true, true);
+    CArchive out;
+    state.Serialize(out, MAX_WIDTH);
+    CArchive in(out.Buffer());
+    CState loaded;
+    loaded.Serialize(in, MAX_WIDTH);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        ASSERT_EQ(loaded.GenerateMoves(p, true), state.GenerateMoves(p, true));
+        for (std::size_t i = 0; i < state.GetMoves().size(); ++i)
+            EXPECT_TRUE(SameInEveryField(loaded.GetMoves()[i], state.GetMoves()[i]));
+        EXPECT_EQ(loaded.GetMaxExposed(p), state.GetMaxExposed(p));
+    }
 }
 
 }  // namespace

@@ -99,27 +99,33 @@ TEST_F(TimelineTest, ANewTurnAfterUndoClearsRedo)
 TEST_F(TimelineTest, UndoWithAPersonGoesBackToTheirLastTurn)
 {
     // The ten turns of default.kld are played by Red, Green, Red, Green, Blue, Red, Blue, Red,
-    // Blue and Red.
+    // Blue and Red. A seat is Smart's, a person's (Y) or an outside engine's (E), whose style is
+    // "You" but who is no person.
     const struct
     {
         const char* pszWhat;
-        bool bYou[4];  // by player number
-        int nFrom;     // turns in the game when Undo is chosen
+        const char* pszSeats;  // Red, Green and Blue
+        int nFrom;             // turns in the game when Undo is chosen
         int nTakenBack;
     } cases[] = {
-        {"no person", {false, false, false, false}, 10, 1},
-        {"Red, who moved last", {false, true, false, false}, 10, 1},
-        {"Blue", {false, false, false, true}, 10, 2},
-        {"Green", {false, false, true, false}, 10, 7},
-        {"Green and Blue", {false, false, true, true}, 10, 2},
-        {"Blue, before Blue's first turn", {false, false, false, true}, 4, 4},
+        {"no person", "SSS", 10, 1},
+        {"Red, who moved last", "YSS", 10, 1},
+        {"Blue", "SSY", 10, 2},
+        {"Green", "SYS", 10, 7},
+        {"Green and Blue", "SYY", 10, 2},
+        {"Blue, before Blue's first turn", "SSY", 4, 4},
+        {"Green, with Blue an outside engine", "SYE", 10, 7},
+        {"only outside engines", "EES", 10, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         CGame& game = Load(ReadDataFile("default.kld"));
         m_timeline.Undo(game, game.GetNumMoves() - c.nFrom);
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            g_Settings.SetStyle(p, c.bYou[p] ? STYLE_YOU : STYLE_SMART);
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+            g_Settings.SetStyle(p, c.pszSeats[p - 1] == 'Y' ? STYLE_YOU : STYLE_SMART);
+            if (c.pszSeats[p - 1] == 'E')
+                g_Settings.SetOutsideEngine(p, "bot", "python3 bot.py");
+        }
         EXPECT_EQ(m_timeline.CountUndo(game), c.nTakenBack);
         m_timeline.Undo(game, m_timeline.CountUndo(game));
         EXPECT_EQ(game.GetNumMoves(), c.nFrom - c.nTakenBack);

@@ -150,14 +150,23 @@ TEST(Analysis, ARecordedGame)
     EXPECT_EQ(turns.back().m_dLoss, 0.0);
 }
 
+// Two more games: one that ends with Blue left without a turn, one whose last slide ends it for
+// another player than the mover (all its drops alike). The chances sum to 1 at every position,
+// the end is the winner's for certain, and one thread gives what five give.
 TEST(Analysis, ResultsDoNotDependOnTheThreads)
 {
-    const CGame game = LoadGame("eliminated.kld");
-    const std::vector<CTurnAnalysis> one = Analyse(game, 100, 1);
-    ASSERT_EQ(one.size(), static_cast<std::size_t>(game.GetNumMoves()));
-    ExpectSameTurns(one, Analyse(game, 100, 5));
-    // The game ends with Blue left without a turn: the last position is the winner's for certain.
-    EXPECT_EQ(one.back().m_After.m_dChance[game.GetState().GetWinner()], 1.0);
+    for (const char* pszName : {"eliminated.kld", "stupid.kld"}) {
+        SCOPED_TRACE(pszName);
+        const CGame game = LoadGame(pszName);
+        const std::vector<CTurnAnalysis> one = Analyse(game, 100, 1);
+        ASSERT_EQ(one.size(), static_cast<std::size_t>(game.GetNumMoves()));
+        for (const CTurnAnalysis& turn : one) {
+            EXPECT_NEAR(Sum(turn.m_Before), 1.0, 1e-9) << turn.m_nTurn;
+            EXPECT_NEAR(Sum(turn.m_After), 1.0, 1e-9) << turn.m_nTurn;
+        }
+        ExpectSameTurns(one, Analyse(game, 100, 5));
+        EXPECT_EQ(one.back().m_After.m_dChance[game.GetState().GetWinner()], 1.0);
+    }
 }
 
 // Following a game turn by turn, with another turn tried on the way, ends where analysing the

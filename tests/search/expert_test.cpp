@@ -148,6 +148,36 @@ TEST(ExpertSearch, SameSeedSameTurns)
     }
 }
 
+// The report of a choice: the chances of the three players add up to 1 at the root and for every
+// root turn, and the root turns' playouts add up to the search's.
+TEST(ExpertSearch, ReportAddsUp)
+{
+    for (int nThreads : {1, 4}) {
+        CExpertSearch search(Playouts(300, nThreads), 5);
+        for (const CState& state : RandomPositions(8, 21)) {
+            CMove move;
+            ASSERT_TRUE(search.Choose(state, move));
+            const CSearchReport& report = search.GetReport();
+            auto sum = [](const CWinChances& c) { return c.m_dChance[1] + c.m_dChance[2] + c.m_dChance[3]; };
+            if (report.m_bExact)
+                continue;
+            EXPECT_NEAR(sum(report.m_Root), 1.0, 1e-9);
+            long long nVisits = 0;
+            bool bChosen = false;
+            for (const CSearchReport::CTurn& turn : report.m_Turns) {
+                if (turn.m_nVisits > 0) {
+                    EXPECT_NEAR(sum(turn.m_Chances), 1.0, 1e-9);
+                }
+                nVisits += turn.m_nVisits;
+                bChosen = bChosen || (turn.m_Turn == move && turn.m_Turn.GetDrop() == move.GetDrop());
+            }
+            EXPECT_TRUE(bChosen);
+            EXPECT_EQ(nVisits, search.GetPlayouts());
+            EXPECT_LE(search.GetPlayouts(), 300);
+        }
+    }
+}
+
 // A search without a playout limit and a minute to think ends soon after it is asked to, with a
 // legal turn. How soon is measured by the benchmarks.
 TEST(ExpertSearch, StopsWhenAsked)

@@ -1,74 +1,142 @@
-// What the Expert learns of the other players from the turns of a game.
+// What the Expert learns of the other players from the turns of a game: the class each gets from
+// a short history, and the weights of the mixture it searches a player with whom it cannot name.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <random>
+#include <vector>
 
-#include "engine/game.h"
-#include "engine/settings.h"
+#include "engine/scorer.h"
+#include "engine/state.h"
 #include "search/opponentmodel.h"
 
 namespace {
 
-class OpponentModelTest : public ::testing::Test
+// How a player of a test history picks its turns.
+enum EPlay { SMART, STUPID, RANDOM, SECOND };
+
+// One turn in the way of play: the best by a score (the first of equal ones), a random turn, or
+// the best of those the Smart score puts below its best, as a careful person might play.
+CMove PickTurn(CState& state, EPlay ePlay, std::mt19937& random)
 {
-protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
-    // Twelve turns (or the whole game, if shorter) with every seat in the style.
-    static CHistory PlayedTurns(int nStyle, unsigned nSeed)
-    {
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            g_Settings.SetStyle(p, nStyle);
-        CGame game;
-        std::srand(nSeed);
-        CMove move;
-        while (game.GetNumMoves() < 12 && game.ComputerTurn(game.GetCurrentPlayer(), move) == PLAYER_NONE) {
-        }
-        return game.GetHistory();
+    const int n = state.GenerateMoves(state.GetCurrentPlayer(), true);
+    const std::vector<CMove>& turns = state.GetMoves();
+    if (ePlay == RANDOM)
+        return turns[random() % n];
+    CTurnScorer scorer(state, ePlay == STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
+    std::vector<double> dScore;
+    for (const CMove& turn : turns)
+        dScore.push_back(scorer.Score(turn));
+    const double dBest = *std::max_element(dScore.begin(), dScore.end());
+    int nPick = -1;
+    for (int i = 0; i < n; ++i) {
+        const bool bWanted = ePlay == SECOND ? dScore[i] < dBest : dScore[i] == dBest;
+        if (bWanted && (nPick < 0 || (ePlay == SECOND && dScore[i] > dScore[nPick])))
+            nPick = i;
     }
-};
+    return turns[nPick < 0 ? 0 : nPick];
+}
 
-TEST_F(OpponentModelTest, StylesAreRecognisedFromTheirTurns)
+// The first nTurns turns of a game whose players play as given (by player number).
+CHistory PlayedTurns(const EPlay ePlay[4], int nTurns, unsigned nSeed)
+{
+    std::mt19937 random(nSeed);
+    CHistory history;
+    CState state;
+    state.SetUp();
+    for (int i = 0; i < nTurns && state.GetWinner() == PLAYER_NONE; ++i) {
+        CMove move = PickTurn(state, ePlay[state.GetCurrentPlayer()], random);
+        state.Apply(move, true, true);
+        history.push_back(move);
+    }
+    return history;
+}
+
+using C = COpponentModel;
+
+TEST(OpponentModel, ClassesFromShortHistories)
 {
     const struct
     {
-        int nStyle;
-        int nModel;
+        EPlay ePlay[4];
+        int nTurns;
+        C::EClass eClass[4];
     } cases[] = {
-        {STYLE_SMART, COpponentModel::SMART},
-        {STYLE_STUPID, COpponentModel::STUPID},
-        {STYLE_RANDOM, COpponentModel::UNKNOWN},
+        // Nobody has moved yet, then only Red.
+        {{SMART, SMART, SMART, SMART}, 0, {C::UNSEEN, C::UNSEEN, C::UNSEEN, C::UNSEEN}},
+        {{SMART, RANDOM, SMART, SMART}, 1, {C::UNSEEN, C::RANDOM, C::UNSEEN, C::UNSEEN}},
+        // Enough turns tell every style apart.
+        {{SMART, SMART, STUPID, RANDOM}, 12, {C::UNSEEN, C::SMART, C::STUPID, C::RANDOM}},
+        {{SMART, RANDOM, SMART, STUPID}, 24, {C::UNSEEN, C::RANDOM, C::SMART, C::STUPID}},
+        // Near the Smart best without being it: searched as an adversary, not as chance.
+        {{SMART, SECOND, SMART, SMART}, 12, {C::UNSEEN, C::UNKNOWN, C::SMART, C::SMART}},
     };
     for (const auto& c : cases)
-        for (unsigned nSeed : {1u, 2u, 3u}) {
-            const CHistory turns = PlayedTurns(c.nStyle, nSeed);
+        for (unsigned nSeed : {1u, 2u}) {
             COpponentModel model;
-            model.Learn(turns);
-            for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-                bool bMoved = false;
-                for (const CMove& move : turns)
-                    bMoved = bMoved || move.GetPlayer() == p;
-                EXPECT_EQ(model.Get(p), bMoved ? c.nModel : COpponentModel::UNKNOWN)
-                    << "style " << c.nStyle << " seed " << nSeed << " player " << p;
-                EXPECT_EQ(model.HasMoved(p), bMoved)
-                    << "style " << c.nStyle << " seed " << nSeed << " player " << p;
-            }
+            model.Learn(PlayedTurns(c.ePlay, c.nTurns, nSeed));
+            for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+                EXPECT_EQ(model.Get(p), c.eClass[p]) << c.nTurns << " turns, seed " << nSeed << ", player " << p << " share " << model.GetBetterShare(p);
         }
 }
 
-// Turns that do not replay from the start (a loaded game's, say) teach nothing from there on.
-TEST_F(OpponentModelTest, LearningStopsAtATurnThatDoesNotFit)
+// An opening turn that the Smart and the Stupid score both rank best leaves the player between the
+// two, weighed towards Smart; the player is a mixture of those two only.
+TEST(OpponentModel, TurnsBestByBothScoresLeaveSmartOrStupid)
 {
-    const CHistory played = PlayedTurns(STYLE_SMART, 1);
-    ASSERT_GE(played.size(), 2u);
+    const EPlay ePlay[4] = {SMART, SMART, SMART, SMART};
+    bool bFound = false;
+    for (unsigned nSeed = 1; nSeed <= 20 && !bFound; ++nSeed) {
+        COpponentModel model;
+        model.Learn(PlayedTurns(ePlay, 1, nSeed));
+        if (model.Get(PLAYER_RED) != C::SMART_OR_STUPID)
+            continue;
+        bFound = true;
+        EXPECT_TRUE(model.IsMixture(PLAYER_RED));
+        const C::CWeights weights = model.GetWeights(PLAYER_RED, PLAYER_GREEN);
+        EXPECT_GT(weights.m_dStyle[0], weights.m_dStyle[1]);
+        EXPECT_DOUBLE_EQ(weights.m_dStyle[0] + weights.m_dStyle[1], 1.0);
+        EXPECT_EQ(weights.m_dStyle[2], 0.0);
+    }
+    EXPECT_TRUE(bFound);
+}
+
+// Turns that do not replay from the start (a loaded game's, say) teach nothing from there on.
+TEST(OpponentModel, LearningStopsAtATurnThatDoesNotFit)
+{
+    const EPlay ePlay[4] = {SMART, RANDOM, RANDOM, RANDOM};
+    const CHistory played = PlayedTurns(ePlay, 6, 1);
     CHistory turns;
     for (std::size_t i = 1; i < played.size(); ++i)
         turns.push_back(played[i]);
     COpponentModel model;
     model.Learn(turns);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        EXPECT_EQ(model.Get(p), COpponentModel::UNKNOWN) << p;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         EXPECT_FALSE(model.HasMoved(p)) << p;
+}
+
+// A player who has not moved is a third of each style; the third player's known style takes half
+// of the weight onto itself.
+TEST(OpponentModel, MixtureWeights)
+{
+    const struct
+    {
+        C::EClass eThird;
+        double dWeights[3];
+    } cases[] = {
+        {C::UNSEEN, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {C::UNKNOWN, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {C::SMART, {2.0 / 3, 1.0 / 6, 1.0 / 6}},
+        {C::STUPID, {1.0 / 6, 2.0 / 3, 1.0 / 6}},
+        {C::RANDOM, {1.0 / 6, 1.0 / 6, 2.0 / 3}},
+    };
+    for (const auto& c : cases) {
+        // Blue has not moved; Red is the third player as seen by Green.
+        COpponentModel model;
+        model.Set(PLAYER_RED, c.eThird);
+        const C::CWeights weights = model.GetWeights(PLAYER_BLUE, PLAYER_GREEN);
+        for (int s = 0; s < C::STYLES; ++s)
+            EXPECT_NEAR(weights.m_dStyle[s], c.dWeights[s], 1e-12) << c.eThird << " " << s;
     }
 }
 

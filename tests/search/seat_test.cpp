@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "engine/settings.h"
 #include "search/expert.h"
+#include "search/expertseat.h"
 #include "search/styles.h"
 
 namespace {
@@ -73,11 +74,40 @@ TEST(Styles, EveryTokenNamesItsStyle)
 TEST(Styles, UnknownTokensMakeNoSeat)
 {
     for (const char* pszToken :
-         {"", "Smart", "smarter", "smart:", "random:1", "expert:", ":expert", "you", "engine", "engine:",
-          "engine:  ", "engine:python3 'bot.py"}) {
+         {"", "Smart", "smarter", "smart:", "random:1", "expert:", ":expert", "you", "expert:0",
+          "expert:9", "expert:12", "expert:4:", "expert:4:0", "expert:4:65", "expert:4:x", "expert:4-2",
+          "engine", "engine:", "engine:  ", "engine:python3 'bot.py"}) {
         SCOPED_TRACE(pszToken);
         EXPECT_EQ(FindStyle(pszToken), nullptr);
         EXPECT_EQ(MakeSeat(pszToken, Options(10, 1)), nullptr);
+    }
+}
+
+// "expert:L" plays level L's playouts unless a person gave the playouts or the time, and
+// "expert:L:T" searches on T threads.
+TEST(Styles, ExpertLevels)
+{
+    const struct
+    {
+        const char* pszToken;
+        bool bGiven;
+        int nPlayouts;
+        int nThreads;
+    } cases[] = {
+        {"expert", false, 60, 1},       {"expert:1", false, 100, 1},   {"expert:4", false, 800, 1},
+        {"expert:8", false, 12800, 1},  {"expert:8", true, 60, 1},     {"expert:3:8", false, 400, 8},
+        {"expert:2:16", true, 60, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszToken);
+        ASSERT_EQ(FindStyle(c.pszToken), FindStyle("expert"));
+        CSeatOptions options = Options(60, 1);
+        options.m_Budget.m_bGiven = c.bGiven;
+        const std::unique_ptr<CSeat> pSeat = MakeSeat(c.pszToken, options);
+        const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get());
+        ASSERT_NE(pExpert, nullptr);
+        EXPECT_EQ(pExpert->GetSearch().GetBudget().m_nPlayouts, c.nPlayouts);
+        EXPECT_EQ(pExpert->GetSearch().GetBudget().m_nThreads, c.nThreads);
     }
 }
 

@@ -40,6 +40,8 @@ class CBoardPrinterTest : public QObject
 private slots:
     void PageHoldsTheWholeBoard_data();
     void PageHoldsTheWholeBoard();
+    void LinesAreAsWideAsOnScreen_data();
+    void LinesAreAsWideAsOnScreen();
     void PageReachesThePrinter_data();
     void PageReachesThePrinter();
 };
@@ -93,6 +95,44 @@ void CBoardPrinterTest::PageHoldsTheWholeBoard()
     QVERIFY(!BoundsOf(page, [](QRgb rgb) {
                  return qRed(rgb) > 180 && qGreen(rgb) < 30 && qBlue(rgb) < 30;
              }).isEmpty());
+}
+
+void CBoardPrinterTest::LinesAreAsWideAsOnScreen_data()
+{
+    QTest::addColumn<int>("nDotsPerInch");
+    QTest::newRow("100 dots per inch") << 100;
+    QTest::newRow("300 dots per inch") << 300;
+    QTest::newRow("600 dots per inch, composed at 300") << 600;
+}
+
+// The outline's flat top, measured down the middle of a square page four inches wide: as thick
+// as on the screen, where it is 3 pixels of 1/96 inch.
+void CBoardPrinterTest::LinesAreAsWideAsOnScreen()
+{
+    QFETCH(int, nDotsPerInch);
+    CKeldaDoc doc;
+    CKeldaView view(&doc);
+    view.resize(800, 600);
+    view.OnInitialUpdate();
+    CBoardPrinter printer(&view);
+    const double dScreenDpi = view.logicalDpiX();
+
+    const int nSide = 4 * nDotsPerInch;
+    QImage page(nSide, nSide, QImage::Format_RGB32);
+    page.setDotsPerMeterX(std::lround(nDotsPerInch / 0.0254));
+    page.setDotsPerMeterY(std::lround(nDotsPerInch / 0.0254));
+    page.fill(Qt::white);
+    QVERIFY(printer.PaintPage(&page));
+    const int x = nSide / 2;
+    int y = 0;
+    while (y < nSide && !IsOutline(page.pixel(x, y)))
+        ++y;
+    int nWidth = 0;
+    while (y + nWidth < nSide && IsOutline(page.pixel(x, y + nWidth)))
+        ++nWidth;
+    const double dExpected = 3 * nDotsPerInch / dScreenDpi;
+    QVERIFY2(std::abs(nWidth - dExpected) <= 1 + dExpected / 10,
+             qPrintable(QStringLiteral("%1 pixels, %2 expected").arg(nWidth).arg(dExpected)));
 }
 
 void CBoardPrinterTest::PageReachesThePrinter_data()

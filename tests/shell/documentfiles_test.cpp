@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <dirent.h>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "document/keldadoc.h"
 #include "engine/settings.h"
@@ -18,6 +20,7 @@
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
 #include "shelltest.h"
+#include "tests/succeeded.h"
 
 namespace {
 
@@ -63,6 +66,7 @@ private slots:
     void RecentListCappedAtFourAndPersisted();
     void RecentEntryOpensItsFile();
     void RecentEntryThatFailsLeavesTheList();
+    void NameThatIsNotTextKeepsItsBytes();
 
 private:
     QString Path(const QString& strName) const { return m_dir.filePath(strName); }
@@ -357,6 +361,40 @@ void CDocumentFilesTest::RecentEntryThatFailsLeavesTheList()
     QVERIFY2(strMessage.contains("goes.kld"), qPrintable(strMessage));
     QVERIFY(DocumentBytes(*m_pDoc) == before);
     QCOMPARE(RecentEntries(*m_pFrame), QStringList{"&1 " + Path("stays.kld")});
+}
+
+// A game in a file whose name is no text in the local encoding is opened, saved again and
+// reopened from the recent-file list under that very name; no file of a garbled name appears.
+void CDocumentFilesTest::NameThatIsNotTextKeepsItsBytes()
+{
+    QDir dir(Path("bytes"));
+    QVERIFY(dir.mkpath("."));
+    const QByteArray name = QFile::encodeName(dir.path()) + "/bad\xff\xfe.kld";
+    std::string error;
+    QVERIFY(Succeeded(m_pDoc->OnSaveDocument(name.toStdString()), error));
+    QString strError;
+    QVERIFY2(m_pFrame->OpenDocumentFile(CFileName(name), strError), qPrintable(strError));
+    PlayTurns(*m_pDoc->GetGame(), 2);
+    m_pDoc->SetModifiedFlag();
+    const std::vector<std::uint8_t> played = DocumentBytes(*m_pDoc);
+    m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
+    QVERIFY(!m_pDoc->IsModified());
+
+    m_pFrame->GetCommand(ID_FILE_NEW)->trigger();
+    m_pFrame->GetCommand(ID_FILE_MRU_FILE1)->trigger();
+    QCOMPARE(m_pDoc->GetPathName(), name.toStdString());
+    QVERIFY(DocumentBytes(*m_pDoc) == played);
+    // Qt lists no such names: the folder is read by the system's own calls.
+    std::vector<std::string> names;
+    if (DIR* pDir = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* pEntry = ::readdir(pDir))
+            if (const std::string entry = pEntry->d_name; entry != "." && entry != "..")
+                names.push_back(entry);
+        ::closedir(pDir);
+    }
+    // The temporary folder cannot remove what it cannot name.
+    QCOMPARE(::unlink(name.constData()), 0);
+    QCOMPARE(names, std::vector<std::string>{"bad\xff\xfe.kld"});
 }
 
 QTEST_MAIN(CDocumentFilesTest)

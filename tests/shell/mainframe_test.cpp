@@ -127,7 +127,8 @@ void CMainFrameTest::SetStatusTextReachesTheFrame()
 
 void CMainFrameTest::PanesSplitWithMoveListAt180()
 {
-    auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->centralWidget());
+    // Below them lies the win-chance pane, hidden unless asked for.
+    auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->GetBoardView()->parentWidget());
     QVERIFY(pSplitter);
     QCOMPARE(pSplitter->orientation(), Qt::Horizontal);
     QCOMPARE(pSplitter->widget(0), m_pFrame->GetBoardView());

@@ -4,6 +4,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
 
 #include "document/keldadoc.h"
 #include "engine/settings.h"
@@ -19,6 +23,43 @@ namespace {
 CKeldaApp* App()
 {
     return static_cast<CKeldaApp*>(qApp);
+}
+
+// Runs the program itself on the offscreen platform with its settings in strSettings, the
+// arguments as bytes (QProcess would pass them as text); its exit code, and what it wrote on
+// standard error into strErrors. -1 when it could not be run or did not exit by itself.
+int RunProgram(const QByteArrayList& args, const QString& strSettings, QString& strErrors)
+{
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + "/kelda");
+    const QByteArray errors = QFile::encodeName(strSettings + "/stderr.txt");
+    std::vector<char*> argv{const_cast<char*>(program.constData())};
+    for (const QByteArray& arg : args)
+        argv.push_back(const_cast<char*>(arg.constData()));
+    argv.push_back(nullptr);
+    QByteArrayList environment{"QT_QPA_PLATFORM=offscreen",
+                               "XDG_CONFIG_HOME=" + QFile::encodeName(strSettings)};
+    for (const QString& strVariable : QProcess::systemEnvironment())
+        if (!strVariable.startsWith("QT_QPA_PLATFORM=") &&
+            !strVariable.startsWith("XDG_CONFIG_HOME="))
+            environment.append(QFile::encodeName(strVariable));
+    std::vector<char*> envp;
+    for (const QByteArray& variable : environment)
+        envp.push_back(const_cast<char*>(variable.constData()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    const int nSpawn =
+        posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    int nStatus = 0;
+    if (nSpawn != 0 || ::waitpid(pid, &nStatus, 0) != pid)
+        return -1;
+    QFile file(QFile::decodeName(errors));
+    strErrors = file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
 }
 
 } // namespace
@@ -37,6 +78,7 @@ private slots:
     void BadFileEndsWithoutWindow();
     void SavedGameOpensAsSaved();
     void BadFileWithoutScreenExitsAtOnce();
+    void NameThatIsNotTextReachesTheFile();
 
 private:
     QString Path(const QString& strName) const { return m_strFolder + "/" + strName; }
@@ -150,6 +192,26 @@ void CStartupTest::BadFileWithoutScreenExitsAtOnce()
     const QString strErrors = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(strErrors.contains("kelda: \"" + Path("notes.kld") + "\" is not a Kelda game"),
              qPrintable(strErrors));
+}
+
+// A name whose bytes are no text in the local encoding: the program opens that very file, here
+// one that is not a game, rather than a file of a name garbled on the way.
+void CStartupTest::NameThatIsNotTextReachesTheFile()
+{
+    const QByteArray name = QFile::encodeName(m_strFolder) + "/bad\xff\xfe.kld";
+    QVERIFY(QDir().mkpath(Path("settings")));
+    {
+        std::FILE* pFile = std::fopen(name.constData(), "wb");
+        QVERIFY(pFile);
+        std::fputs("Dear Sir,\n", pFile);
+        std::fclose(pFile);
+    }
+    QString strErrors;
+    const int nExit = RunProgram({name}, Path("settings"), strErrors);
+    // The temporary folder cannot remove what it cannot name.
+    ::unlink(name.constData());
+    QCOMPARE(nExit, 1);
+    QVERIFY2(strErrors.contains("is not a Kelda game"), qPrintable(strErrors));
 }
 
 int main(int argc, char** argv)

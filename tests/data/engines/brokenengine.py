@@ -4,8 +4,10 @@
 brokenengine.py MODE [N] plays as the example engine for its first N turns (default 0), then on
 its next gen_turn: exit (ends with status 3), crash (killed by a signal), garbage (a line that is
 not an answer), refuse (answers "?"), illegal (a turn that is not legal) or sleep (never answers).
-Mode exit-at-once ends before reading anything. It writes each gen_turn to its standard error."""
+Mode exit-at-once ends before reading anything. It writes each gen_turn to its standard error,
+and its draws are seeded, so that a test's game goes the same way each time."""
 import os
+import random
 import signal
 import sys
 import time
@@ -13,6 +15,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "examples"))
 import randomengine  # noqa: E402
 
+random.seed(0)
 MODE = sys.argv[1]
 turns_left = int(sys.argv[2]) if len(sys.argv) > 2 else 0
 

@@ -1,0 +1,327 @@
+#include "winchancepane.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <cmath>
+
+#include "analysisrunner.h"
+#include "document/keldadoc.h"
+#include "engine/coord.h"
+#include "engine/game.h"
+#include "listcolours.h"
+#include "search/analysis.h"
+
+namespace {
+
+// Room around the plot for the percentages on the left and the turn numbers below, in logical
+// pixels.
+constexpr double LEFT_MARGIN = 40.0;
+constexpr double RIGHT_MARGIN = 10.0;
+constexpr double TOP_MARGIN = 8.0;
+constexpr double BOTTOM_MARGIN = 18.0;
+constexpr double LINE_WIDTH = 2.5;
+// The dark rim under each line, so that the bright colours stand out on the pane.
+constexpr double RIM_WIDTH = 4.0;
+constexpr double MISTAKE_RADIUS = 3.5;
+constexpr double BLUNDER_RADIUS = 5.0;
+
+QString Percent(double dChance)
+{
+    return QStringLiteral("%1%").arg(static_cast<int>(dChance * 100.0 + 0.5));
+}
+
+// Every how many turns a number fits under the plot: 1, 2, 5, 10, 20, 50 and so on.
+int LabelEvery(double dStep, double dLabel)
+{
+    int nEvery = 1;
+    for (int nScale = 1; nScale < 100000000; nScale *= 10)
+        for (int k : {1, 2, 5})
+            if ((nEvery = k * nScale) * dStep >= dLabel)
+                return nEvery;
+    return nEvery;
+}
+
+QColor Ink()
+{
+    return QColor::fromRgb(g_crInk);
+}
+
+} // namespace
+
+CWinChancePane::CWinChancePane(CKeldaDoc* pDoc, QWidget* pParent)
+    : QWidget(pParent), m_pGame(pDoc->GetGame()), m_pRunner(new CAnalysisRunner(this))
+{
+    connect(m_pRunner, &CAnalysisRunner::PositionAnalysed, this, &CWinChancePane::OnPositionAnalysed);
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Win chances"));
+}
+
+QSize CWinChancePane::sizeHint() const
+{
+    return QSize(480, 150);
+}
+
+void CWinChancePane::FollowGame()
+{
+    if (!isVisible())
+        return;
+    m_pRunner->Follow(*m_pGame);
+    ReadAll();
+    update();
+}
+
+void CWinChancePane::SetMarkedTurn(int nTurn)
+{
+    if (nTurn == m_nMarkedTurn)
+        return;
+    m_nMarkedTurn = nTurn;
+    update();
+}
+
+void CWinChancePane::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    FollowGame();
+}
+
+void CWinChancePane::hideEvent(QHideEvent* pEvent)
+{
+    QWidget::hideEvent(pEvent);
+    // A window minimised keeps its analysis; a pane closed stops it.
+    if (!pEvent->spontaneous())
+        StopAnalysis();
+}
+
+void CWinChancePane::StopAnalysis()
+{
+    m_pRunner->Stop();
+    m_points.clear();
+    m_nAnalysedTurns = 0;
+}
+
+void CWinChancePane::OnPositionAnalysed(int nPosition)
+{
+    if (nPosition > GetTurnCount())
+        return;
+    // The turn after the position is judged against the Expert's best turn there.
+    ReadPosition(nPosition);
+    if (nPosition < GetTurnCount())
+        ReadPosition(nPosition + 1);
+    m_nAnalysedTurns = m_pRunner->GetAnalysis() ? m_pRunner->GetAnalysis()->CountAnalysedTurns() : 0;
+    update();
+}
+
+void CWinChancePane::ReadAll()
+{
+    const CGameAnalysis* pAnalysis = m_pRunner->GetAnalysis();
+    m_points.assign(pAnalysis ? pAnalysis->GetTurns() + 1 : 0, CPoint());
+    m_nFirst = pAnalysis ? pAnalysis->GetFirstTurn() : 0;
+    for (int n = 0; n <= GetTurnCount(); ++n)
+        ReadPosition(n);
+    m_nAnalysedTurns = pAnalysis ? pAnalysis->CountAnalysedTurns() : 0;
+}
+
+void CWinChancePane::ReadPosition(int nPosition)
+{
+    const CGameAnalysis* pAnalysis = m_pRunner->GetAnalysis();
+    CPoint& point = m_points[nPosition];
+    point = CPoint();
+    if (nPosition > 0 && nPosition <= m_pGame->GetNumMoves())
+        point.nMover = m_pGame->GetMove(nPosition - 1).GetPlayer();
+    CPositionJudgement judgement;
+    if (pAnalysis->GetPosition(nPosition, judgement))
+        point.chances = judgement.m_Chances;
+    CTurnAnalysis turn;
+    if (nPosition > 0 && pAnalysis->GetTurn(nPosition, turn)) {
+        point.nMark = turn.m_nMark;
+        point.dLoss = turn.m_dLoss;
+    }
+}
+
+std::optional<CWinChances> CWinChancePane::GetChances(int nPosition) const
+{
+    if (nPosition < 0 || nPosition > GetTurnCount())
+        return std::nullopt;
+    return m_points[nPosition].chances;
+}
+
+int CWinChancePane::GetMark(int nTurn) const
+{
+    return nTurn >= 1 && nTurn <= GetTurnCount() ? m_points[nTurn].nMark : MARK_NONE;
+}
+
+QRectF CWinChancePane::PlotRect() const
+{
+    return QRectF(LEFT_MARGIN, TOP_MARGIN, std::max(1.0, width() - LEFT_MARGIN - RIGHT_MARGIN),
+                  std::max(1.0, height() - TOP_MARGIN - BOTTOM_MARGIN));
+}
+
+QPointF CWinChancePane::PointOf(int nPosition, int nPlayer) const
+{
+    const QRectF rc = PlotRect();
+    const double dStep = rc.width() / std::max(1, GetTurnCount());
+    const std::optional<CWinChances> chances = GetChances(nPosition);
+    const double dChance = chances ? chances->m_dChance[nPlayer] : 0.0;
+    return QPointF(rc.left() + nPosition * dStep, rc.bottom() - dChance * rc.height());
+}
+
+int CWinChancePane::PositionAt(const QPoint& pt) const
+{
+    const QRectF rc = PlotRect();
+    const int nTurns = GetTurnCount();
+    if (nTurns < 0)
+        return -1;
+    const double dStep = rc.width() / std::max(1, nTurns);
+    const double dAt = (pt.x() - rc.left()) / dStep;
+    if (dAt < -0.5 || dAt > nTurns + 0.5)
+        return -1;
+    return std::clamp(static_cast<int>(std::lround(dAt)), 0, nTurns);
+}
+
+QString CWinChancePane::DescribePosition(int nPosition) const
+{
+    const CPoint& point = m_points[nPosition];
+    QString strText = nPosition == 0
+        ? QStringLiteral("Start")
+        : QStringLiteral("Turn %1, %2").arg(nPosition).arg(QString::fromUtf8(g_pszNames[point.nMover]));
+    if (!point.chances)
+        return strText + QStringLiteral(": not analysed yet");
+    strText += u':';
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        strText += QStringLiteral(" %1 %2%3")
+                       .arg(QString::fromUtf8(g_pszNames[p]), Percent(point.chances->m_dChance[p]),
+                            p < PLAYER_BLUE ? QStringLiteral(",") : QString());
+    if (point.nMark != MARK_NONE)
+        strText += QStringLiteral(" - a %1, losing %2").arg(QString::fromUtf8(GetMarkName(point.nMark)),
+                                                            Percent(point.dLoss));
+    return strText;
+}
+
+bool CWinChancePane::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::ToolTip || pEvent->type() == QEvent::MouseMove) {
+        const QPoint pt = pEvent->type() == QEvent::ToolTip ? static_cast<QHelpEvent*>(pEvent)->pos()
+                                                            : static_cast<QMouseEvent*>(pEvent)->position().toPoint();
+        const int nPosition = PositionAt(pt);
+        if (nPosition >= 0)
+            QToolTip::showText(mapToGlobal(pt), DescribePosition(nPosition), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(pEvent);
+}
+
+void CWinChancePane::mousePressEvent(QMouseEvent* pEvent)
+{
+    const int nPosition = PositionAt(pEvent->position().toPoint());
+    if (pEvent->button() == Qt::LeftButton && nPosition >= 0)
+        emit TurnClicked(nPosition);
+    QWidget::mousePressEvent(pEvent);
+}
+
+void CWinChancePane::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(g_crPaneBack));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF rcPlot = PlotRect();
+    DrawGrid(painter, rcPlot);
+    DrawLines(painter);
+    DrawMarks(painter);
+    DrawProgress(painter, rcPlot);
+}
+
+void CWinChancePane::DrawGrid(QPainter& painter, const QRectF& rcPlot) const
+{
+    painter.setPen(QPen(QColor(255, 255, 255, 160), 1.0));
+    for (int nPercent = 25; nPercent <= 75; nPercent += 25) {
+        const double y = rcPlot.bottom() - nPercent / 100.0 * rcPlot.height();
+        painter.drawLine(QPointF(rcPlot.left(), y), QPointF(rcPlot.right(), y));
+    }
+    painter.setPen(QPen(Ink(), 1.0));
+    painter.drawRect(rcPlot);
+    const QFontMetricsF metrics(font());
+    for (int nPercent : {0, 50, 100}) {
+        const double y = rcPlot.bottom() - nPercent / 100.0 * rcPlot.height();
+        const QRectF rcText(0, y - metrics.height() / 2, LEFT_MARGIN - 4, metrics.height());
+        painter.drawText(rcText, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1%").arg(nPercent));
+    }
+    // Turn numbers under the plot, as many as fit.
+    const int nTurns = std::max(1, GetTurnCount());
+    const double dStep = rcPlot.width() / nTurns;
+    const double dLabel = metrics.horizontalAdvance(QString::number(nTurns)) + 12.0;
+    const int nEvery = LabelEvery(dStep, dLabel);
+    for (int n = 0; n <= GetTurnCount(); n += nEvery) {
+        const double x = rcPlot.left() + n * dStep;
+        painter.drawText(QRectF(x - dLabel / 2, rcPlot.bottom() + 1, dLabel, BOTTOM_MARGIN - 1),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
+    }
+}
+
+void CWinChancePane::DrawLines(QPainter& painter) const
+{
+    const QPen rim(QColor(0, 0, 0, 110), RIM_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        // A line runs through the positions known so far and breaks where one is not yet; a
+        // position known alone is a dot.
+        const QPen line(QColor::fromRgb(PlayerColour(p)), LINE_WIDTH, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin);
+        QPainterPath path;
+        for (int n = 0; n <= GetTurnCount(); ++n) {
+            if (!m_points[n].chances)
+                continue;
+            const QPointF pt = PointOf(n, p);
+            if (n > 0 && m_points[n - 1].chances)
+                path.lineTo(pt);
+            else
+                path.moveTo(pt);
+            if ((n == 0 || !m_points[n - 1].chances) && (n == GetTurnCount() || !m_points[n + 1].chances))
+                path.addEllipse(pt, LINE_WIDTH / 2, LINE_WIDTH / 2);
+        }
+        painter.strokePath(path, rim);
+        painter.strokePath(path, line);
+    }
+    // The marker: the turn under review, or the last one.
+    const int nMarked = m_nMarkedTurn >= 0 ? std::min(m_nMarkedTurn, GetTurnCount()) : GetTurnCount();
+    if (nMarked >= 0) {
+        const QRectF rcPlot = PlotRect();
+        const double x = PointOf(nMarked, PLAYER_RED).x();
+        painter.setPen(QPen(Ink(), 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(x, rcPlot.top()), QPointF(x, rcPlot.bottom()));
+    }
+}
+
+void CWinChancePane::DrawMarks(QPainter& painter) const
+{
+    // On the mover's line where the turn left it: hollow for a mistake, filled for a blunder.
+    for (int n = 1; n <= GetTurnCount(); ++n) {
+        const CPoint& point = m_points[n];
+        if (point.nMark == MARK_NONE || !point.chances)
+            continue;
+        const QColor colour = QColor::fromRgb(PlayerColour(point.nMover));
+        const bool bBlunder = point.nMark == MARK_BLUNDER;
+        const double r = bBlunder ? BLUNDER_RADIUS : MISTAKE_RADIUS;
+        painter.setPen(QPen(bBlunder ? QColor(0, 0, 0) : colour, 1.5));
+        painter.setBrush(bBlunder ? colour : QColor(255, 255, 255));
+        painter.drawEllipse(PointOf(n, point.nMover), r, r);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+void CWinChancePane::DrawProgress(QPainter& painter, const QRectF& rcPlot) const
+{
+    const CGameAnalysis* pAnalysis = m_pRunner->GetAnalysis();
+    if (!pAnalysis)
+        return;
+    const int nTurns = GetTurnCount() - m_nFirst;
+    if (m_nAnalysedTurns >= nTurns && m_points.back().chances)
+        return;
+    painter.setPen(Ink());
+    painter.drawText(rcPlot.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
+                     nTurns > 0 ? QStringLiteral("Analysing: %1 of %2 turns").arg(m_nAnalysedTurns).arg(nTurns)
+                                : QStringLiteral("Analysing the position"));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <thread>
+
+#include "engine/history.h"
+#include "engine/move.h"
+#include "engine/state.h"
+#include "search/searchreport.h"
+
+// Game > Ask the Expert: the Expert's turn for the player to move and that player's chance of
+// winning after it. The Expert thinks as a seat of its style does in the program (with the seat
+// worker's budget) but on a thread of its own, so the window goes on meanwhile, and
+// its answer comes back as a signal on the thread that owns the advisor.
+class CExpertAdvisor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CExpertAdvisor(QObject* pParent = nullptr);
+    // Stops a search still running and waits for its thread.
+    ~CExpertAdvisor() override;
+
+    // Starts thinking about the position, dropping any question still open; the turns that led
+    // there tell the Expert how the players play.
+    void Ask(const CState& position, const CHistory& history);
+    // Drops the open question, stopping its search at once; false when none was open.
+    bool Cancel();
+    bool IsThinking() const { return m_bThinking; }
+
+signals:
+    // The Expert's turn in the position asked about, and the chances after it.
+    void Answered(const CState& position, const CMove& turn, const CWinChances& chances);
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_bStop = false;
+    // Counts the questions, so that the answer to a dropped one is recognised and ignored.
+    int m_nQuestion = 0;
+    bool m_bThinking = false;
+};

@@ -1,0 +1,268 @@
+// Outside engines in the desktop program: the list in the settings, the dialog that keeps it, the
+// engines in the seat selectors, a game played against one and one that fails in the middle.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+#include "boardview/keldaview.h"
+#include "engine/game.h"
+#include "engine/settings.h"
+#include "movelist/moveview.h"
+#include "shell/commandids.h"
+#include "shell/outsideenginelist.h"
+#include "shell/outsideenginesdlg.h"
+#include "shell/usersettings.h"
+#include "tests/boardview/playframe.h"
+#include "tests/succeeded.h"
+
+namespace {
+
+constexpr int ANIM_NONE = 0;
+const std::string EXAMPLE = std::string("python3 '") + KELDA_EXAMPLES + "/randomengine.py'";
+
+std::string Broken(const std::string& mode)
+{
+    return std::string("python3 '") + KELDA_TEST_DATA + "/engines/brokenengine.py' " + mode;
+}
+
+QComboBox* Selector(const CMoveView& view, int nPlayer)
+{
+    for (QComboBox* pCombo : view.findChildren<QComboBox*>())
+        if (pCombo->property("nID").toInt() == CMoveView::IDC_STYLE_BASE + nPlayer)
+            return pCombo;
+    return nullptr;
+}
+
+// An entry of a seat's selector picked, as the user's pick arrives.
+void Choose(const CMainFrame& frame, int nPlayer, int nIndex)
+{
+    QComboBox* pCombo = Selector(*frame.GetMoveListView(), nPlayer);
+    QVERIFY(pCombo);
+    pCombo->setCurrentIndex(nIndex);
+    emit pCombo->activated(nIndex);
+}
+
+// The processes this one has started and not reaped.
+int ChildProcesses()
+{
+    int nChildren = 0;
+    for (const QString& strEntry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(strEntry));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = status.readAll();
+        nChildren += text.contains("\nPPid:\t" + QByteArray::number(getpid()) + "\n") ? 1 : 0;
+    }
+    return nChildren;
+}
+
+// The selector's entry of the k-th outside engine.
+constexpr int EngineEntry(int k)
+{
+    return STYLE_EXPERT + 1 + k;
+}
+
+}  // namespace
+
+class OutsideEnginesTest : public QObject, private CPlayFrame
+{
+    Q_OBJECT
+
+    QTemporaryDir m_cacheDir;
+
+    // Red and Blue Smart, Green the engine given, the window without animation; New Game starts.
+    void StartWithGreen(const std::string& name, const std::string& command)
+    {
+        SaveOutsideEngines({{"mybot", EXAMPLE}, {name, command}});
+        QVERIFY(Start());
+        g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
+        g_Settings.SetStyle(PLAYER_BLUE, STYLE_SMART);
+        m_pFrame->GetMoveListView()->OnInitialUpdate();
+        View()->SetAnimSpeed(ANIM_NONE);
+        Choose(*m_pFrame, PLAYER_GREEN, EngineEntry(name == "mybot" ? 0 : 1));
+        QCOMPARE(g_Settings.GetOutsideEngineName(PLAYER_GREEN), name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(UseScratch());
+        // The engines' log goes to the cache folder.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cacheDir.path()));
+    }
+    void cleanup()
+    {
+        Stop();
+        SaveOutsideEngines({});
+    }
+
+    // The store may have been edited by hand: only entries that could have been added count.
+    void theListIsKeptInTheSettings()
+    {
+        const std::vector<COutsideEngineEntry> engines = {{"mybot", EXAMPLE}, {"two words", "bot --level 2"}};
+        SaveOutsideEngines(engines);
+        std::vector<COutsideEngineEntry> loaded = LoadOutsideEngines();
+        QCOMPARE(loaded.size(), 2u);
+        QCOMPARE(loaded[1].m_strName, std::string("two words"));
+        QCOMPARE(loaded[1].m_strCommandLine, std::string("bot --level 2"));
+        {
+            CUserSettings settings;
+            settings.beginWriteArray(QStringLiteral("Outside Engines"), 5);
+            const char* const entries[5][2] = {
+                {"", "bot"}, {"ok", "bot"}, {"ok", "other"}, {"quote", "bot 'open"}, {"blank", "  "}};
+            for (int i = 0; i < 5; ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue(QStringLiteral("Name"), entries[i][0]);
+                settings.setValue(QStringLiteral("Command"), entries[i][1]);
+            }
+            settings.endArray();
+        }
+        loaded = LoadOutsideEngines();
+        QCOMPARE(loaded.size(), 1u);
+        QCOMPARE(loaded[0].m_strName, std::string("ok"));
+        QCOMPARE(loaded[0].m_strCommandLine, std::string("bot"));
+    }
+
+    void theDialogAddsEditsRemovesAndRefuses()
+    {
+        COutsideEnginesDlg dialog({{"mybot", EXAMPLE}});
+        std::string error;
+        QVERIFY(!Succeeded(dialog.AddEngine({"mybot", "other"}), error));
+        QCOMPARE(error, std::string("Another engine has that name."));
+        QVERIFY(!Succeeded(dialog.AddEngine({"", "bot"}), error));
+        QVERIFY(!Succeeded(dialog.AddEngine({"x", "bot 'open"}), error));
+        QCOMPARE(error, std::string("The command line has a quote that is not closed."));
+        QVERIFY(!Succeeded(dialog.AddEngine({"x", " "}), error));
+        QCOMPARE(dialog.GetEngines().size(), 1u);
+        QVERIFY(Succeeded(dialog.AddEngine({"other", "bot"}), error));
+        QVERIFY(!Succeeded(dialog.ReplaceEngine(1, {"mybot", "bot"}), error));
+        QVERIFY(Succeeded(dialog.ReplaceEngine(1, {"other", "bot --fast"}), error));
+        QCOMPARE(dialog.GetEngines()[1].m_strCommandLine, std::string("bot --fast"));
+        dialog.RemoveEngine(0);
+        QCOMPARE(dialog.GetEngines().size(), 1u);
+        QCOMPARE(dialog.GetEngines()[0].m_strName, std::string("other"));
+    }
+
+    // A test starts the engine off the interface thread and asks its name and protocol version.
+    void theDialogTestsAnEngine()
+    {
+        COutsideEnginesDlg dialog({{"mybot", EXAMPLE}, {"gone", Broken("exit-at-once")}});
+        dialog.TestEngine(0);
+        QVERIFY(dialog.IsTesting());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
+        QCOMPARE(dialog.GetTestResult(),
+                 QString("mybot works: it calls itself \"randomengine\" and speaks protocol version 1."));
+        dialog.TestEngine(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
+        QCOMPARE(dialog.GetTestResult(), QString("gone failed: The engine exited with status 3 when asked "
+                                                 "protocol_version."));
+    }
+
+    // The menu command opens the dialog; what it keeps is offered in every selector after the
+    // built-in styles, and a seat whose engine was removed is a person's again.
+    void theSelectorsOfferTheEngines()
+    {
+        SaveOutsideEngines({{"mybot", EXAMPLE}});
+        QVERIFY(Start());
+        QComboBox* pCombo = Selector(*m_pFrame->GetMoveListView(), PLAYER_BLUE);
+        QCOMPARE(pCombo->count(), 6);
+        QCOMPARE(pCombo->itemText(EngineEntry(0)), QString("mybot"));
+        Choose(*m_pFrame, PLAYER_BLUE, EngineEntry(0));
+        QVERIFY(g_Settings.HasOutsideEngine(PLAYER_BLUE));
+        QCOMPARE(g_Settings.GetOutsideEngineCommand(PLAYER_BLUE), EXAMPLE);
+
+        AnswerModal<COutsideEnginesDlg>(m_pScope.get(), [](COutsideEnginesDlg* pDialog) {
+            pDialog->AddEngine({"second", "bot"});
+            pDialog->RemoveEngine(0);
+            pDialog->accept();
+        });
+        for (QAction* pAction : m_pFrame->findChildren<QAction*>())
+            if (pAction->data().toInt() == ID_GAME_OUTSIDE_ENGINES)
+                pAction->trigger();
+        QCOMPARE(LoadOutsideEngines().size(), 1u);
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+            QCOMPARE(Selector(*m_pFrame->GetMoveListView(), p)->count(), 6);
+            QCOMPARE(Selector(*m_pFrame->GetMoveListView(), p)->itemText(EngineEntry(0)), QString("second"));
+        }
+        QVERIFY(!g_Settings.HasOutsideEngine(PLAYER_BLUE));
+        QVERIFY(g_Settings.IsPersonSeat(PLAYER_BLUE));
+        QCOMPARE(pCombo->currentIndex(), static_cast<int>(STYLE_YOU));
+    }
+
+    // A whole game against the example engine: it thinks off the interface thread, says so, and
+    // the game saves its seat as a person's.
+    void aWholeGameAgainstTheExample()
+    {
+        StartWithGreen("mybot", EXAMPLE);
+        QSignalSpy status(View(), &CKeldaView::StatusText);
+        View()->NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(), 60000);
+        bool bThinking = false;
+        for (const QList<QVariant>& args : status)
+            bThinking = bThinking || args[0].toString() == "Green (mybot) is thinking.";
+        QVERIFY(bThinking);
+        int nGreenTurns = 0;
+        for (CMove move : Game().GetHistory())
+            nGreenTurns += move.GetPlayer() == PLAYER_GREEN ? 1 : 0;
+        QVERIFY(nGreenTurns > 0);
+        const std::vector<std::uint8_t> bytes = DocumentBytes(*m_pDoc);
+        QCOMPARE(bytes[16], std::uint8_t(STYLE_YOU));  // Green's style in the saved settings
+        QCOMPARE(bytes[20], std::uint8_t(STYLE_SMART));
+        // The engine waits for the next game, and ends once no seat is its any more.
+        QCOMPARE(ChildProcesses(), 1);
+        Choose(*m_pFrame, PLAYER_GREEN, STYLE_SMART);
+        QTRY_COMPARE(ChildProcesses(), 0);
+    }
+
+    // An engine that crashes stops play with a text that says what happened; the game stays as it
+    // was, and a style picked for the seat goes on with it.
+    void aCrashInTheMiddleStopsPlayAndLosesNothing()
+    {
+        StartWithGreen("crashy", Broken("crash 2"));
+        // The seats' draws are seeded, so that the game lasts to the engine's third turn.
+        View()->NewGame();
+        std::srand(1);
+        const QString strFailed = "Green (crashy) failed: The engine was killed by signal 11 (Segmentation "
+                                  "fault) when asked gen_turn. Pick its style on the right to go on.";
+        QTRY_COMPARE_WITH_TIMEOUT(Status(), strFailed, 30000);
+        const int nMoves = Game().GetNumMoves();
+        int nGreenTurns = 0;
+        for (CMove move : Game().GetHistory())
+            nGreenTurns += move.GetPlayer() == PLAYER_GREEN ? 1 : 0;
+        QCOMPARE(nGreenTurns, 2);
+        QCOMPARE(Game().GetCurrentPlayer(), static_cast<int>(PLAYER_GREEN));
+        QTest::qWait(300);
+        QCOMPARE(Game().GetNumMoves(), nMoves);
+        QVERIFY(!View()->IsThinking());
+        Choose(*m_pFrame, PLAYER_GREEN, STYLE_SMART);
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0, 30000);
+        QVERIFY(Game().GetNumMoves() > nMoves);
+    }
+
+    // A person's seat and an engine's are told apart: the board takes no gesture for the engine,
+    // and an opened game brings its seats from the file, never an engine.
+    void anOpenedGameHasNoEngine()
+    {
+        SaveOutsideEngines({{"mybot", EXAMPLE}});
+        QVERIFY(Start());
+        Choose(*m_pFrame, PLAYER_RED, EngineEntry(0));
+        QTemporaryDir dir;
+        const QString strPath = dir.filePath("engine.kld");
+        View()->PausePlay();
+        std::string error;
+        QVERIFY2(Succeeded(m_pDoc->OnSaveDocument(strPath.toStdString()), error), error.c_str());
+        QVERIFY(g_Settings.HasOutsideEngine(PLAYER_RED));
+        QString strError;
+        QVERIFY2(m_pFrame->OpenDocumentFile(strPath, strError), qPrintable(strError));
+        QVERIFY(!g_Settings.HasOutsideEngine(PLAYER_RED));
+        QVERIFY(g_Settings.IsPersonSeat(PLAYER_RED));
+        QCOMPARE(Selector(*m_pFrame->GetMoveListView(), PLAYER_RED)->currentIndex(), static_cast<int>(STYLE_YOU));
+    }
+};
+
+QTEST_MAIN(OutsideEnginesTest)
+#include "outsideengines_test.moc"

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "benchpositions.h"
@@ -56,7 +58,10 @@ BENCHMARK(BM_ExpertChoice)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Playouts a second of one search from the starting position, given 300 ms, on 1 to 16 threads.
+// Playouts a second of one search from the starting position, given 300 ms, on 1 to 16 threads:
+// "playouts" by the clock on the wall, "cpu_playouts" per second of the process's CPU time over all
+// threads, which the other work of a shared machine does not change; their ratio between 8 threads
+// and one is the share of the threads' time that goes into playouts rather than waiting.
 void BM_SearchRate(benchmark::State& bench)
 {
     static const CState start = GetPosition(POSITION_START);
@@ -66,12 +71,16 @@ void BM_SearchRate(benchmark::State& bench)
     budget.m_nThreads = static_cast<int>(bench.range(0));
     CExpertSearch search(budget, 1);
     long long nPlayouts = 0;
+    double dCpuSeconds = 0.0;
     for (auto _ : bench) {
         CMove move;
+        const std::clock_t began = std::clock();
         search.Choose(start, move);
+        dCpuSeconds += static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
         nPlayouts += search.GetPlayouts();
     }
     bench.counters["playouts"] = benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kIsRate);
+    bench.counters["cpu_playouts"] = static_cast<double>(nPlayouts) / std::max(dCpuSeconds, 1e-9);
 }
 BENCHMARK(BM_SearchRate)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 

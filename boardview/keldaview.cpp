@@ -44,6 +44,16 @@ bool CKeldaView::IsThinking() const
     return m_pSeats->IsThinking();
 }
 
+void CKeldaView::SetExpertLevel(int nLevel)
+{
+    m_pSeats->SetExpertLevel(nLevel);
+}
+
+int CKeldaView::GetExpertLevel() const
+{
+    return m_pSeats->GetExpertLevel();
+}
+
 void CKeldaView::SetStatusText(const std::string& text)
 {
     emit StatusText(QString::fromStdString(text));

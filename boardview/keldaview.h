@@ -100,6 +100,9 @@ public:
     bool IsShowLabels() const { return m_bShowLabels; }
     void OnFlashCaptures();
     bool IsFlashCaptures() const { return m_bFlashCaptures; }
+    // The level the Expert seats play at (1 to 8), from their next turn on.
+    void SetExpertLevel(int nLevel);
+    int GetExpertLevel() const;
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);

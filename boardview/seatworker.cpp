@@ -11,12 +11,13 @@
 
 namespace {
 
-// The Expert thinks with its desktop budget, from a generator seeded by the clock. An outside
-// engine's standard error goes to a log in the user's cache folder.
+// An Expert seat plays its level's playouts on every core within a cap of time, from a generator
+// seeded by the clock. An outside engine's standard error goes to a log in the user's cache folder.
 CSeatOptions DesktopOptions(const std::string& token)
 {
     CSeatOptions options;
     options.m_Budget = CSeatWorker::ExpertBudget();
+    options.m_Budget.m_nTimeMs = CSeatWorker::EXPERT_CAP_MS;
     options.m_nSeed =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const CStyle* pStyle = FindStyle(token);
@@ -51,9 +52,11 @@ CSeatWorker::~CSeatWorker()
 
 CSeat* CSeatWorker::SeatFor(const std::string& token)
 {
-    std::unique_ptr<CSeat>& pSeat = m_seats[token];
+    // A plain Expert plays at the level chosen; each level keeps a seat of its own.
+    const std::string key = token == "expert" ? FormatText("expert:%d", m_nExpertLevel) : token;
+    std::unique_ptr<CSeat>& pSeat = m_seats[key];
     if (!pSeat)
-        pSeat = MakeSeat(token, DesktopOptions(token));
+        pSeat = MakeSeat(key, DesktopOptions(key));
     return pSeat.get();
 }
 

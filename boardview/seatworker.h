@@ -27,11 +27,14 @@ class CSeatWorker : public QObject
     Q_OBJECT
 
 public:
-    // The Expert's time per turn in the desktop program; the search ends sooner when the
-    // outcome is clear.
+    // A quick answer of the Expert's, in time per turn; the search ends sooner when the outcome
+    // is clear.
     static constexpr int TIME_MS = 250;
-    // How long and on how many threads the Expert thinks in the desktop program, for its seats
-    // and when it is asked for a turn.
+    // The Expert seats play the playouts of their level on every core, but never longer than this
+    // a turn.
+    static constexpr int EXPERT_CAP_MS = 10000;
+    static constexpr int DEFAULT_EXPERT_LEVEL = 5;
+    // How long and on how many threads the Expert thinks when it is asked for a turn.
     static CSearchBudget ExpertBudget();
 
     explicit CSeatWorker(QObject* pParent = nullptr);
@@ -51,6 +54,9 @@ public:
     // thinking.
     void EndOutsideEnginesBut(const std::vector<std::string>& tokens);
     bool IsThinking() const { return m_bThinking; }
+    // The level (1 to 8, see CSearchBudget) an Expert seat plays at from its next turn on.
+    void SetExpertLevel(int nLevel) { m_nExpertLevel = nLevel; }
+    int GetExpertLevel() const { return m_nExpertLevel; }
 
 signals:
     // The turn a search chose; an empty turn when its player has none.
@@ -70,4 +76,5 @@ private:
     // Counts the searches started, so that the turn of a cancelled one is recognised and dropped.
     int m_nSearch = 0;
     bool m_bThinking = false;
+    int m_nExpertLevel = DEFAULT_EXPERT_LEVEL;
 };

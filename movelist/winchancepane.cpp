@@ -280,7 +280,7 @@ void CWinChancePane::DrawLines(QPainter& painter) const
             else
                 path.moveTo(pt);
             if ((n == 0 || !m_points[n - 1].chances) && (n == GetTurnCount() || !m_points[n + 1].chances))
-                path.addEllipse(pt, LINE_WIDTH, LINE_WIDTH);
+                path.addEllipse(pt, LINE_WIDTH / 2, LINE_WIDTH / 2);
         }
         painter.strokePath(path, rim);
         painter.strokePath(path, line);

@@ -28,6 +28,9 @@ constexpr int ID_GAME_NEW = 32838;
 constexpr int ID_GAME_RESTART_TURN = 32803;
 constexpr int ID_GAME_SUGGEST_MOVE = 32844;
 constexpr int ID_GAME_ASK_EXPERT = 32860;
+// Game > Expert Level: the eight levels, 1 (fastest) to 8 (strongest), in order.
+constexpr int ID_GAME_EXPERT_LEVEL_1 = 32850;
+constexpr int ID_GAME_EXPERT_LEVEL_8 = 32857;
 constexpr int ID_GAME_OUTSIDE_ENGINES = 32862;
 
 // View

@@ -107,6 +107,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     ConnectCommands();
     ConnectTurnCommands();
     ConnectExpertCommands();
+    ConnectLevelCommands();
     ConnectOutsideEngineCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
@@ -179,7 +180,9 @@ void CMainFrame::CreateMenus()
 
     QMenu* pGame = menuBar()->addMenu(QStringLiteral("&Game"));
     AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, ID_GAME_ASK_EXPERT, 0,
-                     ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_GAME_OUTSIDE_ENGINES});
+                     ID_EDIT_UNDO, ID_EDIT_REDO, 0});
+    QMenu* pLevel = AddLevelMenu(pGame);
+    AddItems(pGame, {ID_GAME_OUTSIDE_ENGINES});
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
@@ -192,7 +195,7 @@ void CMainFrame::CreateMenus()
     AddItems(pHelp, {ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0, ID_APP_ABOUT});
 
     // Check marks and enabled states are brought up to date whenever a menu opens.
-    for (QMenu* pMenu : {pFile, pGame, pView, pAnimation, pHelp})
+    for (QMenu* pMenu : {pFile, pGame, pLevel, pView, pAnimation, pHelp})
         connect(pMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
 }
 
@@ -343,6 +346,7 @@ void CMainFrame::UpdateCommands()
     m_commands[ID_VIEW_STATUS_BAR]->setChecked(!m_pStatusBar->isHidden());
     UpdateTurnCommands();
     UpdateExpertCommands();
+    UpdateLevelCommands();
 }
 
 void CMainFrame::InitialUpdate()

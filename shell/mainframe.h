@@ -98,6 +98,10 @@ private:
     // to the Expert follow every change of the game.
     void ConnectExpertCommands();
     void UpdateExpertCommands();
+    // Game > Expert Level (levelcommands.cpp).
+    QMenu* AddLevelMenu(QMenu* pGame);
+    void ConnectLevelCommands();
+    void UpdateLevelCommands();
     void FollowGame();
     void OnAskExpert();
     void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);

@@ -8,8 +8,10 @@
 #include <QToolBar>
 
 #include "boardview/keldaview.h"
+#include "boardview/seatworker.h"
 #include "screenfit.h"
 #include "storedlayout.h"
+#include "search/expert.h"
 #include "usersettings.h"
 
 namespace {
@@ -24,6 +26,7 @@ const char* const SPEED_KEY = "AnimationSpeed";
 const char* const FLASH_KEY = "FlashCaptures";
 const char* const LABELS_KEY = "ShowLabels";
 const char* const WIN_CHANCES_KEY = "WinChances";
+const char* const EXPERT_LEVEL_KEY = "ExpertLevel";
 const char* const FOLDER_KEY = "LastFolder";
 
 constexpr QSize DEFAULT_SIZE(1000, 760);
@@ -118,6 +121,8 @@ void CWindowState::Restore() const
     SetOption(ReadBool(settings, LABELS_KEY, true), pView->IsShowLabels(), pView,
               &CKeldaView::OnShowLabels);
     m_parts.pWinChances->setVisible(ReadBool(settings, WIN_CHANCES_KEY, false));
+    pView->SetExpertLevel(ReadInt(settings, EXPERT_LEVEL_KEY, 1, CSearchBudget::LEVELS,
+                                  CSeatWorker::DEFAULT_EXPERT_LEVEL));
 }
 
 void CWindowState::Save() const
@@ -134,6 +139,7 @@ void CWindowState::Save() const
     settings.setValue(FLASH_KEY, pView->IsFlashCaptures());
     settings.setValue(LABELS_KEY, pView->IsShowLabels());
     settings.setValue(WIN_CHANCES_KEY, !m_parts.pWinChances->isHidden());
+    settings.setValue(EXPERT_LEVEL_KEY, pView->GetExpertLevel());
 }
 
 QMargins CWindowState::FrameAllowance(const QWidget* pFrame)

@@ -12,7 +12,7 @@ class QWidget;
 
 // The main window as the user left it: size, place and maximised state, the toolbar's place,
 // the width of the move list, whether the toolbar and the status bar are shown, and the View
-// options: the board's and whether the win chances are shown. Kept in the per-user settings beside the recent-file list; read when
+// options: the board's and whether the win chances are shown, and the Expert's level. Kept in the per-user settings beside the recent-file list; read when
 // the window is built and written when it closes. A first start, and any stored value that
 // cannot be read or is out of range, gives the defaults.
 class CWindowState

@@ -36,6 +36,7 @@ struct SShownState
     int nSpeed;
     bool bFlash;
     bool bLabels;
+    int nExpertLevel;
 };
 
 SShownState ShownState(CMainFrame& frame)
@@ -50,7 +51,8 @@ SShownState ShownState(CMainFrame& frame)
             frame.GetMoveListView()->width(),
             pView->GetAnimSpeed(),
             pView->IsFlashCaptures(),
-            pView->IsShowLabels()};
+            pView->IsShowLabels(),
+            pView->GetExpertLevel()};
 }
 
 void CompareStates(const SShownState& shown, const SShownState& expected)
@@ -64,6 +66,7 @@ void CompareStates(const SShownState& shown, const SShownState& expected)
     QCOMPARE(shown.nSpeed, expected.nSpeed);
     QCOMPARE(shown.bFlash, expected.bFlash);
     QCOMPARE(shown.bLabels, expected.bLabels);
+    QCOMPARE(shown.nExpertLevel, expected.nExpertLevel);
 }
 
 QSettings UserSettings()
@@ -166,7 +169,7 @@ SShownState CWindowStateTest::Defaults() const
     const QRect rcScreen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize sizeScreen = (rcScreen - CWindowState::FrameAllowance(m_pFrame.get())).size();
     return {QSize(1000, 760).boundedTo(sizeScreen), false, Qt::TopToolBarArea, true, true, 180,
-            2, true, true};
+            2, true, true, 5};
 }
 
 void CWindowStateTest::FirstStartKeepsTheDefaults()
@@ -185,12 +188,12 @@ void CWindowStateTest::WindowAndOptionsComeBack()
     auto* pSplitter = qobject_cast<QSplitter*>(m_pFrame->GetBoardView()->parentWidget());
     pSplitter->setSizes({pSplitter->width() - 240, 240});
     for (int nId : {ID_ANIMATION_FAST, ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS,
-                    ID_VIEW_STATUS_BAR})
+                    ID_VIEW_STATUS_BAR, ID_GAME_EXPERT_LEVEL_1 + 6})
         m_pFrame->GetCommand(nId)->trigger();
     QCoreApplication::processEvents();
     const SShownState left = ShownState(*m_pFrame);
     CompareStates(left, {QSize(700, 500), false, Qt::LeftToolBarArea, true, false, 240, 3, false,
-                         false});
+                         false, 7});
 
     Restart();
     CompareStates(ShownState(*m_pFrame), left);
@@ -198,6 +201,8 @@ void CWindowStateTest::WindowAndOptionsComeBack()
     QVERIFY(m_pFrame->GetCommand(ID_ANIMATION_FAST)->isChecked());
     QVERIFY(!m_pFrame->GetCommand(ID_VIEW_SHOW_LABELS)->isChecked());
     QVERIFY(!m_pFrame->GetCommand(ID_VIEW_STATUS_BAR)->isChecked());
+    QVERIFY(m_pFrame->GetCommand(ID_GAME_EXPERT_LEVEL_1 + 6)->isChecked());
+    QVERIFY(!m_pFrame->GetCommand(ID_GAME_EXPERT_LEVEL_1 + 4)->isChecked());
 
     // The toolbar hidden comes back hidden.
     m_pFrame->GetCommand(ID_VIEW_TOOLBAR)->trigger();
@@ -233,6 +238,9 @@ void CWindowStateTest::UnusableValuesGiveTheDefaults_data()
     QTest::newRow("speed not a number") << "AnimationSpeed" << QVariant("fast");
     QTest::newRow("flash neither true nor false") << "FlashCaptures" << QVariant("maybe");
     QTest::newRow("labels a number") << "ShowLabels" << QVariant(2);
+    QTest::newRow("Expert level 0") << "ExpertLevel" << QVariant(0);
+    QTest::newRow("Expert level 9") << "ExpertLevel" << QVariant(9);
+    QTest::newRow("Expert level not a number") << "ExpertLevel" << QVariant("strong");
     QTest::newRow("toolbar empty") << "ToolBar" << QVariant(QString());
     QTest::newRow("status bar neither true nor false") << "StatusBar" << QVariant("hidden");
 }

@@ -1,6 +1,7 @@
 // Board view drawing at three screen sizes, and at the largest of them once more as a pane of half
-// the size on a screen of device pixel ratio 2: a full redraw of the starting position with
-// labels, one drag step, and the rebuild of every image after a resize.
+// the size on a screen of device pixel ratio 2: a full redraw of the position shown and of one
+// that differs from it, one drag step, and the rebuild of every image after a resize, alone and
+// with the paint that follows it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,6 +43,25 @@ void BM_Redraw(benchmark::State& state)
         fixture.view.Redraw(&position, nullptr);
 }
 
+// A full redraw of a position other than the one shown: the starting position and the position
+// six turns later in turn, so that each frame moves, takes and drops pieces.
+void BM_RedrawTurns(benchmark::State& state)
+{
+    CBenchFixture fixture(state);
+    CState positions[2];
+    positions[0].SetUp();
+    positions[1] = positions[0];
+    for (int i = 0; i < 6; ++i) {
+        CState& position = positions[1];
+        position.GenerateMoves(position.GetCurrentPlayer(), true);
+        CMove move = position.GetMoves().front();
+        position.Apply(move, true, true);
+    }
+    int nStep = 0;
+    for (auto _ : state)
+        fixture.view.Redraw(&positions[nStep++ % 2], nullptr);
+}
+
 // Red's piece on (2, 4) dragged to and fro over three cells; after the first pass the covered
 // area spans all of them, as in a drag that has wandered a little.
 void BM_DragPieceTo(benchmark::State& state)
@@ -71,6 +91,18 @@ void BM_RebuildBoardImage(benchmark::State& state)
         fixture.view.resize(size - QSize(0, 30 * (nStep++ % 2)));
 }
 
+// The same resize with the repaint the pane then gets, which composes its first frame.
+void BM_RebuildAndPaint(benchmark::State& state)
+{
+    CBenchFixture fixture(state);
+    const QSize size = fixture.view.size();
+    int nStep = 0;
+    for (auto _ : state) {
+        fixture.view.resize(size - QSize(0, 30 * (nStep++ % 2)));
+        fixture.view.repaint();
+    }
+}
+
 // Logical width, height, device pixel ratio; the last has as many device pixels as the one before.
 void ScreenSizes(benchmark::internal::Benchmark* pBenchmark)
 {
@@ -85,8 +117,10 @@ void ScreenSizes(benchmark::internal::Benchmark* pBenchmark)
 } // namespace
 
 BENCHMARK(BM_Redraw)->Apply(ScreenSizes);
+BENCHMARK(BM_RedrawTurns)->Apply(ScreenSizes);
 BENCHMARK(BM_DragPieceTo)->Apply(ScreenSizes);
 BENCHMARK(BM_RebuildBoardImage)->Apply(ScreenSizes);
+BENCHMARK(BM_RebuildAndPaint)->Apply(ScreenSizes);
 
 int main(int argc, char** argv)
 {

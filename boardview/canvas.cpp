@@ -138,32 +138,36 @@ void CCanvas::PayBoard() const
 
 void CCanvas::CopyBoardAround(const QRect& rc) const
 {
-    // Only stamps the new frame has put remain; their shapes stay.
-    std::vector<const CStamp*> kept;
+    // Only stamps the new frame has put remain; their shapes stay. Away from them the board goes
+    // back in whole rows.
+    QRegion rgnStamps;
     for (const CStamp& stamp : m_stamps)
-        if (stamp.rc.intersects(rc))
-            kept.push_back(&stamp);
-    if (kept.empty()) {
-        CopyArea(m_image, *m_pBoard, rc);
-        return;
-    }
+        rgnStamps |= stamp.rc & rc;
+    for (const QRect& rcPlain : QRegion(rc) - rgnStamps)
+        CopyArea(m_image, *m_pBoard, rcPlain);
     std::vector<std::pair<int, int>> spans;
-    for (int y = rc.top(); y <= rc.bottom(); ++y) {
-        spans.clear();
-        for (const CStamp* pStamp : kept)
-            ForEachSpan(pStamp->rc, pStamp->shape, y, y,
-                        [&](int, int nLeft, int nRight) { spans.emplace_back(nLeft, nRight); });
-        std::sort(spans.begin(), spans.end());
-        // The row's pixels from x on, up to the next span, then past it.
-        int x = rc.left();
-        for (const auto& [nLeft, nRight] : spans) {
-            const int nEnd = std::min(nLeft, rc.right() + 1);
-            if (nEnd > x)
-                CopyArea(m_image, *m_pBoard, QRect(x, y, nEnd - x, 1));
-            x = std::max(x, nRight + 1);
+    for (const QRect& rcNear : rgnStamps) {
+        std::vector<const CStamp*> kept;
+        for (const CStamp& stamp : m_stamps)
+            if (stamp.rc.intersects(rcNear))
+                kept.push_back(&stamp);
+        for (int y = rcNear.top(); y <= rcNear.bottom(); ++y) {
+            spans.clear();
+            for (const CStamp* pStamp : kept)
+                ForEachSpan(pStamp->rc, pStamp->shape, y, y,
+                            [&](int, int nLeft, int nRight) { spans.emplace_back(nLeft, nRight); });
+            std::sort(spans.begin(), spans.end());
+            // The row's pixels from x on, up to the next span, then past it.
+            int x = rcNear.left();
+            for (const auto& [nLeft, nRight] : spans) {
+                const int nEnd = std::min(nLeft, rcNear.right() + 1);
+                if (nEnd > x)
+                    CopyArea(m_image, *m_pBoard, QRect(x, y, nEnd - x, 1));
+                x = std::max(x, nRight + 1);
+            }
+            if (x <= rcNear.right())
+                CopyArea(m_image, *m_pBoard, QRect(x, y, rcNear.right() + 1 - x, 1));
         }
-        if (x <= rc.right())
-            CopyArea(m_image, *m_pBoard, QRect(x, y, rc.right() + 1 - x, 1));
     }
 }
 
@@ -222,9 +226,18 @@ void CCanvas::DropStamps(const CStamp& covering) const
 
 void CCanvas::CopyFrom(const CCanvas& src, const QRect& rc)
 {
-    PayBoard();
     src.PayBoard();
     const QRect rcIn = rc & m_image.rect();
+    if (rcIn == m_image.rect() && src.m_image.size() == m_image.size()) {
+        // The whole picture: its pixels are shared until either canvas draws again.
+        m_image = src.m_image;
+        m_rgnDrawn = src.m_rgnDrawn;
+        m_rgnOwed = QRegion();
+        m_stamps = src.m_stamps;
+        m_pBoard = src.m_pBoard;
+        return;
+    }
+    PayBoard();
     DropStamps(QRegion(rcIn));
     CopyArea(m_image, src.m_image, rcIn);
     m_rgnDrawn = (m_rgnDrawn - rcIn) | (src.m_rgnDrawn & rcIn);

@@ -215,11 +215,13 @@ void CCanvas::DropStamps(const CStamp& covering) const
         if (rc.isEmpty())
             return false;
         bool bMeet = false;
-        ForEachSpan(stamp.rc, stamp.shape, rc.top(), rc.bottom(), [&](int y, int nLeft, int nRight) {
-            ForEachSpan(covering.rc, covering.shape, y, y, [&](int, int nLeft2, int nRight2) {
-                bMeet = bMeet || (nLeft <= nRight2 && nLeft2 <= nRight);
-            });
-        });
+        ForEachSpan(stamp.rc, stamp.shape, rc.top(), rc.bottom(),
+                    [&](int y, int nLeft, int nRight) {
+                        ForEachSpan(covering.rc, covering.shape, y, y,
+                                    [&](int, int nLeft2, int nRight2) {
+                                        bMeet = bMeet || (nLeft <= nRight2 && nLeft2 <= nRight);
+                                    });
+                    });
         return bMeet;
     });
 }

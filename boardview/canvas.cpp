@@ -42,15 +42,6 @@ const QImage& CCanvas::GetImage() const
     return m_image;
 }
 
-const QRegion& CCanvas::GetChanged() const
-{
-    PayBoard();
-    m_rgnChanged = m_rgnDrawn;
-    for (const CStamp& stamp : m_stamps)
-        m_rgnChanged |= stamp.rc & m_image.rect();
-    return m_rgnChanged;
-}
-
 QImage& CCanvas::Draw(const QRegion& rgn)
 {
     const QRegion rgnIn = rgn & m_image.rect();
@@ -274,6 +265,5 @@ void CCanvas::swap(CCanvas& other) noexcept
     m_rgnDrawn.swap(other.m_rgnDrawn);
     m_rgnOwed.swap(other.m_rgnOwed);
     m_stamps.swap(other.m_stamps);
-    m_rgnChanged.swap(other.m_rgnChanged);
     std::swap(m_pBoard, other.m_pBoard);
 }

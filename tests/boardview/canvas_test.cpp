@@ -176,7 +176,6 @@ void CCanvasTest::FramesMatchPlainDrawing()
         work.Frame(pieces);
         const QString strFrame = QStringLiteral("frame %1").arg(nFrame);
         QVERIFY2(work.canvas.GetImage() == work.plain, qPrintable(strFrame));
-        QVERIFY2(Covers(work.canvas.GetChanged(), work.plain, board), qPrintable(strFrame));
         QVERIFY2(Covers(work.canvas.DifferenceFrom(window.canvas), work.plain, window.plain),
                  qPrintable(strFrame));
         if (random.bounded(4) == 0) {

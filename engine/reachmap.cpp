@@ -55,9 +55,9 @@ void CReachMap::CTally::Count(int nNext, int nPlayer, int nDropped)
             continue;
         m_Cell[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c]);
         m_Total.Add(m_Cell[c]);
-        // The drop lands on an empty neighbour: a cell without one never gains the dropped
-        // content, and its empty count would run below zero into the next player's.
-        if (nDropped != PLAYER_NONE && (map.m_nNear[c] & 0xFF) != 0) {
+        // Only a cell next to an empty one can gain a dropped neighbour; without an empty
+        // neighbour the step would borrow from the other contents' counts.
+        if (nDropped != PLAYER_NONE && (map.m_nNear[c] & 0xFFu) != 0) {
             m_Nearer[c] = CountCell(c, map.m_nLanders[c], map.m_nNear[c] + nNearStep);
             m_Nearer[c].Take(m_Cell[c]);
         }

@@ -42,15 +42,6 @@ const QImage& CCanvas::GetImage() const
     return m_image;
 }
 
-const QRegion& CCanvas::GetChanged() const
-{
-    PayBoard();
-    m_rgnChanged = m_rgnDrawn;
-    for (const CStamp& stamp : m_stamps)
-        m_rgnChanged |= stamp.rc & m_image.rect();
-    return m_rgnChanged;
-}
-
 QImage& CCanvas::Draw(const QRegion& rgn)
 {
     const QRegion rgnIn = rgn & m_image.rect();
@@ -215,11 +206,13 @@ void CCanvas::DropStamps(const CStamp& covering) const
         if (rc.isEmpty())
             return false;
         bool bMeet = false;
-        ForEachSpan(stamp.rc, stamp.shape, rc.top(), rc.bottom(), [&](int y, int nLeft, int nRight) {
-            ForEachSpan(covering.rc, covering.shape, y, y, [&](int, int nLeft2, int nRight2) {
-                bMeet = bMeet || (nLeft <= nRight2 && nLeft2 <= nRight);
-            });
-        });
+        ForEachSpan(stamp.rc, stamp.shape, rc.top(), rc.bottom(),
+                    [&](int y, int nLeft, int nRight) {
+                        ForEachSpan(covering.rc, covering.shape, y, y,
+                                    [&](int, int nLeft2, int nRight2) {
+                                        bMeet = bMeet || (nLeft <= nRight2 && nLeft2 <= nRight);
+                                    });
+                    });
         return bMeet;
     });
 }
@@ -272,6 +265,5 @@ void CCanvas::swap(CCanvas& other) noexcept
     m_rgnDrawn.swap(other.m_rgnDrawn);
     m_rgnOwed.swap(other.m_rgnOwed);
     m_stamps.swap(other.m_stamps);
-    m_rgnChanged.swap(other.m_rgnChanged);
     std::swap(m_pBoard, other.m_pBoard);
 }

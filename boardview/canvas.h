@@ -30,8 +30,6 @@ public:
     void Create(const QSize& size);
     bool IsNull() const { return m_image.isNull(); }
     const QImage& GetImage() const;
-    // Where the picture may differ from the board image.
-    const QRegion& GetChanged() const;
 
     // The image, for drawing inside rgn, which counts as changed from then on.
     QImage& Draw(const QRegion& rgn);
@@ -88,6 +86,5 @@ private:
     mutable QRegion m_rgnDrawn; // where anything but a stamp may differ from the board
     mutable QRegion m_rgnOwed;  // the part of m_rgnDrawn where the board is owed
     mutable std::vector<CStamp> m_stamps; // their shapes do not meet
-    mutable QRegion m_rgnChanged;         // m_rgnDrawn and the stamps, once all is paid
     const QImage* m_pBoard = nullptr;     // the board owed
 };

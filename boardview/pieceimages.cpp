@@ -67,24 +67,32 @@ void RenderPieceImages(QImage (&images)[4])
             images[i].fill(BLACK);
         return;
     }
+    // The light falls along the diagonal from the upper left, and the formulas treat u and v
+    // alike: each image is its own mirror across that diagonal, so every shade computed serves
+    // the pixel (px, py) and the pixel (py, px).
+    uchar* pBits[4];
+    for (int i = 0; i < 4; ++i)
+        pBits[i] = images[i].bits();
+    const qsizetype nBytesPerLine = images[0].bytesPerLine();
+    auto pixel = [&](int i, int px, int py) -> QRgb& {
+        return reinterpret_cast<QRgb*>(pBits[i] + py * nBytesPerLine)[px];
+    };
+    auto set = [&](int i, int px, int py, QRgb rgb) { pixel(i, px, py) = pixel(i, py, px) = rgb; };
     for (int py = 0; py < e; ++py) {
-        QRgb* pLine[4];
-        for (int i = 0; i < 4; ++i)
-            pLine[i] = reinterpret_cast<QRgb*>(images[i].scanLine(py));
-        for (int px = 0; px < e; ++px) {
+        for (int px = py; px < e; ++px) {
             const double u = static_cast<double>(px - r) / r;
             const double v = static_cast<double>(py - r) / r;
             const double d = std::sqrt(u * u + v * v);
             if (d > DISC_EDGE) {
-                pLine[0][px] = WHITE;
+                set(0, px, py, WHITE);
                 for (int i = 1; i < 4; ++i)
-                    pLine[i][px] = BLACK;
+                    set(i, px, py, BLACK);
                 continue;
             }
             const CShade shade = ShadeAt(u, v, d);
-            pLine[0][px] = BLACK;
+            set(0, px, py, BLACK);
             for (int i = 1; i < 4; ++i)
-                pLine[i][px] = ShadeBall(BALL_COLOUR[i], shade);
+                set(i, px, py, ShadeBall(BALL_COLOUR[i], shade));
         }
     }
 }

@@ -46,7 +46,8 @@ measure() {
     for ((i = 0; i < runs; ++i)); do
         FIRSTPAINT_T0=$EPOCHREALTIME LD_PRELOAD="$work/firstpaint.so" "$program" "$@" 2>&1 \
             | sed -n 's/^firstpaint //p'
-    done | sort -n | awk '{ t[NR] = $1 } END { printf "median %s ms, fastest %s ms\n", t[int((NR + 1) / 2)], t[1] }'
+    done | sort -n \
+        | awk '{ t[NR] = $1 } END { printf "median %s ms, fastest %s ms\n", t[int((NR + 1) / 2)], t[1] }'
 }
 echo "no game:          $(measure)"
 echo "1,000,000 turns:  $(measure "$work/million.kld")"

@@ -10,8 +10,10 @@
 
 namespace {
 
-// Turns drawn at random per playout turn, of which the Smart score keeps the best.
-constexpr int SAMPLES = 16;
+// Turns drawn at random per playout turn, of which the Smart score keeps the best. More draws
+// play closer to the Smart style's best turns and win more against Smart players, but leave
+// less for more playouts to add: 24 keeps the gain from thinking longer that 48 lost.
+constexpr int SAMPLES = 24;
 // What a loser still on the board gets at most: less than any win, more than being wiped out.
 constexpr double LOSER_SHARE = 0.3;
 

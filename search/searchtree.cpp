@@ -16,6 +16,9 @@ constexpr double OWN_WIDENING = 0.5;
 constexpr double LOST_WIDENING = 2.0;
 constexpr double LOST_BELOW = 0.3;
 constexpr double OPPONENT_WIDENING = 2.0;
+// A random player's subset is opened 1 + w * sqrt(n) turns at a node of n visits: wide, as any of
+// them is as likely as the others.
+constexpr double CHANCE_WIDENING = 2.0;
 
 }  // namespace
 
@@ -190,7 +193,7 @@ int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>&
         return nChildren > 0 ? SelectLeastVisited(node) : -1;
     case CHANCE:
         if (bRoom && nChildren < node.m_nTurnCount
-            && nChildren < 1.0 + std::sqrt(static_cast<double>(node.m_nVisits)))
+            && nChildren < 1.0 + CHANCE_WIDENING * std::sqrt(static_cast<double>(node.m_nVisits)))
             return addTurn(nChildren);
         return nChildren > 0 ? SelectLeastVisited(node) : -1;
     default:

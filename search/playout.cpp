@@ -12,8 +12,8 @@ namespace {
 
 // Turns drawn at random per playout turn, of which the Smart score keeps the best. More draws
 // play closer to the Smart style's best turns and win more against Smart players, but leave
-// less for more playouts to add: 24 keeps the gain from thinking longer that 48 lost.
-constexpr int SAMPLES = 24;
+// less for more playouts to add: 32 keeps the gain from thinking longer that 48 lost.
+constexpr int SAMPLES = 32;
 // What a loser still on the board gets at most: less than any win, more than being wiped out.
 constexpr double LOSER_SHARE = 0.3;
 

@@ -83,18 +83,21 @@ constexpr const char* MOVES_USAGE =
     "order the computer players consider them, one per line:\n"
     "  FROM-TO DROP CAPTURES STUPID SMART\n"
     "with the Stupid and the Smart score of the turn. The first line is\n"
-    "\"player: NAME turns: N\". With --choose S the last line is the turn that the\n"
+    "\"player: NAME turns: N\"; a finished game has \"player: none turns: 0\" and\n"
+    "\"winner: NAME\" instead. With --choose S the last line is the turn that the\n"
     "style S (random, stupid, smart, expert or expert:L) picks:\n"
-    "\"choice: STYLE FROM-TO DROP\". With --explain an Expert's choice is followed by\n"
-    "the class it has each other player in (\"opponent: NAME CLASS\"), each player's\n"
-    "chance of winning as it estimates it (\"chances: ...\"), and its most visited turns\n"
+    "\"choice: STYLE FROM-TO DROP\" (\"choice: STYLE none\" without one). With\n"
+    "--explain an Expert's choice is followed by the class it has each other player in\n"
+    "(\"opponent: NAME CLASS\"), each player's chance of winning as it estimates it\n"
+    "(\"chances: ...\"), and its most visited turns\n"
     "(\"turn: FROM-TO DROP visits V chances R G B\").\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"
     "Lists the legal slides of the player to move in the saved game FILE, one per line:\n"
     "  FROM-TO CAPTURES\n"
-    "The first line is \"player: NAME turns: N\".\n";
+    "The first line is \"player: NAME turns: N\"; a finished game has\n"
+    "\"player: none turns: 0\" and \"winner: NAME\" instead.\n";
 
 constexpr const char* ANALYSE_USAGE =
     "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]\n"

@@ -17,7 +17,8 @@
 
 namespace {
 
-TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
+// The seeded game ends with Red's win, so its turn lists say that the game is over.
+TEST_F(CliTest, SelfPlaySavesTheGameAndItsTurnListsSayItIsOver)
 {
     const std::string path = m_dir.Path("g.kld");
     const CRun play = Run({"selfplay", "--seed", "7", "--save", path});
@@ -28,11 +29,25 @@ TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
     EXPECT_EQ(play.m_Lines.back(), "winner: Red turns: 10");
     EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
 
-    const CRun moves = Run({"moves", path});
-    ASSERT_EQ(moves.m_nExit, 0) << moves.m_strErrors;
-    ASSERT_EQ(moves.m_Lines.size(), 256u);
-    EXPECT_EQ(moves.m_Lines.front(), "player: Red turns: 255");
-    EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
+    const std::vector<std::string> over = {"player: none turns: 0", "winner: Red"};
+    const struct
+    {
+        std::vector<std::string> m_Args;
+        std::string m_strChoice;  // the line after the two, if any
+    } cases[] = {
+        {{"moves", path}, ""},
+        {{"slides", path}, ""},
+        {{"moves", path, "--choose", "smart"}, "choice: Smart none"},
+        {{"moves", path, "--choose", "expert:1", "--explain"}, "choice: Expert none"},
+    };
+    for (const auto& c : cases) {
+        const CRun run = Run(c.m_Args);
+        ASSERT_EQ(run.m_nExit, 0) << c.m_Args[0] << ": " << run.m_strErrors;
+        std::vector<std::string> expected = over;
+        if (!c.m_strChoice.empty())
+            expected.push_back(c.m_strChoice);
+        EXPECT_EQ(run.m_Lines, expected) << c.m_Args.back();
+    }
 }
 
 // A save whose new file is in place when only the folder's sync fails is a save: the game is

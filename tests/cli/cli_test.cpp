@@ -267,11 +267,20 @@ TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
               (std::vector<std::string>{"choice", "opponent", "opponent", "chances", "turn"}));
 }
 
-// Each Expert token of a match is a style of its own.
+// Each Expert token of a match is a style of its own, in the table under the headings however
+// long the token is.
 TEST_F(CliTest, MatchReportsExpertLevelsApart)
 {
-    const CRun run = Run({"match", "--red", "expert:1", "--green", "expert", "--blue", "random",
-                          "--games", "1", "--playouts", "20", "--json", "--jobs", "1"});
+    std::vector<std::string> args = {"match", "--red", "expert:1", "--green", "expert", "--blue",
+                                     "random", "--games", "1", "--playouts", "20", "--jobs", "1"};
+    const CRun table = Run(args);
+    ASSERT_EQ(table.m_nExit, 0) << table.m_strErrors;
+    ASSERT_EQ(table.m_Lines.size(), 5u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(table.m_Lines[i].size(), table.m_Lines[0].size()) << table.m_Lines[i];
+
+    args.push_back("--json");
+    const CRun run = Run(args);
     ASSERT_EQ(run.m_nExit, 0) << run.m_strErrors;
     ASSERT_EQ(run.m_Lines.size(), 1u);
     EXPECT_NE(run.m_Lines[0].find("\"expert:1\": {\"games\": 1, "), std::string::npos) << run.m_Lines[0];

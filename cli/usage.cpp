@@ -1,6 +1,7 @@
 #include "usage.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "enginesession.h"
 #include "options.h"
@@ -159,5 +160,13 @@ int UsageError(const std::string& command, const std::string& message)
 int ReportFailure(const CResult& result)
 {
     std::fprintf(stderr, "kelda-cli: %s\n", result.GetError().c_str());
+    return EXIT_FAILED;
+}
+
+int ReportOutputFailure(int nError)
+{
+    std::fprintf(stderr, "kelda-cli: The output could not be written in full: %s.\n",
+                 nError != 0 ? std::strerror(nError) : "a write failed");
+    std::clearerr(stdout);
     return EXIT_FAILED;
 }

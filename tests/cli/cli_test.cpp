@@ -72,12 +72,13 @@ TEST_F(CliTest, LostOutputFailsTheRun)
     const std::vector<std::vector<std::string>> commands = {
         {"selfplay", "--seed", "1"}, {"selfplay", "--games", "50", "--quiet"}, {"moves", path},
         {"slides", path}, {"match", "--games", "2", "--json", "--jobs", "1"}, {"--help"},
-        {"selfplay", "--help"}, {"--version"}};
+        {"selfplay", "--help"}, {"--version"}, {"engine"}};
     for (const std::vector<std::string>& args : commands) {
-        const CRun run = Run(args, "", "/dev/full");
+        const CRun run = Run(args, "protocol_version\n", "/dev/full");
         EXPECT_EQ(run.m_nExit, 1) << args[0];
-        EXPECT_NE(run.m_strErrors.find("kelda-cli: The output could not be written in full"),
-                  std::string::npos) << args[0] << ": " << run.m_strErrors;
+        EXPECT_EQ(run.m_strErrors,
+                  "kelda-cli: The output could not be written in full: No space left on device.\n")
+            << args[0];
     }
     // A usage error keeps its own exit code.
     EXPECT_EQ(Run({"selfplay", "--games", "none"}, "", "/dev/full").m_nExit, 2);

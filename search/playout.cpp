@@ -37,38 +37,23 @@ int FindWinningSlide(const CState& state)
     return -1;
 }
 
-// The empty cells of a position, one bit per board cell.
-std::uint64_t EmptyCells(const CState& state)
-{
-    const CBoardGeometry& board = BoardGeometry();
-    std::uint64_t nEmpty = 0;
-    for (int c = 0; c < CBoardGeometry::CELLS; ++c)
-        if (state.GetCell(board.m_Coord[c]) == PLAYER_NONE)
-            nEmpty |= std::uint64_t{1} << c;
-    return nEmpty;
-}
-
 // Completes a slide with a drop of the bunny piece on a random empty cell of the position after
-// it, worked out from the empty cells before it: the slide empties its start cell and the
-// opponents' cells next to its landing cell, and fills the landing cell.
-void AddRandomDrop(const CState& state, std::uint64_t nEmpty, CMove& move, CSearchRandom& random)
+// it, worked out from the cells before it: the slide empties its start cell and the opponents'
+// cells next to its landing cell, and fills the landing cell.
+void AddRandomDrop(const CState& state, CMove& move, CSearchRandom& random)
 {
     const CBoardGeometry& board = BoardGeometry();
     const int nTo = board.GetCell(move.GetTo());
-    nEmpty |= std::uint64_t{1} << board.GetCell(move.GetFrom());
+    const int nPlayer = move.GetPlayer();
+    const std::uint64_t nPieces = state.GetCells(PLAYER_RED) | state.GetCells(PLAYER_GREEN)
+        | state.GetCells(PLAYER_BLUE);
+    std::uint64_t nEmpty = state.GetCells(PLAYER_NONE) | std::uint64_t{1} << board.GetCell(move.GetFrom());
+    nEmpty |= board.m_nNearCells[nTo] & nPieces & ~state.GetCells(nPlayer);
     nEmpty &= ~(std::uint64_t{1} << nTo);
-    for (int d = 0; d < 6; ++d) {
-        const int n = board.GetNeighbour(nTo, d);
-        if (n == CBoardGeometry::NO_CELL)
-            continue;
-        const int nContent = state.GetCell(board.m_Coord[n]);
-        if (nContent != PLAYER_NONE && nContent != move.GetPlayer())
-            nEmpty |= std::uint64_t{1} << n;
-    }
     for (int k = random.Below(std::popcount(nEmpty)); k > 0; --k)
         nEmpty &= nEmpty - 1;
     move.SetDrop(board.m_Coord[std::countr_zero(nEmpty)]);
-    move.SetBunny(OtherPlayer(move.GetPlayer(), move.GetCandidate()));
+    move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
 }
 
 // Slides in board order, so that the scorer prepares each of them once.
@@ -89,12 +74,11 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
         sample = slides[random.Below(static_cast<int>(slides.size()))];
     std::sort(std::begin(samples), std::end(samples), SlideOrder);
     CTurnScorer scorer(state, CTurnScorer::SMART);
-    const std::uint64_t nEmpty = EmptyCells(state);
     CMove best;
     double dBest = 0.0;
     for (int i = 0; i < SAMPLES; ++i) {
         CMove& move = samples[i];
-        AddRandomDrop(state, nEmpty, move, random);
+        AddRandomDrop(state, move, random);
         const double dScore = scorer.Score(move);
         if (i == 0 || dScore > dBest) {
             dBest = dScore;
@@ -109,7 +93,7 @@ CMove ChooseRandomTurn(const CState& state, CSearchRandom& random)
 {
     const std::vector<CMove>& slides = state.GetMoves();
     CMove move = slides[random.Below(static_cast<int>(slides.size()))];
-    AddRandomDrop(state, EmptyCells(state), move, random);
+    AddRandomDrop(state, move, random);
     return move;
 }
 

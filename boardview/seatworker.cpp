@@ -11,6 +11,10 @@
 
 namespace {
 
+// The size past which the log of the outside engines starts anew when an engine starts (the one
+// before is kept beside it).
+constexpr std::uintmax_t ENGINE_LOG_LIMIT = 1024 * 1024;
+
 // An Expert seat plays its level's playouts on every core within a cap of time, from a generator
 // seeded by the clock. An outside engine's standard error goes to a log in the user's cache folder.
 CSeatOptions DesktopOptions(const std::string& token)
@@ -26,6 +30,7 @@ CSeatOptions DesktopOptions(const std::string& token)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder))
         options.m_strEngineLog = QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
+    options.m_nEngineLogLimit = ENGINE_LOG_LIMIT;
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/format.h"
 #include "search/styles.h"
@@ -91,12 +92,9 @@ bool CSeatWorker::Choose(const std::string& token, const CState& state, const CH
             emit ChoiceFailed(QString::fromStdString(result.GetError()));
         return result.IsOk();
     }
-    m_bStop = false;
-    m_bThinking = true;
-    const int nSearch = ++m_nSearch;
-    m_thread = std::thread([this, &seat, state, history, nSearch] {
+    m_search.Start([this, &seat, state, history](const std::atomic<bool>* pStop, int nSearch) {
         CMove turn;
-        const CResult result = seat.Choose(state, history, turn, &m_bStop);
+        const CResult result = seat.Choose(state, history, turn, pStop);
         Report(nSearch, turn, result);
     });
     return false;
@@ -108,9 +106,8 @@ void CSeatWorker::Report(int nSearch, const CMove& turn, const CResult& result)
     QMetaObject::invokeMethod(
         this,
         [this, turn, result, nSearch] {
-            if (nSearch != m_nSearch || !m_bThinking)
+            if (!m_search.Finish(nSearch))
                 return;
-            m_bThinking = false;
             if (result)
                 emit TurnChosen(turn);
             else
@@ -121,10 +118,5 @@ void CSeatWorker::Report(int nSearch, const CMove& turn, const CResult& result)
 
 bool CSeatWorker::Cancel()
 {
-    const bool bWasThinking = m_bThinking;
-    m_bThinking = false;
-    m_bStop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    return bWasThinking;
+    return m_search.Cancel();
 }

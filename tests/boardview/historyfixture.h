@@ -63,13 +63,19 @@ struct CHistoryFixture
     }
 
     // The person's first legal slide, dragged with the mouse.
-    void Slide()
+    void DragFirstSlide()
     {
-        QVERIFY(!View()->GetWorkingState().GetMoves().empty());
         const CMove slide = View()->GetWorkingState().GetMoves().front();
         SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(slide.GetFrom()));
         SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(slide.GetTo()));
         SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(slide.GetTo()));
+    }
+
+    // The same, which must then wait for its drop.
+    void Slide()
+    {
+        QVERIFY(!View()->GetWorkingState().GetMoves().empty());
+        DragFirstSlide();
         QVERIFY(View()->IsDropPhase());
     }
 

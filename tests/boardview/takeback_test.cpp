@@ -140,14 +140,10 @@ private slots:
             default: {
                 // A press, a drag or a drop somewhere on the board.
                 const CCoord cell(int(random() % MAX_WIDTH), int(random() % MAX_WIDTH));
-                if (random() % 2 && !View()->IsDropPhase() && !View()->GetWorkingState().GetMoves().empty()) {
-                    const CMove slide = View()->GetWorkingState().GetMoves().front();
-                    SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(slide.GetFrom()));
-                    SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(slide.GetTo()));
-                    SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(slide.GetTo()));
-                } else if (IsValidCell(cell)) {
+                if (random() % 2 && !View()->IsDropPhase() && !View()->GetWorkingState().GetMoves().empty())
+                    DragFirstSlide();
+                else if (IsValidCell(cell))
                     PressCell(cell);
-                }
                 break;
             }
             }

@@ -46,6 +46,17 @@ void CGameAnalysis::Follow(const CGame& game)
     std::size_t nKeep = 0;
     if (nFirst == m_nFirst && nSame >= static_cast<std::size_t>(nFirst))
         nKeep = std::min(m_Units.size(), nSame - nFirst + 1);
+    // A kept position whose best turn was the one played has its chances from the position after
+    // it; should that one go, they stay on as the chances after the best turn.
+    for (std::size_t k = 0; k < nKeep && k + 1 < m_Units.size(); ++k) {
+        CUnit& unit = *m_Units[k];
+        const CUnit& next = *m_Units[k + 1];
+        if (unit.m_bJudged && next.m_bJudged && !unit.m_bAfterBestKnown
+            && SameTurn(unit.m_Played, unit.m_Judgement.m_Best)) {
+            unit.m_AfterBest = next.m_Judgement.m_Chances;
+            unit.m_bAfterBestKnown = true;
+        }
+    }
     CState state = timeline.PositionAfter(game, nFirst);
     std::vector<std::shared_ptr<CUnit>> units;
     for (int n = nFirst; n <= nTurns; ++n) {

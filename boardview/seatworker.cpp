@@ -5,11 +5,16 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/format.h"
 #include "search/styles.h"
 
 namespace {
+
+// The size past which the log of the outside engines starts anew when an engine starts (the one
+// before is kept beside it).
+constexpr std::uintmax_t ENGINE_LOG_LIMIT = 1024 * 1024;
 
 // An Expert seat plays its level's playouts on every core within a cap of time, from a generator
 // seeded by the clock. An outside engine's standard error goes to a log in the user's cache folder.
@@ -26,6 +31,7 @@ CSeatOptions DesktopOptions(const std::string& token)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder))
         options.m_strEngineLog = QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
+    options.m_nEngineLogLimit = ENGINE_LOG_LIMIT;
     return options;
 }
 
@@ -86,12 +92,9 @@ bool CSeatWorker::Choose(const std::string& token, const CState& state, const CH
             emit ChoiceFailed(QString::fromStdString(result.GetError()));
         return result.IsOk();
     }
-    m_bStop = false;
-    m_bThinking = true;
-    const int nSearch = ++m_nSearch;
-    m_thread = std::thread([this, &seat, state, history, nSearch] {
+    m_search.Start([this, &seat, state, history](const std::atomic<bool>* pStop, int nSearch) {
         CMove turn;
-        const CResult result = seat.Choose(state, history, turn, &m_bStop);
+        const CResult result = seat.Choose(state, history, turn, pStop);
         Report(nSearch, turn, result);
     });
     return false;
@@ -103,9 +106,8 @@ void CSeatWorker::Report(int nSearch, const CMove& turn, const CResult& result)
     QMetaObject::invokeMethod(
         this,
         [this, turn, result, nSearch] {
-            if (nSearch != m_nSearch || !m_bThinking)
+            if (!m_search.Finish(nSearch))
                 return;
-            m_bThinking = false;
             if (result)
                 emit TurnChosen(turn);
             else
@@ -116,10 +118,5 @@ void CSeatWorker::Report(int nSearch, const CMove& turn, const CResult& result)
 
 bool CSeatWorker::Cancel()
 {
-    const bool bWasThinking = m_bThinking;
-    m_bThinking = false;
-    m_bStop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    return bWasThinking;
+    return m_search.Cancel();
 }

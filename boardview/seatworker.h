@@ -2,11 +2,9 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/history.h"
@@ -14,6 +12,7 @@
 #include "engine/state.h"
 #include "search/expert.h"
 #include "search/seat.h"
+#include "search/searchthread.h"
 
 // Plays the computer's seats in the desktop program: one seat object per style token (see
 // search/styles.h), made when the style first plays and kept, so that a style that learns goes on
@@ -53,7 +52,7 @@ public:
     // plays any more does not wait on; the other styles keep what they learnt. Nothing may be
     // thinking.
     void EndOutsideEnginesBut(const std::vector<std::string>& tokens);
-    bool IsThinking() const { return m_bThinking; }
+    bool IsThinking() const { return m_search.IsThinking(); }
     // The level (1 to 8, see CSearchBudget) an Expert seat plays at from its next turn on.
     void SetExpertLevel(int nLevel) { m_nExpertLevel = nLevel; }
     int GetExpertLevel() const { return m_nExpertLevel; }
@@ -71,10 +70,6 @@ private:
     void Report(int nSearch, const CMove& turn, const CResult& result);
 
     std::map<std::string, std::unique_ptr<CSeat>> m_seats;
-    std::thread m_thread;
-    std::atomic<bool> m_bStop = false;
-    // Counts the searches started, so that the turn of a cancelled one is recognised and dropped.
-    int m_nSearch = 0;
-    bool m_bThinking = false;
+    CSearchThread m_search;
     int m_nExpertLevel = DEFAULT_EXPERT_LEVEL;
 };

@@ -8,10 +8,11 @@
 
 namespace {
 
-void Send(const std::string& answer)
+// Writes an answer at once, for the program at the other end waits for it; false, with errno
+// set, when it could not be written.
+bool Send(const std::string& answer)
 {
-    std::fputs(answer.c_str(), stdout);
-    std::fflush(stdout);
+    return std::fputs(answer.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
 }
 
 }  // namespace
@@ -29,10 +30,12 @@ int EngineCommand(std::span<const std::string> args)
                 line += static_cast<char>(c);
             continue;
         }
-        Send(session.Answer(line));
+        // An answer that is lost leaves the session without its other end: it ends there.
+        if (!Send(session.Answer(line)))
+            return ReportOutputFailure(errno);
         line.clear();
     }
-    if (!line.empty() && !session.HasQuit())
-        Send(session.Answer(line));
+    if (!line.empty() && !session.HasQuit() && !Send(session.Answer(line)))
+        return ReportOutputFailure(errno);
     return EXIT_OK;
 }

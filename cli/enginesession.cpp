@@ -54,22 +54,6 @@ namespace {
 
 const char* const PLAYER_WORDS[] = {"none", "red", "green", "blue"};
 
-// The words of a line, separated by spaces.
-std::vector<std::string_view> SplitWords(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    for (std::size_t i = 0; i < line.size();) {
-        if (line[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const std::size_t nEnd = std::min(line.find(' ', i), line.size());
-        words.push_back(line.substr(i, nEnd - i));
-        i = nEnd;
-    }
-    return words;
-}
-
 std::string FormatAnswer(bool bOk, std::string_view id, const std::string& text)
 {
     std::string answer(1, bOk ? '=' : '?');

@@ -1,7 +1,6 @@
 // kelda-cli: plays and analyses Kelda games with the computer players, for people who study them.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,8 @@ int CheckOutput(int nCode)
     errno = 0;
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return nCode;
-    const char* pszWhy = errno != 0 ? std::strerror(errno) : "a write failed";
-    std::fprintf(stderr, "kelda-cli: The output could not be written in full: %s.\n", pszWhy);
-    return nCode == EXIT_OK ? EXIT_FAILED : nCode;
+    const int nFailed = ReportOutputFailure(errno);
+    return nCode == EXIT_OK ? nFailed : nCode;
 }
 
 int Run(int argc, char** argv)

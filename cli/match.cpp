@@ -197,14 +197,18 @@ bool HasOutsideEngine(const CMatchResult& result)
 void PrintText(CMatchResult& result)
 {
     const bool bForfeits = HasOutsideEngine(result);
-    std::printf("%-7s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s%s\n", "style", "games", "wins", "rate",
-                "95% interval", "red", "green", "blue", "median ms", "p99 ms", "max ms",
+    // The style column is as wide as the longest token, an outside engine's command included.
+    int nWidth = 7;
+    for (const auto& entry : result.m_Styles)
+        nWidth = std::max(nWidth, static_cast<int>(entry.first.size()));
+    std::printf("%-*s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s%s\n", nWidth, "style", "games",
+                "wins", "rate", "95% interval", "red", "green", "blue", "median ms", "p99 ms", "max ms",
                 bForfeits ? " forfeits" : "");
     for (auto& [token, style] : result.m_Styles) {
         const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);
         const double dRate = style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
-        std::printf("%-7s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f",
-                    token.c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
+        std::printf("%-*s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f",
+                    nWidth, token.c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
                     100.0 * interval.m_dLow, 100.0 * interval.m_dHigh, style.m_nSeatWins[1],
                     style.m_nSeatWins[2], style.m_nSeatWins[3], Percentile(style.m_MoveMs, 0.5),
                     Percentile(style.m_MoveMs, 0.99), Percentile(style.m_MoveMs, 1.0));

@@ -46,15 +46,19 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
     const std::unique_ptr<CSeat> pSeat =
         MakeSeat(options.m_strChoose, SeatOptions(options, options.m_nSeed));
     CMove move;
-    if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
-        return result;
+    // A finished game leaves nothing to choose: the choice is none.
+    const bool bOver = game.GetState().GetWinner() != PLAYER_NONE;
+    if (!bOver)
+        if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
+            return result;
     const char* pszStyle = FindStyle(options.m_strChoose)->m_pszName;
     if (move.GetPlayer() == PLAYER_NONE)
         std::printf("choice: %s none\n", pszStyle);
     else
         std::printf("choice: %s %s %s\n", pszStyle, SlideText(move).c_str(),
                     move.GetDrop().GetLabel().c_str());
-    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get()); pExpert && options.m_bExplain)
+    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get());
+        pExpert && options.m_bExplain && !bOver)
         PrintExplanation(pExpert->GetSearch(), game.GetState().GetCurrentPlayer());
     return {};
 }
@@ -72,12 +76,17 @@ int ListTurns(const std::string& path, bool bDrops, void (*pPrint)(CState&, cons
     if (CResult result = doc.OnOpenDocument(path); !result)
         return ReportFailure(result);
     CState state = doc.GetGame()->GetState();
-    const int nPlayer = state.GetCurrentPlayer();
-    const int nTurns = state.GenerateMoves(nPlayer, bDrops);
-    std::printf("player: %s turns: %d\n", g_pszNames[nPlayer], nTurns);
-    const std::vector<CMove> turns = state.GetMoves();
-    for (const CMove& move : turns)
-        pPrint(state, move);
+    if (const int nWinner = state.GetWinner(); nWinner != PLAYER_NONE) {
+        // A finished game has no player to move and no turns.
+        std::printf("player: none turns: 0\nwinner: %s\n", g_pszNames[nWinner]);
+    } else {
+        const int nPlayer = state.GetCurrentPlayer();
+        const int nTurns = state.GenerateMoves(nPlayer, bDrops);
+        std::printf("player: %s turns: %d\n", g_pszNames[nPlayer], nTurns);
+        const std::vector<CMove> turns = state.GetMoves();
+        for (const CMove& move : turns)
+            pPrint(state, move);
+    }
     if (pChoose && !pChoose->m_strChoose.empty())
         if (CResult result = PrintChoice(doc, *pChoose); !result)
             return ReportFailure(result);

@@ -1,6 +1,7 @@
 #include "usage.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "enginesession.h"
 #include "options.h"
@@ -62,13 +63,14 @@ constexpr const char* OUTSIDE_ENGINE_USAGE =
 constexpr const char* MATCH_USAGE =
     "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]\n"
     "                       [--jobs J] [--seed S] [--json] [EXPERT BUDGET]\n"
-    "Plays N games between the styles of the seats (random, stupid, smart, expert or\n"
-    "expert:L, L = 1 to 8; each token is reported as a style of its own)\n"
-    "on J worker processes. Every game is seeded from the seed and its number, so the\n"
-    "results do not depend on J. Prints per style: its games (a style in two seats\n"
-    "counts both), wins, win rate with its 95% Wilson interval, wins by seat, and the\n"
-    "time it took a turn (median, 99th percentile, max), and with an outside engine its\n"
-    "forfeits (each also told on the error stream); then the average game length.\n"
+    "Plays N games between the styles of the seats (random, stupid, smart, expert,\n"
+    "expert:L with L = 1 to 8, expert:L:T or engine:COMMAND; each token is reported as\n"
+    "a style of its own) on J worker processes. Every game is seeded from the seed and\n"
+    "its number, so the results do not depend on J. Prints per style: its games (a\n"
+    "style in two seats counts both), wins, win rate with its 95% Wilson interval, wins\n"
+    "by seat, and the time it took a turn (median, 99th percentile, max), and with an\n"
+    "outside engine its forfeits (each also told on the error stream); then the average\n"
+    "game length.\n"
     "A game still going after 1000 turns has no winner.\n"
     "\n"
     "  --games N    games to play (for each seating with --rotate)\n"
@@ -83,18 +85,21 @@ constexpr const char* MOVES_USAGE =
     "order the computer players consider them, one per line:\n"
     "  FROM-TO DROP CAPTURES STUPID SMART\n"
     "with the Stupid and the Smart score of the turn. The first line is\n"
-    "\"player: NAME turns: N\". With --choose S the last line is the turn that the\n"
+    "\"player: NAME turns: N\"; a finished game has \"player: none turns: 0\" and\n"
+    "\"winner: NAME\" instead. With --choose S the last line is the turn that the\n"
     "style S (random, stupid, smart, expert or expert:L) picks:\n"
-    "\"choice: STYLE FROM-TO DROP\". With --explain an Expert's choice is followed by\n"
-    "the class it has each other player in (\"opponent: NAME CLASS\"), each player's\n"
-    "chance of winning as it estimates it (\"chances: ...\"), and its most visited turns\n"
+    "\"choice: STYLE FROM-TO DROP\" (\"choice: STYLE none\" without one). With\n"
+    "--explain an Expert's choice is followed by the class it has each other player in\n"
+    "(\"opponent: NAME CLASS\"), each player's chance of winning as it estimates it\n"
+    "(\"chances: ...\"), and its most visited turns\n"
     "(\"turn: FROM-TO DROP visits V chances R G B\").\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"
     "Lists the legal slides of the player to move in the saved game FILE, one per line:\n"
     "  FROM-TO CAPTURES\n"
-    "The first line is \"player: NAME turns: N\".\n";
+    "The first line is \"player: NAME turns: N\"; a finished game has\n"
+    "\"player: none turns: 0\" and \"winner: NAME\" instead.\n";
 
 constexpr const char* ANALYSE_USAGE =
     "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]\n"
@@ -156,5 +161,13 @@ int UsageError(const std::string& command, const std::string& message)
 int ReportFailure(const CResult& result)
 {
     std::fprintf(stderr, "kelda-cli: %s\n", result.GetError().c_str());
+    return EXIT_FAILED;
+}
+
+int ReportOutputFailure(int nError)
+{
+    std::fprintf(stderr, "kelda-cli: The output could not be written in full: %s.\n",
+                 nError != 0 ? std::strerror(nError) : "a write failed");
+    std::clearerr(stdout);
     return EXIT_FAILED;
 }

@@ -13,3 +13,7 @@ int UsageError(const std::string& command, const std::string& message);
 
 // Reports a failure on the error stream; returns the exit code.
 int ReportFailure(const CResult& result);
+
+// Reports output that could not be written, for the error number given (0 when unknown), once:
+// the standard output's error is cleared. Returns the exit code.
+int ReportOutputFailure(int nError);

@@ -1,5 +1,6 @@
 #include "format.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
@@ -36,4 +37,19 @@ CResult FormatFailure(const char* pszFormat, ...)
     std::string text = FormatArguments(pszFormat, args);
     va_end(args);
     return CResult::Failure(std::move(text));
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t nEnd = std::min(text.find(' ', i), text.size());
+        words.push_back(text.substr(i, nEnd - i));
+        i = nEnd;
+    }
+    return words;
 }

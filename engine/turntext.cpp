@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "format.h"
+
 namespace {
 
 // Whether the slide of the turn leaves a player without pieces, so that no drop follows.
@@ -20,23 +22,6 @@ bool ParseCell(std::string_view text, CCoord& cell)
         return false;
     cell = CCoord(text[1] - '1', text[0] - 'A');
     return IsValidCell(cell);
-}
-
-// Splits "FROM-TO DROP" into its words: one or two, separated by spaces.
-std::vector<std::string_view> SplitWords(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const std::size_t nEnd = std::min(text.find(' ', i), text.size());
-        words.push_back(text.substr(i, nEnd - i));
-        i = nEnd;
-    }
-    return words;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "analysisrunner.h"
@@ -106,10 +107,10 @@ void CWinChancePane::OnPositionAnalysed(int nPosition)
 {
     if (nPosition > GetTurnCount())
         return;
-    // The turn after the position is judged against the Expert's best turn there.
-    ReadPosition(nPosition);
-    if (nPosition < GetTurnCount())
-        ReadPosition(nPosition + 1);
+    // A search of the position gives the chances of the one before it too, when the best turn was
+    // played there; the turns into the position and out of it are judged with them.
+    for (int n = std::max(0, nPosition - 1); n <= std::min(GetTurnCount(), nPosition + 1); ++n)
+        ReadPosition(n);
     m_nAnalysedTurns = m_pRunner->GetAnalysis() ? m_pRunner->GetAnalysis()->CountAnalysedTurns() : 0;
     update();
 }

@@ -51,19 +51,18 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
     return true;
 }
 
-CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CPositionJudgement& before,
-                        const CMove& played, const CWinChances* pAfterBest, const CWinChances& after)
+CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
+                        const CWinChances& before, const CWinChances& after)
 {
     CTurnAnalysis turn;
     turn.m_nTurn = nTurn;
     turn.m_Position = position;
     turn.m_Played = played;
-    turn.m_Best = before.m_Best;
-    turn.m_Before = before.m_Chances;
+    turn.m_Best = best;
+    turn.m_Before = before;
     turn.m_After = after;
     const int nMover = played.GetPlayer();
-    if (pAfterBest)
-        turn.m_dLoss = std::max(0.0, pAfterBest->m_dChance[nMover] - after.m_dChance[nMover]);
+    turn.m_dLoss = std::max(0.0, before.m_dChance[nMover] - after.m_dChance[nMover]);
     turn.m_nMark = MarkForLoss(turn.m_dLoss);
     return turn;
 }

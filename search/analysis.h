@@ -12,13 +12,14 @@
 
 // The Expert's judgement of positions and of the turns played in them.
 //
-// A position is worth to each player its chance of winning after the Expert's best turn there:
+// A search of a position finds the Expert's best turn there and each player's chance through it:
 // the mean outcome of the playouts through that turn, certain when the game is over or the
 // player to move wins at once. The analysis of a game searches every player alike, as if each
-// played as the Expert does. A turn played is judged by what the mover lost with it: the
-// mover's chance after the Expert's best turn minus its chance after the turn played, each the
-// worth of the position the turn leads to, searched alike; never below 0, and 0 when the turn
-// played is the best.
+// played as the Expert does. The chances of a position are those that a search of the position
+// after its best turn finds (certain when the game is over). A turn played is judged by what the
+// mover lost with it: its chance in the position, after the best turn, minus its chance after the
+// turn played, found alike by a search of the position the turn leads to; never below 0, and 0
+// when the turn played is the best, whose chances are the position's.
 
 // A turn that loses at least this much of the mover's chance is a mistake, at least the second a
 // blunder.
@@ -63,18 +64,18 @@ struct CTurnAnalysis
     CState m_Position;
     CMove m_Played;
     CMove m_Best;
-    // The chances in the position before the turn and in the one after it.
+    // The chances of the position the turn was played in (after the best turn), and those after
+    // the turn played.
     CWinChances m_Before;
     CWinChances m_After;
     double m_dLoss = 0.0;
     int m_nMark = MARK_NONE;
 };
 
-// Judges turn nTurn (from 1), played in the position, which before judges, and leading to the
-// one that after judges; pAfterBest holds the chances after the Expert's best turn when that is
-// not the turn played.
-CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CPositionJudgement& before,
-                        const CMove& played, const CWinChances* pAfterBest, const CWinChances& after);
+// Judges turn nTurn (from 1), played in the position where the Expert's turn was best, with the
+// chances after the best turn and after the turn played.
+CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
+                        const CWinChances& before, const CWinChances& after);
 
 // How one player played over the turns analysed.
 struct CPlayerSummary

@@ -14,7 +14,7 @@ struct CGameAnalysis::CUnit
     CMove m_Played;
     bool m_bJudged = false;
     CPositionJudgement m_Judgement;
-    // The chances after the Expert's best turn, searched when another turn was played.
+    // The chances after the Expert's best turn, searched unless that turn was played.
     bool m_bAfterBestKnown = false;
     CWinChances m_AfterBest;
     // A search of this position is running, and it is asked to stop when the position is dropped.
@@ -46,6 +46,17 @@ void CGameAnalysis::Follow(const CGame& game)
     std::size_t nKeep = 0;
     if (nFirst == m_nFirst && nSame >= static_cast<std::size_t>(nFirst))
         nKeep = std::min(m_Units.size(), nSame - nFirst + 1);
+    // A kept position whose best turn was the one played has its chances from the position after
+    // it; should that one go, they stay on as the chances after the best turn.
+    for (std::size_t k = 0; k < nKeep && k + 1 < m_Units.size(); ++k) {
+        CUnit& unit = *m_Units[k];
+        const CUnit& next = *m_Units[k + 1];
+        if (unit.m_bJudged && next.m_bJudged && !unit.m_bAfterBestKnown
+            && SameTurn(unit.m_Played, unit.m_Judgement.m_Best)) {
+            unit.m_AfterBest = next.m_Judgement.m_Chances;
+            unit.m_bAfterBestKnown = true;
+        }
+    }
     CState state = timeline.PositionAfter(game, nFirst);
     std::vector<std::shared_ptr<CUnit>> units;
     for (int n = nFirst; n <= nTurns; ++n) {
@@ -134,10 +145,32 @@ std::uint64_t CGameAnalysis::SeedOf(int nPosition, bool bAfterBest) const
     return CSearchRandom::SplitMix(n);
 }
 
+// A finished position has no best turn; where the best turn was played, the next position is the
+// one after it.
 bool CGameAnalysis::NeedsAfterBest(const CUnit& unit) const
 {
-    return unit.m_bJudged && unit.m_Played.GetPlayer() != PLAYER_NONE
+    return unit.m_bJudged && unit.m_Judgement.m_Best.GetPlayer() != PLAYER_NONE
         && !SameTurn(unit.m_Played, unit.m_Judgement.m_Best);
+}
+
+bool CGameAnalysis::GetChancesLocked(int nPosition, CWinChances& chances) const
+{
+    const CUnit* pUnit = GetUnit(nPosition);
+    if (!pUnit || !pUnit->m_bJudged)
+        return false;
+    if (pUnit->m_Judgement.m_Best.GetPlayer() == PLAYER_NONE) {
+        chances = pUnit->m_Judgement.m_Chances;
+        return true;
+    }
+    if (NeedsAfterBest(*pUnit)) {
+        chances = pUnit->m_AfterBest;
+        return pUnit->m_bAfterBestKnown;
+    }
+    const CUnit* pNext = GetUnit(nPosition + 1);
+    if (!pNext || !pNext->m_bJudged)
+        return false;
+    chances = pNext->m_Judgement.m_Chances;
+    return true;
 }
 
 std::shared_ptr<CGameAnalysis::CUnit> CGameAnalysis::FindWork() const
@@ -178,20 +211,18 @@ bool CGameAnalysis::GetPosition(int nPosition, CPositionJudgement& judgement) co
     if (!pUnit || !pUnit->m_bJudged)
         return false;
     judgement = pUnit->m_Judgement;
-    return true;
+    return GetChancesLocked(nPosition, judgement.m_Chances);
 }
 
 bool CGameAnalysis::GetTurnLocked(int nTurn, CTurnAnalysis& turn) const
 {
     const CUnit* pBefore = GetUnit(nTurn - 1);
     const CUnit* pAfter = GetUnit(nTurn);
-    if (!pBefore || !pAfter || !pBefore->m_bJudged || !pAfter->m_bJudged)
+    CWinChances before;
+    if (!pBefore || !pAfter || !pAfter->m_bJudged || !GetChancesLocked(nTurn - 1, before))
         return false;
-    const bool bAfterBest = NeedsAfterBest(*pBefore);
-    if (bAfterBest && !pBefore->m_bAfterBestKnown)
-        return false;
-    turn = JudgeTurn(nTurn, pBefore->m_State, pBefore->m_Judgement, pBefore->m_Played,
-                     bAfterBest ? &pBefore->m_AfterBest : nullptr, pAfter->m_Judgement.m_Chances);
+    turn = JudgeTurn(nTurn, pBefore->m_State, pBefore->m_Judgement.m_Best, pBefore->m_Played, before,
+                     pAfter->m_Judgement.m_Chances);
     return true;
 }
 

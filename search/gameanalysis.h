@@ -12,8 +12,9 @@
 #include "engine/game.h"
 
 // The Expert's analysis of a whole game, shared by any number of threads that each run one search
-// at a time (Work). Every position of the game is judged, and for every turn played other than the
-// Expert's best, the position after the best turn too. Each search is seeded from the seed and
+// at a time (Work). Every position of the game is judged, and where a turn other than the Expert's
+// best was played, or none yet, the position after the best turn too: its chances are the
+// position's (see analysis.h). Each search is seeded from the seed and
 // the position's number, so with one thread a search and a playout budget the results do not
 // depend on how many threads share the work, nor on their order.
 //
@@ -44,7 +45,8 @@ public:
     // The turns of the game followed, and the first of them whose position is known.
     int GetTurns() const;
     int GetFirstTurn() const;
-    // The judgement of the position after nPosition turns, once it is known.
+    // The judgement of the position after nPosition turns, with the position's chances, once they
+    // are known.
     bool GetPosition(int nPosition, CPositionJudgement& judgement) const;
     // Turn nTurn (from 1), once both its positions and, when needed, the best turn's are known.
     bool GetTurn(int nTurn, CTurnAnalysis& turn) const;
@@ -63,6 +65,7 @@ private:
     bool IsBusy() const;
     const CUnit* GetUnit(int nPosition) const;
     bool NeedsAfterBest(const CUnit& unit) const;
+    bool GetChancesLocked(int nPosition, CWinChances& chances) const;
     bool GetTurnLocked(int nTurn, CTurnAnalysis& turn) const;
 
     CSearchBudget m_Budget;

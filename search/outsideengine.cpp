@@ -1,11 +1,23 @@
 #include "outsideengine.h"
 
+#include <filesystem>
+
 #include "engine/format.h"
 #include "engine/turntext.h"
 
 namespace {
 
 constexpr int PROTOCOL_VERSION = 1;
+
+// Moves a log past the limit aside, over the copy moved aside before, so that it starts anew. A
+// log that cannot be measured or moved grows on: it is no reason to refuse an engine.
+void RollLog(const std::string& path, std::uintmax_t nLimit)
+{
+    std::error_code error;
+    const std::uintmax_t nSize = std::filesystem::file_size(path, error);
+    if (!error && nSize > nLimit)
+        std::filesystem::rename(path, path + ".1", error);
+}
 
 bool SameTurn(const CMove& a, const CMove& b)
 {
@@ -25,8 +37,10 @@ bool SamePosition(const CState& a, const CState& b)
 
 }  // namespace
 
-COutsideEngine::COutsideEngine(std::string commandLine, int nTimeoutMs, std::string logPath)
-    : m_strCommandLine(std::move(commandLine)), m_nTimeoutMs(nTimeoutMs), m_strLogPath(std::move(logPath))
+COutsideEngine::COutsideEngine(std::string commandLine, int nTimeoutMs, std::string logPath,
+                               std::uintmax_t nLogLimit)
+    : m_strCommandLine(std::move(commandLine)), m_nTimeoutMs(nTimeoutMs), m_strLogPath(std::move(logPath)),
+      m_nLogLimit(nLogLimit)
 {
 }
 
@@ -47,6 +61,8 @@ CResult COutsideEngine::Start()
     if (m_Process.IsRunning())
         return {};
     m_bInGame = false;
+    if (m_nLogLimit > 0 && !m_strLogPath.empty())
+        RollLog(m_strLogPath, m_nLogLimit);
     std::vector<std::string> words;
     std::string error;
     if (!SplitCommandLine(m_strCommandLine, words, error) ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "engine/history.h"
@@ -31,8 +32,11 @@ public:
     static constexpr int DEFAULT_TIMEOUT_MS = 10000;
 
     // The command line is split into words (see SplitCommandLine) and run without a shell; the
-    // engine's standard error is appended to logPath (thrown away when it is empty).
-    COutsideEngine(std::string commandLine, int nTimeoutMs, std::string logPath);
+    // engine's standard error is appended to logPath (thrown away when it is empty). A log past
+    // nLogLimit bytes (unless 0) is started anew when the engine starts, the one before kept as
+    // logPath + ".1".
+    COutsideEngine(std::string commandLine, int nTimeoutMs, std::string logPath,
+                   std::uintmax_t nLogLimit = 0);
     // Tells a running engine to quit, gives it a moment, then ends it.
     ~COutsideEngine() override;
 
@@ -55,6 +59,7 @@ private:
     std::string m_strCommandLine;
     int m_nTimeoutMs;
     std::string m_strLogPath;
+    std::uintmax_t m_nLogLimit;
     CEngineProcess m_Process;
     // The turns of the game the engine has been told of, or has played; valid while m_bInGame.
     CHistory m_Told;

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
-#include <thread>
 
 #include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "search/searchreport.h"
+#include "search/searchthread.h"
 
 // Game > Ask the Expert: the Expert's turn for the player to move and that player's chance of
 // winning after it. The Expert thinks as a seat of its style does in the program (with the seat
@@ -27,16 +26,12 @@ public:
     void Ask(const CState& position, const CHistory& history);
     // Drops the open question, stopping its search at once; false when none was open.
     bool Cancel();
-    bool IsThinking() const { return m_bThinking; }
+    bool IsThinking() const { return m_search.IsThinking(); }
 
 signals:
     // The Expert's turn in the position asked about, and the chances after it.
     void Answered(const CState& position, const CMove& turn, const CWinChances& chances);
 
 private:
-    std::thread m_thread;
-    std::atomic<bool> m_bStop = false;
-    // Counts the questions, so that the answer to a dropped one is recognised and ignored.
-    int m_nQuestion = 0;
-    bool m_bThinking = false;
+    CSearchThread m_search;
 };

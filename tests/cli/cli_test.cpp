@@ -17,7 +17,8 @@
 
 namespace {
 
-TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
+// The seeded game ends with Red's win, so its turn lists say that the game is over.
+TEST_F(CliTest, SelfPlaySavesTheGameAndItsTurnListsSayItIsOver)
 {
     const std::string path = m_dir.Path("g.kld");
     const CRun play = Run({"selfplay", "--seed", "7", "--save", path});
@@ -28,11 +29,25 @@ TEST_F(CliTest, SelfPlaySavesTheGameAndMovesListsItsTurns)
     EXPECT_EQ(play.m_Lines.back(), "winner: Red turns: 10");
     EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
 
-    const CRun moves = Run({"moves", path});
-    ASSERT_EQ(moves.m_nExit, 0) << moves.m_strErrors;
-    ASSERT_EQ(moves.m_Lines.size(), 256u);
-    EXPECT_EQ(moves.m_Lines.front(), "player: Red turns: 255");
-    EXPECT_EQ(moves.m_Lines[1], "C3-B3 A1 1 1000 1000");
+    const std::vector<std::string> over = {"player: none turns: 0", "winner: Red"};
+    const struct
+    {
+        std::vector<std::string> m_Args;
+        std::string m_strChoice;  // the line after the two, if any
+    } cases[] = {
+        {{"moves", path}, ""},
+        {{"slides", path}, ""},
+        {{"moves", path, "--choose", "smart"}, "choice: Smart none"},
+        {{"moves", path, "--choose", "expert:1", "--explain"}, "choice: Expert none"},
+    };
+    for (const auto& c : cases) {
+        const CRun run = Run(c.m_Args);
+        ASSERT_EQ(run.m_nExit, 0) << c.m_Args[0] << ": " << run.m_strErrors;
+        std::vector<std::string> expected = over;
+        if (!c.m_strChoice.empty())
+            expected.push_back(c.m_strChoice);
+        EXPECT_EQ(run.m_Lines, expected) << c.m_Args.back();
+    }
 }
 
 // A save whose new file is in place when only the folder's sync fails is a save: the game is
@@ -57,12 +72,13 @@ TEST_F(CliTest, LostOutputFailsTheRun)
     const std::vector<std::vector<std::string>> commands = {
         {"selfplay", "--seed", "1"}, {"selfplay", "--games", "50", "--quiet"}, {"moves", path},
         {"slides", path}, {"match", "--games", "2", "--json", "--jobs", "1"}, {"--help"},
-        {"selfplay", "--help"}, {"--version"}};
+        {"selfplay", "--help"}, {"--version"}, {"engine"}};
     for (const std::vector<std::string>& args : commands) {
-        const CRun run = Run(args, "", "/dev/full");
+        const CRun run = Run(args, "protocol_version\n", "/dev/full");
         EXPECT_EQ(run.m_nExit, 1) << args[0];
-        EXPECT_NE(run.m_strErrors.find("kelda-cli: The output could not be written in full"),
-                  std::string::npos) << args[0] << ": " << run.m_strErrors;
+        EXPECT_EQ(run.m_strErrors,
+                  "kelda-cli: The output could not be written in full: No space left on device.\n")
+            << args[0];
     }
     // A usage error keeps its own exit code.
     EXPECT_EQ(Run({"selfplay", "--games", "none"}, "", "/dev/full").m_nExit, 2);
@@ -252,11 +268,20 @@ TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
               (std::vector<std::string>{"choice", "opponent", "opponent", "chances", "turn"}));
 }
 
-// Each Expert token of a match is a style of its own.
+// Each Expert token of a match is a style of its own, in the table under the headings however
+// long the token is.
 TEST_F(CliTest, MatchReportsExpertLevelsApart)
 {
-    const CRun run = Run({"match", "--red", "expert:1", "--green", "expert", "--blue", "random",
-                          "--games", "1", "--playouts", "20", "--json", "--jobs", "1"});
+    std::vector<std::string> args = {"match", "--red", "expert:1", "--green", "expert", "--blue",
+                                     "random", "--games", "1", "--playouts", "20", "--jobs", "1"};
+    const CRun table = Run(args);
+    ASSERT_EQ(table.m_nExit, 0) << table.m_strErrors;
+    ASSERT_EQ(table.m_Lines.size(), 5u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(table.m_Lines[i].size(), table.m_Lines[0].size()) << table.m_Lines[i];
+
+    args.push_back("--json");
+    const CRun run = Run(args);
     ASSERT_EQ(run.m_nExit, 0) << run.m_strErrors;
     ASSERT_EQ(run.m_Lines.size(), 1u);
     EXPECT_NE(run.m_Lines[0].find("\"expert:1\": {\"games\": 1, "), std::string::npos) << run.m_Lines[0];

@@ -52,7 +52,7 @@ private slots:
         QTRY_VERIFY(!analysed.isEmpty());
         QCOMPARE(analysed.front().front().toInt(), 0);
         CPositionJudgement judgement;
-        QVERIFY(runner.GetAnalysis()->GetPosition(0, judgement));
+        QTRY_VERIFY(runner.GetAnalysis()->GetPosition(0, judgement));
         runner.Stop();
         QVERIFY(!runner.GetAnalysis());
         // The threads are done; the system may take a moment to let them go.

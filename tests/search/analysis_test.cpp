@@ -3,6 +3,7 @@
 // followed as it changes, and weak play found weaker than sensible play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -120,13 +121,17 @@ TEST(Analysis, TheSearchReportsChances)
 }
 
 // A recorded game of ten turns that Red wins: every position's chances sum to 1, the last turn
-// leaves Red certain of the win, losses are never below 0, and a turn that was the Expert's best
-// loses nothing.
+// leaves Red certain of the win, each turn loses what the mover's chances before and after it
+// differ by (never below 0), and a turn that was the Expert's best loses nothing. The chances
+// before a turn are the position's.
 TEST(Analysis, ARecordedGame)
 {
     const CGame game = LoadGame("default.kld");
     ASSERT_EQ(game.GetNumMoves(), 10);
-    const std::vector<CTurnAnalysis> turns = Analyse(game, 200, 4);
+    CGameAnalysis analysis(Playouts(200), 3);
+    analysis.Follow(game);
+    RunToEnd(analysis, 4);
+    const std::vector<CTurnAnalysis> turns = analysis.GetAnalysedTurns();
     ASSERT_EQ(turns.size(), 10u);
     for (std::size_t i = 0; i < turns.size(); ++i) {
         const CTurnAnalysis& turn = turns[i];
@@ -135,14 +140,17 @@ TEST(Analysis, ARecordedGame)
         EXPECT_TRUE(SameTurn(turn.m_Played, game.GetMove(static_cast<int>(i))));
         EXPECT_NEAR(Sum(turn.m_Before), 1.0, 1e-9);
         EXPECT_NEAR(Sum(turn.m_After), 1.0, 1e-9);
-        EXPECT_GE(turn.m_dLoss, 0.0);
+        const int nMover = turn.m_Played.GetPlayer();
+        const double dBefore = turn.m_Before.m_dChance[nMover], dAfter = turn.m_After.m_dChance[nMover];
+        EXPECT_EQ(turn.m_dLoss, std::max(0.0, dBefore - dAfter));
         EXPECT_EQ(turn.m_nMark, MarkForLoss(turn.m_dLoss));
         if (SameTurn(turn.m_Played, turn.m_Best)) {
-            EXPECT_EQ(turn.m_dLoss, 0.0);
+            EXPECT_EQ(dBefore, dAfter);
         }
-        if (i > 0) {
-            EXPECT_EQ(turn.m_Before.m_dChance[PLAYER_GREEN], turns[i - 1].m_After.m_dChance[PLAYER_GREEN]);
-        }
+        CPositionJudgement position;
+        ASSERT_TRUE(analysis.GetPosition(static_cast<int>(i), position));
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            EXPECT_EQ(position.m_Chances.m_dChance[p], turn.m_Before.m_dChance[p]);
     }
     EXPECT_EQ(turns.back().m_After.m_dChance[PLAYER_RED], 1.0);
     // Red's last turn wins at once, and so does the Expert's best there.

@@ -153,6 +153,30 @@ TEST_F(OutsideEngineTest, TheStandardErrorGoesToTheLog)
     EXPECT_EQ(text.str(), "brokenengine: gen_turn\n");
 }
 
+// A log past its limit is moved aside, over the copy before, when the engine starts; a log within
+// it is appended to.
+TEST_F(OutsideEngineTest, ALogPastItsLimitStartsAnew)
+{
+    const std::string log = m_dir.Path("engines.log");
+    auto read = [](const std::string& path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    const std::string line = "brokenengine: gen_turn\n";
+    const std::string big(100, 'x');
+    std::ofstream(log + ".1") << "oldest";
+    std::ofstream(log) << big;
+    for (const std::string& expected : {line, line + line}) {
+        COutsideEngine engine(Broken("refuse"), 10000, log, big.size() - 1);
+        int nTurns = 0;
+        EXPECT_FALSE(PlayAgainstSmart(engine, nTurns));
+        EXPECT_EQ(read(log), expected);
+        EXPECT_EQ(read(log + ".1"), big);
+    }
+}
+
 TEST_F(OutsideEngineTest, AStopRequestEndsTheWaitAtOnce)
 {
     COutsideEngine engine(Broken("sleep"), 30000, "");

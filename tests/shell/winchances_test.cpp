@@ -115,6 +115,7 @@ private slots:
         QCOMPARE(Game().GetNumMoves(), 9);
         QCOMPARE(Pane()->CountAnalysedTurns(), 9);
         QVERIFY(!Pane()->GetChances(10));
+        QVERIFY(Pane()->GetChances(9));
         QCOMPARE(Pane()->GetChances(9)->m_dChance[PLAYER_RED], before.m_dChance[PLAYER_RED]);
         Command(ID_EDIT_REDO)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(Pane()->CountAnalysedTurns(), 10, ANALYSIS_TIMEOUT_MS);

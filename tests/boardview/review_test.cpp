@@ -1,111 +1,16 @@
-// Looking back and taking back in the running program: the review of earlier turns from the move
-// list and the keys, play that waits during it, and Undo and Redo of whole turns with and without
-// a person's seat.
-#include <QAction>
-#include <QMouseEvent>
+// Looking back in the running program: the review of earlier turns from the move list and the
+// keys, and play that waits during it.
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QtTest>
-#include <cstdlib>
-#include <random>
 
-#include "boardview/animation.h"
-#include "boardview/keldaview.h"
-#include "document/keldadoc.h"
-#include "engine/archive.h"
-#include "engine/game.h"
-#include "engine/settings.h"
-#include "movelist/moveview.h"
 #include "shell/commandids.h"
-#include "shell/mainframe.h"
-#include "tests/boardview/playframe.h"
+#include "tests/boardview/historyfixture.h"
 #include "tests/replay.h"
-#include "tests/scratchsettings.h"
 
-namespace {
-
-// The game's position as its history gives it: the last turn's result, unless the player to move
-// then had no legal turn and was eliminated, which the history does not record.
-CState ReplayGame(const CGame& game)
-{
-    CState state = ReplayTurns(game, game.GetNumMoves());
-    if (state.GetWinner() == 0 && game.GetState().GetWinner() != 0)
-        state.Eliminate(state.GetCurrentPlayer());
-    return state;
-}
-
-QByteArray Bytes(const CState& state)
-{
-    CState copy(state);
-    CArchive ar;
-    copy.Serialize(ar, g_Settings.GetWidth());
-    return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()), qsizetype(ar.Buffer().size()));
-}
-
-QByteArray Bytes(CKeldaDoc& doc)
-{
-    CArchive ar;
-    doc.Serialize(ar);
-    return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()), qsizetype(ar.Buffer().size()));
-}
-
-QString DataFile(const char* pszName)
-{
-    return QString(KELDA_TEST_DATA) + "/" + pszName;
-}
-
-}  // namespace
-
-class HistoryTest : public QObject
+class ReviewTest : public QObject, CHistoryFixture
 {
     Q_OBJECT
 
 private:
-    CKeldaView* View() { return m_pFrame->GetBoardView(); }
-    CMoveView* List() { return m_pFrame->GetMoveListView(); }
-    CGame& Game() { return *m_pDoc->GetGame(); }
-    QString Status() { return m_pFrame->GetStatusText(); }
-    QAction* Command(int nId) { return m_pFrame->GetCommand(nId); }
-
-    void Open(const QString& strPath)
-    {
-        QString strError;
-        QVERIFY2(m_pFrame->OpenDocumentFile(strPath, strError), qPrintable(strError));
-    }
-
-    void PressCell(const CCoord& cell)
-    {
-        const QPoint pt = View()->CellToPoint(cell);
-        SendMouse(View(), QEvent::MouseButtonPress, pt);
-        SendMouse(View(), QEvent::MouseButtonRelease, pt);
-    }
-
-    // The person's first legal slide, dragged with the mouse.
-    void Slide()
-    {
-        QVERIFY(!View()->GetWorkingState().GetMoves().empty());
-        const CMove slide = View()->GetWorkingState().GetMoves().front();
-        SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(slide.GetFrom()));
-        SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(slide.GetTo()));
-        SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(slide.GetTo()));
-        QVERIFY(View()->IsDropPhase());
-    }
-
-    // Red's turn with the mouse, dropping on the first empty cell; the computers then play until
-    // Red is to move again.
-    void PlayRedTurn()
-    {
-        Slide();
-        const CState& state = View()->GetWorkingState();
-        CCoord drop;
-        for (int y = MAX_WIDTH - 1; y >= 0; --y)
-            for (int x = 0; x < MAX_WIDTH; ++x)
-                if (IsValidCell(x, y) && state.GetCell(x, y) == 0)
-                    drop = CCoord(x, y);
-        PressCell(drop);
-        QTRY_VERIFY(Status() == "Red to play." || Game().GetState().GetWinner() != 0);
-    }
-
     // midgame.kld with the drop of turn 1 moved to E5: the turns no longer lead to the position.
     QString HandMadeFile()
     {
@@ -122,36 +27,10 @@ private:
         return file.fileName();
     }
 
-    CKeldaDoc* m_pDoc = nullptr;
-    CMainFrame* m_pFrame = nullptr;
-    QTemporaryDir m_dir;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        UseScratchSettings(m_dir.filePath("settings"));
-    }
-
-    void init()
-    {
-        g_Settings = CSettings();
-        std::srand(7);
-        m_pDoc = new CKeldaDoc;
-        m_pFrame = new CMainFrame(m_pDoc);
-        m_pFrame->NewDocument();
-        m_pFrame->resize(1000, 700);
-        m_pFrame->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
-        View()->SetAnimSpeed(ANIM_NONE);
-    }
-
-    void cleanup()
-    {
-        delete m_pFrame;
-        delete m_pDoc;
-        g_Settings = CSettings();
-    }
+    void initTestCase() { UseScratch(); }
+    void init() { Start(); }
+    void cleanup() { Stop(); }
 
     void reviewShowsEveryTurn()
     {
@@ -365,137 +244,7 @@ private slots:
         Command(ID_EDIT_REDO)->trigger();
         QTRY_COMPARE(Status(), QString("Red to play."));
     }
-
-    void undoWithAPersonStopsBeforeTheirTurn()
-    {
-        // Red is played with the mouse, Green and Blue by the computer.
-        View()->NewGame();
-        QTRY_COMPARE(Status(), QString("Red to play."));
-        QVERIFY(!Command(ID_EDIT_UNDO)->isEnabled());
-        PlayRedTurn();
-        const int nTurns = Game().GetNumMoves();
-        QVERIFY(nTurns >= 2);
-        const QByteArray after = Bytes(*m_pDoc);
-        QVERIFY(m_pDoc->IsModified());
-        QVERIFY(Command(ID_EDIT_UNDO)->isEnabled());
-        QVERIFY(!Command(ID_EDIT_REDO)->isEnabled());
-
-        QTest::keyClick(m_pFrame, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Game().GetNumMoves(), 0);
-        QTRY_COMPARE(Status(), QString("Red to play."));
-        CState start;
-        start.SetUp();
-        QVERIFY(Bytes(View()->GetWorkingState()) == Bytes(start));
-        QVERIFY(Command(ID_EDIT_REDO)->isEnabled());
-
-        QTest::keyClick(m_pFrame, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(Game().GetNumMoves(), nTurns);
-        QVERIFY(Bytes(*m_pDoc) == after);
-        QTRY_COMPARE(Status(), QString("Red to play."));
-
-        // Undo in the middle of a turn takes back the slide alone, then the turns.
-        Slide();
-        QTest::keyClick(m_pFrame, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!View()->IsDropPhase());
-        QCOMPARE(Game().GetNumMoves(), nTurns);
-        QVERIFY(Bytes(View()->GetWorkingState()) == Bytes(Game().GetState()));
-        QTRY_COMPARE(Status(), QString("Red to play."));
-        QTest::keyClick(m_pFrame, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Game().GetNumMoves(), 0);
-
-        // A new turn leaves nothing to play again.
-        PlayRedTurn();
-        QVERIFY(!Command(ID_EDIT_REDO)->isEnabled());
-        QVERIFY(!View()->CanRedo());
-    }
-
-    void undoWithoutAPersonWaits()
-    {
-        Open(DataFile("default.kld"));
-        QVERIFY(!m_pDoc->IsModified());
-        Command(ID_EDIT_UNDO)->trigger();
-        QCOMPARE(Game().GetNumMoves(), 9);
-        QCOMPARE(Status(), QString("Red to play: pick its style on the right to go on."));
-        QVERIFY(m_pDoc->IsModified());
-        QTest::qWait(100);
-        QCOMPARE(Game().GetNumMoves(), 9);
-        QVERIFY(Bytes(Game().GetState()) == Bytes(ReplayTurns(Game(), 9)));
-
-        // Saved, the shortened game opens again.
-        QString strError;
-        QVERIFY2(m_pFrame->SaveDocumentFile(m_dir.filePath("undone.kld"), strError), qPrintable(strError));
-        QVERIFY(!m_pDoc->IsModified());
-        const QByteArray saved = Bytes(*m_pDoc);
-        m_pFrame->NewDocument();
-        Open(m_dir.filePath("undone.kld"));
-        QVERIFY(Bytes(*m_pDoc) == saved);
-        QCOMPARE(m_pFrame->windowTitle(), QString("undone.kld - Kelda"));
-
-        // The seat's style picked again takes the game up; Redo is then gone.
-        Command(ID_EDIT_UNDO)->trigger();
-        QVERIFY(View()->CanRedo());
-        View()->PostScheduler();
-        QTRY_VERIFY(Game().GetNumMoves() >= 9);
-        QVERIFY(!View()->CanRedo());
-    }
-
-    void soakOfReviewAndTakeBack()
-    {
-        std::mt19937 random(2027);
-        g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
-        View()->SetAnimSpeed(ANIM_FAST);
-        View()->NewGame();
-        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape};
-        for (int i = 0; i < 1500; ++i) {
-            switch (random() % 12) {
-            case 0:
-                View()->UndoTurn();
-                break;
-            case 1:
-                View()->RedoTurn();
-                break;
-            case 2:
-                View()->ReviewTurn(int(random() % (Game().GetNumMoves() + 2)));
-                break;
-            case 3:
-            case 4:
-                QTest::keyClick(random() % 2 ? static_cast<QWidget*>(View()) : List(), keys[random() % 5]);
-                break;
-            case 5:
-                if (random() % 8 == 0)
-                    Command(ID_GAME_NEW)->trigger();
-                break;
-            case 6:
-                g_Settings.SetStyle(int(random() % 3) + 1, int(random() % 4));
-                View()->PostScheduler();
-                break;
-            case 7:
-                View()->RestartTurn();
-                break;
-            default: {
-                // A press, a drag or a drop somewhere on the board.
-                const CCoord cell(int(random() % MAX_WIDTH), int(random() % MAX_WIDTH));
-                if (random() % 2 && !View()->IsDropPhase() && !View()->GetWorkingState().GetMoves().empty()) {
-                    const CMove slide = View()->GetWorkingState().GetMoves().front();
-                    SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(slide.GetFrom()));
-                    SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(slide.GetTo()));
-                    SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(slide.GetTo()));
-                } else if (IsValidCell(cell)) {
-                    PressCell(cell);
-                }
-                break;
-            }
-            }
-            QCoreApplication::processEvents();
-            QVERIFY(Bytes(Game().GetState()) == Bytes(ReplayGame(Game())));
-            if (View()->IsReviewing())
-                QVERIFY(Bytes(View()->GetReviewState()) == Bytes(ReplayTurns(Game(), View()->GetReviewTurn())));
-            QCOMPARE(Command(ID_EDIT_UNDO)->isEnabled(), View()->CanUndo());
-            QCOMPARE(Command(ID_EDIT_REDO)->isEnabled(), View()->CanRedo());
-        }
-    }
 };
 
-QTEST_MAIN(HistoryTest)
-#include "history_test.moc"
+QTEST_MAIN(ReviewTest)
+#include "review_test.moc"

@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps configure build run test bench sanitize fuzz clean
+.PHONY: all deps configure build run test bench sanitize fuzz format format-check clean
 
 all: build
 
@@ -28,6 +28,16 @@ bench: deps
 	@cmake --build $(BUILD) -j $(JOBS) --target kelda_bench kelda_bench_view
 	./$(BUILD)/kelda_bench
 	./$(BUILD)/kelda_bench_view
+
+# The C++ sources in the style that .clang-format states: `make format` rewrites them,
+# `make format-check` only says which differ.
+FORMAT_SOURCES = $(shell find engine search document boardview movelist shell cli tests bench fuzz \
+	scripts examples -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null | sort)
+format: deps
+	@clang-format -i $(FORMAT_SOURCES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_SOURCES)
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 CORE_TESTS = kelda_engine_tests kelda_search_tests kelda_document_tests kelda_cli_tests

@@ -79,10 +79,19 @@ void BM_SearchRate(benchmark::State& bench)
         dCpuSeconds += static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
         nPlayouts += search.GetPlayouts();
     }
-    bench.counters["playouts"] = benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kIsRate);
+    bench.counters["playouts"] =
+        benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kIsRate);
     bench.counters["cpu_playouts"] = static_cast<double>(nPlayouts) / std::max(dCpuSeconds, 1e-9);
 }
-BENCHMARK(BM_SearchRate)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchRate)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From the stop request to the search's return, for a search on every core with no limit of its own.
 void BM_StopLatency(benchmark::State& bench)

@@ -34,8 +34,7 @@ int ReferenceTurn(CGame& game, CMove& move)
 
 // 100 games in a row from seed 1 with every seat in one style, as
 // `kelda-cli selfplay --seed 1 --games 100 --red S --green S --blue S` plays them.
-template <int (*Turn)(CGame&, CMove&)>
-void BM_SelfPlay100(benchmark::State& bench)
+template <int (*Turn)(CGame&, CMove&)> void BM_SelfPlay100(benchmark::State& bench)
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         g_Settings.SetStyle(p, static_cast<int>(bench.range(0)));

@@ -114,7 +114,7 @@ void ScreenSizes(benchmark::internal::Benchmark* pBenchmark)
         ->Unit(benchmark::kMillisecond);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Redraw)->Apply(ScreenSizes);
 BENCHMARK(BM_RedrawTurns)->Apply(ScreenSizes);

@@ -47,9 +47,9 @@ std::string SaveHistory(const QTemporaryDir& dir, int nTurns)
     const QString path = dir.filePath(QStringLiteral("history%1.kld").arg(nTurns));
     QFile file(path);
     const auto& bytes = ar.Buffer();
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
-            != static_cast<qint64>(bytes.size()))
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
         return {};
     return path.toStdString();
 }

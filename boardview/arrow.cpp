@@ -25,9 +25,10 @@ QPen ArrowPen(int nWidth, double dRatio, QRgb rgb)
     return QPen(QColor(rgb), ToPixel(nWidth * dRatio), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-} // namespace
+}  // namespace
 
-std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo, double dRatio)
+std::optional<CArrow> MakeArrow(int nPieceRadius, const QPoint& ptFrom, const QPoint& ptTo,
+                                double dRatio)
 {
     const double a = nPieceRadius / 4;
     const double dx = ptTo.x() - ptFrom.x();

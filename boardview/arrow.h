@@ -10,13 +10,13 @@ class QPainter;
 // tip stops short of the piece's centre. Its size follows the piece radius.
 struct CArrow
 {
-    QPoint ptShaftStart; // a little way out of the start point
-    QPoint ptHeadBase;   // where the shaft meets the head
+    QPoint ptShaftStart;  // a little way out of the start point
+    QPoint ptHeadBase;    // where the shaft meets the head
     QPoint ptTip;
-    QPoint ptCorner0;    // the head's corners on either side of its base
+    QPoint ptCorner0;  // the head's corners on either side of its base
     QPoint ptCorner2;
-    bool bShaft;         // false when the points are too close for a shaft: the head alone
-    double dRatio;       // device pixels per logical pixel, which widens the pens
+    bool bShaft;    // false when the points are too close for a shaft: the head alone
+    double dRatio;  // device pixels per logical pixel, which widens the pens
 
     // Every pixel the drawn arrow may cover, its widest pen included.
     QRect GetBounds() const;

@@ -13,8 +13,8 @@ void BitBlt(QImage& dest, const QPoint& ptDest, const QImage& src, const QRect& 
     const std::size_t nBytes = static_cast<std::size_t>(rc.width()) * sizeof(QRgb);
     for (int y = rc.top(); y <= rc.bottom(); ++y) {
         QRgb* pDest = reinterpret_cast<QRgb*>(dest.scanLine(y)) + rc.left();
-        const QRgb* pSrc =
-            reinterpret_cast<const QRgb*>(src.constScanLine(y - ptShift.y())) + rc.left() - ptShift.x();
+        const QRgb* pSrc = reinterpret_cast<const QRgb*>(src.constScanLine(y - ptShift.y())) +
+                           rc.left() - ptShift.x();
         std::memcpy(pDest, pSrc, nBytes);
     }
 }

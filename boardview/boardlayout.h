@@ -26,10 +26,10 @@ struct CBoardLayout
     QRect m_rcClient;          // the client area at the last layout; left and top are 0
     double m_dCellSize = 0.0;  // distance between the centres of neighbouring cells
     int m_nPieceRadius = 0;
-    int m_nPieceSize = 1;      // edge of a piece's square image: 2r + 1
-    QSize m_sizePiece{1, 1};   // (m_nPieceSize, m_nPieceSize)
-    double m_dRatio = 1.0;     // device pixels per logical pixel
-    bool m_bPage = false;      // laid out for a page: the one-pixel lines widen with the ratio too
+    int m_nPieceSize = 1;     // edge of a piece's square image: 2r + 1
+    QSize m_sizePiece{1, 1};  // (m_nPieceSize, m_nPieceSize)
+    double m_dRatio = 1.0;    // device pixels per logical pixel
+    bool m_bPage = false;     // laid out for a page: the one-pixel lines widen with the ratio too
 
     // The layout for a client area of the given size in device pixels.
     static CBoardLayout FromClient(const QSize& sizeClient, double dRatio = 1.0);
@@ -37,7 +37,10 @@ struct CBoardLayout
     // Between the pane's logical pixels and the device pixels of the layout. Areas grow to whole
     // pixels on both sides; at a ratio of 1 every conversion leaves its argument as it is.
     QPoint ToDevice(const QPointF& ptLogical) const { return (ptLogical * m_dRatio).toPoint(); }
-    QPoint ToLogical(const QPoint& ptDevice) const { return (QPointF(ptDevice) / m_dRatio).toPoint(); }
+    QPoint ToLogical(const QPoint& ptDevice) const
+    {
+        return (QPointF(ptDevice) / m_dRatio).toPoint();
+    }
     QRect ToDevice(const QRect& rcLogical) const { return ScaleOut(rcLogical, m_dRatio); }
     QRect ToLogical(const QRect& rcDevice) const { return ScaleOut(rcDevice, 1 / m_dRatio); }
     QRegion ToLogical(const QRegion& rgnDevice) const;

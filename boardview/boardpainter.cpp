@@ -17,10 +17,7 @@ QRgb LightShade(QRgb rgb)
     return qRgb(light(qRed(rgb)), light(qGreen(rgb)), light(qBlue(rgb)));
 }
 
-QRgb DarkShade(QRgb rgb)
-{
-    return qRgb(qRed(rgb) / 2, qGreen(rgb) / 2, qBlue(rgb) / 2);
-}
+QRgb DarkShade(QRgb rgb) { return qRgb(qRed(rgb) / 2, qGreen(rgb) / 2, qBlue(rgb) / 2); }
 
 // The board's hexagonal outline, flat at top and bottom, pointed left and right like the board.
 // Each side is straight from 15 % to 85 % of its length; each corner is a cubic Bezier curve
@@ -69,7 +66,7 @@ void DrawBevel(QPainter& dc, QRgb rgb, int nWidth, std::initializer_list<QPoint>
     dc.drawPath(path);
 }
 
-} // namespace
+}  // namespace
 
 void DrawBoard(QPainter& dc, const CBoardLayout& layout)
 {

@@ -25,7 +25,7 @@ void ForEachSpan(const QRect& rc, const CStampShape& shape, int nTop, int nBotto
         visit(it->nRow + rc.top(), it->nLeft + rc.left(), it->nRight + rc.left());
 }
 
-} // namespace
+}  // namespace
 
 void CCanvas::Create(const QSize& size)
 {
@@ -122,10 +122,7 @@ void CCanvas::PayBoard(const QRegion& rgn) const
     m_rgnOwed -= rgnPaid;
 }
 
-void CCanvas::PayBoard() const
-{
-    PayBoard(m_image.rect());
-}
+void CCanvas::PayBoard() const { PayBoard(m_image.rect()); }
 
 void CCanvas::CopyBoardAround(const QRect& rc) const
 {
@@ -206,13 +203,12 @@ void CCanvas::DropStamps(const CStamp& covering) const
         if (rc.isEmpty())
             return false;
         bool bMeet = false;
-        ForEachSpan(stamp.rc, stamp.shape, rc.top(), rc.bottom(),
-                    [&](int y, int nLeft, int nRight) {
-                        ForEachSpan(covering.rc, covering.shape, y, y,
-                                    [&](int, int nLeft2, int nRight2) {
-                                        bMeet = bMeet || (nLeft <= nRight2 && nLeft2 <= nRight);
-                                    });
-                    });
+        ForEachSpan(
+            stamp.rc, stamp.shape, rc.top(), rc.bottom(), [&](int y, int nLeft, int nRight) {
+                ForEachSpan(covering.rc, covering.shape, y, y, [&](int, int nLeft2, int nRight2) {
+                    bMeet = bMeet || (nLeft <= nRight2 && nLeft2 <= nRight);
+                });
+            });
         return bMeet;
     });
 }

@@ -63,7 +63,7 @@ private:
         QRect rc;
         qint64 nKey;
         CStampShape shape;
-        bool bOwed; // shown before the frame being composed, which has not put it there again
+        bool bOwed;  // shown before the frame being composed, which has not put it there again
     };
 
     bool KeepStamp(const QRect& rc, qint64 nKey);
@@ -83,8 +83,8 @@ private:
 
     // The board owed is put back when the picture is next looked at, hence mutable.
     mutable QImage m_image;
-    mutable QRegion m_rgnDrawn; // where anything but a stamp may differ from the board
-    mutable QRegion m_rgnOwed;  // the part of m_rgnDrawn where the board is owed
-    mutable std::vector<CStamp> m_stamps; // their shapes do not meet
-    const QImage* m_pBoard = nullptr;     // the board owed
+    mutable QRegion m_rgnDrawn;            // where anything but a stamp may differ from the board
+    mutable QRegion m_rgnOwed;             // the part of m_rgnDrawn where the board is owed
+    mutable std::vector<CStamp> m_stamps;  // their shapes do not meet
+    const QImage* m_pBoard = nullptr;      // the board owed
 };

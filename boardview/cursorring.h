@@ -13,8 +13,8 @@ struct CBoardLayout;
 struct CCursorRing
 {
     QPoint ptCentre;
-    int nRadius;    // to the middle of the ring
-    int nWidth;     // of the black ring; the white one is three quarters as wide
+    int nRadius;  // to the middle of the ring
+    int nWidth;   // of the black ring; the white one is three quarters as wide
 
     // Every pixel the drawn ring may cover.
     QRect GetBounds() const;

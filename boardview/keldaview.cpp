@@ -11,7 +11,10 @@
 #include "seatworker.h"
 
 CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
-    : QWidget(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame()), m_pSeats(new CSeatWorker(this))
+    : QWidget(pParent),
+      m_pDoc(pDoc),
+      m_pGame(pDoc->GetGame()),
+      m_pSeats(new CSeatWorker(this))
 {
     connect(m_pSeats, &CSeatWorker::TurnChosen, this, &CKeldaView::OnSeatTurn);
     connect(m_pSeats, &CSeatWorker::ChoiceFailed, this, &CKeldaView::OnChoiceFailed);
@@ -34,25 +37,13 @@ void CKeldaView::OnInitialUpdate()
     ResetTurnState();
 }
 
-bool CKeldaView::StopThinking()
-{
-    return m_pSeats->Cancel();
-}
+bool CKeldaView::StopThinking() { return m_pSeats->Cancel(); }
 
-bool CKeldaView::IsThinking() const
-{
-    return m_pSeats->IsThinking();
-}
+bool CKeldaView::IsThinking() const { return m_pSeats->IsThinking(); }
 
-void CKeldaView::SetExpertLevel(int nLevel)
-{
-    m_pSeats->SetExpertLevel(nLevel);
-}
+void CKeldaView::SetExpertLevel(int nLevel) { m_pSeats->SetExpertLevel(nLevel); }
 
-int CKeldaView::GetExpertLevel() const
-{
-    return m_pSeats->GetExpertLevel();
-}
+int CKeldaView::GetExpertLevel() const { return m_pSeats->GetExpertLevel(); }
 
 void CKeldaView::SetStatusText(const std::string& text)
 {
@@ -67,10 +58,7 @@ void CKeldaView::OnRefresh()
         Redraw(&m_pGame->GetState(), nullptr);
 }
 
-void CKeldaView::SetAnimSpeed(int nSpeed)
-{
-    m_nAnimSpeed = nSpeed;
-}
+void CKeldaView::SetAnimSpeed(int nSpeed) { m_nAnimSpeed = nSpeed; }
 
 void CKeldaView::OnShowLabels()
 {
@@ -78,15 +66,9 @@ void CKeldaView::OnShowLabels()
     Invalidate();
 }
 
-void CKeldaView::OnFlashCaptures()
-{
-    m_bFlashCaptures = !m_bFlashCaptures;
-}
+void CKeldaView::OnFlashCaptures() { m_bFlashCaptures = !m_bFlashCaptures; }
 
-void CKeldaView::PaintBoard(QPainter& painter)
-{
-    OnDraw(&painter);
-}
+void CKeldaView::PaintBoard(QPainter& painter) { OnDraw(&painter); }
 
 QImage CKeldaView::RenderBoard(const QSize& size, double dScale) const
 {
@@ -116,9 +98,9 @@ void CKeldaView::LayOut(double dRatio, const QSize& sizePage)
 {
     // A logical pixel of the pane is dRatio pixels of the images; a page gives its own size.
     const QSize sizeDevice = sizePage.isEmpty()
-        ? QSize(static_cast<int>(std::ceil(width() * dRatio)),
-                static_cast<int>(std::ceil(height() * dRatio)))
-        : sizePage;
+                                 ? QSize(static_cast<int>(std::ceil(width() * dRatio)),
+                                         static_cast<int>(std::ceil(height() * dRatio)))
+                                 : sizePage;
     m_layout = CBoardLayout::FromClient(sizeDevice, dRatio);
     m_layout.m_bPage = !sizePage.isEmpty();
     // Free the old images before the new ones are allocated.
@@ -208,14 +190,12 @@ void CKeldaView::DrawPiece(CCanvas& dc, int x, int y, int nPiece) const
     m_pieceImages.DrawPiece(dc, x, y, nPiece);
 }
 
-void CKeldaView::DrawLabels(CCanvas& dc) const
-{
-    m_labels.Draw(dc);
-}
+void CKeldaView::DrawLabels(CCanvas& dc) const { m_labels.Draw(dc); }
 
 void CKeldaView::DrawArrow(CCanvas& dc, int x1, int y1, int x2, int y2) const
 {
-    const std::optional<CArrow> arrow = MakeArrow(m_layout.m_nPieceRadius, QPoint(x1, y1), QPoint(x2, y2), m_layout.m_dRatio);
+    const std::optional<CArrow> arrow =
+        MakeArrow(m_layout.m_nPieceRadius, QPoint(x1, y1), QPoint(x2, y2), m_layout.m_dRatio);
     if (!arrow)
         return;
     QPainter painter(&dc.Draw(arrow->GetBounds()));

@@ -134,8 +134,14 @@ public:
     bool IsCursorShown() const { return m_cursor.IsInUse() && hasFocus() && !IsReviewing(); }
 
     // Screen geometry of the last layout, in the pane's logical pixels.
-    QPoint CellToPoint(const CCoord& cell) const { return m_layout.ToLogical(m_layout.CellToPoint(cell)); }
-    CCoord PointToCell(const QPoint& pt) const { return m_layout.PointToCell(m_layout.ToDevice(pt)); }
+    QPoint CellToPoint(const CCoord& cell) const
+    {
+        return m_layout.ToLogical(m_layout.CellToPoint(cell));
+    }
+    CCoord PointToCell(const QPoint& pt) const
+    {
+        return m_layout.PointToCell(m_layout.ToDevice(pt));
+    }
 
     // The drawing one step at a time, for the tests and benchmarks that check frames: the layout
     // and the images of the last layout, the frame last composed, and a drag set up as a press
@@ -277,32 +283,32 @@ private:
 
     CKeldaDoc* m_pDoc;
     CGame* m_pGame;
-    CBoardLayout m_layout; // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
-    CLabelLayer m_labels;  // the row letters and column digits over the board
-    CCoord m_dragFrom;     // the cell of the piece being dragged, set only during a drag
-    QPoint m_ptGrabOffset; // press point minus the grabbed cell's centre
-    QRect m_rcDrag;        // the area the drag has covered so far
-    std::optional<QPointF> m_ptSecondPress; // a double-click's second press, until it moves
-    CMove m_move;          // the person's turn being entered
-    CState m_state;        // the view's working copy of the position
+    CBoardLayout m_layout;  // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
+    CLabelLayer m_labels;   // the row letters and column digits over the board
+    CCoord m_dragFrom;      // the cell of the piece being dragged, set only during a drag
+    QPoint m_ptGrabOffset;  // press point minus the grabbed cell's centre
+    QRect m_rcDrag;         // the area the drag has covered so far
+    std::optional<QPointF> m_ptSecondPress;  // a double-click's second press, until it moves
+    CMove m_move;                            // the person's turn being entered
+    CState m_state;                          // the view's working copy of the position
     bool m_bDropPhase = false;
     int m_nAnimSpeed = 2;  // 0 None, 1 Slow, 2 Medium, 3 Fast
     bool m_bShowLabels = true;
-    QImage m_boardImage;   // background, outline and tiles
+    QImage m_boardImage;  // background, outline and tiles
     CPieceImages m_pieceImages;
     CCanvas m_workCanvas;  // where each frame is composed
     CMove m_animMove;      // the computer turn being animated
     int m_nAnimFrame = 0;
     int m_nAnimFrames = 0;
-    CState m_animState;    // the position before the animated turn
+    CState m_animState;  // the position before the animated turn
     bool m_bFlashCaptures = true;
 
     CReview m_review;          // the earlier turn shown, and the turns taken back
     CKeyboardCursor m_cursor;  // the keyboard's cell cursor
-    CSeatWorker* m_pSeats;     // plays the computer's seats, searching off the user-interface thread
-    int m_nTimerId = 0;        // the animation timer while it runs
+    CSeatWorker* m_pSeats;  // plays the computer's seats, searching off the user-interface thread
+    int m_nTimerId = 0;     // the animation timer while it runs
     bool m_bSchedulerPending = false;
-    CCanvas m_windowCanvas;    // what the pane shows
+    CCanvas m_windowCanvas;                 // what the pane shows
     std::optional<CMove> m_suggestedSlide;  // shown over the position it was suggested for
     CState m_suggestedFor;
     bool m_bInvalid = true;

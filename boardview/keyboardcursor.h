@@ -20,7 +20,7 @@ public:
     void SetInUse(bool bInUse) { m_bInUse = bInUse; }
 
 private:
-    CCoord m_cell{4, 4}; // on the centre cell at first
-    int m_nColumn = 4;   // where Up and Down keep it: 2x - y, in half cells
-    bool m_bInUse = false; // the keyboard was used on the board since the last press
+    CCoord m_cell{4, 4};    // on the centre cell at first
+    int m_nColumn = 4;      // where Up and Down keep it: 2x - y, in half cells
+    bool m_bInUse = false;  // the keyboard was used on the board since the last press
 };

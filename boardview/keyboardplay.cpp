@@ -15,7 +15,8 @@
 void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
 {
     // Keys with modifiers belong to the menus, and keys wait while the mouse drags a piece.
-    if ((pEvent->modifiers() & ~Qt::KeypadModifier) || (QApplication::mouseButtons() & Qt::LeftButton)) {
+    if ((pEvent->modifiers() & ~Qt::KeypadModifier) ||
+        (QApplication::mouseButtons() & Qt::LeftButton)) {
         QWidget::keyPressEvent(pEvent);
         return;
     }
@@ -68,7 +69,8 @@ void CKeldaView::focusInEvent(QFocusEvent* pEvent)
     QWidget::focusInEvent(pEvent);
     // Reached with Tab or F6: the keyboard is in use, so the ring shows where it acts.
     const Qt::FocusReason reason = pEvent->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
         m_cursor.SetInUse(true);
     if (IsCursorShown())
         ShowCursorChange();

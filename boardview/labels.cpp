@@ -10,7 +10,7 @@ namespace {
 
 constexpr QRgb LABEL_TEXT = qRgb(100, 50, 0);
 
-} // namespace
+}  // namespace
 
 QFont CreateLabelFont(const CBoardLayout& layout)
 {
@@ -60,9 +60,10 @@ QRect LabelRect(const CLabel& label, const QFontMetrics& metrics)
     return (rcBox | rcInk).adjusted(-1, -1, 1, 1);
 }
 
-} // namespace
+}  // namespace
 
-QRegion GetLabelRegion(const std::vector<CLabel>& labels, const QFont& font, const QPaintDevice& device)
+QRegion GetLabelRegion(const std::vector<CLabel>& labels, const QFont& font,
+                       const QPaintDevice& device)
 {
     const QFontMetrics metrics(font, &device);
     QRegion rgn;
@@ -78,7 +79,8 @@ void DrawLabels(QPainter& dc, const std::vector<CLabel>& labels, const QFont& fo
     // drawText places the baseline at the given point; the label's point is its top-left.
     const int nAscent = dc.fontMetrics().ascent();
     for (const CLabel& label : labels)
-        dc.drawText(label.ptTopLeft.x(), label.ptTopLeft.y() + nAscent, QString(QLatin1Char(label.ch)));
+        dc.drawText(label.ptTopLeft.x(), label.ptTopLeft.y() + nAscent,
+                    QString(QLatin1Char(label.ch)));
 }
 
 void CLabelLayer::Build(const CBoardLayout& layout, const QImage& board)

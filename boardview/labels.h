@@ -28,7 +28,8 @@ QFont CreateLabelFont(const CBoardLayout& layout);
 std::vector<CLabel> GetLabels(const CBoardLayout& layout);
 
 // Every pixel the labels may cover when drawn in the font on the device.
-QRegion GetLabelRegion(const std::vector<CLabel>& labels, const QFont& font, const QPaintDevice& device);
+QRegion GetLabelRegion(const std::vector<CLabel>& labels, const QFont& font,
+                       const QPaintDevice& device);
 
 void DrawLabels(QPainter& dc, const std::vector<CLabel>& labels, const QFont& font);
 
@@ -54,6 +55,6 @@ private:
 
     QFont m_font;
     std::vector<CLabel> m_labels;
-    QRegion m_rgn; // every pixel the labels may cover
+    QRegion m_rgn;  // every pixel the labels may cover
     std::vector<CPatch> m_patches;
 };

@@ -20,9 +20,9 @@ constexpr double DISC_EDGE = 0.995;
 // The light on one point of a ball, the same for every colour.
 struct CShade
 {
-    double f;        // darkening toward the lower right, 0 to 1
-    bool bHighlight; // facing the light closely enough for the highlight
-    double g;        // brightening toward white
+    double f;         // darkening toward the lower right, 0 to 1
+    bool bHighlight;  // facing the light closely enough for the highlight
+    double g;         // brightening toward white
 };
 
 // The shade at (u, v), in radii from the centre, with d = |(u, v)| inside the disc.
@@ -51,10 +51,11 @@ int ShadeChannel(int c, const CShade& shade)
 
 QRgb ShadeBall(const int (&base)[3], const CShade& shade)
 {
-    return qRgb(ShadeChannel(base[0], shade), ShadeChannel(base[1], shade), ShadeChannel(base[2], shade));
+    return qRgb(ShadeChannel(base[0], shade), ShadeChannel(base[1], shade),
+                ShadeChannel(base[2], shade));
 }
 
-} // namespace
+}  // namespace
 
 void RenderPieceImages(QImage (&images)[4])
 {

@@ -29,5 +29,5 @@ public:
 private:
     int m_nPieceRadius = 0;
     QImage m_image[4];
-    CStampShape m_disc; // the mask's black pixels, row by row from the top
+    CStampShape m_disc;  // the mask's black pixels, row by row from the top
 };

@@ -10,9 +10,9 @@ namespace {
 
 std::string DescribeTurn(int nTurn, const CMove& move, const CState& after)
 {
-    const std::string slide = FormatText("Turn %d: %s moved from %s to %s", nTurn,
-                                         g_pszNames[move.GetPlayer()], move.GetFrom().GetLabel().c_str(),
-                                         move.GetTo().GetLabel().c_str());
+    const std::string slide =
+        FormatText("Turn %d: %s moved from %s to %s", nTurn, g_pszNames[move.GetPlayer()],
+                   move.GetFrom().GetLabel().c_str(), move.GetTo().GetLabel().c_str());
     if (move.IsWinner())
         return slide + FormatText(" and captured %d. %s wins.", move.GetCaptures(),
                                   g_pszNames[after.GetWinner()]);

@@ -45,8 +45,8 @@ public:
 
 private:
     CTimeline m_timeline;
-    int m_nTurn = -1;              // the turn shown, -1 in the live game
-    CState m_state;                // the position after that turn
-    bool m_bResumePlay = false;    // play was under way when review began, or was asked for during it
+    int m_nTurn = -1;            // the turn shown, -1 in the live game
+    CState m_state;              // the position after that turn
+    bool m_bResumePlay = false;  // play was under way when review began, or was asked for during it
     bool m_bFirstTurnTold = false;
 };

@@ -8,10 +8,7 @@
 #include "engine/settings.h"
 #include "keldaview.h"
 
-void CKeldaView::ReviewTurn(int nTurn)
-{
-    ShowReviewedTurn(nTurn, false);
-}
+void CKeldaView::ReviewTurn(int nTurn) { ShowReviewedTurn(nTurn, false); }
 
 void CKeldaView::ShowReviewedTurn(int nTurn, bool bByKey)
 {

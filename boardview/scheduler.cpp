@@ -23,7 +23,7 @@ std::string SeatToken(int nPlayer)
     return FindStyle(g_Settings.GetStyle(nPlayer))->m_pszToken;
 }
 
-} // namespace
+}  // namespace
 
 void CKeldaView::PostScheduler()
 {
@@ -131,7 +131,8 @@ void CKeldaView::OnChoiceFailed(const QString& strReason)
     }
     emit StatusText(QStringLiteral("%1 (%2) failed: %3 Pick its style on the right to go on.")
                         .arg(QString::fromUtf8(g_pszNames[p]),
-                             QString::fromStdString(g_Settings.GetOutsideEngineName(p)), strReason));
+                             QString::fromStdString(g_Settings.GetOutsideEngineName(p)),
+                             strReason));
 }
 
 void CKeldaView::ShowComputerTurn(const CMove& turn)
@@ -189,8 +190,9 @@ bool CKeldaView::StopAnimation()
 
 int CKeldaView::CountAnimFrames(const CMove& turn) const
 {
-    return ::CountAnimFrames(m_layout.CellToPoint(turn.GetFrom()), m_layout.CellToPoint(turn.GetTo()),
-                             m_layout.m_dCellSize, m_nAnimSpeed);
+    return ::CountAnimFrames(m_layout.CellToPoint(turn.GetFrom()),
+                             m_layout.CellToPoint(turn.GetTo()), m_layout.m_dCellSize,
+                             m_nAnimSpeed);
 }
 
 void CKeldaView::DrawAnimFrame(const CMove& turn, int i, int n)

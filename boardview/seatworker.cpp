@@ -30,7 +30,8 @@ CSeatOptions DesktopOptions(const std::string& token)
         return options;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder))
-        options.m_strEngineLog = QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
+        options.m_strEngineLog =
+            QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
     options.m_nEngineLogLimit = ENGINE_LOG_LIMIT;
     return options;
 }
@@ -47,14 +48,9 @@ CSearchBudget CSeatWorker::ExpertBudget()
     return budget;
 }
 
-CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent)
-{
-}
+CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent) {}
 
-CSeatWorker::~CSeatWorker()
-{
-    Cancel();
-}
+CSeatWorker::~CSeatWorker() { Cancel(); }
 
 CSeat* CSeatWorker::SeatFor(const std::string& token)
 {
@@ -116,7 +112,4 @@ void CSeatWorker::Report(int nSearch, const CMove& turn, const CResult& result)
         Qt::QueuedConnection);
 }
 
-bool CSeatWorker::Cancel()
-{
-    return m_search.Cancel();
-}
+bool CSeatWorker::Cancel() { return m_search.Cancel(); }

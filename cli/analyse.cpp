@@ -21,14 +21,16 @@ const char* const PLAYER_KEYS[] = {"", "red", "green", "blue"};
 
 void PrintText(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
 {
-    std::printf("%-5s %-6s %-9s %-9s %6s %6s %6s %6s %s\n", "turn", "player", "played", "best", "red",
-                "green", "blue", "loss", "mark");
+    std::printf("%-5s %-6s %-9s %-9s %6s %6s %6s %6s %s\n", "turn", "player", "played", "best",
+                "red", "green", "blue", "loss", "mark");
     for (const CTurnAnalysis& turn : turns) {
         const double* pChance = turn.m_Before.m_dChance;
         std::printf("%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
-                    g_pszNames[turn.m_Played.GetPlayer()], FormatTurn(turn.m_Position, turn.m_Played).c_str(),
-                    FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED], pChance[PLAYER_GREEN],
-                    pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
+                    g_pszNames[turn.m_Played.GetPlayer()],
+                    FormatTurn(turn.m_Position, turn.m_Played).c_str(),
+                    FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED],
+                    pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss,
+                    GetMarkName(turn.m_nMark));
     }
     std::printf("\n%-6s %5s %9s %8s %8s\n", "player", "turns", "mean loss", "mistakes", "blunders");
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
@@ -42,7 +44,8 @@ std::string ChancesJson(const CWinChances& chances)
 {
     char szText[96];
     std::snprintf(szText, sizeof szText, "{\"red\": %.4f, \"green\": %.4f, \"blue\": %.4f}",
-                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN], chances.m_dChance[PLAYER_BLUE]);
+                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN],
+                  chances.m_dChance[PLAYER_BLUE]);
     return szText;
 }
 
@@ -54,16 +57,18 @@ void PrintJson(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summ
         std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
                     "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"}",
                     i == 0 ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
-                    FormatTurn(turn.m_Position, turn.m_Played).c_str(), FormatTurn(turn.m_Position, turn.m_Best).c_str(),
-                    ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
-                    GetMarkName(turn.m_nMark));
+                    FormatTurn(turn.m_Position, turn.m_Played).c_str(),
+                    FormatTurn(turn.m_Position, turn.m_Best).c_str(),
+                    ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(),
+                    turn.m_dLoss, GetMarkName(turn.m_nMark));
     }
     std::printf("], \"players\": {");
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const CPlayerSummary& player = summary.m_Player[p];
-        std::printf("%s\"%s\": {\"turns\": %d, \"mean_loss\": %.4f, \"mistakes\": %d, \"blunders\": %d}",
-                    p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p], player.m_nTurns, player.m_dMeanLoss,
-                    player.m_nMistakes, player.m_nBlunders);
+        std::printf(
+            "%s\"%s\": {\"turns\": %d, \"mean_loss\": %.4f, \"mistakes\": %d, \"blunders\": %d}",
+            p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p], player.m_nTurns, player.m_dMeanLoss,
+            player.m_nMistakes, player.m_nBlunders);
     }
     std::printf("}}\n");
 }
@@ -88,7 +93,8 @@ int Analyse(const CAnalyseOptions& options)
     if (isatty(STDERR_FILENO)) {
         const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
         while (!analysis.IsComplete()) {
-            std::fprintf(stderr, "\r%d of %d turns analysed", analysis.CountAnalysedTurns(), nTurns);
+            std::fprintf(stderr, "\r%d of %d turns analysed", analysis.CountAnalysedTurns(),
+                         nTurns);
             usleep(100000);
         }
         std::fprintf(stderr, "\r%d of %d turns analysed\n", nTurns, nTurns);

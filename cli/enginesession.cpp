@@ -27,27 +27,33 @@ const CEngineSession::CCommand CEngineSession::COMMANDS[] = {
      &CEngineSession::ProtocolVersion},
     {"name", 0, 0, "name", "the name of the engine: Kelda", &CEngineSession::Name},
     {"version", 0, 0, "version", "the version of the program", &CEngineSession::Version},
-    {"list_commands", 0, 0, "list_commands", "every command, one a line", &CEngineSession::ListCommands},
+    {"list_commands", 0, 0, "list_commands", "every command, one a line",
+     &CEngineSession::ListCommands},
     {"known_command", 1, 1, "known_command C", "true when C is a command, else false",
      &CEngineSession::KnownCommand},
     {"quit", 0, 0, "quit", "ends the session", &CEngineSession::Quit},
     {"new_game", 0, 0, "new_game", "the starting position, Red to move", &CEngineSession::NewGame},
     {"position", 0, -1, "position [turns T1 T2 ...]", "the starting position, then the turns given",
      &CEngineSession::Position},
-    {"play", 1, 2, "play FROM-TO [DROP]", "plays the turn of the player to move", &CEngineSession::Play},
+    {"play", 1, 2, "play FROM-TO [DROP]", "plays the turn of the player to move",
+     &CEngineSession::Play},
     {"undo", 0, 0, "undo", "takes back the last turn", &CEngineSession::Undo},
     {"to_move", 0, 0, "to_move", "the player to move: red, green, blue, or none at the end",
      &CEngineSession::ToMove},
-    {"legal_turns", 0, 0, "legal_turns", "every legal turn, one a line", &CEngineSession::LegalTurns},
-    {"show", 0, 0, "show", "the board, one row a line, and the piece counts", &CEngineSession::Show},
-    {"result", 0, 0, "result", "the winner, or none while the game goes on", &CEngineSession::Result},
-    {"gen_turn", 0, 1, "gen_turn [STYLE]", "chooses a turn in the style (default expert) and plays it",
-     &CEngineSession::GenTurn},
+    {"legal_turns", 0, 0, "legal_turns", "every legal turn, one a line",
+     &CEngineSession::LegalTurns},
+    {"show", 0, 0, "show", "the board, one row a line, and the piece counts",
+     &CEngineSession::Show},
+    {"result", 0, 0, "result", "the winner, or none while the game goes on",
+     &CEngineSession::Result},
+    {"gen_turn", 0, 1, "gen_turn [STYLE]",
+     "chooses a turn in the style (default expert) and plays it", &CEngineSession::GenTurn},
     {"reg_turn", 0, 1, "reg_turn [STYLE]", "chooses a turn in the style without playing it",
      &CEngineSession::RegTurn},
-    {"set_seed", 1, 1, "set_seed N", "seeds the random draws of the styles", &CEngineSession::SetSeed},
-    {"set_budget", 2, 6, "set_budget playouts N | time MS | threads T", "the Expert's budget a turn",
-     &CEngineSession::SetBudget},
+    {"set_seed", 1, 1, "set_seed N", "seeds the random draws of the styles",
+     &CEngineSession::SetSeed},
+    {"set_budget", 2, 6, "set_budget playouts N | time MS | threads T",
+     "the Expert's budget a turn", &CEngineSession::SetBudget},
 };
 
 namespace {
@@ -119,8 +125,9 @@ std::string CEngineSession::Answer(std::string_view line)
             continue;
         const int nArgs = static_cast<int>(args.size());
         if (nArgs < command.m_nMinArgs || (command.m_nMaxArgs >= 0 && nArgs > command.m_nMaxArgs))
-            return FormatAnswer(false, id, std::string("Wrong number of arguments; write ") +
-                                               command.m_pszSynopsis + ".");
+            return FormatAnswer(false, id,
+                                std::string("Wrong number of arguments; write ") +
+                                    command.m_pszSynopsis + ".");
         const CReply reply = (this->*command.m_pRun)(args);
         return FormatAnswer(reply.m_bOk, id, reply.m_strText);
     }
@@ -132,15 +139,9 @@ CEngineSession::CReply CEngineSession::ProtocolVersion(const CArgs&)
     return {true, std::to_string(PROTOCOL_VERSION)};
 }
 
-CEngineSession::CReply CEngineSession::Name(const CArgs&)
-{
-    return {true, "Kelda"};
-}
+CEngineSession::CReply CEngineSession::Name(const CArgs&) { return {true, "Kelda"}; }
 
-CEngineSession::CReply CEngineSession::Version(const CArgs&)
-{
-    return {true, KELDA_VERSION};
-}
+CEngineSession::CReply CEngineSession::Version(const CArgs&) { return {true, KELDA_VERSION}; }
 
 CEngineSession::CReply CEngineSession::ListCommands(const CArgs&)
 {
@@ -234,7 +235,9 @@ CEngineSession::CReply CEngineSession::Undo(const CArgs&)
 CEngineSession::CReply CEngineSession::ToMove(const CArgs&)
 {
     const CState& state = m_Game.GetState();
-    return {true, PLAYER_WORDS[state.GetWinner() != PLAYER_NONE ? PLAYER_NONE : state.GetCurrentPlayer()]};
+    return {
+        true,
+        PLAYER_WORDS[state.GetWinner() != PLAYER_NONE ? PLAYER_NONE : state.GetCurrentPlayer()]};
 }
 
 CEngineSession::CReply CEngineSession::LegalTurns(const CArgs&)
@@ -266,8 +269,8 @@ CEngineSession::CReply CEngineSession::Show(const CArgs&)
                 text += ' ';
         }
     }
-    text += FormatText("\nred %d green %d blue %d", state.GetCount(PLAYER_RED), state.GetCount(PLAYER_GREEN),
-                       state.GetCount(PLAYER_BLUE));
+    text += FormatText("\nred %d green %d blue %d", state.GetCount(PLAYER_RED),
+                       state.GetCount(PLAYER_GREEN), state.GetCount(PLAYER_BLUE));
     return {true, text};
 }
 
@@ -328,17 +331,19 @@ CEngineSession::CReply CEngineSession::SetSeed(const CArgs& args)
 
 CEngineSession::CReply CEngineSession::SetBudget(const CArgs& args)
 {
-    constexpr const char* USAGE = "Write set_budget playouts N, time MS or threads T (one or more of them).";
+    constexpr const char* USAGE =
+        "Write set_budget playouts N, time MS or threads T (one or more of them).";
     if (args.size() % 2 != 0)
         return {false, USAGE};
     CSearchBudget budget = m_SeatOptions.m_Budget;
     constexpr int MAX = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string_view key = args[i], value = args[i + 1];
-        const bool bGood = key == "playouts"  ? ParseNumber(value, 0, MAX, budget.m_nPlayouts)
-                           : key == "time"    ? ParseNumber(value, 0, MAX, budget.m_nTimeMs)
-                           : key == "threads" ? ParseNumber(value, 1, MAX_THREADS, budget.m_nThreads)
-                                              : false;
+        const bool bGood = key == "playouts" ? ParseNumber(value, 0, MAX, budget.m_nPlayouts)
+                           : key == "time"   ? ParseNumber(value, 0, MAX, budget.m_nTimeMs)
+                           : key == "threads"
+                               ? ParseNumber(value, 1, MAX_THREADS, budget.m_nThreads)
+                               : false;
         if (!bGood)
             return {false, USAGE};
     }
@@ -349,7 +354,4 @@ CEngineSession::CReply CEngineSession::SetBudget(const CArgs& args)
     return {true, ""};
 }
 
-void CEngineSession::ResetSearch()
-{
-    m_Seats.clear();
-}
+void CEngineSession::ResetSearch() { m_Seats.clear(); }

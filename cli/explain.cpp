@@ -17,8 +17,8 @@ std::string ChancesText(const CWinChances& chances)
 {
     const double* dChance = chances.m_dChance;
     char szText[64];
-    std::snprintf(szText, sizeof szText, "%.3f %.3f %.3f", dChance[PLAYER_RED], dChance[PLAYER_GREEN],
-                  dChance[PLAYER_BLUE]);
+    std::snprintf(szText, sizeof szText, "%.3f %.3f %.3f", dChance[PLAYER_RED],
+                  dChance[PLAYER_GREEN], dChance[PLAYER_BLUE]);
     return szText;
 }
 
@@ -43,14 +43,16 @@ void PrintExplanation(const CExpertSearch& search, int nPlayer)
     std::printf("chances: Red Green Blue %s playouts %lld\n", ChancesText(report.m_Root).c_str(),
                 search.GetPlayouts());
     std::vector<CSearchReport::CTurn> turns = report.m_Turns;
-    std::stable_sort(turns.begin(), turns.end(), [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
-        return a.m_nVisits > b.m_nVisits;
-    });
+    std::stable_sort(turns.begin(), turns.end(),
+                     [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
+                         return a.m_nVisits > b.m_nVisits;
+                     });
     while (!turns.empty() && turns.back().m_nVisits == 0)
         turns.pop_back();
     turns.resize(std::min(turns.size(), MAX_TURNS));
     for (const CSearchReport::CTurn& turn : turns)
-        std::printf("turn: %s-%s %s visits %lld chances %s\n", turn.m_Turn.GetFrom().GetLabel().c_str(),
-                    turn.m_Turn.GetTo().GetLabel().c_str(), turn.m_Turn.GetDrop().GetLabel().c_str(),
-                    turn.m_nVisits, ChancesText(turn.m_Chances).c_str());
+        std::printf(
+            "turn: %s-%s %s visits %lld chances %s\n", turn.m_Turn.GetFrom().GetLabel().c_str(),
+            turn.m_Turn.GetTo().GetLabel().c_str(), turn.m_Turn.GetDrop().GetLabel().c_str(),
+            turn.m_nVisits, ChancesText(turn.m_Chances).c_str());
 }

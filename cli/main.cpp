@@ -15,9 +15,9 @@ struct CCommand
     const char* m_pszName;
     int (*m_pRun)(std::span<const std::string> args);
 };
-constexpr CCommand COMMANDS[] = {
-    {"selfplay", SelfPlayCommand}, {"match", MatchCommand}, {"moves", MovesCommand},
-    {"slides", SlidesCommand}, {"analyse", AnalyseCommand}, {"engine", EngineCommand}};
+constexpr CCommand COMMANDS[] = {{"selfplay", SelfPlayCommand}, {"match", MatchCommand},
+                                 {"moves", MovesCommand},       {"slides", SlidesCommand},
+                                 {"analyse", AnalyseCommand},   {"engine", EngineCommand}};
 
 // Output that did not reach its file (a full disk, say) fails the run, which said nothing else
 // of it; a run that failed already keeps its own exit code.
@@ -59,7 +59,4 @@ int Run(int argc, char** argv)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return CheckOutput(Run(argc, argv));
-}
+int main(int argc, char** argv) { return CheckOutput(Run(argc, argv)); }

@@ -40,7 +40,8 @@ void SeatStyles(const CMatchOptions& options, int nGame, std::string strStyle[4]
 
 std::uint64_t GameSeed(const CMatchOptions& options, int nGame)
 {
-    std::uint64_t n = (static_cast<std::uint64_t>(options.m_nSeed) << 32) ^ static_cast<unsigned>(nGame);
+    std::uint64_t n =
+        (static_cast<std::uint64_t>(options.m_nSeed) << 32) ^ static_cast<unsigned>(nGame);
     return CSearchRandom::SplitMix(n);
 }
 
@@ -48,7 +49,8 @@ std::uint64_t GameSeed(const CMatchOptions& options, int nGame)
 // "game I WINNER TURNS", then one line "turn PLAYER MS" per computer turn. A seat that fails (an
 // outside engine) forfeits: the game ends there without a winner, and the record ends with
 // "forfeit PLAYER REASON". The seats of outside engines are kept from game to game.
-void PlayMatchGame(const CMatchOptions& options, int nGame, CGame& game, CKeptSeats& kept, std::FILE* pOut)
+void PlayMatchGame(const CMatchOptions& options, int nGame, CGame& game, CKeptSeats& kept,
+                   std::FILE* pOut)
 {
     std::string strStyle[4];
     SeatStyles(options, nGame, strStyle);
@@ -141,7 +143,8 @@ bool ReadRecords(const CMatchOptions& options, std::FILE* pIn, CMatchResult& res
     while (std::fscanf(pIn, "%15s", szWord) == 1) {
         if (std::string(szWord) == "game") {
             int nWinner = 0, nTurns = 0;
-            if (std::fscanf(pIn, "%d %d %d", &nGame, &nWinner, &nTurns) != 3 || nWinner < 0 || nWinner > 3)
+            if (std::fscanf(pIn, "%d %d %d", &nGame, &nWinner, &nTurns) != 3 || nWinner < 0 ||
+                nWinner > 3)
                 return false;
             SeatStyles(options, nGame, strStyle);
             ++result.m_nGames;
@@ -181,7 +184,8 @@ double Percentile(std::vector<double>& times, double dShare)
     if (times.empty())
         return 0.0;
     std::sort(times.begin(), times.end());
-    const std::size_t i = static_cast<std::size_t>(dShare * static_cast<double>(times.size() - 1) + 0.5);
+    const std::size_t i =
+        static_cast<std::size_t>(dShare * static_cast<double>(times.size() - 1) + 0.5);
     return times[std::min(i, times.size() - 1)];
 }
 
@@ -202,19 +206,22 @@ void PrintText(CMatchResult& result)
     for (const auto& entry : result.m_Styles)
         nWidth = std::max(nWidth, static_cast<int>(entry.first.size()));
     std::printf("%-*s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s%s\n", nWidth, "style", "games",
-                "wins", "rate", "95% interval", "red", "green", "blue", "median ms", "p99 ms", "max ms",
-                bForfeits ? " forfeits" : "");
+                "wins", "rate", "95% interval", "red", "green", "blue", "median ms", "p99 ms",
+                "max ms", bForfeits ? " forfeits" : "");
     for (auto& [token, style] : result.m_Styles) {
         const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);
-        const double dRate = style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
-        std::printf("%-*s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f",
-                    nWidth, token.c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
-                    100.0 * interval.m_dLow, 100.0 * interval.m_dHigh, style.m_nSeatWins[1],
-                    style.m_nSeatWins[2], style.m_nSeatWins[3], Percentile(style.m_MoveMs, 0.5),
-                    Percentile(style.m_MoveMs, 0.99), Percentile(style.m_MoveMs, 1.0));
+        const double dRate =
+            style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
+        std::printf(
+            "%-*s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f",
+            nWidth, token.c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
+            100.0 * interval.m_dLow, 100.0 * interval.m_dHigh, style.m_nSeatWins[1],
+            style.m_nSeatWins[2], style.m_nSeatWins[3], Percentile(style.m_MoveMs, 0.5),
+            Percentile(style.m_MoveMs, 0.99), Percentile(style.m_MoveMs, 1.0));
         std::printf(bForfeits ? " %8lld\n" : "\n", style.m_nForfeits);
     }
-    std::printf("games: %d turns: %lld average length: %.2f turns\n", result.m_nGames, result.m_nTurns,
+    std::printf("games: %d turns: %lld average length: %.2f turns\n", result.m_nGames,
+                result.m_nTurns,
                 result.m_nGames > 0 ? static_cast<double>(result.m_nTurns) / result.m_nGames : 0.0);
 }
 
@@ -250,13 +257,15 @@ void PrintJson(CMatchResult& result)
     const char* pszSeparator = "";
     for (auto& [token, style] : result.m_Styles) {
         const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);
-        const double dRate = style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
+        const double dRate =
+            style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
         std::printf("%s%s: {\"games\": %lld, \"wins\": %lld, \"forfeits\": %lld, \"rate\": %.6f, "
                     "\"low\": %.6f, \"high\": %.6f, \"seats\": {",
                     pszSeparator, JsonString(token).c_str(), style.m_nGames, style.m_nWins,
                     style.m_nForfeits, dRate, interval.m_dLow, interval.m_dHigh);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            std::printf("%s\"%s\": %lld", p == PLAYER_RED ? "" : ", ", SEAT_KEYS[p], style.m_nSeatWins[p]);
+            std::printf("%s\"%s\": %lld", p == PLAYER_RED ? "" : ", ", SEAT_KEYS[p],
+                        style.m_nSeatWins[p]);
         std::printf("}, \"move_ms\": {\"median\": %.3f, \"p99\": %.3f, \"max\": %.3f}}",
                     Percentile(style.m_MoveMs, 0.5), Percentile(style.m_MoveMs, 0.99),
                     Percentile(style.m_MoveMs, 1.0));
@@ -296,7 +305,8 @@ int RunMatch(const CMatchOptions& options)
     const int nTotal = options.m_nGames * (options.m_bRotate ? 3 : 1);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = std::min(nTotal, options.m_nJobs > 0 ? options.m_nJobs : nCores);
-    void* pMemory = mmap(nullptr, sizeof(CShared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* pMemory =
+        mmap(nullptr, sizeof(CShared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (pMemory == MAP_FAILED) {
         std::fprintf(stderr, "kelda-cli: Cannot share memory with the worker processes.\n");
         return EXIT_FAILED;

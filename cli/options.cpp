@@ -21,8 +21,7 @@ bool ParseStyle(const std::string& text, std::string& token)
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
 
 // An option that takes a value, for one kind of options; the setter says whether the value was good.
-template <typename T>
-struct CValuedOption
+template <typename T> struct CValuedOption
 {
     const char* m_pszName;
     bool (*m_pSet)(const std::string& value, T& options);
@@ -35,28 +34,36 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
          options.m_bSeed = true;
          return ParseNumber(value, 0u, std::numeric_limits<unsigned>::max(), options.m_nSeed);
      }},
-    {"--red", [](const std::string& value, CPlayOptions& options) {
+    {"--red",
+     [](const std::string& value, CPlayOptions& options) {
          return ParseStyle(value, options.m_strStyle[PLAYER_RED]);
      }},
-    {"--green", [](const std::string& value, CPlayOptions& options) {
+    {"--green",
+     [](const std::string& value, CPlayOptions& options) {
          return ParseStyle(value, options.m_strStyle[PLAYER_GREEN]);
      }},
-    {"--blue", [](const std::string& value, CPlayOptions& options) {
+    {"--blue",
+     [](const std::string& value, CPlayOptions& options) {
          return ParseStyle(value, options.m_strStyle[PLAYER_BLUE]);
      }},
-    {"--playouts", [](const std::string& value, CPlayOptions& options) {
+    {"--playouts",
+     [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_Budget.m_nPlayouts);
      }},
-    {"--time", [](const std::string& value, CPlayOptions& options) {
+    {"--time",
+     [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_Budget.m_nTimeMs);
      }},
-    {"--threads", [](const std::string& value, CPlayOptions& options) {
+    {"--threads",
+     [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
      }},
-    {"--engine-timeout", [](const std::string& value, CPlayOptions& options) {
+    {"--engine-timeout",
+     [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_nEngineTimeoutMs);
      }},
-    {"--engine-log", [](const std::string& value, CPlayOptions& options) {
+    {"--engine-log",
+     [](const std::string& value, CPlayOptions& options) {
          options.m_strEngineLog = value;
          return !value.empty();
      }},
@@ -68,28 +75,31 @@ constexpr CValuedOption<CSelfPlayOptions> SELFPLAY_OPTIONS[] = {
          options.m_bSummary = true;
          return ParseNumber(value, 1, MAX_COUNT, options.m_nGames);
      }},
-    {"--turns", [](const std::string& value, CSelfPlayOptions& options) {
+    {"--turns",
+     [](const std::string& value, CSelfPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_nTurns);
      }},
-    {"--save", [](const std::string& value, CSelfPlayOptions& options) {
+    {"--save",
+     [](const std::string& value, CSelfPlayOptions& options) {
          options.m_strSave = value;
          return !value.empty();
      }},
 };
 
 constexpr CValuedOption<CMatchOptions> MATCH_OPTIONS[] = {
-    {"--games", [](const std::string& value, CMatchOptions& options) {
+    {"--games",
+     [](const std::string& value, CMatchOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT / 3, options.m_nGames);
      }},
-    {"--jobs", [](const std::string& value, CMatchOptions& options) {
+    {"--jobs",
+     [](const std::string& value, CMatchOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
      }},
 };
 
 constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
-    {"--choose", [](const std::string& value, CMovesOptions& options) {
-         return ParseStyle(value, options.m_strChoose);
-     }},
+    {"--choose", [](const std::string& value,
+                    CMovesOptions& options) { return ParseStyle(value, options.m_strChoose); }},
 };
 
 constexpr std::pair<const char*, bool CMovesOptions::*> MOVES_FLAGS[] = {
@@ -97,22 +107,21 @@ constexpr std::pair<const char*, bool CMovesOptions::*> MOVES_FLAGS[] = {
 };
 
 constexpr CValuedOption<CAnalyseOptions> ANALYSE_OPTIONS[] = {
-    {"--jobs", [](const std::string& value, CAnalyseOptions& options) {
+    {"--jobs",
+     [](const std::string& value, CAnalyseOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
      }},
 };
 
 // The one FILE argument of a command, counted so that more than one is refused.
-template <typename T>
-bool TakeFile(const std::string& arg, T& options)
+template <typename T> bool TakeFile(const std::string& arg, T& options)
 {
     options.m_strPath = arg;
     ++options.m_nFiles;
     return !arg.empty();
 }
 
-template <typename T>
-CResult CheckOneFile(CResult result, const T& options)
+template <typename T> CResult CheckOneFile(CResult result, const T& options)
 {
     if (result && options.m_nFiles != 1)
         return FormatFailure("Expected one FILE argument, got %d.", options.m_nFiles);
@@ -120,7 +129,8 @@ CResult CheckOneFile(CResult result, const T& options)
 }
 
 template <typename T>
-const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options, const std::string& name)
+const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options,
+                                   const std::string& name)
 {
     for (const CValuedOption<T>& option : options)
         if (name == option.m_pszName)
@@ -139,7 +149,8 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
     // A seat whose default is a person is played by the Smart computer.
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const int nDefault = g_Settings.GetStyle(p);
-        options.m_strStyle[p] = FindStyle(nDefault == STYLE_YOU ? STYLE_SMART : nDefault)->m_pszToken;
+        options.m_strStyle[p] =
+            FindStyle(nDefault == STYLE_YOU ? STYLE_SMART : nDefault)->m_pszToken;
     }
     bool bPlayouts = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -154,7 +165,8 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
             continue;
         const CValuedOption<T>* pOwn = FindOption(own, arg);
         const CValuedOption<CPlayOptions>* pShared =
-            pOwn ? nullptr : FindOption(std::span<const CValuedOption<CPlayOptions>>(PLAY_OPTIONS), arg);
+            pOwn ? nullptr
+                 : FindOption(std::span<const CValuedOption<CPlayOptions>>(PLAY_OPTIONS), arg);
         if (!pOwn && !pShared) {
             if (pPositional && arg.rfind("--", 0) != 0 && pPositional(arg, options))
                 continue;
@@ -164,7 +176,8 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
             return FormatFailure("%s needs a value.", arg.c_str());
         const std::string& value = args[++i];
         bPlayouts = bPlayouts || arg == "--playouts";
-        options.m_Budget.m_bGiven = options.m_Budget.m_bGiven || arg == "--playouts" || arg == "--time";
+        options.m_Budget.m_bGiven =
+            options.m_Budget.m_bGiven || arg == "--playouts" || arg == "--time";
         if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
             return FormatFailure("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
     }
@@ -213,16 +226,17 @@ CResult ParseMatch(std::span<const std::string> args, CMatchOptions& options)
 
 CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 {
-    return CheckOneFile(ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, MOVES_FLAGS, TakeFile),
-                        options);
+    return CheckOneFile(
+        ParseArguments<CMovesOptions>(args, options, MOVES_OPTIONS, MOVES_FLAGS, TakeFile),
+        options);
 }
 
 CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)
 {
     static constexpr std::pair<const char*, bool CAnalyseOptions::*> FLAGS[] = {
         {"--json", &CAnalyseOptions::m_bJson}};
-    return CheckOneFile(ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile),
-                        options);
+    return CheckOneFile(
+        ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile), options);
 }
 
 CResult ParseFileArgument(std::span<const std::string> args, std::string& path)

@@ -75,8 +75,7 @@ struct CAnalyseOptions : CPlayOptions
 };
 
 // Reads a whole decimal number between nMin and nMax; false, leaving nValue alone, for anything else.
-template <typename T>
-bool ParseNumber(std::string_view text, T nMin, T nMax, T& nValue)
+template <typename T> bool ParseNumber(std::string_view text, T nMin, T nMax, T& nValue)
 {
     T n{};
     const char* pEnd = text.data() + text.size();

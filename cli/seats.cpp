@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& options, CKeptSeats* pKept)
+CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& options,
+                       CKeptSeats* pKept)
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         if (pKept && RunsOutsideProgram(*FindStyle(strStyle[p]))) {

@@ -20,7 +20,8 @@ class CGameSeats
 public:
     // The style token of each player ([0] is unused), each one that FindStyle knows. The seats
     // of outside engines come from pKept, and are made there when it has none yet.
-    CGameSeats(const std::string strStyle[4], const CSeatOptions& options, CKeptSeats* pKept = nullptr);
+    CGameSeats(const std::string strStyle[4], const CSeatOptions& options,
+               CKeptSeats* pKept = nullptr);
 
     // Chooses and plays the turn of the player to move in its seat's style. nWinner receives the
     // winner, 0 while the game goes on, and dMs the time the choice took. A seat that fails (an

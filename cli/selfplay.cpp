@@ -56,7 +56,6 @@ int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bo
     return nWinner;
 }
 
-
 int RunSelfPlay(const CSelfPlayOptions& options)
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)

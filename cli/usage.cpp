@@ -128,10 +128,7 @@ constexpr const char* ENGINE_USAGE =
     "Commands:\n";
 
 // The help text of a command that plays, followed by the budget options.
-std::string WithBudget(const char* pszUsage)
-{
-    return std::string(pszUsage) + BUDGET_USAGE;
-}
+std::string WithBudget(const char* pszUsage) { return std::string(pszUsage) + BUDGET_USAGE; }
 
 }  // namespace
 

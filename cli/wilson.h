@@ -18,7 +18,8 @@ struct CWilsonInterval
         const double p = nWins / n;
         const double dDenominator = 1.0 + z * z / n;
         const double dCentre = (p + z * z / (2.0 * n)) / dDenominator;
-        const double dHalf = z * std::sqrt(p * (1.0 - p) / n + z * z / (4.0 * n * n)) / dDenominator;
+        const double dHalf =
+            z * std::sqrt(p * (1.0 - p) / n + z * z / (4.0 * n * n)) / dDenominator;
         return {std::fmax(0.0, dCentre - dHalf), std::fmin(1.0, dCentre + dHalf)};
     }
 };

@@ -111,7 +111,10 @@ class CFileWriter final : public CByteSink
 {
 public:
     explicit CFileWriter(int fd) : m_fd(fd) {}
-    bool Write(std::span<const std::uint8_t> bytes) override { return WriteAll(m_fd, bytes, m_nError); }
+    bool Write(std::span<const std::uint8_t> bytes) override
+    {
+        return WriteAll(m_fd, bytes, m_nError);
+    }
     int GetError() const { return m_nError; }
 
 private:
@@ -171,8 +174,9 @@ bool CFileReader::Fill(std::span<std::uint8_t> buffer)
 {
     const auto fail = [this](int nError) {
         m_strError = nError != 0
-            ? SystemErrorText("Cannot read", m_strPath, nError)
-            : FormatText("Cannot read \"%s\": the file changed while it was read.", m_strPath.c_str());
+                         ? SystemErrorText("Cannot read", m_strPath, nError)
+                         : FormatText("Cannot read \"%s\": the file changed while it was read.",
+                                      m_strPath.c_str());
         return false;
     };
     while (!buffer.empty()) {
@@ -208,7 +212,8 @@ CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteS
             return FormatFailure("Cannot save to \"%s\": it is %s, not a file.", path.c_str(),
                                  S_ISDIR(st.st_mode) ? "a folder" : "a device or pipe");
         // The permission bits count even for a user whom the system would let write.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            ::access(target.c_str(), W_OK) != 0)
             return FormatFailure("Cannot save to \"%s\": the file is read-only.", path.c_str());
         mode = st.st_mode & 07777;
     }

@@ -17,10 +17,7 @@ class CState;
 //   the position: the player to move, the width x width cells row by row, the four counts.
 
 // Bytes of a saved game with H turns: 372 + 44 * H on the 9 x 9 grid.
-constexpr std::int64_t SavedGameSize(std::int64_t nMoves)
-{
-    return 372 + 44 * nMoves;
-}
+constexpr std::int64_t SavedGameSize(std::int64_t nMoves) { return 372 + 44 * nMoves; }
 
 void StoreGame(CArchive& ar, const CSettings& settings, const CGame& game);
 

@@ -13,12 +13,16 @@ CArchive::CArchive(CByteSink& sink) : m_bStoring(true), m_pSink(&sink)
 }
 
 CArchive::CArchive(std::span<const std::uint8_t> data)
-    : m_bStoring(false), m_data(data), m_nRemaining(data.size())
+    : m_bStoring(false),
+      m_data(data),
+      m_nRemaining(data.size())
 {
 }
 
 CArchive::CArchive(CByteSource& source, std::size_t nSize)
-    : m_bStoring(false), m_nRemaining(nSize), m_pSource(&source)
+    : m_bStoring(false),
+      m_nRemaining(nSize),
+      m_pSource(&source)
 {
 }
 

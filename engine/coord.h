@@ -19,8 +19,16 @@ struct CCoord
 
     constexpr CCoord(int nX = -1, int nY = -1) : x(nX), y(nY) {}
 
-    void Set(int nX, int nY) { x = nX; y = nY; }
-    void Clear() { x = -1; y = -1; }
+    void Set(int nX, int nY)
+    {
+        x = nX;
+        y = nY;
+    }
+    void Clear()
+    {
+        x = -1;
+        y = -1;
+    }
     bool IsSet() const { return x != -1 && y != -1; }
     bool operator==(const CCoord&) const = default;
 

@@ -53,10 +53,7 @@ constexpr int CountCells(std::uint64_t n)
 }
 
 // The direction that leads back: d + 3 modulo 6.
-constexpr int OppositeDirection(int d)
-{
-    return (d + 3) % 6;
-}
+constexpr int OppositeDirection(int d) { return (d + 3) % 6; }
 
 namespace detail {
 

@@ -12,10 +12,7 @@ static_assert(3 * PLAYER_BITS + CAPTURE_BITS + FLAG_BITS + 3 * CELL_BITS <= 32);
 constexpr int NO_CELL = (1 << CELL_BITS) - 1;
 static_assert(MAX_WIDTH * MAX_WIDTH <= NO_CELL);
 
-bool Fits(int nValue, int nBits)
-{
-    return nValue >= 0 && nValue < (1 << nBits);
-}
+bool Fits(int nValue, int nBits) { return nValue >= 0 && nValue < (1 << nBits); }
 
 bool FitsCell(const CCoord& c)
 {
@@ -31,7 +28,10 @@ public:
         m_nValue |= static_cast<std::uint32_t>(nValue) << m_nShift;
         m_nShift += nBits;
     }
-    void PutCell(const CCoord& c) { Put(c == CCoord() ? NO_CELL : c.x + MAX_WIDTH * c.y, CELL_BITS); }
+    void PutCell(const CCoord& c)
+    {
+        Put(c == CCoord() ? NO_CELL : c.x + MAX_WIDTH * c.y, CELL_BITS);
+    }
     std::uint32_t GetValue() const { return m_nValue; }
 
 private:
@@ -63,10 +63,10 @@ private:
 
 bool CHistory::CanPack(const CMove& move)
 {
-    return Fits(move.GetPlayer(), PLAYER_BITS) && Fits(move.GetCandidate(), PLAYER_BITS)
-        && Fits(move.GetBunny(), PLAYER_BITS) && Fits(move.GetCaptures(), CAPTURE_BITS)
-        && Fits(move.GetWinnerFlag(), FLAG_BITS) && FitsCell(move.GetFrom()) && FitsCell(move.GetTo())
-        && FitsCell(move.GetDrop());
+    return Fits(move.GetPlayer(), PLAYER_BITS) && Fits(move.GetCandidate(), PLAYER_BITS) &&
+           Fits(move.GetBunny(), PLAYER_BITS) && Fits(move.GetCaptures(), CAPTURE_BITS) &&
+           Fits(move.GetWinnerFlag(), FLAG_BITS) && FitsCell(move.GetFrom()) &&
+           FitsCell(move.GetTo()) && FitsCell(move.GetDrop());
 }
 
 std::uint32_t CHistory::Pack(const CMove& move)

@@ -4,8 +4,8 @@
 
 bool CMove::IsComplete() const
 {
-    return m_nPlayer != 0 && m_nCandidate != 0 && m_nBunny != 0 && m_From.IsSet() && m_To.IsSet()
-        && m_Drop.IsSet();
+    return m_nPlayer != 0 && m_nCandidate != 0 && m_nBunny != 0 && m_From.IsSet() && m_To.IsSet() &&
+           m_Drop.IsSet();
 }
 
 void CMove::Serialize(CArchive& ar)

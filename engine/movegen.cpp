@@ -19,10 +19,7 @@ int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
 
 namespace {
 
-constexpr std::uint64_t Bit(int nCell)
-{
-    return std::uint64_t{1} << nCell;
-}
+constexpr std::uint64_t Bit(int nCell) { return std::uint64_t{1} << nCell; }
 
 // A piece and the cells it can slide to in each direction.
 struct CRuns

@@ -42,10 +42,7 @@ bool CState::ChooseMove(int nPlayer, int nStyle, CMove& move)
     return true;
 }
 
-double CState::Evaluate(const CMove& move) const
-{
-    return CTurnScorer(*this).Score(move);
-}
+double CState::Evaluate(const CMove& move) const { return CTurnScorer(*this).Score(move); }
 
 int CState::GetMaxExposed(int nPlayer) const
 {

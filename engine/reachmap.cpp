@@ -31,8 +31,7 @@ void CReachMap::CCounts::Take(const CCounts& other)
         m_nLevels[i] -= other.m_nLevels[i];
 }
 
-CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer, int nDropped)
-    : CTally(map)
+CReachMap::CTally::CTally(const CReachMap& map, int nNext, int nPlayer, int nDropped) : CTally(map)
 {
     Count(nNext, nPlayer, nDropped);
 }
@@ -79,7 +78,7 @@ CReachMap::CCounts CReachMap::CTally::CountCell(int nCell, unsigned nLanders,
     // (Without a next player nothing lands, and the level is masked only to stay defined.)
     const int nCaptures = nPieces - static_cast<int>(nNear >> (8 * m_nNext) & 0xFF);
     counts.m_nLevels[0] = static_cast<std::uint64_t>(nLanders >> m_nNext & 1u)
-        << (8 * nCaptures & 63);
+                          << (8 * nCaptures & 63);
     counts.m_nLevels[4] = counts.m_nLevels[0] & (0 - (m_nMine >> nCell & 1u));
     return counts;
 }
@@ -122,9 +121,8 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         // What this line saw towards the cell; when that was the new content already, only the
         // neighbour changes.
         const int nSeen = map.m_nFirst[pRay[0]][OppositeDirection(d)];
-        const unsigned nLanders =
-            nSeen == nContent ? map.m_nLanders[pRay[0]]
-                              : map.GetLandersWith(pRay[0], nSeen, nContent);
+        const unsigned nLanders = nSeen == nContent ? map.m_nLanders[pRay[0]]
+                                                    : map.GetLandersWith(pRay[0], nSeen, nContent);
         if (bDropped && nLanders == map.m_nLanders[pRay[0]])
             counts.Add(m_Nearer[pRay[0]]);
         else
@@ -142,7 +140,12 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
 }
 
 CReachMap::CReachMap(const CState& state)
-    : m_nContent{}, m_nFirst{}, m_nLanders{}, m_nSeenOnce{}, m_nSeen{}, m_nNear{}
+    : m_nContent{},
+      m_nFirst{},
+      m_nLanders{},
+      m_nSeenOnce{},
+      m_nSeen{},
+      m_nNear{}
 {
     const CBoardGeometry& board = BoardGeometry();
     for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v)
@@ -189,8 +192,8 @@ void CReachMap::SetCell(int nCell, int nContent)
             nContent != 0 ? static_cast<std::int8_t>(nContent) : m_nFirst[nCell][back];
         for (int k = 0; k < nLength; ++k) {
             const int c = pRay[k];
-            m_nSeen[c] = static_cast<std::uint16_t>(m_nSeen[c] + (1u << (4 * seen))
-                                                    - (1u << (4 * m_nFirst[c][back])));
+            m_nSeen[c] = static_cast<std::uint16_t>(m_nSeen[c] + (1u << (4 * seen)) -
+                                                    (1u << (4 * m_nFirst[c][back])));
             m_nFirst[c][back] = seen;
             UpdateLanders(c);
             if (m_nContent[c] != 0)

@@ -54,7 +54,12 @@ public:
         CTally(const CReachMap& map, int nNext, int nPlayer, int nDropped = PLAYER_NONE);
         // A tally of nothing yet, until Count.
         explicit CTally(const CReachMap& map)
-            : m_pMap(&map), m_nNext(0), m_nPlayer(0), m_nDropped(0), m_nMine(0), m_Total{}
+            : m_pMap(&map),
+              m_nNext(0),
+              m_nPlayer(0),
+              m_nDropped(0),
+              m_nMine(0),
+              m_Total{}
         {
         }
 

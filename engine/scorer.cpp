@@ -5,7 +5,10 @@
 #include "engine/settings.h"
 
 CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
-    : m_State(state), m_eScore(eScore), m_StateMap(state), m_AfterMap(m_StateMap),
+    : m_State(state),
+      m_eScore(eScore),
+      m_StateMap(state),
+      m_AfterMap(m_StateMap),
       m_Tally(m_AfterMap)
 {
 }
@@ -80,8 +83,8 @@ double CTurnScorer::ScoreOutcome(const CMove& move, const COutcome& outcome,
     // Danger: how many of the mover's pieces one landing could take, against the opponents'.
     const int* nExposed = survey.m_nExposed;
     const double dDanger =
-        (2 * nExposed[me] - nExposed[move.GetCandidate()] - nExposed[move.GetBunny()])
-        / outcome.m_dThird;
+        (2 * nExposed[me] - nExposed[move.GetCandidate()] - nExposed[move.GetBunny()]) /
+        outcome.m_dThird;
     if (m_eScore == STUPID || (m_eScore == BY_SEAT && g_Settings.GetStyle(me) == STYLE_STUPID))
         return 4.0 * outcome.m_dMaterial - 0.5 * dDanger;
     // Initiative: the chance that the candidate's best landing is on the mover's tile.

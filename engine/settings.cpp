@@ -4,8 +4,7 @@
 
 CSettings g_Settings;
 
-CSettings::CSettings()
-    : m_nSetup(3), m_nStyle{STYLE_EXPERT, STYLE_YOU, STYLE_STUPID, STYLE_SMART}
+CSettings::CSettings() : m_nSetup(3), m_nStyle{STYLE_EXPERT, STYLE_YOU, STYLE_STUPID, STYLE_SMART}
 {
     SetSize(5);
 }
@@ -22,7 +21,8 @@ void CSettings::SetStyle(int nPlayer, int nStyle)
     ClearOutsideEngine(nPlayer);
 }
 
-void CSettings::SetOutsideEngine(int nPlayer, const std::string& name, const std::string& commandLine)
+void CSettings::SetOutsideEngine(int nPlayer, const std::string& name,
+                                 const std::string& commandLine)
 {
     m_nStyle[nPlayer] = STYLE_YOU;
     m_strEngineName[nPlayer] = name;

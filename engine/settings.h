@@ -25,7 +25,10 @@ public:
     void SetOutsideEngine(int nPlayer, const std::string& name, const std::string& commandLine);
     bool HasOutsideEngine(int nPlayer) const { return !m_strEngineCommand[nPlayer].empty(); }
     const std::string& GetOutsideEngineName(int nPlayer) const { return m_strEngineName[nPlayer]; }
-    const std::string& GetOutsideEngineCommand(int nPlayer) const { return m_strEngineCommand[nPlayer]; }
+    const std::string& GetOutsideEngineCommand(int nPlayer) const
+    {
+        return m_strEngineCommand[nPlayer];
+    }
     // True when a person plays the seat: its style is "You" and no outside engine plays it.
     bool IsPersonSeat(int nPlayer) const;
 

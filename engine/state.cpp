@@ -5,21 +5,18 @@
 #include "engine/archive.h"
 #include "geometry.h"
 
-CState::CState()
-    : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{}
+CState::CState() : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{}
 {
 }
 
-CState::CState(const CState& other) : CState()
-{
-    *this = other;
-}
+CState::CState(const CState& other) : CState() { *this = other; }
 
 CState& CState::operator=(const CState& other)
 {
     if (this != &other) {
         m_Moves.clear();
-        std::copy(&other.m_nCell[0][0], &other.m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH, &m_nCell[0][0]);
+        std::copy(&other.m_nCell[0][0], &other.m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH,
+                  &m_nCell[0][0]);
         std::copy(other.m_nCells, other.m_nCells + 4, m_nCells);
         std::copy(other.m_nCount, other.m_nCount + 4, m_nCount);
         m_nPlayer = other.m_nPlayer;
@@ -29,8 +26,8 @@ CState& CState::operator=(const CState& other)
 
 bool CState::IsSamePosition(const CState& other) const
 {
-    return m_nPlayer == other.m_nPlayer && std::equal(m_nCount, m_nCount + 4, other.m_nCount)
-        && std::equal(&m_nCell[0][0], &m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH, &other.m_nCell[0][0]);
+    return m_nPlayer == other.m_nPlayer && std::equal(m_nCount, m_nCount + 4, other.m_nCount) &&
+           std::equal(&m_nCell[0][0], &m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH, &other.m_nCell[0][0]);
 }
 
 void CState::SetUp()

@@ -16,8 +16,8 @@ bool PlayIfLegal(CState& state, const CMove& recorded)
     if (state.GetWinner() != 0 || recorded.GetPlayer() != p)
         return false;
     state.GenerateMoves(p, false);
-    if (!state.IsLegalMove(recorded) || recorded.GetCandidate() != TileOwner(recorded.GetTo())
-        || recorded.GetBunny() != OtherPlayer(p, recorded.GetCandidate()))
+    if (!state.IsLegalMove(recorded) || recorded.GetCandidate() != TileOwner(recorded.GetTo()) ||
+        recorded.GetBunny() != OtherPlayer(p, recorded.GetCandidate()))
         return false;
     CState slid(state);
     CMove move = recorded;

@@ -104,7 +104,8 @@ bool ParseTurn(const CState& position, std::string_view text, CMove& turn, std::
         error = "The turn needs the cell of its drop: FROM-TO DROP.";
         return false;
     }
-    it = std::find_if(it, turns.end(), [&](const CMove& m) { return m == slide && m.GetDrop() == drop; });
+    it = std::find_if(it, turns.end(),
+                      [&](const CMove& m) { return m == slide && m.GetDrop() == drop; });
     if (it == turns.end()) {
         error = "The bunny piece must be dropped at an empty point.";
         return false;

@@ -16,24 +16,20 @@ void LowerThisThread()
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), CAnalysisRunner::LOWEST_NICE);
 }
 
-} // namespace
+}  // namespace
 
-CAnalysisRunner::CAnalysisRunner(QObject* pParent) : QObject(pParent)
-{
-}
+CAnalysisRunner::CAnalysisRunner(QObject* pParent) : QObject(pParent) {}
 
-CAnalysisRunner::~CAnalysisRunner()
-{
-    Stop();
-}
+CAnalysisRunner::~CAnalysisRunner() { Stop(); }
 
 void CAnalysisRunner::Follow(const CGame& game)
 {
     if (!m_pAnalysis) {
         // Back on this object's thread; a runner gone meanwhile receives nothing.
         m_pAnalysis = std::make_unique<CGameAnalysis>(CSearchBudget(), 0, [this](int nPosition) {
-            QMetaObject::invokeMethod(this, [this, nPosition] { emit PositionAnalysed(nPosition); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, nPosition] { emit PositionAnalysed(nPosition); },
+                Qt::QueuedConnection);
         });
         CGameAnalysis* pAnalysis = m_pAnalysis.get();
         const int nThreads = std::max(1, QThread::idealThreadCount());

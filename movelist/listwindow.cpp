@@ -9,15 +9,9 @@
 
 namespace {
 
-int Floor(double v)
-{
-    return static_cast<int>(std::floor(v));
-}
+int Floor(double v) { return static_cast<int>(std::floor(v)); }
 
-int Ceil(double v)
-{
-    return static_cast<int>(std::ceil(v));
-}
+int Ceil(double v) { return static_cast<int>(std::ceil(v)); }
 
 }  // namespace
 
@@ -29,10 +23,7 @@ int CListWindow::BandOf(int y)
     return (y - yFirstRow) / CMoveView::ROW_HEIGHT + 1;
 }
 
-int CListWindow::BandTop(int nBand)
-{
-    return nBand == 0 ? 0 : CMoveView::RowTop(nBand);
-}
+int CListWindow::BandTop(int nBand) { return nBand == 0 ? 0 : CMoveView::RowTop(nBand); }
 
 void CListWindow::MoveTo(QSize size, int nTop, double dRatio)
 {
@@ -63,9 +54,9 @@ void CListWindow::MoveTo(QSize size, int nTop, double dRatio)
     for (int b = FirstBand(); b <= LastBand(); ++b) {
         const int nIndex = b - nOldFirst;
         const auto [yTop, yBottom] = DeviceLines(b);
-        const bool bKept = nIndex >= 0 && nIndex < static_cast<int>(oldKeys.size())
-            && std::max(yTop, nDeviceTop) >= nOldTop
-            && std::min(yBottom, nDeviceTop + nHeight) <= nOldTop + nHeight;
+        const bool bKept = nIndex >= 0 && nIndex < static_cast<int>(oldKeys.size()) &&
+                           std::max(yTop, nDeviceTop) >= nOldTop &&
+                           std::min(yBottom, nDeviceTop + nHeight) <= nOldTop + nHeight;
         m_keys.push_back(bKept ? oldKeys[static_cast<std::size_t>(nIndex)] : std::nullopt);
     }
 }
@@ -120,7 +111,8 @@ QTransform CListWindow::PictureToImage() const
 
 QRect CListWindow::ImageArea(const Stripe& deviceLines) const
 {
-    return {0, deviceLines.first - m_nDeviceTop, m_image.width(), deviceLines.second - deviceLines.first};
+    return {0, deviceLines.first - m_nDeviceTop, m_image.width(),
+            deviceLines.second - deviceLines.first};
 }
 
 CListWindow::Stripe CListWindow::ToLogical(const Stripe& deviceLines) const
@@ -133,10 +125,7 @@ CListWindow::Stripe CListWindow::DeviceLines(int nBand) const
     return {Floor(BandTop(nBand) * m_dRatio), Ceil(BandBottom(nBand) * m_dRatio)};
 }
 
-int CListWindow::FirstBand() const
-{
-    return BandOf(Floor(m_nDeviceTop / m_dRatio));
-}
+int CListWindow::FirstBand() const { return BandOf(Floor(m_nDeviceTop / m_dRatio)); }
 
 int CListWindow::LastBand() const
 {

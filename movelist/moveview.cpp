@@ -15,7 +15,9 @@
 #include "engine/game.h"
 
 CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
-    : QAbstractScrollArea(pParent), m_pDoc(pDoc), m_pGame(pDoc->GetGame())
+    : QAbstractScrollArea(pParent),
+      m_pDoc(pDoc),
+      m_pGame(pDoc->GetGame())
 {
     setAccessibleName(QStringLiteral("Move list"));
     setFrameShape(QFrame::NoFrame);
@@ -28,7 +30,8 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         auto* pCombo = new QComboBox(viewport());
         pCombo->setProperty("nID", IDC_STYLE_BASE + p);
-        pCombo->setAccessibleName(QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
+        pCombo->setAccessibleName(
+            QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
         // Unsorted, so an entry's index is its style number.
         for (int s = STYLE_YOU; s <= STYLE_EXPERT; ++s)
             pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));
@@ -111,7 +114,8 @@ void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engine
             if (nEngine < 0)
                 g_Settings.SetStyle(p, STYLE_YOU);
             else
-                g_Settings.SetOutsideEngine(p, engines[nEngine].m_strName, engines[nEngine].m_strCommandLine);
+                g_Settings.SetOutsideEngine(p, engines[nEngine].m_strName,
+                                            engines[nEngine].m_strCommandLine);
         }
         const QSignalBlocker blocker(m_wndStyle[p]);
         while (m_wndStyle[p]->count() > STYLE_EXPERT + 1)
@@ -125,9 +129,12 @@ void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engine
 void CMoveView::ShowSeatStyles()
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        const int nEngine = g_Settings.HasOutsideEngine(p) ? FindOutsideEngine(g_Settings.GetOutsideEngineName(p)) : -1;
+        const int nEngine = g_Settings.HasOutsideEngine(p)
+                                ? FindOutsideEngine(g_Settings.GetOutsideEngineName(p))
+                                : -1;
         const QSignalBlocker blocker(m_wndStyle[p]);
-        m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_EXPERT + 1 + nEngine : g_Settings.GetStyle(p));
+        m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_EXPERT + 1 + nEngine
+                                                    : g_Settings.GetStyle(p));
     }
 }
 
@@ -147,7 +154,8 @@ void CMoveView::OnSelChangeStyle(int nID)
     if (nIndex <= STYLE_EXPERT) {
         g_Settings.SetStyle(p, nIndex);
     } else {
-        const COutsideEngineEntry& engine = m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_EXPERT - 1)];
+        const COutsideEngineEntry& engine =
+            m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_EXPERT - 1)];
         g_Settings.SetOutsideEngine(p, engine.m_strName, engine.m_strCommandLine);
     }
     emit StyleChanged();

@@ -18,10 +18,7 @@ QRect ShapeBox(int nLeft, int nTop, int nRight, int nBottom)
     return {nLeft, nTop, nRight - nLeft - 1, nBottom - nTop - 1};
 }
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 int TextWidth(const QPainter& dc, const QString& text)
 {
@@ -241,7 +238,8 @@ void CMoveView::DrawTurnRow(QPainter* pDC, int nRow, const CMove* pMove)
     if (pDC)
         DrawRow(*pDC, nRow, pMove, nWinner);
     else
-        AddDirectDrawing({true, nRow, pMove != nullptr, pMove ? *pMove : CMove(), nWinner, CState()});
+        AddDirectDrawing(
+            {true, nRow, pMove != nullptr, pMove ? *pMove : CMove(), nWinner, CState()});
 }
 
 // One row, with the winner of the game for a winning turn.
@@ -255,7 +253,8 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
         const QString move = Text(FormatText("%s - %s", pMove->GetFrom().GetLabel().c_str(),
                                              pMove->GetTo().GetLabel().c_str()));
         DrawOutlinedText(dc, 66 - TextWidth(dc, move) / 2, y, move, g_crHighlight);
-        DrawOutlinedText(dc, 94, y, Text(FormatText(": %d >", pMove->GetCaptures())), g_crHighlight);
+        DrawOutlinedText(dc, 94, y, Text(FormatText(": %d >", pMove->GetCaptures())),
+                         g_crHighlight);
 
         // The drop: its cell, "?" while it is still to come, or the end of the game.
         QString drop = QStringLiteral("?");

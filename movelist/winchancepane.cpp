@@ -45,25 +45,22 @@ int LabelEvery(double dStep, double dLabel)
     return nEvery;
 }
 
-QColor Ink()
-{
-    return QColor::fromRgb(g_crInk);
-}
+QColor Ink() { return QColor::fromRgb(g_crInk); }
 
-} // namespace
+}  // namespace
 
 CWinChancePane::CWinChancePane(CKeldaDoc* pDoc, QWidget* pParent)
-    : QWidget(pParent), m_pGame(pDoc->GetGame()), m_pRunner(new CAnalysisRunner(this))
+    : QWidget(pParent),
+      m_pGame(pDoc->GetGame()),
+      m_pRunner(new CAnalysisRunner(this))
 {
-    connect(m_pRunner, &CAnalysisRunner::PositionAnalysed, this, &CWinChancePane::OnPositionAnalysed);
+    connect(m_pRunner, &CAnalysisRunner::PositionAnalysed, this,
+            &CWinChancePane::OnPositionAnalysed);
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Win chances"));
 }
 
-QSize CWinChancePane::sizeHint() const
-{
-    return QSize(480, 150);
-}
+QSize CWinChancePane::sizeHint() const { return QSize(480, 150); }
 
 void CWinChancePane::FollowGame()
 {
@@ -111,7 +108,8 @@ void CWinChancePane::OnPositionAnalysed(int nPosition)
     // played there; the turns into the position and out of it are judged with them.
     for (int n = std::max(0, nPosition - 1); n <= std::min(GetTurnCount(), nPosition + 1); ++n)
         ReadPosition(n);
-    m_nAnalysedTurns = m_pRunner->GetAnalysis() ? m_pRunner->GetAnalysis()->CountAnalysedTurns() : 0;
+    m_nAnalysedTurns =
+        m_pRunner->GetAnalysis() ? m_pRunner->GetAnalysis()->CountAnalysedTurns() : 0;
     update();
 }
 
@@ -185,9 +183,10 @@ int CWinChancePane::PositionAt(const QPoint& pt) const
 QString CWinChancePane::DescribePosition(int nPosition) const
 {
     const CPoint& point = m_points[nPosition];
-    QString strText = nPosition == 0
-        ? QStringLiteral("Start")
-        : QStringLiteral("Turn %1, %2").arg(nPosition).arg(QString::fromUtf8(g_pszNames[point.nMover]));
+    QString strText = nPosition == 0 ? QStringLiteral("Start")
+                                     : QStringLiteral("Turn %1, %2")
+                                           .arg(nPosition)
+                                           .arg(QString::fromUtf8(g_pszNames[point.nMover]));
     if (!point.chances)
         return strText + QStringLiteral(": not analysed yet");
     strText += u':';
@@ -196,16 +195,17 @@ QString CWinChancePane::DescribePosition(int nPosition) const
                        .arg(QString::fromUtf8(g_pszNames[p]), Percent(point.chances->m_dChance[p]),
                             p < PLAYER_BLUE ? QStringLiteral(",") : QString());
     if (point.nMark != MARK_NONE)
-        strText += QStringLiteral(" - a %1, losing %2").arg(QString::fromUtf8(GetMarkName(point.nMark)),
-                                                            Percent(point.dLoss));
+        strText += QStringLiteral(" - a %1, losing %2")
+                       .arg(QString::fromUtf8(GetMarkName(point.nMark)), Percent(point.dLoss));
     return strText;
 }
 
 bool CWinChancePane::event(QEvent* pEvent)
 {
     if (pEvent->type() == QEvent::ToolTip || pEvent->type() == QEvent::MouseMove) {
-        const QPoint pt = pEvent->type() == QEvent::ToolTip ? static_cast<QHelpEvent*>(pEvent)->pos()
-                                                            : static_cast<QMouseEvent*>(pEvent)->position().toPoint();
+        const QPoint pt = pEvent->type() == QEvent::ToolTip
+                              ? static_cast<QHelpEvent*>(pEvent)->pos()
+                              : static_cast<QMouseEvent*>(pEvent)->position().toPoint();
         const int nPosition = PositionAt(pt);
         if (nPosition >= 0)
             QToolTip::showText(mapToGlobal(pt), DescribePosition(nPosition), this);
@@ -249,7 +249,8 @@ void CWinChancePane::DrawGrid(QPainter& painter, const QRectF& rcPlot) const
     for (int nPercent : {0, 50, 100}) {
         const double y = rcPlot.bottom() - nPercent / 100.0 * rcPlot.height();
         const QRectF rcText(0, y - metrics.height() / 2, LEFT_MARGIN - 4, metrics.height());
-        painter.drawText(rcText, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1%").arg(nPercent));
+        painter.drawText(rcText, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1%").arg(nPercent));
     }
     // Turn numbers under the plot, as many as fit.
     const int nTurns = std::max(1, GetTurnCount());
@@ -280,14 +281,16 @@ void CWinChancePane::DrawLines(QPainter& painter) const
                 path.lineTo(pt);
             else
                 path.moveTo(pt);
-            if ((n == 0 || !m_points[n - 1].chances) && (n == GetTurnCount() || !m_points[n + 1].chances))
+            if ((n == 0 || !m_points[n - 1].chances) &&
+                (n == GetTurnCount() || !m_points[n + 1].chances))
                 path.addEllipse(pt, LINE_WIDTH / 2, LINE_WIDTH / 2);
         }
         painter.strokePath(path, rim);
         painter.strokePath(path, line);
     }
     // The marker: the turn under review, or the last one.
-    const int nMarked = m_nMarkedTurn >= 0 ? std::min(m_nMarkedTurn, GetTurnCount()) : GetTurnCount();
+    const int nMarked =
+        m_nMarkedTurn >= 0 ? std::min(m_nMarkedTurn, GetTurnCount()) : GetTurnCount();
     if (nMarked >= 0) {
         const QRectF rcPlot = PlotRect();
         const double x = PointOf(nMarked, PLAYER_RED).x();
@@ -322,7 +325,8 @@ void CWinChancePane::DrawProgress(QPainter& painter, const QRectF& rcPlot) const
     if (m_nAnalysedTurns >= nTurns && m_points.back().chances)
         return;
     painter.setPen(Ink());
-    painter.drawText(rcPlot.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
-                     nTurns > 0 ? QStringLiteral("Analysing: %1 of %2 turns").arg(m_nAnalysedTurns).arg(nTurns)
-                                : QStringLiteral("Analysing the position"));
+    painter.drawText(
+        rcPlot.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
+        nTurns > 0 ? QStringLiteral("Analysing: %1 of %2 turns").arg(m_nAnalysedTurns).arg(nTurns)
+                   : QStringLiteral("Analysing the position"));
 }

@@ -18,7 +18,22 @@ static void Report(void)
 }
 
 /* The ways a backing store puts an image on a window; their arguments do not matter here. */
-struct cookie { unsigned int sequence; };
-struct cookie xcb_shm_put_image(void) { Report(); return (struct cookie){0}; }
-struct cookie xcb_put_image(void) { Report(); return (struct cookie){0}; }
-struct cookie xcb_copy_area(void) { Report(); return (struct cookie){0}; }
+struct cookie
+{
+    unsigned int sequence;
+};
+struct cookie xcb_shm_put_image(void)
+{
+    Report();
+    return (struct cookie){0};
+}
+struct cookie xcb_put_image(void)
+{
+    Report();
+    return (struct cookie){0};
+}
+struct cookie xcb_copy_area(void)
+{
+    Report();
+    return (struct cookie){0};
+}

@@ -26,7 +26,8 @@ COpponentModel AllAlike()
 }
 
 bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
-                   std::uint64_t nSeed, const std::atomic<bool>* pStop, CPositionJudgement& judgement)
+                   std::uint64_t nSeed, const std::atomic<bool>* pStop,
+                   CPositionJudgement& judgement)
 {
     CExpertSearch search(budget, nSeed);
     search.SetModel(model);

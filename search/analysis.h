@@ -49,7 +49,8 @@ struct CPositionJudgement
 // COpponentModel); AllAlike() is the analysis's own. False when stopped (pStop set true from any
 // thread), the judgement then unfinished.
 bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
-                   std::uint64_t nSeed, const std::atomic<bool>* pStop, CPositionJudgement& judgement);
+                   std::uint64_t nSeed, const std::atomic<bool>* pStop,
+                   CPositionJudgement& judgement);
 
 // The model of a game's analysis: every player searched as the player to move is, so that each
 // position is judged as if all three played as the Expert does, whoever moves there and whatever

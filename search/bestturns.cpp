@@ -14,12 +14,10 @@ constexpr double WIN_SCORE = 1000.0;
 
 }  // namespace
 
-bool CBestTurns::TieOrder(const CTie& a, const CTie& b)
-{
-    return a.m_nOrder < b.m_nOrder;
-}
+bool CBestTurns::TieOrder(const CTie& a, const CTie& b) { return a.m_nOrder < b.m_nOrder; }
 
-double CBestTurns::GetSlideBound(const CMove& slide, const CState& after, CTurnScorer::EScore eScore)
+double CBestTurns::GetSlideBound(const CMove& slide, const CState& after,
+                                 CTurnScorer::EScore eScore)
 {
     const int me = slide.GetPlayer(), cand = slide.GetCandidate();
     const int bun = OtherPlayer(me, cand);

@@ -22,7 +22,8 @@ public:
 
     // The highest score any drop after the slide could get, from the counts after it; the state
     // after the slide is given.
-    static double GetSlideBound(const CMove& slide, const CState& after, CTurnScorer::EScore eScore);
+    static double GetSlideBound(const CMove& slide, const CState& after,
+                                CTurnScorer::EScore eScore);
 
 private:
     struct CSlide

@@ -11,7 +11,8 @@ bool SplitCommandLine(std::string_view line, std::vector<std::string>& words, st
         if (cQuote) {
             if (c == cQuote)
                 cQuote = 0;
-            else if (cQuote == '"' && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+            else if (cQuote == '"' && c == '\\' && i + 1 < line.size() &&
+                     (line[i + 1] == '"' || line[i + 1] == '\\'))
                 word += line[++i];
             else
                 word += c;

@@ -75,7 +75,8 @@ bool WaitForExit(pid_t pid, int nMs)
     const long long nDeadline = NowMs() + nMs;
     for (;;) {
         siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == pid)
             return true;
         if (NowMs() >= nDeadline)
             return false;
@@ -94,10 +95,7 @@ std::string QuoteEngineText(const std::string& text)
                       bLong ? "..." : "");
 }
 
-CEngineProcess::~CEngineProcess()
-{
-    Kill();
-}
+CEngineProcess::~CEngineProcess() { Kill(); }
 
 CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& words,
                                                const std::string& logPath, std::string& error)
@@ -145,7 +143,8 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                              POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
     const int nResult = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -168,9 +167,9 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
     return FAILED_NONE;
 }
 
-CEngineProcess::EFailure CEngineProcess::Ask(const std::string& request, std::vector<std::string>& answer,
-                                             int nTimeoutMs, std::string& error,
-                                             const std::atomic<bool>* pStop)
+CEngineProcess::EFailure CEngineProcess::Ask(const std::string& request,
+                                             std::vector<std::string>& answer, int nTimeoutMs,
+                                             std::string& error, const std::atomic<bool>* pStop)
 {
     const std::string command = request.substr(0, request.find(' '));
     std::string reason = "The engine is not running";
@@ -189,14 +188,15 @@ CEngineProcess::EFailure CEngineProcess::Ask(const std::string& request, std::ve
         error = "Stopped.";
         break;
     case FAILED_TIMEOUT:
-        error = FormatText("The engine did not answer %s within %d ms.", command.c_str(), nTimeoutMs);
+        error =
+            FormatText("The engine did not answer %s within %d ms.", command.c_str(), nTimeoutMs);
         break;
     case FAILED_EXIT:
         error = FormatText("%s when asked %s.", reason.c_str(), command.c_str());
         break;
     case FAILED_GARBAGE:
-        error = FormatText("The engine answered %s with %s, which is not an answer.", command.c_str(),
-                           reason.c_str());
+        error = FormatText("The engine answered %s with %s, which is not an answer.",
+                           command.c_str(), reason.c_str());
         break;
     }
     return failure;
@@ -213,7 +213,8 @@ CEngineProcess::EFailure CEngineProcess::WaitFor(int fd, short nEvents, long lon
         if (nLeft <= 0)
             return FAILED_TIMEOUT;
         pollfd entry{fd, nEvents, 0};
-        const int nWait = static_cast<int>(pStop ? std::min<long long>(nLeft, STOP_CHECK_MS) : nLeft);
+        const int nWait =
+            static_cast<int>(pStop ? std::min<long long>(nLeft, STOP_CHECK_MS) : nLeft);
         const int nReady = poll(&entry, 1, nWait);
         if (nReady > 0)
             return FAILED_NONE;
@@ -245,15 +246,17 @@ CEngineProcess::EFailure CEngineProcess::Write(const std::string& text, long lon
     return FAILED_NONE;
 }
 
-CEngineProcess::EFailure CEngineProcess::ReadAnswer(std::vector<std::string>& answer, long long nDeadlineMs,
-                                                    std::string& error, const std::atomic<bool>* pStop)
+CEngineProcess::EFailure CEngineProcess::ReadAnswer(std::vector<std::string>& answer,
+                                                    long long nDeadlineMs, std::string& error,
+                                                    const std::atomic<bool>* pStop)
 {
     for (;;) {
         // The lines read so far, up to the empty line that ends an answer; empty lines before an
         // answer are passed over.
         std::vector<std::string> lines;
         std::size_t nStart = 0;
-        for (std::size_t nEnd; (nEnd = m_pending.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1) {
+        for (std::size_t nEnd; (nEnd = m_pending.find('\n', nStart)) != std::string::npos;
+             nStart = nEnd + 1) {
             std::string line = m_pending.substr(nStart, nEnd - nStart);
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
@@ -304,7 +307,8 @@ std::string CEngineProcess::DescribeExit()
     waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT);
     if (info.si_code == CLD_EXITED)
         return FormatText("The engine exited with status %d", info.si_status);
-    return FormatText("The engine was killed by signal %d (%s)", info.si_status, strsignal(info.si_status));
+    return FormatText("The engine was killed by signal %d (%s)", info.si_status,
+                      strsignal(info.si_status));
 }
 
 void CEngineProcess::Quit()

@@ -33,7 +33,8 @@ public:
     // Starts the program named by the first word with the others as its arguments, searched on the
     // PATH when it has no slash; its standard error is appended to the file logPath (thrown away
     // when logPath is empty).
-    EFailure Start(const std::vector<std::string>& words, const std::string& logPath, std::string& error);
+    EFailure Start(const std::vector<std::string>& words, const std::string& logPath,
+                   std::string& error);
     bool IsRunning() const { return m_pid > 0; }
 
     // Sends a request and reads its answer: the lines up to the empty one that ends it, without

@@ -52,8 +52,8 @@ struct CShared
 // root turn can no longer change in the playouts still to come.
 bool IsDone(CShared& shared)
 {
-    if (shared.m_bDone.load(std::memory_order_relaxed)
-        || (shared.m_pStop && shared.m_pStop->load(std::memory_order_relaxed)))
+    if (shared.m_bDone.load(std::memory_order_relaxed) ||
+        (shared.m_pStop && shared.m_pStop->load(std::memory_order_relaxed)))
         return true;
     const CSearchTree::CStatus status = shared.m_Tree.GetStatus();
     const int nDone = status.m_nPlayouts;
@@ -98,7 +98,8 @@ CWinChances MeanOutcome(const CReward& sum, long long nPlayouts)
 }  // namespace
 
 CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
-    : m_Budget(budget), m_nSeed(nSeed)
+    : m_Budget(budget),
+      m_nSeed(nSeed)
 {
     if (m_Budget.m_nPlayouts <= 0 && m_Budget.m_nTimeMs <= 0)
         m_Budget.m_nPlayouts = CSearchBudget::DEFAULT_PLAYOUTS;
@@ -141,8 +142,12 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     const int nThreads = m_Budget.m_nThreads;
     // A timed search sizes its tree as it grows.
     CSearchTree tree(position, m_Model, m_Budget.m_nPlayouts);
-    CShared shared{tree, m_Budget.m_nPlayouts, m_Budget.m_nTimeMs > 0, CClock::now(),
-                   CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs), pStop};
+    CShared shared{tree,
+                   m_Budget.m_nPlayouts,
+                   m_Budget.m_nTimeMs > 0,
+                   CClock::now(),
+                   CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs),
+                   pStop};
     std::vector<std::uint64_t> seeds(nThreads);
     for (std::uint64_t& nSeed : seeds)
         nSeed = CSearchRandom::SplitMix(m_nSeed);
@@ -155,10 +160,11 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
 
     // The turn with the most playouts; the first of them in the Smart order on a tie.
     Report(tree);
-    const auto best = std::max_element(m_Report.m_Turns.begin(), m_Report.m_Turns.end(),
-                                       [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
-                                           return a.m_nVisits < b.m_nVisits;
-                                       });
+    const auto best =
+        std::max_element(m_Report.m_Turns.begin(), m_Report.m_Turns.end(),
+                         [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
+                             return a.m_nVisits < b.m_nVisits;
+                         });
     move = best->m_Turn;
     return true;
 }

@@ -24,7 +24,9 @@ struct CGameAnalysis::CUnit
 };
 
 CGameAnalysis::CGameAnalysis(const CSearchBudget& budget, std::uint64_t nSeed, CNotify notify)
-    : m_Budget(budget), m_nSeed(nSeed), m_Notify(std::move(notify))
+    : m_Budget(budget),
+      m_nSeed(nSeed),
+      m_Notify(std::move(notify))
 {
 }
 
@@ -40,8 +42,9 @@ void CGameAnalysis::Follow(const CGame& game)
     // The positions reached by the turns the two games share are the same, but for the last one,
     // which may be a loaded position or follow a player's elimination: each kept one is compared.
     std::size_t nSame = 0;
-    while (nSame < history.size() && nSame < m_History.size() && history[nSame] == m_History[nSame]
-           && history[nSame].GetDrop() == m_History[nSame].GetDrop())
+    while (nSame < history.size() && nSame < m_History.size() &&
+           history[nSame] == m_History[nSame] &&
+           history[nSame].GetDrop() == m_History[nSame].GetDrop())
         ++nSame;
     std::size_t nKeep = 0;
     if (nFirst == m_nFirst && nSame >= static_cast<std::size_t>(nFirst))
@@ -51,8 +54,8 @@ void CGameAnalysis::Follow(const CGame& game)
     for (std::size_t k = 0; k < nKeep && k + 1 < m_Units.size(); ++k) {
         CUnit& unit = *m_Units[k];
         const CUnit& next = *m_Units[k + 1];
-        if (unit.m_bJudged && next.m_bJudged && !unit.m_bAfterBestKnown
-            && SameTurn(unit.m_Played, unit.m_Judgement.m_Best)) {
+        if (unit.m_bJudged && next.m_bJudged && !unit.m_bAfterBestKnown &&
+            SameTurn(unit.m_Played, unit.m_Judgement.m_Best)) {
             unit.m_AfterBest = next.m_Judgement.m_Chances;
             unit.m_bAfterBestKnown = true;
         }
@@ -110,8 +113,8 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     lock.unlock();
 
     CPositionJudgement judgement;
-    const bool bDone =
-        JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest), &unit->m_bStop, judgement);
+    const bool bDone = JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest),
+                                     &unit->m_bStop, judgement);
 
     lock.lock();
     unit->m_bBusy = false;
@@ -141,7 +144,8 @@ void CGameAnalysis::Close()
 
 std::uint64_t CGameAnalysis::SeedOf(int nPosition, bool bAfterBest) const
 {
-    std::uint64_t n = (m_nSeed << 32) ^ (2 * static_cast<std::uint64_t>(nPosition) + (bAfterBest ? 1 : 0));
+    std::uint64_t n =
+        (m_nSeed << 32) ^ (2 * static_cast<std::uint64_t>(nPosition) + (bAfterBest ? 1 : 0));
     return CSearchRandom::SplitMix(n);
 }
 
@@ -149,8 +153,8 @@ std::uint64_t CGameAnalysis::SeedOf(int nPosition, bool bAfterBest) const
 // one after it.
 bool CGameAnalysis::NeedsAfterBest(const CUnit& unit) const
 {
-    return unit.m_bJudged && unit.m_Judgement.m_Best.GetPlayer() != PLAYER_NONE
-        && !SameTurn(unit.m_Played, unit.m_Judgement.m_Best);
+    return unit.m_bJudged && unit.m_Judgement.m_Best.GetPlayer() != PLAYER_NONE &&
+           !SameTurn(unit.m_Played, unit.m_Judgement.m_Best);
 }
 
 bool CGameAnalysis::GetChancesLocked(int nPosition, CWinChances& chances) const
@@ -176,14 +180,16 @@ bool CGameAnalysis::GetChancesLocked(int nPosition, CWinChances& chances) const
 std::shared_ptr<CGameAnalysis::CUnit> CGameAnalysis::FindWork() const
 {
     for (const std::shared_ptr<CUnit>& unit : m_Units)
-        if (!unit->m_bBusy && (!unit->m_bJudged || (NeedsAfterBest(*unit) && !unit->m_bAfterBestKnown)))
+        if (!unit->m_bBusy &&
+            (!unit->m_bJudged || (NeedsAfterBest(*unit) && !unit->m_bAfterBestKnown)))
             return unit;
     return nullptr;
 }
 
 bool CGameAnalysis::IsBusy() const
 {
-    return std::any_of(m_Units.begin(), m_Units.end(), [](const auto& unit) { return unit->m_bBusy; });
+    return std::any_of(m_Units.begin(), m_Units.end(),
+                       [](const auto& unit) { return unit->m_bBusy; });
 }
 
 const CGameAnalysis::CUnit* CGameAnalysis::GetUnit(int nPosition) const
@@ -221,8 +227,8 @@ bool CGameAnalysis::GetTurnLocked(int nTurn, CTurnAnalysis& turn) const
     CWinChances before;
     if (!pBefore || !pAfter || !pAfter->m_bJudged || !GetChancesLocked(nTurn - 1, before))
         return false;
-    turn = JudgeTurn(nTurn, pBefore->m_State, pBefore->m_Judgement.m_Best, pBefore->m_Played, before,
-                     pAfter->m_Judgement.m_Chances);
+    turn = JudgeTurn(nTurn, pBefore->m_State, pBefore->m_Judgement.m_Best, pBefore->m_Played,
+                     before, pAfter->m_Judgement.m_Chances);
     return true;
 }
 

@@ -117,7 +117,7 @@ COpponentModel::CWeights COpponentModel::GetWeights(int nPlayer, int nSelf) cons
 
 const char* COpponentModel::GetName(EClass eClass)
 {
-    static const char* const pszNames[] = {"unknown", "Smart", "Stupid", "Random", "not yet moved",
-                                                "Smart or Stupid"};
+    static const char* const pszNames[] = {"unknown", "Smart",         "Stupid",
+                                           "Random",  "not yet moved", "Smart or Stupid"};
     return pszNames[eClass];
 }

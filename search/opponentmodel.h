@@ -55,7 +55,10 @@ public:
     double GetBetterShare(int nPlayer) const { return m_dBetterShare[nPlayer]; }
 
     // Whether the search takes the player for a mixture of styles (GetWeights).
-    bool IsMixture(int nPlayer) const { return m_eClass[nPlayer] == UNSEEN || m_eClass[nPlayer] == SMART_OR_STUPID; }
+    bool IsMixture(int nPlayer) const
+    {
+        return m_eClass[nPlayer] == UNSEEN || m_eClass[nPlayer] == SMART_OR_STUPID;
+    }
 
     // "Smart", "Stupid", "Random", "unknown", "not yet moved" or "Smart or Stupid".
     static const char* GetName(EClass eClass);

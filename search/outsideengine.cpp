@@ -19,10 +19,7 @@ void RollLog(const std::string& path, std::uintmax_t nLimit)
         std::filesystem::rename(path, path + ".1", error);
 }
 
-bool SameTurn(const CMove& a, const CMove& b)
-{
-    return a == b && a.GetDrop() == b.GetDrop();
-}
+bool SameTurn(const CMove& a, const CMove& b) { return a == b && a.GetDrop() == b.GetDrop(); }
 
 bool SamePosition(const CState& a, const CState& b)
 {
@@ -39,15 +36,14 @@ bool SamePosition(const CState& a, const CState& b)
 
 COutsideEngine::COutsideEngine(std::string commandLine, int nTimeoutMs, std::string logPath,
                                std::uintmax_t nLogLimit)
-    : m_strCommandLine(std::move(commandLine)), m_nTimeoutMs(nTimeoutMs), m_strLogPath(std::move(logPath)),
+    : m_strCommandLine(std::move(commandLine)),
+      m_nTimeoutMs(nTimeoutMs),
+      m_strLogPath(std::move(logPath)),
       m_nLogLimit(nLogLimit)
 {
 }
 
-COutsideEngine::~COutsideEngine()
-{
-    m_Process.Quit();
-}
+COutsideEngine::~COutsideEngine() { m_Process.Quit(); }
 
 CResult COutsideEngine::Fail(CResult failure)
 {
@@ -77,7 +73,8 @@ CResult COutsideEngine::Start()
     return {};
 }
 
-CResult COutsideEngine::Request(const std::string& request, std::string& result, const std::atomic<bool>* pStop)
+CResult COutsideEngine::Request(const std::string& request, std::string& result,
+                                const std::atomic<bool>* pStop)
 {
     std::vector<std::string> answer;
     std::string error;
@@ -86,7 +83,8 @@ CResult COutsideEngine::Request(const std::string& request, std::string& result,
     const std::string& first = answer[0];
     const std::string text = first.size() > 2 ? first.substr(2) : "";
     if (first[0] == '?')
-        return Fail(FormatFailure("The engine refused %s: %s", request.substr(0, request.find(' ')).c_str(),
+        return Fail(FormatFailure("The engine refused %s: %s",
+                                  request.substr(0, request.find(' ')).c_str(),
                                   QuoteEngineText(text).c_str()));
     result = text;
     return {};
@@ -99,7 +97,8 @@ CResult COutsideEngine::Identify(std::string& name)
     return Request("name", name, nullptr);
 }
 
-CResult COutsideEngine::Follow(const CState& position, const CHistory& history, const std::atomic<bool>* pStop)
+CResult COutsideEngine::Follow(const CState& position, const CHistory& history,
+                               const std::atomic<bool>* pStop)
 {
     // Told of a game that this one does not continue (a new game, a turn taken back): start over.
     bool bContinues = m_bInGame && m_Told.size() <= history.size();
@@ -135,7 +134,8 @@ CResult COutsideEngine::Choose(const CState& position, const CHistory& history, 
 {
     move.Reset();
     CState state(position);
-    if (position.GetWinner() != PLAYER_NONE || state.GenerateMoves(state.GetCurrentPlayer(), false) == 0)
+    if (position.GetWinner() != PLAYER_NONE ||
+        state.GenerateMoves(state.GetCurrentPlayer(), false) == 0)
         return {};
     if (CResult result = Start(); !result)
         return result;

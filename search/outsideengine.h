@@ -50,7 +50,8 @@ public:
 private:
     CResult Start();
     // Sends a request and reads the result of its "=" answer.
-    CResult Request(const std::string& request, std::string& result, const std::atomic<bool>* pStop);
+    CResult Request(const std::string& request, std::string& result,
+                    const std::atomic<bool>* pStop);
     // Tells the engine the turns of the game it has not seen.
     CResult Follow(const CState& position, const CHistory& history, const std::atomic<bool>* pStop);
     // Stops the engine after a failure and passes the failure on.

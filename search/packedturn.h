@@ -13,12 +13,12 @@ public:
     static std::uint32_t Pack(const CMove& move)
     {
         const CBoardGeometry& board = BoardGeometry();
-        return static_cast<std::uint32_t>(board.GetCell(move.GetFrom()))
-            | static_cast<std::uint32_t>(board.GetCell(move.GetTo())) << 6
-            | static_cast<std::uint32_t>(board.GetCell(move.GetDrop())) << 12
-            | static_cast<std::uint32_t>(move.GetPlayer()) << 18
-            | static_cast<std::uint32_t>(move.GetCandidate()) << 20
-            | static_cast<std::uint32_t>(move.GetBunny()) << 22;
+        return static_cast<std::uint32_t>(board.GetCell(move.GetFrom())) |
+               static_cast<std::uint32_t>(board.GetCell(move.GetTo())) << 6 |
+               static_cast<std::uint32_t>(board.GetCell(move.GetDrop())) << 12 |
+               static_cast<std::uint32_t>(move.GetPlayer()) << 18 |
+               static_cast<std::uint32_t>(move.GetCandidate()) << 20 |
+               static_cast<std::uint32_t>(move.GetBunny()) << 22;
     }
 
     static CMove Unpack(std::uint32_t n)

@@ -47,9 +47,10 @@ void AddRandomDrop(const CState& state, CMove& move, CSearchRandom& random)
     const CBoardGeometry& board = BoardGeometry();
     const int nTo = board.GetCell(move.GetTo());
     const int nPlayer = move.GetPlayer();
-    const std::uint64_t nPieces = state.GetCells(PLAYER_RED) | state.GetCells(PLAYER_GREEN)
-        | state.GetCells(PLAYER_BLUE);
-    std::uint64_t nEmpty = state.GetCells(PLAYER_NONE) | std::uint64_t{1} << board.GetCell(move.GetFrom());
+    const std::uint64_t nPieces =
+        state.GetCells(PLAYER_RED) | state.GetCells(PLAYER_GREEN) | state.GetCells(PLAYER_BLUE);
+    std::uint64_t nEmpty = state.GetCells(PLAYER_NONE) | std::uint64_t{1}
+                                                             << board.GetCell(move.GetFrom());
     nEmpty |= board.m_nNearCells[nTo] & nPieces & ~state.GetCells(nPlayer);
     nEmpty &= ~(std::uint64_t{1} << nTo);
     for (int k = random.Below(std::popcount(nEmpty)); k > 0; --k)
@@ -157,14 +158,12 @@ CReward CReward::Shaped(const COutcome& outcome)
         if (p == nWinner)
             reward.m_dValue[p] = 1.0;
         else if (nCount[p] > 0)
-            reward.m_dValue[p] = LOSER_SHARE * std::min(1.0, static_cast<double>(nCount[p]) / nCount[nWinner]);
+            reward.m_dValue[p] =
+                LOSER_SHARE * std::min(1.0, static_cast<double>(nCount[p]) / nCount[nWinner]);
     return reward;
 }
 
-int WinnerWithoutTurn(const CState& state)
-{
-    return COutcome::AtEnd(state).m_nWinner;
-}
+int WinnerWithoutTurn(const CState& state) { return COutcome::AtEnd(state).m_nWinner; }
 
 CPlayout::CPlayout(const COpponentModel& model, int nSelf) : m_Model(model), m_nSelf(nSelf) {}
 
@@ -173,7 +172,8 @@ CMove CPlayout::ChooseTurn(COpponentModel::EClass eClass, CSearchRandom& random)
     switch (eClass) {
     case COpponentModel::SMART:
     case COpponentModel::STUPID: {
-        m_Best.Find(m_State, eClass == COpponentModel::SMART ? CTurnScorer::SMART : CTurnScorer::STUPID);
+        m_Best.Find(m_State,
+                    eClass == COpponentModel::SMART ? CTurnScorer::SMART : CTurnScorer::STUPID);
         const std::vector<CMove>& best = m_Best.GetTurns();
         return best[random.Below(static_cast<int>(best.size()))];
     }

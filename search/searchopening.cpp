@@ -17,7 +17,8 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
     if (eKind == EXPECTED_SMART || eKind == EXPECTED_STUPID || (eKind == MAXN && !bAll)) {
         // A style's best turns, all alike; or the first turn of the Smart order alone, which is
         // all that a node visited a few times opens.
-        walker.m_Best.Find(state, eKind == EXPECTED_STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
+        walker.m_Best.Find(state,
+                           eKind == EXPECTED_STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
         const std::vector<CMove>& best = walker.m_Best.GetTurns();
         const int nKeep = eKind == MAXN ? 1 : std::min(static_cast<int>(best.size()), MAX_TURNS);
         for (int i = 0; i < nKeep; ++i)

@@ -27,7 +27,10 @@ public:
     }
 
     // A number from 0 to n - 1, for n > 0.
-    int Below(int n) { return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32); }
+    int Below(int n)
+    {
+        return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+    }
 
     // Steps the seed and returns a well-mixed value of it; also makes seeds of seeds.
     static std::uint64_t SplitMix(std::uint64_t& nSeed)

@@ -1,9 +1,6 @@
 #include "searchthread.h"
 
-CSearchThread::~CSearchThread()
-{
-    Cancel();
-}
+CSearchThread::~CSearchThread() { Cancel(); }
 
 void CSearchThread::Start(Work work)
 {

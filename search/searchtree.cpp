@@ -23,17 +23,21 @@ constexpr double CHANCE_WIDENING = 2.0;
 }  // namespace
 
 CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
-    : m_Random(nSeed), m_Playout(tree.m_Model, tree.m_nRootPlayer)
+    : m_Random(nSeed),
+      m_Playout(tree.m_Model, tree.m_nRootPlayer)
 {
     m_Path.reserve(64);
 }
 
 CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected)
-    : m_Model(model), m_nRootPlayer(root.GetCurrentPlayer()), m_Root(root)
+    : m_Model(model),
+      m_nRootPlayer(root.GetCurrentPlayer()),
+      m_Root(root)
 {
     m_bAllSmart = true;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        m_bAllSmart = m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
+        m_bAllSmart =
+            m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
     m_Nodes.reserve(static_cast<std::size_t>(std::min(MAX_NODES, std::max(nExpected, 1000) + 64)));
     m_TurnStore.reserve(m_Nodes.capacity() * 4);
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
@@ -141,7 +145,8 @@ int CSearchTree::SelectByReward(const CNode& node) const
     double dBest = -1.0;
     for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
         const CNode& child = m_Nodes[nChild];
-        const double dValue = child.GetMean(nMover) + EXPLORATION * std::sqrt(dLog / child.m_nVisits);
+        const double dValue =
+            child.GetMean(nMover) + EXPLORATION * std::sqrt(dLog / child.m_nVisits);
         // Children are linked newest first; on equal values the one earlier in the order wins.
         if (dValue > dBest || (dValue == dBest && child.m_nIndex < m_Nodes[nBest].m_nIndex)) {
             dBest = dValue;
@@ -156,8 +161,9 @@ int CSearchTree::SelectLeastVisited(const CNode& node) const
     int nBest = -1;
     for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
         const CNode& child = m_Nodes[nChild];
-        if (nBest < 0 || child.m_nVisits < m_Nodes[nBest].m_nVisits
-            || (child.m_nVisits == m_Nodes[nBest].m_nVisits && child.m_nIndex < m_Nodes[nBest].m_nIndex))
+        if (nBest < 0 || child.m_nVisits < m_Nodes[nBest].m_nVisits ||
+            (child.m_nVisits == m_Nodes[nBest].m_nVisits &&
+             child.m_nIndex < m_Nodes[nBest].m_nIndex))
             nBest = nChild;
     }
     return nBest;
@@ -183,7 +189,8 @@ int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>&
         for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling)
             if (m_Nodes[nChild].m_nIndex == s)
                 return nChild;
-        static constexpr EKind STYLE_KIND[COpponentModel::STYLES] = {EXPECTED_SMART, EXPECTED_STUPID, CHANCE};
+        static constexpr EKind STYLE_KIND[COpponentModel::STYLES] = {EXPECTED_SMART,
+                                                                     EXPECTED_STUPID, CHANCE};
         return bRoom ? AddNode(nNode, NO_TURN, s, STYLE_KIND[s], node.m_nMover) : -1;
     }
     case EXPECTED_SMART:
@@ -192,8 +199,8 @@ int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>&
             return addTurn(nChildren);
         return nChildren > 0 ? SelectLeastVisited(node) : -1;
     case CHANCE:
-        if (bRoom && nChildren < node.m_nTurnCount
-            && nChildren < 1.0 + CHANCE_WIDENING * std::sqrt(static_cast<double>(node.m_nVisits)))
+        if (bRoom && nChildren < node.m_nTurnCount &&
+            nChildren < 1.0 + CHANCE_WIDENING * std::sqrt(static_cast<double>(node.m_nVisits)))
             return addTurn(nChildren);
         return nChildren > 0 ? SelectLeastVisited(node) : -1;
     default:
@@ -250,8 +257,8 @@ void CSearchTree::Iterate(CWalker& walker)
     }
     const bool bOver = m_Nodes[nNode].m_nWinner != PLAYER_NONE;
     lock.unlock();
-    const COutcome outcome =
-        bOver ? COutcome::AtEnd(walker.m_State) : walker.m_Playout.Run(walker.m_State, walker.m_Random);
+    const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
+                                   : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
     lock.lock();
     for (int n : walker.m_Path)
@@ -265,7 +272,8 @@ void CSearchTree::Iterate(CWalker& walker)
 int CSearchTree::GetRootVisits(int nTurn) const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling)
+    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0;
+         nChild = m_Nodes[nChild].m_nNextSibling)
         if (m_Nodes[nChild].m_nIndex == nTurn)
             return m_Nodes[nChild].m_nVisits;
     return 0;
@@ -283,7 +291,8 @@ CSearchTree::CStatus CSearchTree::GetStatus() const
     CStatus status;
     status.m_nPlayouts = m_Nodes[0].m_nVisits;
     int nFirst = 0, nSecond = 0;
-    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
+    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0;
+         nChild = m_Nodes[nChild].m_nNextSibling) {
         const int nVisits = m_Nodes[nChild].m_nVisits;
         if (nVisits > nFirst) {
             nSecond = nFirst;
@@ -293,8 +302,8 @@ CSearchTree::CStatus CSearchTree::GetStatus() const
         }
     }
     status.m_nLead = nFirst - nSecond;
-    const double dPlayouts = m_Wins.m_dValue[PLAYER_RED] + m_Wins.m_dValue[PLAYER_GREEN]
-        + m_Wins.m_dValue[PLAYER_BLUE];
+    const double dPlayouts =
+        m_Wins.m_dValue[PLAYER_RED] + m_Wins.m_dValue[PLAYER_GREEN] + m_Wins.m_dValue[PLAYER_BLUE];
     const double dMean = dPlayouts > 0 ? m_Wins.m_dValue[m_nRootPlayer] / dPlayouts : 0.5;
     status.m_bOutcomeClear = dPlayouts >= 100 && (dMean > 0.98 || dMean < 0.02);
     return status;

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <int STYLE>
-std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
+template <int STYLE> std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
 {
     return std::make_unique<CBuiltInSeat>(STYLE);
 }
@@ -103,10 +102,7 @@ const CStyle* FindStyle(std::string_view token, std::string_view& argument)
 
 }  // namespace
 
-std::span<const CStyle> Styles()
-{
-    return STYLES;
-}
+std::span<const CStyle> Styles() { return STYLES; }
 
 const CStyle* FindStyle(std::string_view token)
 {

@@ -14,7 +14,8 @@ class CDialogUnits
 {
 public:
     explicit CDialogUnits(const QFontMetrics& metrics)
-        : m_nBaseX(metrics.averageCharWidth()), m_nBaseY(metrics.height())
+        : m_nBaseX(metrics.averageCharWidth()),
+          m_nBaseY(metrics.height())
     {
     }
 
@@ -32,7 +33,7 @@ private:
 
 constexpr int ICON_SIZE = 32;
 
-} // namespace
+}  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 {

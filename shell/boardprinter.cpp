@@ -31,21 +31,18 @@ void CBoardPrinter::Print(QWidget* pParent)
         PrintPage(pParent);
 }
 
-void CBoardPrinter::PrintDirect(QWidget* pParent)
-{
-    PrintPage(pParent);
-}
+void CBoardPrinter::PrintDirect(QWidget* pParent) { PrintPage(pParent); }
 
 void CBoardPrinter::PrintPage(QWidget* pParent)
 {
     QPrinter* pPrinter = Printer();
     if (PaintPage(pPrinter))
         return;
-    const QString strTarget = pPrinter->outputFileName().isEmpty() ? pPrinter->printerName()
-                                                                   : pPrinter->outputFileName();
-    QMessageBox::warning(pParent, QStringLiteral("Kelda"),
-                         QStringLiteral("The page could not be printed: \"%1\" cannot be started.")
-                             .arg(strTarget));
+    const QString strTarget =
+        pPrinter->outputFileName().isEmpty() ? pPrinter->printerName() : pPrinter->outputFileName();
+    QMessageBox::warning(
+        pParent, QStringLiteral("Kelda"),
+        QStringLiteral("The page could not be printed: \"%1\" cannot be started.").arg(strTarget));
 }
 
 void CBoardPrinter::PrintPreview(QWidget* pParent)

@@ -58,12 +58,9 @@ constexpr SCommandInfo g_Commands[] = {
     {ID_PREV_PANE, "", "Switch back to the previous window pane\nPrevious Pane", "Shift+F6"},
 };
 
-} // namespace
+}  // namespace
 
-std::span<const SCommandInfo> CommandTable()
-{
-    return g_Commands;
-}
+std::span<const SCommandInfo> CommandTable() { return g_Commands; }
 
 const SCommandInfo* FindCommand(int nId)
 {

@@ -6,39 +6,32 @@
 #include "boardview/seatworker.h"
 #include "search/analysis.h"
 
-CExpertAdvisor::CExpertAdvisor(QObject* pParent) : QObject(pParent)
-{
-}
+CExpertAdvisor::CExpertAdvisor(QObject* pParent) : QObject(pParent) {}
 
-CExpertAdvisor::~CExpertAdvisor()
-{
-    Cancel();
-}
+CExpertAdvisor::~CExpertAdvisor() { Cancel(); }
 
 void CExpertAdvisor::Ask(const CState& position, const CHistory& history)
 {
     const CSearchBudget budget = CSeatWorker::ExpertBudget();
-    const auto nSeed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    m_search.Start([this, position, history, budget, nSeed](const std::atomic<bool>* pStop,
-                                                            int nQuestion) {
-        // The Expert plays the others as the game has shown them, as its seat does.
-        COpponentModel model;
-        model.Learn(history);
-        CPositionJudgement judgement;
-        if (!JudgePosition(position, model, budget, nSeed, pStop, judgement))
-            return;
-        // Back on the owner's thread; an advisor destroyed meanwhile receives nothing.
-        QMetaObject::invokeMethod(
-            this,
-            [this, position, judgement, nQuestion] {
-                if (m_search.Finish(nQuestion))
-                    emit Answered(position, judgement.m_Best, judgement.m_Chances);
-            },
-            Qt::QueuedConnection);
-    });
+    const auto nSeed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    m_search.Start(
+        [this, position, history, budget, nSeed](const std::atomic<bool>* pStop, int nQuestion) {
+            // The Expert plays the others as the game has shown them, as its seat does.
+            COpponentModel model;
+            model.Learn(history);
+            CPositionJudgement judgement;
+            if (!JudgePosition(position, model, budget, nSeed, pStop, judgement))
+                return;
+            // Back on the owner's thread; an advisor destroyed meanwhile receives nothing.
+            QMetaObject::invokeMethod(
+                this,
+                [this, position, judgement, nQuestion] {
+                    if (m_search.Finish(nQuestion))
+                        emit Answered(position, judgement.m_Best, judgement.m_Chances);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
-bool CExpertAdvisor::Cancel()
-{
-    return m_search.Cancel();
-}
+bool CExpertAdvisor::Cancel() { return m_search.Cancel(); }

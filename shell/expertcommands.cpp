@@ -19,19 +19,21 @@ namespace {
 const char* const NO_TURN_TEXT = "Sorry, I can;t see nay moves at the moment.";
 const char* const THINKING_TEXT = "The Expert is thinking.";
 
-} // namespace
+}  // namespace
 
 void CMainFrame::ConnectExpertCommands()
 {
     ConnectCommand(ID_GAME_ASK_EXPERT, [this] { OnAskExpert(); });
-    ConnectCommand(ID_VIEW_WIN_CHANCES, [this] { m_pWinChances->setVisible(m_pWinChances->isHidden()); });
+    ConnectCommand(ID_VIEW_WIN_CHANCES,
+                   [this] { m_pWinChances->setVisible(m_pWinChances->isHidden()); });
     connect(m_pAdvisor, &CExpertAdvisor::Answered, this, &CMainFrame::OnExpertAnswered);
     for (auto pSignal : {&CKeldaView::TurnsChanged, &CKeldaView::MoveListInvalidated})
         connect(m_pBoardView, pSignal, this, &CMainFrame::FollowGame);
     connect(m_pBoardView, &CKeldaView::GameShown, this, &CMainFrame::FollowGame);
     // The pane marks the turn under review, and a click on it reviews that turn.
     connect(m_pBoardView, &CKeldaView::ReviewedTurnShown, this, [this] {
-        m_pWinChances->SetMarkedTurn(m_pBoardView->IsReviewing() ? m_pBoardView->GetReviewTurn() : -1);
+        m_pWinChances->SetMarkedTurn(m_pBoardView->IsReviewing() ? m_pBoardView->GetReviewTurn()
+                                                                 : -1);
     });
     connect(m_pWinChances, &CWinChancePane::TurnClicked, m_pBoardView, &CKeldaView::ReviewTurn);
 }
@@ -51,7 +53,8 @@ void CMainFrame::OnAskExpert()
 {
     const CGame& game = *m_pDoc->GetGame();
     CState position = game.GetState();
-    if (position.GetWinner() != 0 || position.GenerateMoves(position.GetCurrentPlayer(), true) == 0) {
+    if (position.GetWinner() != 0 ||
+        position.GenerateMoves(position.GetCurrentPlayer(), true) == 0) {
         m_pAdvisor->Cancel();
         SetStatusText(QString::fromUtf8(NO_TURN_TEXT));
         return;
@@ -60,16 +63,17 @@ void CMainFrame::OnAskExpert()
     m_pAdvisor->Ask(position, game.GetHistory());
 }
 
-void CMainFrame::OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances)
+void CMainFrame::OnExpertAnswered(const CState& position, const CMove& turn,
+                                  const CWinChances& chances)
 {
     // The game went on, or another was opened, while the Expert thought: the answer is for
     // nothing on the board.
     if (!position.IsSamePosition(m_pDoc->GetGame()->GetState()))
         return;
     const int nPercent = static_cast<int>(chances.m_dChance[turn.GetPlayer()] * 100.0 + 0.5);
-    SetStatusText(QString::fromStdString(
-        FormatText("The Expert suggests you move from %s to %s, and drop a %s piece at %s (win chance %d%%).",
-                   turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
-                   g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent)));
+    SetStatusText(QString::fromStdString(FormatText(
+        "The Expert suggests you move from %s to %s, and drop a %s piece at %s (win chance %d%%).",
+        turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
+        g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent)));
     m_pBoardView->ShowSuggestedSlide(turn);
 }

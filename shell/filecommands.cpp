@@ -15,7 +15,7 @@ namespace {
 const char* const FILE_FILTER = "Kelda Document (*.kld);;All Files (*)";
 const char* const FILE_SUFFIX = "kld";
 
-} // namespace
+}  // namespace
 
 void CMainFrame::ConnectFileCommands()
 {
@@ -124,9 +124,9 @@ bool CMainFrame::OnFileSave()
 bool CMainFrame::OnFileSaveAs()
 {
     const std::string& path = m_pDoc->GetPathName();
-    const QString strProposed =
-        path.empty() ? QString::fromStdString(m_pDoc->GetTitle()) + "." + FILE_SUFFIX
-                     : QFile::decodeName(path.c_str());
+    const QString strProposed = path.empty()
+                                    ? QString::fromStdString(m_pDoc->GetTitle()) + "." + FILE_SUFFIX
+                                    : QFile::decodeName(path.c_str());
     const QString strPath = AskFileName(QFileDialog::AcceptSave, strProposed);
     return !strPath.isEmpty() && RunAndReport(&CMainFrame::SaveDocumentFile, strPath);
 }
@@ -158,8 +158,9 @@ QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& str
     const bool bSave = mode == QFileDialog::AcceptSave;
     // In the folder of the game on screen, else in the one last used.
     const std::string& path = m_pDoc->GetPathName();
-    const QString strFolder = path.empty() ? CWindowState::GetLastFolder()
-                                           : QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
+    const QString strFolder = path.empty()
+                                  ? CWindowState::GetLastFolder()
+                                  : QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
     QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), strFolder,
                        QString::fromUtf8(FILE_FILTER));
     dialog.setAcceptMode(mode);

@@ -3,10 +3,7 @@
 namespace {
 
 // A rule line of hyphens.
-QString Rule(int nLength)
-{
-    return QString(nLength, u'-');
-}
+QString Rule(int nLength) { return QString(nLength, u'-'); }
 
 QStringList Rules()
 {
@@ -89,14 +86,18 @@ QStringList HowToPlay()
     };
 }
 
-} // namespace
+}  // namespace
 
 QStringList HelpTextLines(int nText)
 {
     switch (nText) {
-    case HELP_RULES: return Rules();
-    case HELP_NOTES: return Notes();
-    case HELP_HOW_TO_PLAY: return HowToPlay();
-    default: return {};
+    case HELP_RULES:
+        return Rules();
+    case HELP_NOTES:
+        return Notes();
+    case HELP_HOW_TO_PLAY:
+        return HowToPlay();
+    default:
+        return {};
     }
 }

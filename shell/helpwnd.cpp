@@ -8,7 +8,7 @@ constexpr int LINE_PITCH = 20;
 constexpr int TEXT_LEFT = 6;
 constexpr int TEXT_TOP = 4;
 
-} // namespace
+}  // namespace
 
 CHelpWnd::CHelpWnd(QWidget* pParent) : QMdiSubWindow(pParent)
 {

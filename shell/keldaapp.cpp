@@ -10,7 +10,9 @@
 #include "usersettings.h"
 
 CKeldaApp::CKeldaApp(int& argc, char** argv)
-    : QApplication(argc, argv), m_pDoc(std::make_unique<CKeldaDoc>()), m_args(argv + 1, argv + argc)
+    : QApplication(argc, argv),
+      m_pDoc(std::make_unique<CKeldaDoc>()),
+      m_args(argv + 1, argv + argc)
 {
     setOrganizationName(QString::fromUtf8(SETTINGS_ORGANISATION));
     setApplicationName(QString::fromUtf8(SETTINGS_APPLICATION));

@@ -41,5 +41,5 @@ private:
 
     std::unique_ptr<CKeldaDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
-    QByteArrayList m_args; // the command line after the program's name, as bytes
+    QByteArrayList m_args;  // the command line after the program's name, as bytes
 };

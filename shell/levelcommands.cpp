@@ -23,7 +23,8 @@ QMenu* CMainFrame::AddLevelMenu(QMenu* pGame)
 void CMainFrame::ConnectLevelCommands()
 {
     for (int nId = ID_GAME_EXPERT_LEVEL_1; nId <= ID_GAME_EXPERT_LEVEL_8; ++nId)
-        ConnectCommand(nId, [this, nId] { m_pBoardView->SetExpertLevel(nId - ID_GAME_EXPERT_LEVEL_1 + 1); });
+        ConnectCommand(
+            nId, [this, nId] { m_pBoardView->SetExpertLevel(nId - ID_GAME_EXPERT_LEVEL_1 + 1); });
 }
 
 void CMainFrame::UpdateLevelCommands()

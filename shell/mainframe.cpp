@@ -51,7 +51,10 @@ constexpr int g_BoardCommands[] = {
 };
 
 constexpr int g_AnimationCommands[] = {
-    ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
+    ID_ANIMATION_NONE,
+    ID_ANIMATION_SLOW,
+    ID_ANIMATION_MEDIUM,
+    ID_ANIMATION_FAST,
 };
 
 bool IsWithin(const QWidget* pPane, const QWidget* pWidget)
@@ -59,7 +62,7 @@ bool IsWithin(const QWidget* pPane, const QWidget* pWidget)
     return pWidget == pPane || pPane->isAncestorOf(pWidget);
 }
 
-} // namespace
+}  // namespace
 
 CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent),
@@ -77,9 +80,9 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       m_printer(m_pBoardView),
       m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView, m_pWinChances}),
       m_saveQuestion([this](const QString& strText) {
-          return QMessageBox::question(this, QString::fromUtf8(APP_TITLE), strText,
-                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                       QMessageBox::Save);
+          return QMessageBox::question(
+              this, QString::fromUtf8(APP_TITLE), strText,
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
       })
 {
     m_pHelpWnd->SetText(HELP_RULES);
@@ -118,10 +121,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pBoardView->setFocus(Qt::OtherFocusReason);
 }
 
-CMainFrame::~CMainFrame()
-{
-    qApp->removeEventFilter(this);
-}
+CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
 
 void CMainFrame::ConnectPanes()
 {
@@ -264,8 +264,10 @@ void CMainFrame::ConnectCommands()
 
     // With two panes, the next and the previous pane are both the other one.
     // A pane reached from the keyboard shows its keyboard cursor.
-    ConnectCommand(ID_NEXT_PANE, [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
-    ConnectCommand(ID_PREV_PANE, [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
+    ConnectCommand(ID_NEXT_PANE,
+                   [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
+    ConnectCommand(ID_PREV_PANE,
+                   [this] { SetActivePane(!m_bBoardActive, Qt::ShortcutFocusReason); });
 }
 
 void CMainFrame::SetStatusText(const QString& strText)
@@ -276,10 +278,7 @@ void CMainFrame::SetStatusText(const QString& strText)
     m_pStatusBar->repaint();
 }
 
-QString CMainFrame::GetStatusText() const
-{
-    return m_pStatusBar->currentMessage();
-}
+QString CMainFrame::GetStatusText() const { return m_pStatusBar->currentMessage(); }
 
 bool CMainFrame::event(QEvent* pEvent)
 {
@@ -380,4 +379,3 @@ void CMainFrame::OnHelp(int nText)
         m_pHelpWnd->Create(QString::fromUtf8(g_HelpTitles[nText].pszFull), HELP_WINDOW_RECT);
     }
 }
-

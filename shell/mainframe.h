@@ -149,5 +149,5 @@ private:
     CWindowState m_windowState;
     bool m_bBoardActive = true;
     SaveQuestion m_saveQuestion;
-    int m_nInitialUpdates = 0; // games shown so far, new or opened
+    int m_nInitialUpdates = 0;  // games shown so far, new or opened
 };

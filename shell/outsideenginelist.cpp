@@ -15,8 +15,8 @@ constexpr std::size_t MAX_COMMAND_LINE = 4096;
 
 }  // namespace
 
-CResult CheckOutsideEngine(const std::vector<COutsideEngineEntry>& engines, const COutsideEngineEntry& entry,
-                           int nReplaced)
+CResult CheckOutsideEngine(const std::vector<COutsideEngineEntry>& engines,
+                           const COutsideEngineEntry& entry, int nReplaced)
 {
     const std::string& name = entry.m_strName;
     if (name.empty() || name.front() == ' ' || name.back() == ' ')
@@ -45,7 +45,8 @@ std::vector<COutsideEngineEntry> LoadOutsideEngines()
         const QVariant name = settings.value(NAME_KEY), command = settings.value(COMMAND_KEY);
         if (name.typeId() != QMetaType::QString || command.typeId() != QMetaType::QString)
             continue;
-        const COutsideEngineEntry entry{name.toString().toStdString(), command.toString().toStdString()};
+        const COutsideEngineEntry entry{name.toString().toStdString(),
+                                        command.toString().toStdString()};
         if (CheckOutsideEngine(engines, entry, -1))
             engines.push_back(entry);
     }

@@ -16,5 +16,5 @@ void SaveOutsideEngines(const std::vector<COutsideEngineEntry>& engines);
 
 // Whether the entry may join the list in place of the one at nReplaced (-1 for a new one): a
 // name of its own and a command line with a word to run.
-CResult CheckOutsideEngine(const std::vector<COutsideEngineEntry>& engines, const COutsideEngineEntry& entry,
-                           int nReplaced);
+CResult CheckOutsideEngine(const std::vector<COutsideEngineEntry>& engines,
+                           const COutsideEngineEntry& entry, int nReplaced);

@@ -31,9 +31,10 @@ COutsideEnginesDlg::COutsideEnginesDlg(std::vector<COutsideEngineEntry> engines,
       m_pResult(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Outside Engines"));
-    auto* pIntro = new QLabel(QStringLiteral("Programs that play a seat over the engine protocol. "
-                                             "Each one added can be picked in every seat's selector."),
-                              this);
+    auto* pIntro =
+        new QLabel(QStringLiteral("Programs that play a seat over the engine protocol. "
+                                  "Each one added can be picked in every seat's selector."),
+                   this);
     pIntro->setWordWrap(true);
     m_pList->setAccessibleName(QStringLiteral("Outside engines"));
     m_pResult->setWordWrap(true);
@@ -53,7 +54,8 @@ COutsideEnginesDlg::COutsideEnginesDlg(std::vector<COutsideEngineEntry> engines,
 
     connect(pAdd, &QPushButton::clicked, this, &COutsideEnginesDlg::OnAdd);
     connect(m_pEdit, &QPushButton::clicked, this, &COutsideEnginesDlg::OnEdit);
-    connect(m_pRemove, &QPushButton::clicked, this, [this] { RemoveEngine(m_pList->currentRow()); });
+    connect(m_pRemove, &QPushButton::clicked, this,
+            [this] { RemoveEngine(m_pList->currentRow()); });
     connect(m_pTest, &QPushButton::clicked, this, [this] { TestEngine(m_pList->currentRow()); });
     connect(m_pList, &QListWidget::currentRowChanged, this, &COutsideEnginesDlg::UpdateButtons);
     connect(m_pList, &QListWidget::itemDoubleClicked, this, &COutsideEnginesDlg::OnEdit);
@@ -111,9 +113,11 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
         std::string name;
         const CResult result = engine.Identify(name);
         const QString strText =
-            result ? QStringLiteral("%1 works: it calls itself \"%2\" and speaks protocol version 1.")
-                         .arg(strName, QString::fromStdString(name))
-                   : QStringLiteral("%1 failed: %2").arg(strName, QString::fromStdString(result.GetError()));
+            result
+                ? QStringLiteral("%1 works: it calls itself \"%2\" and speaks protocol version 1.")
+                      .arg(strName, QString::fromStdString(name))
+                : QStringLiteral("%1 failed: %2")
+                      .arg(strName, QString::fromStdString(result.GetError()));
         QMetaObject::invokeMethod(
             this,
             [this, strText] {
@@ -125,10 +129,7 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
     });
 }
 
-QString COutsideEnginesDlg::GetTestResult() const
-{
-    return m_pResult->text();
-}
+QString COutsideEnginesDlg::GetTestResult() const { return m_pResult->text(); }
 
 void COutsideEnginesDlg::OnAdd()
 {
@@ -147,7 +148,8 @@ void COutsideEnginesDlg::OnEdit()
         ReplaceEngine(nIndex, entry);
 }
 
-bool COutsideEnginesDlg::AskEntry(const QString& strTitle, COutsideEngineEntry& entry, int nReplaced)
+bool COutsideEnginesDlg::AskEntry(const QString& strTitle, COutsideEngineEntry& entry,
+                                  int nReplaced)
 {
     QDialog dialog(this);
     dialog.setWindowTitle(strTitle);
@@ -156,9 +158,10 @@ bool COutsideEnginesDlg::AskEntry(const QString& strTitle, COutsideEngineEntry& 
     auto* pCommand = new QLineEdit(QString::fromStdString(entry.m_strCommandLine), &dialog);
     pCommand->setObjectName(QStringLiteral("command"));
     pCommand->setPlaceholderText(QStringLiteral("python3 /home/me/mybot.py"));
-    auto* pHint = new QLabel(QStringLiteral("The command is run as it is, without a shell: put quotes "
-                                            "around a word with spaces in it."),
-                             &dialog);
+    auto* pHint =
+        new QLabel(QStringLiteral("The command is run as it is, without a shell: put quotes "
+                                  "around a word with spaces in it."),
+                   &dialog);
     pHint->setWordWrap(true);
     auto* pError = new QLabel(&dialog);
     pError->setObjectName(QStringLiteral("error"));
@@ -172,7 +175,8 @@ bool COutsideEnginesDlg::AskEntry(const QString& strTitle, COutsideEngineEntry& 
     pForm->addRow(pButtons);
     connect(pButtons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     connect(pButtons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const COutsideEngineEntry edited{pName->text().trimmed().toStdString(), pCommand->text().toStdString()};
+        const COutsideEngineEntry edited{pName->text().trimmed().toStdString(),
+                                         pCommand->text().toStdString()};
         if (CResult result = CheckOutsideEngine(m_engines, edited, nReplaced); !result) {
             pError->setText(QString::fromStdString(result.GetError()));
             return;

@@ -8,12 +8,9 @@ const char* const LIST_GROUP = "Recent File List";
 // The longest path the system accepts.
 constexpr qsizetype MAX_PATH_LENGTH = 4096;
 
-QString EntryKey(int nIndex)
-{
-    return QStringLiteral("File%1").arg(nIndex + 1);
-}
+QString EntryKey(int nIndex) { return QStringLiteral("File%1").arg(nIndex + 1); }
 
-} // namespace
+}  // namespace
 
 CRecentFileList::CRecentFileList(int nSize) : m_nSize(nSize)
 {

@@ -6,12 +6,9 @@
 
 namespace {
 
-qint64 Area(const QRect& rc)
-{
-    return rc.isEmpty() ? 0 : qint64(rc.width()) * rc.height();
-}
+qint64 Area(const QRect& rc) { return rc.isEmpty() ? 0 : qint64(rc.width()) * rc.height(); }
 
-} // namespace
+}  // namespace
 
 QList<QRect> AvailableScreenAreas()
 {
@@ -28,8 +25,10 @@ QRect FitOnScreens(const QRect& rc, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return rc;
-    const auto holdsMost = std::max_element(screens.begin(), screens.end(),
-        [&rc](const QRect& a, const QRect& b) { return Area(a & rc) < Area(b & rc); });
+    const auto holdsMost =
+        std::max_element(screens.begin(), screens.end(), [&rc](const QRect& a, const QRect& b) {
+            return Area(a & rc) < Area(b & rc);
+        });
     const QRect& rcScreen = Area(*holdsMost & rc) > 0 ? *holdsMost : screens.front();
     const QSize size = rc.size().boundedTo(rcScreen.size());
     const int x = std::clamp(rc.x(), rcScreen.left(), rcScreen.right() + 1 - size.width());

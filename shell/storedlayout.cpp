@@ -56,7 +56,7 @@ bool ReadToolBars(QDataStream& stream, int nToolBars)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool IsCompleteGeometry(const QByteArray& geometry)
 {
@@ -69,8 +69,8 @@ bool IsCompleteGeometry(const QByteArray& geometry)
     QRect rcFrame, rcNormal, rcGeometry;
     qint32 nScreen, nScreenWidth;
     quint8 nMaximised, nFullScreen;
-    stream >> nMagic >> nMajor >> nMinor >> rcFrame >> rcNormal >> nScreen >> nMaximised
-        >> nFullScreen;
+    stream >> nMagic >> nMajor >> nMinor >> rcFrame >> rcNormal >> nScreen >> nMaximised >>
+        nFullScreen;
     if (nMajor > 1)
         stream >> nScreenWidth;
     if (nMajor > 2)

@@ -73,17 +73,28 @@ constexpr Picture g_QuestionMark = {
 QRgb PixelColour(char c)
 {
     switch (c) {
-    case 'k': return qRgb(0, 0, 0);
-    case 'w': return qRgb(255, 255, 255);
-    case 'g': return qRgb(192, 192, 192);
-    case 'G': return qRgb(128, 128, 128);
-    case 'y': return qRgb(255, 255, 0);
-    case 'Y': return qRgb(128, 128, 0);
-    case 'r': return qRgb(255, 0, 0);
-    case 'R': return qRgb(128, 0, 0);
-    case 'e': return qRgb(0, 192, 0);
-    case 'b': return qRgb(0, 0, 255);
-    default: return qRgba(0, 0, 0, 0);
+    case 'k':
+        return qRgb(0, 0, 0);
+    case 'w':
+        return qRgb(255, 255, 255);
+    case 'g':
+        return qRgb(192, 192, 192);
+    case 'G':
+        return qRgb(128, 128, 128);
+    case 'y':
+        return qRgb(255, 255, 0);
+    case 'Y':
+        return qRgb(128, 128, 0);
+    case 'r':
+        return qRgb(255, 0, 0);
+    case 'R':
+        return qRgb(128, 0, 0);
+    case 'e':
+        return qRgb(0, 192, 0);
+    case 'b':
+        return qRgb(0, 0, 255);
+    default:
+        return qRgba(0, 0, 0, 0);
     }
 }
 
@@ -99,7 +110,8 @@ QIcon MakeIcon(const Picture& picture, const char* pszDrawing)
     LoadResources();
     QSvgRenderer drawing(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(pszDrawing)));
     for (int nRatio : {2, 3}) {
-        QImage fine(nRatio * IMAGE_WIDTH, nRatio * IMAGE_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+        QImage fine(nRatio * IMAGE_WIDTH, nRatio * IMAGE_HEIGHT,
+                    QImage::Format_ARGB32_Premultiplied);
         fine.fill(Qt::transparent);
         QPainter painter(&fine);
         drawing.render(&painter);
@@ -110,18 +122,26 @@ QIcon MakeIcon(const Picture& picture, const char* pszDrawing)
     return icon;
 }
 
-} // namespace
+}  // namespace
 
 QIcon ToolbarImage(int nId)
 {
     switch (nId) {
-    case ID_FILE_OPEN: return MakeIcon(g_OpenFolder, "open");
-    case ID_FILE_SAVE: return MakeIcon(g_Diskette, "save");
-    case ID_GAME_NEW: return MakeIcon(g_Hexagon, "newgame");
-    case ID_GAME_RESTART_TURN: return MakeIcon(g_RedCross, "restart");
-    case ID_GAME_SUGGEST_MOVE: return MakeIcon(g_Dollar, "suggest");
-    case ID_FILE_PRINT: return MakeIcon(g_Printer, "print");
-    case ID_APP_ABOUT: return MakeIcon(g_QuestionMark, "about");
-    default: return QIcon();
+    case ID_FILE_OPEN:
+        return MakeIcon(g_OpenFolder, "open");
+    case ID_FILE_SAVE:
+        return MakeIcon(g_Diskette, "save");
+    case ID_GAME_NEW:
+        return MakeIcon(g_Hexagon, "newgame");
+    case ID_GAME_RESTART_TURN:
+        return MakeIcon(g_RedCross, "restart");
+    case ID_GAME_SUGGEST_MOVE:
+        return MakeIcon(g_Dollar, "suggest");
+    case ID_FILE_PRINT:
+        return MakeIcon(g_Printer, "print");
+    case ID_APP_ABOUT:
+        return MakeIcon(g_QuestionMark, "about");
+    default:
+        return QIcon();
     }
 }

@@ -38,7 +38,8 @@ QString UsableFile()
         return strFile;
     // Said once, however often the store is opened.
     const QByteArray message = "kelda: The settings in \"" + QFile::encodeName(strFile) +
-        "\" are not used: " + strWhy.toLocal8Bit() + ". The defaults hold and nothing is stored.\n";
+                               "\" are not used: " + strWhy.toLocal8Bit() +
+                               ". The defaults hold and nothing is stored.\n";
     static QList<QByteArray> s_told;
     if (!s_told.contains(message)) {
         std::fputs(message.constData(), stderr);
@@ -47,7 +48,7 @@ QString UsableFile()
     return QString::fromLatin1(NO_FILE);
 }
 
-} // namespace
+}  // namespace
 
 CUserSettings::CUserSettings() : QSettings(UsableFile(), QSettings::IniFormat) {}
 

@@ -97,7 +97,7 @@ void RestoreBars(QMainWindow* pFrame, QToolBar* pToolBar, const QByteArray& stat
         pFrame->addToolBar(Qt::TopToolBarArea, pToolBar);
 }
 
-} // namespace
+}  // namespace
 
 void CWindowState::Restore() const
 {

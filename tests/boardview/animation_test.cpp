@@ -26,20 +26,11 @@ private:
     void StartComputerTurn(int nSpeed);
 };
 
-void CAnimationTest::initTestCase()
-{
-    QVERIFY(UseScratch());
-}
+void CAnimationTest::initTestCase() { QVERIFY(UseScratch()); }
 
-void CAnimationTest::init()
-{
-    QVERIFY(Start());
-}
+void CAnimationTest::init() { QVERIFY(Start()); }
 
-void CAnimationTest::cleanup()
-{
-    Stop();
-}
+void CAnimationTest::cleanup() { Stop(); }
 
 void CAnimationTest::StartComputerTurn(int nSpeed)
 {
@@ -128,7 +119,8 @@ void CAnimationTest::PressesWaitForTheAnimation()
     });
     QVERIFY(TickAnimation(View()));
     const QImage shown = PaneImage(View());
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease})
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease})
         SendMouse(View(), type, View()->CellToPoint(green));
     QCOMPARE(Status(), QString("Red to play."));
     QVERIFY(!View()->IsDropPhase());

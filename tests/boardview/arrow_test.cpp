@@ -39,7 +39,7 @@ QImage DrawnArrow(const QPoint& ptFrom, const QPoint& ptTo)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 void CArrowTest::Points_data()
 {
@@ -56,8 +56,8 @@ void CArrowTest::Points_data()
                            << QPoint(192, 100) << QPoint(164, 111) << QPoint(164, 89);
     QTest::newRow("down") << QPoint(100, 200) << QPoint(100, 106) << QPoint(100, 164)
                           << QPoint(100, 192) << QPoint(88, 164) << QPoint(112, 164);
-    QTest::newRow("left") << QPoint(0, 100) << QPoint(95, 100) << QPoint(35, 100)
-                          << QPoint(7, 100) << QPoint(35, 88) << QPoint(35, 112);
+    QTest::newRow("left") << QPoint(0, 100) << QPoint(95, 100) << QPoint(35, 100) << QPoint(7, 100)
+                          << QPoint(35, 88) << QPoint(35, 112);
 }
 
 void CArrowTest::Points()

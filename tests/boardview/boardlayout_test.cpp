@@ -27,10 +27,14 @@ void CBoardLayoutTest::Layout_data()
     QTest::addColumn<int>("nPieceRadius");
     QTest::addColumn<int>("nLabelTenths");
     QTest::addColumn<QPoint>("ptCentre");
-    QTest::newRow("wide: height decides") << QSize(800, 600) << 60.0 << 26 << 150 << QPoint(400, 300);
-    QTest::newRow("tall: 0.9 width decides") << QSize(500, 1000) << 45.0 << 19 << 112 << QPoint(250, 500);
-    QTest::newRow("height exactly 0.9 width") << QSize(1000, 900) << 90.0 << 39 << 225 << QPoint(500, 450);
-    QTest::newRow("odd size: centre truncated") << QSize(801, 601) << 60.1 << 26 << 150 << QPoint(400, 300);
+    QTest::newRow("wide: height decides")
+        << QSize(800, 600) << 60.0 << 26 << 150 << QPoint(400, 300);
+    QTest::newRow("tall: 0.9 width decides")
+        << QSize(500, 1000) << 45.0 << 19 << 112 << QPoint(250, 500);
+    QTest::newRow("height exactly 0.9 width")
+        << QSize(1000, 900) << 90.0 << 39 << 225 << QPoint(500, 450);
+    QTest::newRow("odd size: centre truncated")
+        << QSize(801, 601) << 60.1 << 26 << 150 << QPoint(400, 300);
     QTest::newRow("a few pixels high") << QSize(300, 4) << 0.4 << 0 << 0 << QPoint(150, 2);
     QTest::newRow("empty") << QSize(0, 0) << 0.0 << 0 << 0 << QPoint(0, 0);
 }

@@ -38,7 +38,7 @@ CMove PlayFirstTurn(CGame& game)
     return move;
 }
 
-} // namespace
+}  // namespace
 
 class CBoardRenderTest : public QObject
 {
@@ -198,7 +198,8 @@ void CBoardRenderTest::ResizeRebuildsAtTheNewSize()
     const QImage screen = view.OnScreen();
     QCOMPARE(screen.size(), QSize(1000, 700));
     QCOMPARE(screen, Printed(view));
-    QCOMPARE(screen.pixel(500 - 2 * 70, 350), view.GetPieceImages().GetImage(PLAYER_RED).pixel(30, 30));
+    QCOMPARE(screen.pixel(500 - 2 * 70, 350),
+             view.GetPieceImages().GetImage(PLAYER_RED).pixel(30, 30));
 }
 
 void CBoardRenderTest::NothingBeforeTheFirstLayout()

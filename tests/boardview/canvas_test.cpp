@@ -33,7 +33,7 @@ struct CCanvasPair
     QRandomGenerator& random;
     const CStampShape disc = Disc();
     QImage balls[2];
-    QImage patch; // a patch of the board with a mark on it
+    QImage patch;  // a patch of the board with a mark on it
     QRect rcPatch{40, 40, 20, 14};
     CCanvas canvas;
     QImage plain;
@@ -146,7 +146,7 @@ bool Covers(const QRegion& rgn, const QImage& a, const QImage& b)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 class CCanvasTest : public QObject
 {

@@ -43,7 +43,7 @@ int CountDifferences(const QImage& a, const QImage& b, const QRect& rc, bool bIn
     return nCount;
 }
 
-} // namespace
+}  // namespace
 
 class CDragFeedbackTest : public QObject
 {
@@ -69,7 +69,8 @@ void CDragFeedbackTest::StepRepaintsOnlyTheCoveredArea()
     QCOMPARE(after.pixel(280, 300), RED_CENTRE);
     QCOMPARE(after.pixel(310, 300), qRgb(255, 255, 255));
     QCOMPARE(CountDifferences(after, before, drag.view.GetDragArea(), false), 0);
-    QCOMPARE(CountDifferences(after, drag.Expected(QPoint(340, 300)), drag.view.GetDragArea(), true), 0);
+    QCOMPARE(
+        CountDifferences(after, drag.Expected(QPoint(340, 300)), drag.view.GetDragArea(), true), 0);
 }
 
 void CDragFeedbackTest::WanderingAwayAndBack()

@@ -58,13 +58,14 @@ bool IsPixelDoubled(const QImage& image)
     for (int y = 0; y + 1 < image.height(); y += 2)
         for (int x = 0; x + 1 < image.width(); x += 2) {
             const QRgb rgb = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != rgb || image.pixel(x, y + 1) != rgb || image.pixel(x + 1, y + 1) != rgb)
+            if (image.pixel(x + 1, y) != rgb || image.pixel(x, y + 1) != rgb ||
+                image.pixel(x + 1, y + 1) != rgb)
                 return false;
         }
     return true;
 }
 
-} // namespace
+}  // namespace
 
 class CHighDpiTest : public QObject
 {
@@ -108,7 +109,8 @@ void CHighDpiTest::BoardAtTheScreensResolution()
     const QImage painted1 = plain.Painted();
     ForEachCellByRow([&](int x, int y) {
         const CCoord cell(x, y);
-        QCOMPARE(painted.pixel(layout.CellToPoint(cell)), painted1.pixel(layout1.CellToPoint(cell)));
+        QCOMPARE(painted.pixel(layout.CellToPoint(cell)),
+                 painted1.pixel(layout1.CellToPoint(cell)));
     });
 
     // Across the middle row of the board image (no pieces) the ten upright tile edges are single
@@ -119,8 +121,10 @@ void CHighDpiTest::BoardAtTheScreensResolution()
         runs.front() = runs.back() = l.ScalePen(3);
         return runs;
     };
-    QCOMPARE(BlackRuns(plain.view.GetBoardImage(), layout1.CellToPoint(CCoord(4, 4)).y()), expected(layout1));
-    QCOMPARE(BlackRuns(fine.view.GetBoardImage(), layout.CellToPoint(CCoord(4, 4)).y()), expected(layout));
+    QCOMPARE(BlackRuns(plain.view.GetBoardImage(), layout1.CellToPoint(CCoord(4, 4)).y()),
+             expected(layout1));
+    QCOMPARE(BlackRuns(fine.view.GetBoardImage(), layout.CellToPoint(CCoord(4, 4)).y()),
+             expected(layout));
     QVERIFY(!IsPixelDoubled(fine.view.GetBoardImage()));
 }
 
@@ -149,8 +153,8 @@ void CHighDpiTest::MousePlayOnTheFinerGrid()
 
 void CHighDpiTest::ToolbarImagesForEveryRatio()
 {
-    for (int nId : {ID_FILE_OPEN, ID_FILE_SAVE, ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE,
-                    ID_FILE_PRINT, ID_APP_ABOUT}) {
+    for (int nId : {ID_FILE_OPEN, ID_FILE_SAVE, ID_GAME_NEW, ID_GAME_RESTART_TURN,
+                    ID_GAME_SUGGEST_MOVE, ID_FILE_PRINT, ID_APP_ABOUT}) {
         const QIcon icon = ToolbarImage(nId);
         const QImage image1 = icon.pixmap(QSize(16, 15), 1.0).toImage();
         QCOMPARE(image1.size(), QSize(16, 15));

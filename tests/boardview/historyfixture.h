@@ -26,20 +26,19 @@ inline QByteArray Bytes(const CState& state)
     CState copy(state);
     CArchive ar;
     copy.Serialize(ar, g_Settings.GetWidth());
-    return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()), qsizetype(ar.Buffer().size()));
+    return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()),
+                      qsizetype(ar.Buffer().size()));
 }
 
 inline QByteArray Bytes(CKeldaDoc& doc)
 {
     CArchive ar;
     doc.Serialize(ar);
-    return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()), qsizetype(ar.Buffer().size()));
+    return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()),
+                      qsizetype(ar.Buffer().size()));
 }
 
-inline QString DataFile(const char* pszName)
-{
-    return QString(KELDA_TEST_DATA) + "/" + pszName;
-}
+inline QString DataFile(const char* pszName) { return QString(KELDA_TEST_DATA) + "/" + pszName; }
 
 struct CHistoryFixture
 {

@@ -29,7 +29,10 @@ private:
     {
         for (int i = 0; i < 20 && View()->GetCursor() != cell; ++i) {
             const CCoord c = View()->GetCursor();
-            Key(c.y > cell.y ? Qt::Key_Up : c.y < cell.y ? Qt::Key_Down : c.x > cell.x ? Qt::Key_Left : Qt::Key_Right);
+            Key(c.y > cell.y   ? Qt::Key_Up
+                : c.y < cell.y ? Qt::Key_Down
+                : c.x > cell.x ? Qt::Key_Left
+                               : Qt::Key_Right);
         }
         QCOMPARE(View()->GetCursor(), cell);
     }
@@ -100,7 +103,9 @@ private slots:
         } presses[] = {
             {"opponent's piece", {2, 0}, "That is not your piece."},
             {"empty cell", {4, 4}, "That is not your piece."},
-            {"piece without a best slide", {0, 2}, "Another piece captures more opponent's pieces than this one."},
+            {"piece without a best slide",
+             {0, 2},
+             "Another piece captures more opponent's pieces than this one."},
         };
         for (const auto& c : presses) {
             CursorTo(c.cell);
@@ -249,7 +254,8 @@ private slots:
     void aRepaintDuringReviewShowsTheReview()
     {
         QString strError;
-        QVERIFY2(m_pFrame->OpenDocumentFile(KELDA_TEST_DATA "/midgame.kld", strError), qPrintable(strError));
+        QVERIFY2(m_pFrame->OpenDocumentFile(KELDA_TEST_DATA "/midgame.kld", strError),
+                 qPrintable(strError));
         const QImage live = OnScreen();
         View()->setFocus();
         Key(Qt::Key_Home);

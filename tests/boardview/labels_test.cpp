@@ -45,7 +45,8 @@ void CLabelsTest::Placement()
 void CLabelsTest::DrawnWithinTheirRegion()
 {
     // The pane repaints only where labels may have drawn: no pixel of theirs may fall outside.
-    for (const QSize& size : {QSize(800, 600), QSize(500, 1000), QSize(1920, 1080), QSize(300, 4)}) {
+    for (const QSize& size :
+         {QSize(800, 600), QSize(500, 1000), QSize(1920, 1080), QSize(300, 4)}) {
         const CBoardLayout layout = CBoardLayout::FromClient(size);
         const QFont font = CreateLabelFont(layout);
         const std::vector<CLabel> labels = GetLabels(layout);
@@ -63,7 +64,10 @@ void CLabelsTest::DrawnWithinTheirRegion()
                     ++nInk;
                     if (!rgn.contains(QPoint(x, y)))
                         QFAIL(qPrintable(QStringLiteral("%1 x %2: (%3, %4) outside")
-                                             .arg(size.width()).arg(size.height()).arg(x).arg(y)));
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(x)
+                                             .arg(y)));
                 }
         QVERIFY(nInk > 0);
     }

@@ -18,7 +18,8 @@ bool ShowsColour(const QImage& image, const QRect& area, QRgb rgb)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb cr = image.pixel(x, y);
-            if (near(qRed(cr), qRed(rgb)) && near(qGreen(cr), qGreen(rgb)) && near(qBlue(cr), qBlue(rgb)))
+            if (near(qRed(cr), qRed(rgb)) && near(qGreen(cr), qGreen(rgb)) &&
+                near(qBlue(cr), qBlue(rgb)))
                 return true;
         }
     return false;
@@ -27,7 +28,7 @@ bool ShowsColour(const QImage& image, const QRect& area, QRgb rgb)
 // How the release of a drag gets lost.
 enum ELostRelease { LOST_TO_MENU_BAR, LOST_TO_OTHER_WINDOW, LOST_TO_POPUP, LOST_UNSEEN };
 
-} // namespace
+}  // namespace
 
 class CMouseTurnTest : public QObject, private CPlayFrame
 {
@@ -50,15 +51,15 @@ private:
     {
         SendMouse(View(), type, View()->CellToPoint(cell));
     }
-    QStringList CellsNotShowing(const CState& state) const { return ::CellsNotShowing(View(), state); }
+    QStringList CellsNotShowing(const CState& state) const
+    {
+        return ::CellsNotShowing(View(), state);
+    }
     // The question mark of a pending drop, in the bunny's colour, in the first row of turns.
     bool ShowsPendingRow() const;
 };
 
-void CMouseTurnTest::initTestCase()
-{
-    QVERIFY(UseScratch());
-}
+void CMouseTurnTest::initTestCase() { QVERIFY(UseScratch()); }
 
 void CMouseTurnTest::init()
 {
@@ -72,10 +73,7 @@ void CMouseTurnTest::init()
     QCOMPARE(Status(), QString("Red to play."));
 }
 
-void CMouseTurnTest::cleanup()
-{
-    Stop();
-}
+void CMouseTurnTest::cleanup() { Stop(); }
 
 bool CMouseTurnTest::ShowsPendingRow() const
 {
@@ -133,8 +131,9 @@ void CMouseTurnTest::DragEndsWithoutItsRelease()
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         menu.close();
     } else if (nLost != LOST_UNSEEN) {
-        QFocusEvent focusOut(QEvent::FocusOut, nLost == LOST_TO_MENU_BAR ? Qt::MenuBarFocusReason
-                                                                          : Qt::ActiveWindowFocusReason);
+        QFocusEvent focusOut(QEvent::FocusOut, nLost == LOST_TO_MENU_BAR
+                                                   ? Qt::MenuBarFocusReason
+                                                   : Qt::ActiveWindowFocusReason);
         QCoreApplication::sendEvent(View(), &focusOut);
     }
     if (nLost != LOST_UNSEEN) {

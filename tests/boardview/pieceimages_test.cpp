@@ -31,7 +31,7 @@ QRgb ReferencePixel(int i, int px, int py, int r)
     return qRgb(c[0], c[1], c[2]);
 }
 
-} // namespace
+}  // namespace
 
 class CPieceImagesTest : public QObject
 {
@@ -93,7 +93,10 @@ void CPieceImagesTest::EveryPixelFollowsTheFormulas()
                 for (int px = 0; px <= 2 * r; ++px)
                     if (images.GetImage(i).pixel(px, py) != ReferencePixel(i, px, py, r))
                         QFAIL(qPrintable(QStringLiteral("r %1, image %2, pixel (%3, %4)")
-                                             .arg(r).arg(i).arg(px).arg(py)));
+                                             .arg(r)
+                                             .arg(i)
+                                             .arg(px)
+                                             .arg(py)));
     }
 }
 
@@ -116,7 +119,8 @@ void CPieceImagesTest::DrawingTouchesOnlyTheDisc()
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) {
             const QPoint ptPiece(x - 14, y - 14);
-            const bool bDisc = mask.rect().contains(ptPiece) && mask.pixel(ptPiece) == qRgb(0, 0, 0);
+            const bool bDisc =
+                mask.rect().contains(ptPiece) && mask.pixel(ptPiece) == qRgb(0, 0, 0);
             const QRgb expected = bDisc ? ball.pixel(ptPiece) : before.pixel(x, y);
             if (picture.pixel(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) changed wrongly").arg(x).arg(y)));

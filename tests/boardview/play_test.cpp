@@ -45,7 +45,7 @@ bool SamePosition(const CState& a, const CState& b)
     return a.GetCurrentPlayer() == b.GetCurrentPlayer();
 }
 
-} // namespace
+}  // namespace
 
 class PlayTest : public QObject
 {
@@ -56,9 +56,18 @@ private:
     const CGame& Game() { return *m_pDoc->GetGame(); }
     QString Status() { return m_pFrame->GetStatusText(); }
 
-    void Press(const CCoord& cell) { SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(cell)); }
-    void MoveTo(const CCoord& cell) { SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(cell)); }
-    void Release(const CCoord& cell) { SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(cell)); }
+    void Press(const CCoord& cell)
+    {
+        SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(cell));
+    }
+    void MoveTo(const CCoord& cell)
+    {
+        SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(cell));
+    }
+    void Release(const CCoord& cell)
+    {
+        SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(cell));
+    }
     void Drag(const CCoord& from, const CCoord& to)
     {
         Press(from);
@@ -190,7 +199,9 @@ private slots:
         const Case presses[] = {
             {"opponent's piece", {2, 0}, "That is not your piece."},
             {"empty cell", {4, 4}, "That is not your piece."},
-            {"piece without a best slide", {0, 2}, "Another piece captures more opponent's pieces than this one."},
+            {"piece without a best slide",
+             {0, 2},
+             "Another piece captures more opponent's pieces than this one."},
         };
         for (const Case& c : presses) {
             Press(c.press);
@@ -275,7 +286,8 @@ private slots:
         QTRY_VERIFY(View()->IsAnimating());
         QCOMPARE(Game().GetNumMoves(), 1);
         View()->SetAnimSpeed(ANIM_NONE);
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsAnimating(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsAnimating(),
+                                 60000);
         QVERIFY(SamePosition(Replay(Game()), Game().GetState()));
     }
 
@@ -362,7 +374,8 @@ private slots:
         QFETCH(int, speed);
         QFETCH(int, frames);
         // A row of the board is horizontal with its cells 60 pixels apart at 800 x 600.
-        QCOMPARE(CountAnimFrames(QPoint(400, 300), QPoint(400 + 60 * cells, 300), 60.0, speed), frames);
+        QCOMPARE(CountAnimFrames(QPoint(400, 300), QPoint(400 + 60 * cells, 300), 60.0, speed),
+                 frames);
         QCOMPARE(CountAnimFrames(QPoint(400, 300), QPoint(400, 300), 0.0, speed), 0);
     }
 
@@ -390,7 +403,8 @@ private slots:
             if (random() % 4 == 0)
                 return QPoint(int(random() % size.width()), int(random() % size.height()));
             const int x = int(random() % MAX_WIDTH), y = int(random() % MAX_WIDTH);
-            return View()->CellToPoint(CCoord(x, y)) + QPoint(int(random() % 21) - 10, int(random() % 21) - 10);
+            return View()->CellToPoint(CCoord(x, y)) +
+                   QPoint(int(random() % 21) - 10, int(random() % 21) - 10);
         };
         for (int i = 0; i < 4000; ++i) {
             switch (random() % 16) {

@@ -41,15 +41,19 @@ private slots:
 
         // A click on the first row.
         List()->verticalScrollBar()->setValue(0);
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(100, CMoveView::RowTop(1) + 10));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                          QPoint(100, CMoveView::RowTop(1) + 10));
         QCOMPARE(View()->GetReviewTurn(), 1);
         const CMove first = Game().GetMove(0);
-        QCOMPARE(Status(), QString("Turn 1: Red moved from %1 to %2, captured 2 and dropped a Blue piece at %3.")
-                               .arg(QString::fromStdString(first.GetFrom().GetLabel()),
-                                    QString::fromStdString(first.GetTo().GetLabel()),
-                                    QString::fromStdString(first.GetDrop().GetLabel())));
+        QCOMPARE(
+            Status(),
+            QString("Turn 1: Red moved from %1 to %2, captured 2 and dropped a Blue piece at %3.")
+                .arg(QString::fromStdString(first.GetFrom().GetLabel()),
+                     QString::fromStdString(first.GetTo().GetLabel()),
+                     QString::fromStdString(first.GetDrop().GetLabel())));
         // The slide is marked by its arrow, white along its middle.
-        const QPoint ptMiddle = (View()->CellToPoint(first.GetFrom()) + View()->CellToPoint(first.GetTo())) / 2;
+        const QPoint ptMiddle =
+            (View()->CellToPoint(first.GetFrom()) + View()->CellToPoint(first.GetTo())) / 2;
         QCOMPARE(QColor(View()->grab().toImage().pixel(ptMiddle)), QColor(Qt::white));
 
         // The board can be clicked, but plays nothing.
@@ -58,9 +62,11 @@ private slots:
 
         for (int n = 0; n <= Game().GetNumMoves(); ++n) {
             View()->ReviewTurn(n);
-            QVERIFY2(Bytes(View()->GetReviewState()) == Bytes(ReplayTurns(Game(), n)), qPrintable(QString::number(n)));
+            QVERIFY2(Bytes(View()->GetReviewState()) == Bytes(ReplayTurns(Game(), n)),
+                     qPrintable(QString::number(n)));
             QCOMPARE(List()->GetHighlightedTurn(), n);
-            QVERIFY(Status().startsWith(n == 0 ? QString("The starting position.") : QString("Turn %1: ").arg(n)));
+            QVERIFY(Status().startsWith(n == 0 ? QString("The starting position.")
+                                               : QString("Turn %1: ").arg(n)));
         }
         QVERIFY(Status().endsWith(" wins."));
 
@@ -95,10 +101,10 @@ private slots:
             int nListTurn;
             int nBoardTurn;
         } steps[] = {
-            {Qt::Key_Home, 0, 0},     {Qt::Key_Right, 1, 1},  {Qt::Key_Right, 2, 2},
-            {Qt::Key_Left, 1, 1},     {Qt::Key_End, -1, -1},  {Qt::Key_Left, 9, -1},
+            {Qt::Key_Home, 0, 0},     {Qt::Key_Right, 1, 1},   {Qt::Key_Right, 2, 2},
+            {Qt::Key_Left, 1, 1},     {Qt::Key_End, -1, -1},   {Qt::Key_Left, 9, -1},
             {Qt::Key_Right, 10, -1},  {Qt::Key_Right, -1, -1}, {Qt::Key_Left, 9, -1},
-            {Qt::Key_Escape, -1, -1}, {Qt::Key_Home, 0, 0},   {Qt::Key_Left, 0, 0},
+            {Qt::Key_Escape, -1, -1}, {Qt::Key_Home, 0, 0},    {Qt::Key_Left, 0, 0},
         };
         for (const auto& step : steps) {
             QTest::keyClick(pPane, step.key);
@@ -118,10 +124,12 @@ private slots:
         QVERIFY(Status().startsWith("Turn 1: ") && !Status().contains("Press End"));
         QTest::keyClick(View(), Qt::Key_End);
         QTest::keyClick(List(), Qt::Key_Left);
-        QVERIFY(Status().startsWith("Turn 9: ") && Status().endsWith(" Press End to return to the game."));
+        QVERIFY(Status().startsWith("Turn 9: ") &&
+                Status().endsWith(" Press End to return to the game."));
         QTest::keyClick(List(), Qt::Key_Escape);
         List()->verticalScrollBar()->setValue(0);
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(100, CMoveView::RowTop(1) + 10));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                          QPoint(100, CMoveView::RowTop(1) + 10));
         QVERIFY(Status().startsWith("Turn 1: ") && !Status().contains("Press End"));
     }
 
@@ -150,12 +158,14 @@ private slots:
 
         if (bByList) {
             List()->verticalScrollBar()->setValue(0);
-            QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(100, CMoveView::RowTop(1) + 10));
+            QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                              QPoint(100, CMoveView::RowTop(1) + 10));
         } else {
             QTest::keyClick(View(), Qt::Key_Home);
         }
         QVERIFY(View()->IsReviewing());
-        QTest::keyClick(bByList ? static_cast<QWidget*>(List()) : View(), bByList ? Qt::Key_Escape : Qt::Key_End);
+        QTest::keyClick(bByList ? static_cast<QWidget*>(List()) : View(),
+                        bByList ? Qt::Key_Escape : Qt::Key_End);
         QVERIFY(!View()->IsReviewing());
         QVERIFY(View()->IsDropPhase());
         QVERIFY(Bytes(View()->GetWorkingState()) == working);
@@ -204,7 +214,8 @@ private slots:
 
         // The game-over text comes with the scheduler run that follows the last animation.
         View()->EndReview();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Select Game -> New Game to start again."), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Select Game -> New Game to start again."),
+                                  60000);
         QVERIFY(Game().GetState().GetWinner() != 0);
         QVERIFY(!View()->IsAnimating());
         QVERIFY(Game().GetNumMoves() > nTurns);

@@ -22,8 +22,8 @@ void CStatusTextTest::BoardViewRefusals_data()
     QTest::addColumn<QString>("text");
     // The start: Red, a person, is to move; Green's pieces stand in row A.
     CShownView shown(QSize(800, 600));
-    QTest::newRow("opponent's piece") << shown.view.CellToPoint(CCoord(2, 0))
-                                      << "That is not your piece.";
+    QTest::newRow("opponent's piece")
+        << shown.view.CellToPoint(CCoord(2, 0)) << "That is not your piece.";
     QTest::newRow("beside the board") << QPoint(5, 5) << "Drag one of your pieces to move it.";
 }
 

@@ -87,7 +87,8 @@ private slots:
 
         // Saved, the shortened game opens again.
         QString strError;
-        QVERIFY2(m_pFrame->SaveDocumentFile(m_dir.filePath("undone.kld"), strError), qPrintable(strError));
+        QVERIFY2(m_pFrame->SaveDocumentFile(m_dir.filePath("undone.kld"), strError),
+                 qPrintable(strError));
         QVERIFY(!m_pDoc->IsModified());
         const QByteArray saved = Bytes(*m_pDoc);
         m_pFrame->NewDocument();
@@ -110,7 +111,8 @@ private slots:
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
         View()->SetAnimSpeed(ANIM_FAST);
         View()->NewGame();
-        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Escape};
+        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                                Qt::Key_Escape};
         for (int i = 0; i < 1500; ++i) {
             switch (random() % 12) {
             case 0:
@@ -124,7 +126,8 @@ private slots:
                 break;
             case 3:
             case 4:
-                QTest::keyClick(random() % 2 ? static_cast<QWidget*>(View()) : List(), keys[random() % 5]);
+                QTest::keyClick(random() % 2 ? static_cast<QWidget*>(View()) : List(),
+                                keys[random() % 5]);
                 break;
             case 5:
                 if (random() % 8 == 0)
@@ -140,7 +143,8 @@ private slots:
             default: {
                 // A press, a drag or a drop somewhere on the board.
                 const CCoord cell(int(random() % MAX_WIDTH), int(random() % MAX_WIDTH));
-                if (random() % 2 && !View()->IsDropPhase() && !View()->GetWorkingState().GetMoves().empty())
+                if (random() % 2 && !View()->IsDropPhase() &&
+                    !View()->GetWorkingState().GetMoves().empty())
                     DragFirstSlide();
                 else if (IsValidCell(cell))
                     PressCell(cell);
@@ -150,7 +154,8 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(Bytes(Game().GetState()) == Bytes(ReplayGame(Game())));
             if (View()->IsReviewing())
-                QVERIFY(Bytes(View()->GetReviewState()) == Bytes(ReplayTurns(Game(), View()->GetReviewTurn())));
+                QVERIFY(Bytes(View()->GetReviewState()) ==
+                        Bytes(ReplayTurns(Game(), View()->GetReviewTurn())));
             QCOMPARE(Command(ID_EDIT_UNDO)->isEnabled(), View()->CanUndo());
             QCOMPARE(Command(ID_EDIT_REDO)->isEnabled(), View()->CanRedo());
         }

@@ -49,13 +49,13 @@ inline bool ShowOnScreen(QWidget& window, const QSize& size, double dRatio)
 }
 
 // The main function of a QtTest program on the virtual screens, in place of QTEST_MAIN.
-#define VIRTUAL_SCREENS_TEST_MAIN(TestObject)   \
-    int main(int argc, char** argv)             \
-    {                                           \
-        const QTemporaryDir dir;                \
-        if (!UseVirtualScreens(dir))            \
-            return 1;                           \
-        QApplication app(argc, argv);           \
-        TestObject test;                        \
-        return QTest::qExec(&test, argc, argv); \
+#define VIRTUAL_SCREENS_TEST_MAIN(TestObject)                                                      \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        const QTemporaryDir dir;                                                                   \
+        if (!UseVirtualScreens(dir))                                                               \
+            return 1;                                                                              \
+        QApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -59,8 +59,9 @@ TEST_F(CliTest, SaveWhoseFolderCannotBeSyncedIsASave)
                           std::string("LD_PRELOAD='") + KELDA_FAILSYNC +
                               "' ASAN_OPTIONS=verify_asan_link_order=0");
     EXPECT_EQ(play.m_nExit, 0) << play.m_strErrors;
-    EXPECT_EQ(play.m_strErrors, "kelda-cli: Saved \"" + path +
-                                    "\", but its folder could not be synced: Input/output error.\n");
+    EXPECT_EQ(play.m_strErrors,
+              "kelda-cli: Saved \"" + path +
+                  "\", but its folder could not be synced: Input/output error.\n");
     EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
 }
 
@@ -70,9 +71,15 @@ TEST_F(CliTest, LostOutputFailsTheRun)
     const std::string path = m_dir.Path("g.kld");
     ASSERT_EQ(Run({"selfplay", "--seed", "7", "--save", path}).m_nExit, 0);
     const std::vector<std::vector<std::string>> commands = {
-        {"selfplay", "--seed", "1"}, {"selfplay", "--games", "50", "--quiet"}, {"moves", path},
-        {"slides", path}, {"match", "--games", "2", "--json", "--jobs", "1"}, {"--help"},
-        {"selfplay", "--help"}, {"--version"}, {"engine"}};
+        {"selfplay", "--seed", "1"},
+        {"selfplay", "--games", "50", "--quiet"},
+        {"moves", path},
+        {"slides", path},
+        {"match", "--games", "2", "--json", "--jobs", "1"},
+        {"--help"},
+        {"selfplay", "--help"},
+        {"--version"},
+        {"engine"}};
     for (const std::vector<std::string>& args : commands) {
         const CRun run = Run(args, "protocol_version\n", "/dev/full");
         EXPECT_EQ(run.m_nExit, 1) << args[0];
@@ -123,15 +130,15 @@ TEST_F(CliTest, SlidesOfTheStartingPosition)
 
     const CRun slides = Run({"slides", path});
     ASSERT_EQ(slides.m_nExit, 0) << slides.m_strErrors;
-    EXPECT_EQ(slides.m_Lines, (std::vector<std::string>{"player: Red turns: 4", "D2-D7 2", "E3-B3 2",
-                                                         "E3-H6 2", "F3-F8 2"}));
+    EXPECT_EQ(slides.m_Lines, (std::vector<std::string>{"player: Red turns: 4", "D2-D7 2",
+                                                        "E3-B3 2", "E3-H6 2", "F3-F8 2"}));
 }
 
 // The hundred games recorded before the engine was made faster, turn by turn.
 TEST_F(CliTest, HundredSmartGamesAsRecorded)
 {
-    const CRun play = Run({"selfplay", "--seed", "1", "--red", "smart", "--green", "smart", "--blue",
-                           "smart", "--games", "100"});
+    const CRun play = Run({"selfplay", "--seed", "1", "--red", "smart", "--green", "smart",
+                           "--blue", "smart", "--games", "100"});
     ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
     std::vector<std::uint8_t> bytes = ReadDataFile("smart-100.txt");
     const std::vector<std::string> recorded = SplitLines(std::string(bytes.begin(), bytes.end()));
@@ -139,12 +146,14 @@ TEST_F(CliTest, HundredSmartGamesAsRecorded)
     for (std::size_t i = 0; i + 1 < recorded.size(); ++i)
         ASSERT_EQ(play.m_Lines[i], recorded[i]) << "line " << i + 1;
     // The last line goes on with the time taken.
-    EXPECT_EQ(play.m_Lines.back().rfind(recorded.back() + " seconds: ", 0), 0u) << play.m_Lines.back();
+    EXPECT_EQ(play.m_Lines.back().rfind(recorded.back() + " seconds: ", 0), 0u)
+        << play.m_Lines.back();
 }
 
 TEST_F(CliTest, QuietGamesWithASummary)
 {
-    const CRun play = Run({"selfplay", "--seed", "3", "--quiet", "--games", "3", "--red", "random"});
+    const CRun play =
+        Run({"selfplay", "--seed", "3", "--quiet", "--games", "3", "--red", "random"});
     ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
     ASSERT_EQ(play.m_Lines.size(), 5u);
     int nTurns = 0, nWins[4] = {0, 0, 0, 0};
@@ -156,16 +165,17 @@ TEST_F(CliTest, QuietGamesWithASummary)
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
             nWins[p] += std::string(szWinner) == g_pszNames[p] ? 1 : 0;
     }
-    EXPECT_EQ(play.m_Lines[3], "wins: Red " + std::to_string(nWins[1]) + " Green "
-                                   + std::to_string(nWins[2]) + " Blue " + std::to_string(nWins[3]));
-    EXPECT_EQ(play.m_Lines[4].rfind("games: 3 turns: " + std::to_string(nTurns) + " seconds: ", 0), 0u);
+    EXPECT_EQ(play.m_Lines[3], "wins: Red " + std::to_string(nWins[1]) + " Green " +
+                                   std::to_string(nWins[2]) + " Blue " + std::to_string(nWins[3]));
+    EXPECT_EQ(play.m_Lines[4].rfind("games: 3 turns: " + std::to_string(nTurns) + " seconds: ", 0),
+              0u);
 }
 
 TEST_F(CliTest, TurnLimitStopsAnUnfinishedGame)
 {
     const std::string path = m_dir.Path("mid.kld");
-    const CRun play = Run({"selfplay", "--seed", "7", "--red", "smart", "--green", "smart", "--blue",
-                           "smart", "--turns", "10", "--quiet", "--save", path});
+    const CRun play = Run({"selfplay", "--seed", "7", "--red", "smart", "--green", "smart",
+                           "--blue", "smart", "--turns", "10", "--quiet", "--save", path});
     ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
     EXPECT_EQ(play.m_Lines, std::vector<std::string>{"winner: none turns: 10"});
     EXPECT_TRUE(ReadDataFile("midgame.kld") == ReadBytes(path));
@@ -211,7 +221,8 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
         const CRun run = Run(c.args);
         EXPECT_EQ(run.m_nExit, 2);
         EXPECT_TRUE(run.m_Lines.empty());
-        EXPECT_NE(run.m_strErrors.find(std::string("kelda-cli: ") + c.pszMessage), std::string::npos)
+        EXPECT_NE(run.m_strErrors.find(std::string("kelda-cli: ") + c.pszMessage),
+                  std::string::npos)
             << run.m_strErrors;
         EXPECT_NE(run.m_strErrors.find("Usage: kelda-cli"), std::string::npos);
     }
@@ -225,12 +236,16 @@ TEST_F(CliTest, HelpAndVersion)
         const char* pszFirstLine;
     } cases[] = {
         {{"--help"}, "Usage: kelda-cli COMMAND [ARGUMENTS]"},
-        {{"help", "moves"}, "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]"},
-        {{"match", "-h"}, "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]"},
-        {{"selfplay", "--help"}, "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
-                                 "[--blue S] [--games G]"},
+        {{"help", "moves"},
+         "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]"},
+        {{"match", "-h"},
+         "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]"},
+        {{"selfplay", "--help"},
+         "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] "
+         "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
-        {{"analyse", "--help"}, "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]"},
+        {{"analyse", "--help"},
+         "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]"},
         {{"--version"}, "kelda-cli " KELDA_VERSION},
     };
     for (const auto& c : cases) {
@@ -243,15 +258,16 @@ TEST_F(CliTest, HelpAndVersion)
 
 TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
 {
-    const std::vector<std::string> args = {"selfplay", "--seed", "5", "--red", "expert", "--playouts",
-                                           "30", "--blue", "random"};
+    const std::vector<std::string> args = {"selfplay",   "--seed", "5",      "--red", "expert",
+                                           "--playouts", "30",     "--blue", "random"};
     const CRun first = Run(args), second = Run(args);
     ASSERT_EQ(first.m_nExit, 0) << first.m_strErrors;
     EXPECT_EQ(first.m_Lines, second.m_Lines);
     EXPECT_EQ(first.m_Lines.back().rfind("winner: ", 0), 0u);
 
     const std::string path = m_dir.Path("g.kld");
-    ASSERT_EQ(Run({"selfplay", "--seed", "7", "--turns", "4", "--quiet", "--save", path}).m_nExit, 0);
+    ASSERT_EQ(Run({"selfplay", "--seed", "7", "--turns", "4", "--quiet", "--save", path}).m_nExit,
+              0);
     const CRun moves = Run({"moves", path, "--choose", "expert", "--playouts", "30"});
     ASSERT_EQ(moves.m_nExit, 0) << moves.m_strErrors;
     EXPECT_EQ(moves.m_Lines.back().rfind("choice: Expert ", 0), 0u) << moves.m_Lines.back();
@@ -272,8 +288,9 @@ TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
 // long the token is.
 TEST_F(CliTest, MatchReportsExpertLevelsApart)
 {
-    std::vector<std::string> args = {"match", "--red", "expert:1", "--green", "expert", "--blue",
-                                     "random", "--games", "1", "--playouts", "20", "--jobs", "1"};
+    std::vector<std::string> args = {"match",  "--red",  "expert:1", "--green", "expert",
+                                     "--blue", "random", "--games",  "1",       "--playouts",
+                                     "20",     "--jobs", "1"};
     const CRun table = Run(args);
     ASSERT_EQ(table.m_nExit, 0) << table.m_strErrors;
     ASSERT_EQ(table.m_Lines.size(), 5u);
@@ -284,17 +301,19 @@ TEST_F(CliTest, MatchReportsExpertLevelsApart)
     const CRun run = Run(args);
     ASSERT_EQ(run.m_nExit, 0) << run.m_strErrors;
     ASSERT_EQ(run.m_Lines.size(), 1u);
-    EXPECT_NE(run.m_Lines[0].find("\"expert:1\": {\"games\": 1, "), std::string::npos) << run.m_Lines[0];
-    EXPECT_NE(run.m_Lines[0].find("\"expert\": {\"games\": 1, "), std::string::npos) << run.m_Lines[0];
+    EXPECT_NE(run.m_Lines[0].find("\"expert:1\": {\"games\": 1, "), std::string::npos)
+        << run.m_Lines[0];
+    EXPECT_NE(run.m_Lines[0].find("\"expert\": {\"games\": 1, "), std::string::npos)
+        << run.m_Lines[0];
 }
 
 // The results of a match are the same on one worker and on eight; only the times differ.
 TEST_F(CliTest, MatchResultsDoNotDependOnTheJobs)
 {
     auto results = [&](const char* pszJobs) {
-        const CRun run = Run({"match", "--red", "expert", "--green", "stupid", "--blue", "random",
-                              "--games", "4", "--rotate", "--seed", "9", "--playouts", "20", "--json",
-                              "--jobs", pszJobs});
+        const CRun run =
+            Run({"match", "--red", "expert", "--green", "stupid", "--blue", "random", "--games",
+                 "4", "--rotate", "--seed", "9", "--playouts", "20", "--json", "--jobs", pszJobs});
         EXPECT_EQ(run.m_nExit, 0) << run.m_strErrors;
         EXPECT_EQ(run.m_Lines.size(), 1u);
         std::string text = run.m_Lines.empty() ? "" : run.m_Lines[0];
@@ -321,7 +340,8 @@ TEST_F(CliTest, AnalyseAGame)
     EXPECT_EQ(text.m_Lines[1].rfind("1     Red    D2-D7 E7  ", 0), 0u) << text.m_Lines[1];
     // Red's last turn wins at once: no drop, and certain before it.
     EXPECT_EQ(text.m_Lines[10].rfind("10    Red    G3-G8     ", 0), 0u) << text.m_Lines[10];
-    EXPECT_NE(text.m_Lines[10].find(" 1.000  0.000  0.000  0.000"), std::string::npos) << text.m_Lines[10];
+    EXPECT_NE(text.m_Lines[10].find(" 1.000  0.000  0.000  0.000"), std::string::npos)
+        << text.m_Lines[10];
     EXPECT_EQ(text.m_Lines[13].rfind("Red        5 ", 0), 0u) << text.m_Lines[13];
 
     auto json = [&](const char* pszJobs) {
@@ -331,12 +351,17 @@ TEST_F(CliTest, AnalyseAGame)
         return run.m_Lines.empty() ? std::string() : run.m_Lines[0];
     };
     const std::string one = json("1");
-    EXPECT_EQ(one.rfind("{\"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", \"best\": \"", 0),
-              0u)
+    EXPECT_EQ(
+        one.rfind(
+            "{\"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", \"best\": \"",
+            0),
+        0u)
         << one;
-    EXPECT_NE(one.find("\"after\": {\"red\": 1.0000, \"green\": 0.0000, \"blue\": 0.0000}, \"loss\": 0.0000, "
-                       "\"mark\": \"\"}], \"players\": {\"red\": {\"turns\": 5, \"mean_loss\": "),
-              std::string::npos)
+    EXPECT_NE(
+        one.find(
+            "\"after\": {\"red\": 1.0000, \"green\": 0.0000, \"blue\": 0.0000}, \"loss\": 0.0000, "
+            "\"mark\": \"\"}], \"players\": {\"red\": {\"turns\": 5, \"mean_loss\": "),
+        std::string::npos)
         << one;
     EXPECT_EQ(json("4"), one);
 }
@@ -348,8 +373,8 @@ TEST(WilsonInterval, HandComputedCases)
         long long nWins, nGames;
         double dLow, dHigh;
     } cases[] = {
-        {8, 10, 0.4902, 0.9433},   // centre 0.71676, half-width 0.22658
-        {0, 10, 0.0, 0.2775},      // no wins: the interval still has room above 0
+        {8, 10, 0.4902, 0.9433},  // centre 0.71676, half-width 0.22658
+        {0, 10, 0.0, 0.2775},     // no wins: the interval still has room above 0
         {10, 10, 0.7225, 1.0},
         {300, 600, 0.4601, 0.5399},
     };

@@ -43,7 +43,8 @@ std::vector<std::string> TurnsOfListing(const std::vector<std::string>& lines)
         std::istringstream fields(line);
         std::string number, mover, slide, drop;
         int nCaptures = 0;
-        if (line.rfind("winner: ", 0) == 0 || !(fields >> number >> mover >> slide >> nCaptures >> drop))
+        if (line.rfind("winner: ", 0) == 0 ||
+            !(fields >> number >> mover >> slide >> nCaptures >> drop))
             continue;
         turns.push_back(drop == "*Win*" ? slide : slide + " " + drop);
     }
@@ -53,7 +54,8 @@ std::vector<std::string> TurnsOfListing(const std::vector<std::string>& lines)
 TEST_F(CliTest, AnEngineSessionPlaysTheTurnsOfSelfPlay)
 {
     for (const char* pszSeed : {"1", "7", "23"}) {
-        const CRun play = Run({"selfplay", "--seed", pszSeed, "--red", "smart", "--green", "smart", "--blue", "smart"});
+        const CRun play = Run({"selfplay", "--seed", pszSeed, "--red", "smart", "--green", "smart",
+                               "--blue", "smart"});
         ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
         const std::vector<std::string> expected = TurnsOfListing(play.m_Lines);
         ASSERT_GT(expected.size(), 5u);
@@ -81,9 +83,10 @@ TEST_F(CliTest, TheEngineAnswersEveryLineAndEndsWithItsInput)
     const std::string input = std::string(5000, 'x') + "\n1 name\n\xc3\xa9\n\n2 to_move";
     const CRun engine = Run({"engine"}, input);
     EXPECT_EQ(engine.m_nExit, 0) << engine.m_strErrors;
-    EXPECT_EQ(engine.m_Lines, (std::vector<std::string>{"? The line is longer than 4096 bytes.", "", "=1 Kelda", "",
-                                                        "? The line holds a byte that is not printable ASCII.", "",
-                                                        "=2 red", ""}));
+    EXPECT_EQ(engine.m_Lines,
+              (std::vector<std::string>{"? The line is longer than 4096 bytes.", "", "=1 Kelda", "",
+                                        "? The line holds a byte that is not printable ASCII.", "",
+                                        "=2 red", ""}));
     EXPECT_EQ(engine.m_strErrors, "");
 
     const CRun quit = Run({"engine"}, "quit\nname\n");
@@ -100,17 +103,18 @@ TEST_F(CliTest, TheEnginesHelpListsItsCommands)
     std::string text;
     for (const std::string& line : help.m_Lines)
         text += line + "\n";
-    for (const char* pszCommand : {"protocol_version", "list_commands", "position [turns T1 T2 ...]",
-                                   "play FROM-TO [DROP]", "legal_turns", "gen_turn [STYLE]", "set_seed N",
-                                   "set_budget playouts N | time MS | threads T"})
+    for (const char* pszCommand :
+         {"protocol_version", "list_commands", "position [turns T1 T2 ...]", "play FROM-TO [DROP]",
+          "legal_turns", "gen_turn [STYLE]", "set_seed N",
+          "set_budget playouts N | time MS | threads T"})
         EXPECT_NE(text.find("  " + std::string(pszCommand) + " "), std::string::npos) << pszCommand;
     EXPECT_EQ(Run({"engine", "now"}).m_nExit, 2);
 }
 
 TEST_F(CliTest, TheExampleEnginePlaysAMatchAgainstSmartWithoutForfeit)
 {
-    const CRun match = Run({"match", "--red", EXAMPLE, "--green", "smart", "--blue", "smart", "--games", "4",
-                            "--rotate", "--jobs", "3", "--json"});
+    const CRun match = Run({"match", "--red", EXAMPLE, "--green", "smart", "--blue", "smart",
+                            "--games", "4", "--rotate", "--jobs", "3", "--json"});
     ASSERT_EQ(match.m_nExit, 0) << match.m_strErrors;
     EXPECT_EQ(match.m_strErrors, "");
     const std::string engine = StyleJson(match, EXAMPLE);
@@ -127,24 +131,29 @@ TEST_F(CliTest, BrokenEnginesForfeitAndTheMatchGoesOn)
         const char* m_pszReason;
     } cases[] = {
         {Broken("exit-at-once"), "The engine exited with status 3 when asked protocol_version."},
-        {Broken("garbage"), "The engine answered gen_turn with \"I am not an engine\", which is not an answer."},
+        {Broken("garbage"),
+         "The engine answered gen_turn with \"I am not an engine\", which is not an answer."},
         {Broken("sleep"), "The engine did not answer gen_turn within 1500 ms."},
-        {Broken("illegal"), "The engine chose \"A1-A2 B3\", which is not a legal turn: That is not your piece."},
-        {"engine:no-such-program-kelda", "Cannot start no-such-program-kelda: No such file or directory."},
+        {Broken("illegal"),
+         "The engine chose \"A1-A2 B3\", which is not a legal turn: That is not your piece."},
+        {"engine:no-such-program-kelda",
+         "Cannot start no-such-program-kelda: No such file or directory."},
     };
     const std::string log = m_dir.Path("engines.log");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_strStyle);
-        const CRun match = Run({"match", "--red", c.m_strStyle, "--green", "smart", "--blue", "smart", "--games", "2",
-                                "--jobs", "1", "--json", "--engine-timeout", "1500", "--engine-log", log});
+        const CRun match =
+            Run({"match", "--red", c.m_strStyle, "--green", "smart", "--blue", "smart", "--games",
+                 "2", "--jobs", "1", "--json", "--engine-timeout", "1500", "--engine-log", log});
         ASSERT_EQ(match.m_nExit, 0) << match.m_strErrors;
         // Red moves first, so the engine fails before anyone can win.
         EXPECT_EQ(StyleJson(match, c.m_strStyle), "{\"games\": 2, \"wins\": 0, \"forfeits\": 2");
-        EXPECT_NE(StyleJson(match, "smart").find("\"wins\": 0, \"forfeits\": 0"), std::string::npos);
+        EXPECT_NE(StyleJson(match, "smart").find("\"wins\": 0, \"forfeits\": 0"),
+                  std::string::npos);
         std::string forfeits;
         for (int nGame : {1, 2})
-            forfeits += "kelda-cli: game " + std::to_string(nGame) + ": Red (" + c.m_strStyle + ") forfeits: " +
-                        c.m_pszReason + "\n";
+            forfeits += "kelda-cli: game " + std::to_string(nGame) + ": Red (" + c.m_strStyle +
+                        ") forfeits: " + c.m_pszReason + "\n";
         EXPECT_EQ(match.m_strErrors, forfeits);
     }
     // What the engines wrote on their error stream went to the log, and nowhere else.
@@ -156,20 +165,24 @@ TEST_F(CliTest, BrokenEnginesForfeitAndTheMatchGoesOn)
 
 TEST_F(CliTest, SelfPlayTellsAForfeitAndGoesOnWithTheNextGame)
 {
-    const CRun play = Run({"selfplay", "--seed", "3", "--games", "2", "--red", Broken("refuse 1"), "--quiet"});
+    const CRun play =
+        Run({"selfplay", "--seed", "3", "--games", "2", "--red", Broken("refuse 1"), "--quiet"});
     ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
     ASSERT_EQ(play.m_Lines.size(), 7u);
     for (int nGame : {0, 1}) {
-        EXPECT_EQ(play.m_Lines[2 * nGame], "    Red forfeits: The engine refused gen_turn: \"no turn for you\"");
+        EXPECT_EQ(play.m_Lines[2 * nGame],
+                  "    Red forfeits: The engine refused gen_turn: \"no turn for you\"");
         EXPECT_EQ(play.m_Lines[2 * nGame + 1].rfind("winner: none turns: ", 0), 0u);
     }
     EXPECT_EQ(play.m_Lines[4], "wins: Red 0 Green 0 Blue 0");
     EXPECT_EQ(play.m_Lines[5], "forfeits: 2");
 
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"selfplay", "--red", "engine:"}, {"selfplay", "--red", "engine"},
-             {"selfplay", "--green", "engine:python3 'bot.py"}, {"match", "--games", "1", "--engine-timeout", "0"},
-             {"match", "--games", "1", "--engine-log", ""}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"selfplay", "--red", "engine:"},
+                                               {"selfplay", "--red", "engine"},
+                                               {"selfplay", "--green", "engine:python3 'bot.py"},
+                                               {"match", "--games", "1", "--engine-timeout", "0"},
+                                               {"match", "--games", "1", "--engine-log", ""}}) {
         const CRun run = Run(args);
         EXPECT_EQ(run.m_nExit, 2) << args.back();
         EXPECT_NE(run.m_strErrors.find("Bad value"), std::string::npos) << run.m_strErrors;

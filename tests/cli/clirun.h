@@ -60,7 +60,10 @@ protected:
         std::string command = environment + " " + quote(KELDA_CLI);
         for (const std::string& arg : args)
             command.append(" ").append(quote(arg));
-        command.append(" <").append(quote(inputPath)).append(" 2>").append(quote(m_dir.Path("stderr.txt")));
+        command.append(" <")
+            .append(quote(inputPath))
+            .append(" 2>")
+            .append(quote(m_dir.Path("stderr.txt")));
         if (!output.empty())
             command.append(" >").append(quote(output));
         CRun run;

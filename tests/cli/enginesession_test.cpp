@@ -54,7 +54,8 @@ TEST_F(EngineSessionTest, AnswersCarryTheRequestsIdAndEndWithAnEmptyLine)
     for (const auto& c : cases)
         EXPECT_EQ(m_session.Answer(c.m_pszLine), c.m_pszAnswer) << c.m_pszLine;
     const std::string commands = Result("list_commands");
-    EXPECT_EQ(commands.rfind("protocol_version\nname\nversion\nlist_commands\n", 0), 0u) << commands;
+    EXPECT_EQ(commands.rfind("protocol_version\nname\nversion\nlist_commands\n", 0), 0u)
+        << commands;
     EXPECT_NE(commands.find("\nset_budget"), std::string::npos);
     EXPECT_FALSE(m_session.HasQuit());
     EXPECT_EQ(m_session.Answer("quit"), "=\n\n");

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path)
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& data)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    file.write(reinterpret_cast<const char*>(data.data()),
+               static_cast<std::streamsize>(data.size()));
     return static_cast<bool>(file);
 }
 
@@ -68,9 +69,9 @@ std::string LoadFromBytes(CKeldaDoc& doc, const std::vector<std::uint8_t>& data)
 
 bool SameInEveryField(const CMove& a, const CMove& b)
 {
-    return a == b && a.GetBunny() == b.GetBunny() && a.GetCandidate() == b.GetCandidate()
-        && a.GetDrop() == b.GetDrop() && a.GetCaptures() == b.GetCaptures()
-        && a.IsWinner() == b.IsWinner();
+    return a == b && a.GetBunny() == b.GetBunny() && a.GetCandidate() == b.GetCandidate() &&
+           a.GetDrop() == b.GetDrop() && a.GetCaptures() == b.GetCaptures() &&
+           a.IsWinner() == b.IsWinner();
 }
 
 CTempDir::CTempDir()

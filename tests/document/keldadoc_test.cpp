@@ -46,9 +46,9 @@ TEST_F(KeldaDocTest, NewGameIs372Bytes)
     const std::int32_t leading[] = {5, 9, 3, 0, 2, 3, 0, 1};
     for (std::size_t i = 0; i < std::size(leading); ++i)
         EXPECT_EQ(ValueAt(data, 4 * i), leading[i]) << i;
-    EXPECT_EQ(ValueAt(data, 32 + 4 * (4 * 9 + 0)), PLAYER_RED);  // (0, 4)
+    EXPECT_EQ(ValueAt(data, 32 + 4 * (4 * 9 + 0)), PLAYER_RED);    // (0, 4)
     EXPECT_EQ(ValueAt(data, 32 + 4 * (0 * 9 + 4)), PLAYER_GREEN);  // (4, 0)
-    EXPECT_EQ(ValueAt(data, 32 + 4 * (8 * 9 + 8)), PLAYER_BLUE);  // (8, 8)
+    EXPECT_EQ(ValueAt(data, 32 + 4 * (8 * 9 + 8)), PLAYER_BLUE);   // (8, 8)
     const std::int32_t counts[] = {34, 9, 9, 9};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(ValueAt(data, 356 + 4 * i), counts[i]);
@@ -133,15 +133,12 @@ struct CBrokenFile
     const char* m_pszMessage;  // part of the loader's message
 };
 
-constexpr std::size_t TURNS = 28;             // the first turn record
+constexpr std::size_t TURNS = 28;               // the first turn record
 constexpr std::size_t POSITION = 28 + 44 * 10;  // the player to move
 constexpr std::size_t CELLS = POSITION + 4;
 constexpr std::size_t COUNTS = CELLS + 4 * 81;
 
-std::size_t CellOffset(int x, int y)
-{
-    return CELLS + 4 * static_cast<std::size_t>(y * 9 + x);
-}
+std::size_t CellOffset(int x, int y) { return CELLS + 4 * static_cast<std::size_t>(y * 9 + x); }
 
 auto SetValue(std::size_t nOffset, std::int32_t nValue)
 {
@@ -158,8 +155,10 @@ auto AddToValue(std::size_t nOffset, std::int32_t nDelta)
 const CBrokenFile BROKEN_FILES[] = {
     {"empty", [](auto& data) { data.clear(); }, "too short"},
     {"no turn count", [](auto& data) { data.resize(27); }, "too short"},
-    {"one byte short", [](auto& data) { data.pop_back(); }, "shorter than a saved game of 10 turns"},
-    {"one byte long", [](auto& data) { data.push_back(0); }, "longer than a saved game of 10 turns"},
+    {"one byte short", [](auto& data) { data.pop_back(); },
+     "shorter than a saved game of 10 turns"},
+    {"one byte long", [](auto& data) { data.push_back(0); },
+     "longer than a saved game of 10 turns"},
     {"a turn missing", [](auto& data) { data.resize(data.size() - 44); }, "shorter"},
     {"turn count too high", SetValue(24, 11), "shorter than a saved game of 11 turns"},
     {"turn count huge", SetValue(24, INT_MAX), "shorter"},
@@ -219,12 +218,9 @@ TEST_F(KeldaDocTest, BrokenFilesAreRefusedAndChangeNothing)
 TEST_F(KeldaDocTest, EveryAcceptedRecordSavesBackUnchanged)
 {
     const std::int32_t records[][11] = {
-        {1, 1, 1, 0, 0, -1, -1, -1, -1, -1, -1},
-        {3, 3, 3, 6, 1, 0, 0, 8, 8, 4, 0},
-        {1, 3, 2, 6, 0, 0, 4, 4, 8, 8, 4},
-        {3, 1, 3, 0, 1, 8, 8, 0, 0, -1, -1},
-        {2, 2, 1, 3, 1, -1, -1, 4, 0, 0, 4},
-        {3, 2, 1, 1, 0, 4, 8, -1, -1, 0, 0},
+        {1, 1, 1, 0, 0, -1, -1, -1, -1, -1, -1}, {3, 3, 3, 6, 1, 0, 0, 8, 8, 4, 0},
+        {1, 3, 2, 6, 0, 0, 4, 4, 8, 8, 4},       {3, 1, 3, 0, 1, 8, 8, 0, 0, -1, -1},
+        {2, 2, 1, 3, 1, -1, -1, 4, 0, 0, 4},     {3, 2, 1, 1, 0, 4, 8, -1, -1, 0, 0},
     };
     for (const auto& record : records) {
         SCOPED_TRACE(record[0] + 10 * record[3]);
@@ -324,7 +320,8 @@ TEST_F(KeldaDocFiles, BrokenFilesOnDiskAreRefusedTheSameWay)
         ASSERT_TRUE(WriteBytes(path, data));
         std::string error;
         EXPECT_FALSE(Succeeded(doc.OnOpenDocument(path), error));
-        EXPECT_NE(error.find("is not a Kelda game that can be loaded."), std::string::npos) << error;
+        EXPECT_NE(error.find("is not a Kelda game that can be loaded."), std::string::npos)
+            << error;
         EXPECT_NE(error.find(broken.m_pszMessage), std::string::npos) << error;
         EXPECT_TRUE(SaveToBytes(doc) == before);
         EXPECT_TRUE(g_Settings == settings);
@@ -350,7 +347,8 @@ std::vector<std::uint8_t> RepeatedGame(std::int32_t nMoves)
 // and one turn past it.
 TEST_F(KeldaDocFiles, GamesOfManyPiecesOpen)
 {
-    constexpr auto LARGEST = static_cast<std::int32_t>(((std::int64_t{64} << 20) - SavedGameSize(0)) / 44);
+    constexpr auto LARGEST =
+        static_cast<std::int32_t>(((std::int64_t{64} << 20) - SavedGameSize(0)) / 44);
     ASSERT_EQ(SavedGameSize(LARGEST), std::int64_t{64} << 20);
     const std::string path = m_dir.Path("long.kld");
     std::string error;

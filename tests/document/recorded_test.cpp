@@ -22,13 +22,12 @@ struct CRecordedGame
 };
 
 constexpr CRecordedGame RECORDED_GAMES[] = {
-    {"default.kld", 7, 0},   {"smart.kld", 191, 0},     {"stupid.kld", 150, 0},
-    {"random.kld", 47, 0},   {"mixed.kld", 131, 0},     {"eliminated.kld", 8, 0},
-    {"midgame.kld", 7, 10},
+    {"default.kld", 7, 0}, {"smart.kld", 191, 0},    {"stupid.kld", 150, 0}, {"random.kld", 47, 0},
+    {"mixed.kld", 131, 0}, {"eliminated.kld", 8, 0}, {"midgame.kld", 7, 10},
 };
 
 // Every game file of tests/data, the seeded ones and the long hand-picked one.
-constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld", "random.kld",
+constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld",  "random.kld",
                                       "mixed.kld",   "eliminated.kld", "midgame.kld", "long.kld"};
 
 class RecordedGames : public ::testing::Test
@@ -48,8 +47,8 @@ TEST_F(RecordedGames, SeededSelfPlayReproducesTheFile)
         game.NewGame();
         std::srand(recorded.m_nSeed);
         CMove move;
-        while (game.GetState().GetWinner() == PLAYER_NONE
-               && (recorded.m_nTurns == 0 || game.GetNumMoves() < recorded.m_nTurns))
+        while (game.GetState().GetWinner() == PLAYER_NONE &&
+               (recorded.m_nTurns == 0 || game.GetNumMoves() < recorded.m_nTurns))
             game.ComputerTurn(game.GetCurrentPlayer(), move);
         EXPECT_TRUE(SaveToBytes(doc) == file);
     }
@@ -69,9 +68,9 @@ TEST_F(RecordedGames, HistoryIsLegalAndLeadsToThePosition)
             CState state = replay.GetState();
             state.GenerateMoves(move.GetPlayer(), true);
             const auto& legal = state.GetMoves();
-            const bool bGenerated = std::any_of(legal.begin(), legal.end(), [&move](const CMove& m) {
-                return SameInEveryField(m, move);
-            });
+            const bool bGenerated =
+                std::any_of(legal.begin(), legal.end(),
+                            [&move](const CMove& m) { return SameInEveryField(m, move); });
             ASSERT_TRUE(bGenerated) << "turn " << i + 1;
             replay.PlayTurn(move);
         }

@@ -34,7 +34,10 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    static unsigned Mode(const std::string& path) { return static_cast<unsigned>(fs::status(path).permissions()); }
+    static unsigned Mode(const std::string& path)
+    {
+        return static_cast<unsigned>(fs::status(path).permissions());
+    }
 
     CTempDir m_dir;
     CKeldaDoc m_doc;
@@ -60,7 +63,8 @@ TEST_F(SavingTest, PlantedFilesAreLeftAlone)
     EXPECT_TRUE(fs::is_symlink(m_dir.Path("g.kld.part")));
     EXPECT_TRUE(ReadBytes(victim) == m_other);
     EXPECT_TRUE(ReadBytes(m_dir.Path("h.kld.part")) == m_other);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"g.kld", "g.kld.part", "h.kld", "h.kld.part", "victim.kld"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"g.kld", "g.kld.part", "h.kld", "h.kld.part",
+                                                 "victim.kld"}));
 }
 
 TEST_F(SavingTest, LongestNameSaves)
@@ -112,7 +116,8 @@ TEST_F(SavingTest, ReadOnlyFileIsRefused)
     ASSERT_TRUE(WriteBytes(path, m_other));
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     EXPECT_FALSE(Save(path));
-    EXPECT_NE(m_strError.find("\"" + path + "\": the file is read-only"), std::string::npos) << m_strError;
+    EXPECT_NE(m_strError.find("\"" + path + "\": the file is read-only"), std::string::npos)
+        << m_strError;
     EXPECT_TRUE(ReadBytes(path) == m_other);
     EXPECT_EQ(Mode(path), 0444u);
     EXPECT_TRUE(m_doc.GetPathName().empty());

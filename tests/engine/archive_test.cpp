@@ -14,7 +14,8 @@ class CPieceSource : public CByteSource
 {
 public:
     CPieceSource(const std::vector<std::uint8_t>& data, std::size_t nFailAt = SIZE_MAX)
-        : m_data(data), m_nFailAt(nFailAt)
+        : m_data(data),
+          m_nFailAt(nFailAt)
     {
     }
 
@@ -66,7 +67,8 @@ TEST(Archive, SourceGivesTheSameValuesInChunks)
             ASSERT_EQ(pieces.Read(), whole.Read()) << i;
         }
         EXPECT_TRUE(pieces.ReadPastEnd() && whole.ReadPastEnd());
-        const std::vector<std::size_t> expected = {CArchive::CHUNK_SIZE, CArchive::CHUNK_SIZE, 20 + nTail};
+        const std::vector<std::size_t> expected = {CArchive::CHUNK_SIZE, CArchive::CHUNK_SIZE,
+                                                   20 + nTail};
         EXPECT_EQ(source.m_pieces, expected);
     }
 }

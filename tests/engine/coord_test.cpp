@@ -12,8 +12,8 @@ TEST(Coord, BoardShape)
     {
         int x, y;
         bool bValid;
-    } cases[] = {{0, 4, true},   {4, 0, true},   {8, 8, true},   {4, 4, true},  {0, 5, false},
-                 {5, 0, false},  {-1, -1, false}, {9, 9, false}, {8, 3, false}, {3, 8, false}};
+    } cases[] = {{0, 4, true},  {4, 0, true},    {8, 8, true},  {4, 4, true},  {0, 5, false},
+                 {5, 0, false}, {-1, -1, false}, {9, 9, false}, {8, 3, false}, {3, 8, false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsValidCell(c.x, c.y), c.bValid) << c.x << "," << c.y;
     int nCells = 0;
@@ -67,8 +67,8 @@ TEST(Coord, SetClearAndLabels)
     {
         CCoord cell;
         const char* pszLabel;
-    } labels[] = {{{0, 0}, "A1"}, {{4, 4}, "E5"}, {{8, 8}, "I9"}, {{2, 6}, "G3"}, {{8, 4}, "E9"},
-                  {{0, 4}, "E1"}};
+    } labels[] = {{{0, 0}, "A1"}, {{4, 4}, "E5"}, {{8, 8}, "I9"},
+                  {{2, 6}, "G3"}, {{8, 4}, "E9"}, {{0, 4}, "E1"}};
     for (const auto& l : labels)
         EXPECT_EQ(l.cell.GetLabel(), l.pszLabel);
 }

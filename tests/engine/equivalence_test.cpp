@@ -15,13 +15,10 @@
 
 namespace {
 
-constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld", "random.kld",
+constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld",  "random.kld",
                                       "mixed.kld",   "eliminated.kld", "midgame.kld", "long.kld"};
 
-std::uint64_t Bits(double d)
-{
-    return std::bit_cast<std::uint64_t>(d);
-}
+std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
 
 void ExpectSameTurns(const std::vector<CMove>& engine, const std::vector<CMove>& reference)
 {

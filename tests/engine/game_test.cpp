@@ -57,10 +57,11 @@ TEST_F(GameTest, APlayerWithoutALegalTurnIsEliminated)
     // on equal counts the eliminated player, still the player to move, wins.
     const struct
     {
-        int nWall;  // the owner of the third wall piece on (1,1)
+        int nWall;        // the owner of the third wall piece on (1,1)
         int nBlueCorner;  // the content of (8,7) and (7,8)
         int nWinner;
-    } cases[] = {{PLAYER_RED, 0, PLAYER_RED}, {PLAYER_BLUE, PLAYER_BLUE, PLAYER_BLUE},
+    } cases[] = {{PLAYER_RED, 0, PLAYER_RED},
+                 {PLAYER_BLUE, PLAYER_BLUE, PLAYER_BLUE},
                  {PLAYER_RED, PLAYER_BLUE, PLAYER_GREEN}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nWinner);

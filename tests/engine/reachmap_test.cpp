@@ -70,8 +70,8 @@ TEST(ReachMap, SurveyWithAPieceMatchesPuttingItThere)
                         for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v) {
                             CReachMap placed(map);
                             placed.SetCell(c, v);
-                            ASSERT_NO_FATAL_FAILURE(ExpectSameSurvey(tally.SurveyWithPiece(c, v),
-                                                                     placed.Survey(q, p)))
+                            ASSERT_NO_FATAL_FAILURE(
+                                ExpectSameSurvey(tally.SurveyWithPiece(c, v), placed.Survey(q, p)))
                                 << "board " << nBoard << " cell " << c << " piece " << v
                                 << " dropped " << nDropped;
                         }

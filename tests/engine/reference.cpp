@@ -48,8 +48,8 @@ std::vector<CMove> CReference::GenerateMoves(int nPlayer, bool bDrops) const
     int nMax = 0;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
-            if (IsValidCell(x, y) && m_nCell[y][x] == 0 && TileOwner(x, y) != nPlayer
-                && CanReach(x, y, nPlayer)) {
+            if (IsValidCell(x, y) && m_nCell[y][x] == 0 && TileOwner(x, y) != nPlayer &&
+                CanReach(x, y, nPlayer)) {
                 grid[y][x] = CountNeighbours(x, y, nPlayer, true);
                 nMax = std::max(nMax, grid[y][x]);
             }
@@ -122,7 +122,8 @@ void CReference::Apply(CMove& move, bool bMove, bool bDrop)
         int nCaptures = 0;
         for (const CCoord& d : g_Directions) {
             const int nx = to.x + d.x, ny = to.y + d.y;
-            if (IsValidCell(nx, ny) && m_nCell[ny][nx] != 0 && m_nCell[ny][nx] != move.GetPlayer()) {
+            if (IsValidCell(nx, ny) && m_nCell[ny][nx] != 0 &&
+                m_nCell[ny][nx] != move.GetPlayer()) {
                 m_nCell[ny][nx] = 0;
                 ++nCaptures;
             }
@@ -148,9 +149,9 @@ int CReference::GetMaxExposed(int nPlayer) const
     int nMax = 0;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
-            if (IsValidCell(x, y) && m_nCell[y][x] == 0
-                && ((TileOwner(x, y) != a && CanReach(x, y, a))
-                    || (TileOwner(x, y) != o && CanReach(x, y, o))))
+            if (IsValidCell(x, y) && m_nCell[y][x] == 0 &&
+                ((TileOwner(x, y) != a && CanReach(x, y, a)) ||
+                 (TileOwner(x, y) != o && CanReach(x, y, o))))
                 nMax = std::max(nMax, CountNeighbours(x, y, nPlayer, false));
     return nMax;
 }
@@ -161,8 +162,8 @@ double CReference::GetControlChance(int nNext, int nPlayer) const
     int nBest = 0, nCount = 0, nMine = 0;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x) {
-            if (!IsValidCell(x, y) || m_nCell[y][x] != 0 || TileOwner(x, y) == nNext
-                || !CanReach(x, y, nNext))
+            if (!IsValidCell(x, y) || m_nCell[y][x] != 0 || TileOwner(x, y) == nNext ||
+                !CanReach(x, y, nNext))
                 continue;
             const int n = CountNeighbours(x, y, nNext, true);
             if (n > nBest) {
@@ -190,8 +191,8 @@ double CReference::Evaluate(const CMove& move) const
     const int d1 = nMe - nCand, d2 = nMe - nBun;
     const double dMaterial = (d1 * std::abs(d1) + d2 * std::abs(d2)) / ((nMe + nCand + nBun) / 3.0);
     const double dDanger =
-        (2 * after.GetMaxExposed(me) - after.GetMaxExposed(cand) - after.GetMaxExposed(bun))
-        / ((nMe + nCand + nBun) / 3.0);
+        (2 * after.GetMaxExposed(me) - after.GetMaxExposed(cand) - after.GetMaxExposed(bun)) /
+        ((nMe + nCand + nBun) / 3.0);
     if (g_Settings.GetStyle(me) == STYLE_STUPID)
         return 4.0 * dMaterial - 0.5 * dDanger;
     const double k = after.GetControlChance(cand, me);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld", "random.kld",
+constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld",  "random.kld",
                                       "mixed.kld",   "eliminated.kld", "midgame.kld", "long.kld"};
 
 bool SameHistory(const CGame& a, const CGame& b)
@@ -48,8 +48,8 @@ TEST_F(TimelineTest, EveryTurnOfARecordedGameHasItsReplayedPosition)
         const CGame& game = Load(ReadDataFile(pszFile));
         EXPECT_EQ(m_timeline.GetFirstTurn(), 0);
         for (int n = 0; n <= game.GetNumMoves(); ++n)
-            ASSERT_TRUE(PositionBytes(m_timeline.PositionAfter(game, n))
-                        == PositionBytes(ReplayTurns(game, n)))
+            ASSERT_TRUE(PositionBytes(m_timeline.PositionAfter(game, n)) ==
+                        PositionBytes(ReplayTurns(game, n)))
                 << "after turn " << n;
     }
 }
@@ -129,7 +129,8 @@ TEST_F(TimelineTest, UndoWithAPersonGoesBackToTheirLastTurn)
         EXPECT_EQ(m_timeline.CountUndo(game), c.nTakenBack);
         m_timeline.Undo(game, m_timeline.CountUndo(game));
         EXPECT_EQ(game.GetNumMoves(), c.nFrom - c.nTakenBack);
-        EXPECT_TRUE(PositionBytes(game.GetState()) == PositionBytes(ReplayTurns(game, game.GetNumMoves())));
+        EXPECT_TRUE(PositionBytes(game.GetState()) ==
+                    PositionBytes(ReplayTurns(game, game.GetNumMoves())));
     }
 }
 
@@ -148,7 +149,8 @@ TEST_F(TimelineTest, AGameSavedAfterUndoLoadsAndReplays)
     EXPECT_EQ(timeline.GetFirstTurn(), 0);
     const CGame& loaded = *reopened.GetGame();
     EXPECT_TRUE(SameHistory(loaded, game));
-    EXPECT_TRUE(PositionBytes(loaded.GetState()) == PositionBytes(ReplayTurns(recorded, loaded.GetNumMoves())));
+    EXPECT_TRUE(PositionBytes(loaded.GetState()) ==
+                PositionBytes(ReplayTurns(recorded, loaded.GetNumMoves())));
 }
 
 // midgame.kld with one value of a turn record changed; the loader accepts each of them.
@@ -157,7 +159,7 @@ TEST_F(TimelineTest, TurnsThatDoNotLeadToTheLoadedPositionAreOutOfReach)
     const struct
     {
         const char* pszWhat;
-        int nTurn;   // 1-based
+        int nTurn;  // 1-based
         int nField;  // player, candidate, bunny, captures, winner, from x, from y, to x, to y, drop x, drop y
         int nValue;
     } cases[] = {
@@ -170,10 +172,12 @@ TEST_F(TimelineTest, TurnsThatDoNotLeadToTheLoadedPositionAreOutOfReach)
         std::vector<std::uint8_t> file = ReadDataFile("midgame.kld");
         const std::size_t nOffset = 28 + 44 * (c.nTurn - 1) + 4 * c.nField;
         for (int i = 0; i < 4; ++i)
-            file[nOffset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.nValue) >> (8 * i));
+            file[nOffset + i] =
+                static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.nValue) >> (8 * i));
         // A drop cell is given as (value, value).
         if (c.nField == 9)
-            std::copy(file.begin() + nOffset, file.begin() + nOffset + 4, file.begin() + nOffset + 4);
+            std::copy(file.begin() + nOffset, file.begin() + nOffset + 4,
+                      file.begin() + nOffset + 4);
         CGame& game = Load(file);
         const CState loaded = game.GetState();
         const int nLoaded = game.GetNumMoves();

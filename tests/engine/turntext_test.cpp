@@ -48,7 +48,8 @@ TEST(TurnText, SlideThatEndsTheGameIsWrittenAndReadWithoutDrop)
     const CState state = LastGreenPiecePosition();
     const std::vector<std::string> texts = ListTurns(state);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "E2-E4"), 1);
-    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("E2-E4 ", 0) == 0; }));
+    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
+                             [](const std::string& t) { return t.rfind("E2-E4 ", 0) == 0; }));
     CMove turn;
     std::string error;
     ASSERT_TRUE(ParseTurn(state, "E2-E4", turn, error)) << error;
@@ -73,7 +74,7 @@ TEST(TurnText, RefusesWhatIsNotALegalTurnAndSaysWhy)
         {"D2-D7 E7 F1", MALFORMED},
         {"d2-d7 e7", MALFORMED},
         {"D0-D7 E7", MALFORMED},
-        {"A9-D7 E7", MALFORMED},    // row A has five cells
+        {"A9-D7 E7", MALFORMED},  // row A has five cells
         {"D2-D7 J1", MALFORMED},
         {"D2-D7 E", MALFORMED},
         {"A3-A2 B3", "That is not your piece."},  // Green's piece, Red to move
@@ -95,7 +96,8 @@ TEST(TurnText, RefusesWhatIsNotALegalTurnAndSaysWhy)
     }
     CMove turn;
     std::string error;
-    EXPECT_TRUE(ParseTurn(state, "D2-D7 D2", turn, error)) << "the start cell is empty after the slide";
+    EXPECT_TRUE(ParseTurn(state, "D2-D7 D2", turn, error))
+        << "the start cell is empty after the slide";
     EXPECT_TRUE(ParseTurn(state, "  D2-D7   E7 ", turn, error)) << error;
     EXPECT_EQ(turn.GetDrop(), CCoord(6, 4));
 }

@@ -47,7 +47,8 @@ private slots:
         CAnalysisRunner runner;
         QSignalSpy analysed(&runner, &CAnalysisRunner::PositionAnalysed);
         runner.Follow(game);
-        QTRY_COMPARE(CountThreadsAtNice(CAnalysisRunner::LOWEST_NICE), nBefore + QThread::idealThreadCount());
+        QTRY_COMPARE(CountThreadsAtNice(CAnalysisRunner::LOWEST_NICE),
+                     nBefore + QThread::idealThreadCount());
         // The starting position's judgement comes back on this thread.
         QTRY_VERIFY(!analysed.isEmpty());
         QCOMPARE(analysed.front().front().toInt(), 0);

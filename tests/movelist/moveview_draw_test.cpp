@@ -22,8 +22,9 @@ bool HasColour(const QImage& image, const QRect& area, QRgb crWanted)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb cr = image.pixel(x, y);
-            if (std::abs(qRed(cr) - qRed(crWanted)) < 64 && std::abs(qGreen(cr) - qGreen(crWanted)) < 64
-                && std::abs(qBlue(cr) - qBlue(crWanted)) < 64)
+            if (std::abs(qRed(cr) - qRed(crWanted)) < 64 &&
+                std::abs(qGreen(cr) - qGreen(crWanted)) < 64 &&
+                std::abs(qBlue(cr) - qBlue(crWanted)) < 64)
                 return true;
         }
     return false;
@@ -49,10 +50,7 @@ QRect Row(const QImage& image, int nRow)
     return QRect(0, CMoveView::RowTop(nRow), image.width(), 21);
 }
 
-QPoint RowDisc(int nRow)
-{
-    return QPoint(30, CMoveView::RowTop(nRow) + 8);
-}
+QPoint RowDisc(int nRow) { return QPoint(30, CMoveView::RowTop(nRow) + 8); }
 
 }  // namespace
 
@@ -125,8 +123,8 @@ void MoveViewDrawTest::rowsOfRecordedGame()
         const CMove move = game.GetMove(r - 1);
         QCOMPARE(image.pixel(RowDisc(r)), PlayerColour(move.GetPlayer()));
         QVERIFY(HasColour(image, Row(image, r), g_crHighlight));
-        const QRgb crDrop
-            = PlayerColour(move.IsWinner() ? game.GetState().GetWinner() : move.GetBunny());
+        const QRgb crDrop =
+            PlayerColour(move.IsWinner() ? game.GetState().GetWinner() : move.GetBunny());
         QVERIFY2(HasColour(image, DropColumn(image, r), crDrop), qPrintable(QString::number(r)));
     }
 
@@ -222,9 +220,9 @@ void MoveViewDrawTest::scrolledPaneShowsItsPartOfTheList()
     Show(whole, QSize(inSight.width(), CMoveView::ListHeight(20)));
     const auto matches = [&](int nPos) {
         pane.verticalScrollBar()->setValue(nPos);
-        return pane.verticalScrollBar()->value() == nPos
-            && pane.viewport()->grab().toImage()
-            == whole.viewport()->grab().toImage().copy(QRect(QPoint(0, nPos), inSight));
+        return pane.verticalScrollBar()->value() == nPos &&
+               pane.viewport()->grab().toImage() ==
+                   whole.viewport()->grab().toImage().copy(QRect(QPoint(0, nPos), inSight));
     };
     // Down by less than a row, by rows and parts of rows, back up, and by more than the pane.
     for (int nPos : {0, 5, 21, 150, 140, 149, 10, 209, 0, 200})

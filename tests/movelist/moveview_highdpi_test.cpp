@@ -47,7 +47,8 @@ QPoint Device(const QPoint& pt, double dRatio)
 
 QRect Device(const QRect& rc, double dRatio)
 {
-    return {Device(rc.topLeft(), dRatio), Device(rc.bottomRight() + QPoint(1, 1), dRatio) - QPoint(1, 1)};
+    return {Device(rc.topLeft(), dRatio),
+            Device(rc.bottomRight() + QPoint(1, 1), dRatio) - QPoint(1, 1)};
 }
 
 // The colours met along row y, each run of one colour counted once.
@@ -69,27 +70,15 @@ QSet<QRgb> Shades(const QImage& image, const QRect& area)
     return shades;
 }
 
-QPoint PanelDisc(int nPlayer)
-{
-    return {23, 22 + 38 * (nPlayer - 1)};
-}
+QPoint PanelDisc(int nPlayer) { return {23, 22 + 38 * (nPlayer - 1)}; }
 
-QPoint RowDisc(int nRow)
-{
-    return {30, CMoveView::RowTop(nRow) + 8};
-}
+QPoint RowDisc(int nRow) { return {30, CMoveView::RowTop(nRow) + 8}; }
 
 // A point of a row right of its texts.
-QPoint RowEnd(int nRow)
-{
-    return {170, CMoveView::RowTop(nRow) + 10};
-}
+QPoint RowEnd(int nRow) { return {170, CMoveView::RowTop(nRow) + 10}; }
 
 // The move and capture texts of a row.
-QRect RowTexts(int nRow)
-{
-    return {40, CMoveView::RowTop(nRow), 86, 16};
-}
+QRect RowTexts(int nRow) { return {40, CMoveView::RowTop(nRow), 86, 16}; }
 
 }  // namespace
 
@@ -114,10 +103,7 @@ void CMoveViewHighDpiTest::Ratios()
     QTest::newRow("ratio 1.5") << 1.5;
 }
 
-void CMoveViewHighDpiTest::ListAtTheScreensResolution_data()
-{
-    Ratios();
-}
+void CMoveViewHighDpiTest::ListAtTheScreensResolution_data() { Ratios(); }
 
 void CMoveViewHighDpiTest::ListAtTheScreensResolution()
 {
@@ -194,10 +180,7 @@ void CMoveViewHighDpiTest::ListAtTheScreensResolution()
     QTRY_COMPARE(plain.Painted(), painted);
 }
 
-void CMoveViewHighDpiTest::ScrollingKeepsEveryDevicePixel_data()
-{
-    Ratios();
-}
+void CMoveViewHighDpiTest::ScrollingKeepsEveryDevicePixel_data() { Ratios(); }
 
 // A low pane keeps what is in sight while it scrolls by logical pixels, an odd number of them
 // being half a device pixel at ratio 1.5 away from a whole line; whatever way it got there, it
@@ -221,7 +204,8 @@ void CMoveViewHighDpiTest::ScrollingKeepsEveryDevicePixel()
     const auto matches = [&](int nPos) {
         pane.view.verticalScrollBar()->setValue(nPos);
         const QRect shown(QPoint(0, static_cast<int>(std::floor(nPos * dRatio))), image.size());
-        return pane.view.verticalScrollBar()->value() == nPos && pane.Painted() == whole.Painted().copy(shown);
+        return pane.view.verticalScrollBar()->value() == nPos &&
+               pane.Painted() == whole.Painted().copy(shown);
     };
     for (int nPos : {0, 5, 21, 150, 140, 149, 10, 209, 0, 200, 7, 8})
         QVERIFY2(matches(nPos), qPrintable(QString::number(nPos)));

@@ -92,10 +92,7 @@ private:
     QTemporaryDir m_settingsDir;
 };
 
-void MoveViewPaneTest::init()
-{
-    SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART);
-}
+void MoveViewPaneTest::init() { SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART); }
 
 void MoveViewPaneTest::ShowView(CMoveView& view, QSize size)
 {
@@ -285,8 +282,8 @@ void MoveViewPaneTest::wheelOverSelectorScrollsList()
     const int nStyle = g_Settings.GetStyle(PLAYER_BLUE);
     QVERIFY(!pCombo->hasFocus());
 
-    QWheelEvent wheel(QPointF(10, 10), pCombo->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 10), pCombo->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(pCombo, &wheel);
 
     QVERIFY(view.verticalScrollBar()->value() > 0);

@@ -46,7 +46,7 @@ inline bool SaveLongHistory(const QString& path, int nTurns)
 
     QFile file(path);
     const auto& bytes = ar.Buffer();
-    return file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
-        == static_cast<qint64>(bytes.size());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }

@@ -38,7 +38,8 @@ void RunToEnd(CGameAnalysis& analysis, int nThreads)
         thread.join();
 }
 
-std::vector<CTurnAnalysis> Analyse(const CGame& game, int nPlayouts, int nThreads, std::uint64_t nSeed = 3)
+std::vector<CTurnAnalysis> Analyse(const CGame& game, int nPlayouts, int nThreads,
+                                   std::uint64_t nSeed = 3)
 {
     CGameAnalysis analysis(Playouts(nPlayouts), nSeed);
     analysis.Follow(game);
@@ -57,7 +58,8 @@ CGame LoadGame(const char* pszName)
 
 double Sum(const CWinChances& chances)
 {
-    return chances.m_dChance[PLAYER_RED] + chances.m_dChance[PLAYER_GREEN] + chances.m_dChance[PLAYER_BLUE];
+    return chances.m_dChance[PLAYER_RED] + chances.m_dChance[PLAYER_GREEN] +
+           chances.m_dChance[PLAYER_BLUE];
 }
 
 void ExpectSameTurns(const std::vector<CTurnAnalysis>& a, const std::vector<CTurnAnalysis>& b)
@@ -83,8 +85,12 @@ TEST(Analysis, MarksByLoss)
         int nMark;
         const char* pszName;
     } cases[] = {
-        {0.0, MARK_NONE, ""},           {0.0999, MARK_NONE, ""},         {0.10, MARK_MISTAKE, "mistake"},
-        {0.2499, MARK_MISTAKE, "mistake"}, {0.25, MARK_BLUNDER, "blunder"}, {1.0, MARK_BLUNDER, "blunder"},
+        {0.0, MARK_NONE, ""},
+        {0.0999, MARK_NONE, ""},
+        {0.10, MARK_MISTAKE, "mistake"},
+        {0.2499, MARK_MISTAKE, "mistake"},
+        {0.25, MARK_BLUNDER, "blunder"},
+        {1.0, MARK_BLUNDER, "blunder"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MarkForLoss(c.dLoss), c.nMark) << c.dLoss;
@@ -117,7 +123,8 @@ TEST(Analysis, TheSearchReportsChances)
     CExpertSearch winner(Playouts(300), 5);
     ASSERT_TRUE(winner.Choose(LastGreenPiecePosition(), move));
     EXPECT_TRUE(winner.GetReport().m_bExact);
-    EXPECT_EQ(winner.GetReport().m_Root.m_dChance[LastGreenPiecePosition().GetCurrentPlayer()], 1.0);
+    EXPECT_EQ(winner.GetReport().m_Root.m_dChance[LastGreenPiecePosition().GetCurrentPlayer()],
+              1.0);
 }
 
 // A recorded game of ten turns that Red wins: every position's chances sum to 1, the last turn
@@ -141,7 +148,8 @@ TEST(Analysis, ARecordedGame)
         EXPECT_NEAR(Sum(turn.m_Before), 1.0, 1e-9);
         EXPECT_NEAR(Sum(turn.m_After), 1.0, 1e-9);
         const int nMover = turn.m_Played.GetPlayer();
-        const double dBefore = turn.m_Before.m_dChance[nMover], dAfter = turn.m_After.m_dChance[nMover];
+        const double dBefore = turn.m_Before.m_dChance[nMover],
+                     dAfter = turn.m_After.m_dChance[nMover];
         EXPECT_EQ(turn.m_dLoss, std::max(0.0, dBefore - dAfter));
         EXPECT_EQ(turn.m_nMark, MarkForLoss(turn.m_dLoss));
         if (SameTurn(turn.m_Played, turn.m_Best)) {
@@ -221,7 +229,8 @@ TEST(Analysis, OnlyKnownPositionsAreJudged)
     CState start;
     start.SetUp();
     const std::vector<std::uint8_t> position = PositionBytes(start);
-    std::copy(position.begin(), position.end(), data.end() - static_cast<std::ptrdiff_t>(position.size()));
+    std::copy(position.begin(), position.end(),
+              data.end() - static_cast<std::ptrdiff_t>(position.size()));
     ASSERT_EQ(LoadFromBytes(doc, data), "");
     g_Settings = CSettings();
     CGameAnalysis analysis(Playouts(50), 1);

@@ -59,9 +59,9 @@ void ExpectLegal(const CState& position, const CMove& move)
     state.GenerateMoves(state.GetCurrentPlayer(), true);
     bool bFound = false;
     for (const CMove& turn : state.GetMoves())
-        bFound = bFound
-            || (turn == move && turn.GetDrop() == move.GetDrop() && turn.GetBunny() == move.GetBunny()
-                && turn.GetCandidate() == move.GetCandidate());
+        bFound = bFound ||
+                 (turn == move && turn.GetDrop() == move.GetDrop() &&
+                  turn.GetBunny() == move.GetBunny() && turn.GetCandidate() == move.GetCandidate());
     EXPECT_TRUE(bFound) << move.GetFrom().GetLabel() << "-" << move.GetTo().GetLabel() << " "
                         << move.GetDrop().GetLabel();
 }
@@ -158,7 +158,9 @@ TEST(ExpertSearch, ReportAddsUp)
             CMove move;
             ASSERT_TRUE(search.Choose(state, move));
             const CSearchReport& report = search.GetReport();
-            auto sum = [](const CWinChances& c) { return c.m_dChance[1] + c.m_dChance[2] + c.m_dChance[3]; };
+            auto sum = [](const CWinChances& c) {
+                return c.m_dChance[1] + c.m_dChance[2] + c.m_dChance[3];
+            };
             if (report.m_bExact)
                 continue;
             EXPECT_NEAR(sum(report.m_Root), 1.0, 1e-9);
@@ -169,7 +171,8 @@ TEST(ExpertSearch, ReportAddsUp)
                     EXPECT_NEAR(sum(turn.m_Chances), 1.0, 1e-9);
                 }
                 nVisits += turn.m_nVisits;
-                bChosen = bChosen || (turn.m_Turn == move && turn.m_Turn.GetDrop() == move.GetDrop());
+                bChosen =
+                    bChosen || (turn.m_Turn == move && turn.m_Turn.GetDrop() == move.GetDrop());
             }
             EXPECT_TRUE(bChosen);
             EXPECT_EQ(nVisits, search.GetPlayouts());
@@ -191,7 +194,8 @@ TEST(ExpertSearch, StopsWhenAsked)
     CExpertSearch search(budget, 1);
     std::atomic<bool> bStop = false;
     CMove move;
-    auto result = std::async(std::launch::async, [&] { return search.Choose(state, move, &bStop); });
+    auto result =
+        std::async(std::launch::async, [&] { return search.Choose(state, move, &bStop); });
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     bStop = true;
     ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);

@@ -76,7 +76,9 @@ TEST(OpponentModel, ClassesFromShortHistories)
             COpponentModel model;
             model.Learn(PlayedTurns(c.ePlay, c.nTurns, nSeed));
             for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-                EXPECT_EQ(model.Get(p), c.eClass[p]) << c.nTurns << " turns, seed " << nSeed << ", player " << p << " share " << model.GetBetterShare(p);
+                EXPECT_EQ(model.Get(p), c.eClass[p])
+                    << c.nTurns << " turns, seed " << nSeed << ", player " << p << " share "
+                    << model.GetBetterShare(p);
         }
 }
 
@@ -124,10 +126,8 @@ TEST(OpponentModel, MixtureWeights)
         C::EClass eThird;
         double dWeights[3];
     } cases[] = {
-        {C::UNSEEN, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
-        {C::UNKNOWN, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
-        {C::SMART, {2.0 / 3, 1.0 / 6, 1.0 / 6}},
-        {C::STUPID, {1.0 / 6, 2.0 / 3, 1.0 / 6}},
+        {C::UNSEEN, {1.0 / 3, 1.0 / 3, 1.0 / 3}}, {C::UNKNOWN, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {C::SMART, {2.0 / 3, 1.0 / 6, 1.0 / 6}},  {C::STUPID, {1.0 / 6, 2.0 / 3, 1.0 / 6}},
         {C::RANDOM, {1.0 / 6, 1.0 / 6, 2.0 / 3}},
     };
     for (const auto& c : cases) {

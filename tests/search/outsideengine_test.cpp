@@ -33,7 +33,8 @@ TEST(SplitCommandLine, WordsQuotesAndErrors)
         {"python3 '/home/me/My Bots/bot.py'", {"python3", "/home/me/My Bots/bot.py"}},
         {"a\"b c\"d ''", {"ab cd", ""}},
         {R"(say "a \"quoted\" \\ word" 'it\s')", {"say", R"(a "quoted" \ word)", R"(it\s)"}},
-        {"bot; rm -rf ~ $HOME `x` | y > z", {"bot;", "rm", "-rf", "~", "$HOME", "`x`", "|", "y", ">", "z"}},
+        {"bot; rm -rf ~ $HOME `x` | y > z",
+         {"bot;", "rm", "-rf", "~", "$HOME", "`x`", "|", "y", ">", "z"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> words;
@@ -66,7 +67,8 @@ CResult PlayAgainstSmart(COutsideEngine& engine, int& nEngineTurns, int nSmartTu
             game.ComputerTurn(nPlayer, move);
             continue;
         }
-        if (CResult result = engine.Choose(game.GetState(), game.GetHistory(), move, nullptr); !result)
+        if (CResult result = engine.Choose(game.GetState(), game.GetHistory(), move, nullptr);
+            !result)
             return result;
         ++nEngineTurns;
         game.PlayChosenTurn(nPlayer, move);
@@ -106,11 +108,14 @@ TEST_F(OutsideEngineTest, AFailingEngineSaysWhatHappened)
         int m_nTimeoutMs;
         const char* m_pszMessage;
     } cases[] = {
-        {"no-such-program-kelda", 300, "Cannot start no-such-program-kelda: No such file or directory."},
+        {"no-such-program-kelda", 300,
+         "Cannot start no-such-program-kelda: No such file or directory."},
         {"python3 'unclosed", 300, "The command line has a quote that is not closed."},
-        {Broken("exit-at-once"), 5000, "The engine exited with status 3 when asked protocol_version."},
+        {Broken("exit-at-once"), 5000,
+         "The engine exited with status 3 when asked protocol_version."},
         {Broken("exit"), 5000, "The engine exited with status 3 when asked gen_turn."},
-        {Broken("crash"), 5000, "The engine was killed by signal 11 (Segmentation fault) when asked gen_turn."},
+        {Broken("crash"), 5000,
+         "The engine was killed by signal 11 (Segmentation fault) when asked gen_turn."},
         {Broken("garbage"), 5000,
          "The engine answered gen_turn with \"I am not an engine\", which is not an answer."},
         {Broken("refuse"), 5000, "The engine refused gen_turn: \"no turn for you\""},
@@ -118,7 +123,8 @@ TEST_F(OutsideEngineTest, AFailingEngineSaysWhatHappened)
          "The engine chose \"A1-A2 B3\", which is not a legal turn: That is not your piece."},
         {Broken("sleep"), 1500, "The engine did not answer gen_turn within 1500 ms."},
         {"sleep 5", 300, "The engine did not answer protocol_version within 300 ms."},
-        {"cat", 300, "The engine answered protocol_version with \"protocol_version\", which is not an answer."},
+        {"cat", 300,
+         "The engine answered protocol_version with \"protocol_version\", which is not an answer."},
     };
     for (const auto& c : cases) {
         COutsideEngine engine(c.m_strCommand, c.m_nTimeoutMs, "");
@@ -126,7 +132,8 @@ TEST_F(OutsideEngineTest, AFailingEngineSaysWhatHappened)
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(PlayAgainstSmart(engine, nTurns).GetError(), c.m_pszMessage) << c.m_strCommand;
         EXPECT_EQ(nTurns, 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.m_nTimeoutMs + 3000))
+        EXPECT_LT(std::chrono::steady_clock::now() - start,
+                  std::chrono::milliseconds(c.m_nTimeoutMs + 3000))
             << c.m_strCommand;
     }
 }
@@ -146,7 +153,8 @@ TEST_F(OutsideEngineTest, TheStandardErrorGoesToTheLog)
     const std::string log = m_dir.Path("engines.log");
     COutsideEngine engine(Broken("refuse"), 10000, log);
     int nTurns = 0;
-    EXPECT_EQ(PlayAgainstSmart(engine, nTurns).GetError(), "The engine refused gen_turn: \"no turn for you\"");
+    EXPECT_EQ(PlayAgainstSmart(engine, nTurns).GetError(),
+              "The engine refused gen_turn: \"no turn for you\"");
     std::ifstream file(log);
     std::stringstream text;
     text << file.rdbuf();
@@ -188,7 +196,8 @@ TEST_F(OutsideEngineTest, AStopRequestEndsTheWaitAtOnce)
     CGame game;
     CMove move;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), move, &bStop).GetError(), "Stopped.");
+    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), move, &bStop).GetError(),
+              "Stopped.");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     stopper.join();
     EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);

@@ -74,9 +74,10 @@ TEST(Styles, EveryTokenNamesItsStyle)
 TEST(Styles, UnknownTokensMakeNoSeat)
 {
     for (const char* pszToken :
-         {"", "Smart", "smarter", "smart:", "random:1", "expert:", ":expert", "you", "expert:0",
-          "expert:9", "expert:12", "expert:4:", "expert:4:0", "expert:4:65", "expert:4:x", "expert:4-2",
-          "engine", "engine:", "engine:  ", "engine:python3 'bot.py"}) {
+         {"",           "Smart",     "smarter",    "smart:",      "random:1",
+          "expert:",    ":expert",   "you",        "expert:0",    "expert:9",
+          "expert:12",  "expert:4:", "expert:4:0", "expert:4:65", "expert:4:x",
+          "expert:4-2", "engine",    "engine:",    "engine:  ",   "engine:python3 'bot.py"}) {
         SCOPED_TRACE(pszToken);
         EXPECT_EQ(FindStyle(pszToken), nullptr);
         EXPECT_EQ(MakeSeat(pszToken, Options(10, 1)), nullptr);
@@ -94,8 +95,8 @@ TEST(Styles, ExpertLevels)
         int nPlayouts;
         int nThreads;
     } cases[] = {
-        {"expert", false, 60, 1},       {"expert:1", false, 100, 1},   {"expert:4", false, 800, 1},
-        {"expert:8", false, 12800, 1},  {"expert:8", true, 60, 1},     {"expert:3:8", false, 400, 8},
+        {"expert", false, 60, 1},      {"expert:1", false, 100, 1}, {"expert:4", false, 800, 1},
+        {"expert:8", false, 12800, 1}, {"expert:8", true, 60, 1},   {"expert:3:8", false, 400, 8},
         {"expert:2:16", true, 60, 16},
     };
     for (const auto& c : cases) {

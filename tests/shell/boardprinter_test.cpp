@@ -26,12 +26,9 @@ template <class Test> QRect BoundsOf(const QImage& image, Test test)
     return rc;
 }
 
-bool IsOutline(QRgb rgb)
-{
-    return qRed(rgb) < 60 && qGreen(rgb) < 60 && qBlue(rgb) < 60;
-}
+bool IsOutline(QRgb rgb) { return qRed(rgb) < 60 && qGreen(rgb) < 60 && qBlue(rgb) < 60; }
 
-} // namespace
+}  // namespace
 
 class CBoardPrinterTest : public QObject
 {
@@ -77,8 +74,11 @@ void CBoardPrinterTest::PageHoldsTheWholeBoard()
     const QRect rcOutline = BoundsOf(page, IsOutline);
     QVERIFY(!rcOutline.isEmpty());
     QVERIFY2(page.rect().adjusted(1, 1, -1, -1).contains(rcOutline),
-             qPrintable(QStringLiteral("outline %1,%2 %3x%4").arg(rcOutline.x()).arg(rcOutline.y())
-                            .arg(rcOutline.width()).arg(rcOutline.height())));
+             qPrintable(QStringLiteral("outline %1,%2 %3x%4")
+                            .arg(rcOutline.x())
+                            .arg(rcOutline.y())
+                            .arg(rcOutline.width())
+                            .arg(rcOutline.height())));
     QImage pane(view.size(), QImage::Format_RGB32);
     QPainter painter(&pane);
     view.PaintBoard(painter);
@@ -87,8 +87,9 @@ void CBoardPrinterTest::PageHoldsTheWholeBoard()
     QVERIFY(std::abs(double(rcOutline.width()) / rcOutline.height() -
                      double(rcInPane.width()) / rcInPane.height()) < 0.01);
     const QPoint ptOffset = rcOutline.center() - page.rect().center();
-    QVERIFY2(ptOffset.manhattanLength() <= 4, qPrintable(QStringLiteral("off centre by %1, %2")
-                                                              .arg(ptOffset.x()).arg(ptOffset.y())));
+    QVERIFY2(
+        ptOffset.manhattanLength() <= 4,
+        qPrintable(QStringLiteral("off centre by %1, %2").arg(ptOffset.x()).arg(ptOffset.y())));
     QVERIFY(std::max(double(rcOutline.width()) / sizePage.width(),
                      double(rcOutline.height()) / sizePage.height()) > 0.9);
     // The position is on it: Red's balls among the tiles.

@@ -44,7 +44,7 @@ QStringList RecentEntries(const CMainFrame& frame)
     return entries;
 }
 
-} // namespace
+}  // namespace
 
 class CDocumentFilesTest : public QObject, private CShownFrame
 {
@@ -89,10 +89,7 @@ void CDocumentFilesTest::init()
     QVERIFY(ShowFrame());
 }
 
-void CDocumentFilesTest::cleanup()
-{
-    CloseFrame();
-}
+void CDocumentFilesTest::cleanup() { CloseFrame(); }
 
 void CDocumentFilesTest::SaveAs(const QString& strName)
 {
@@ -140,9 +137,8 @@ void CDocumentFilesTest::SaveThenOpenRestoresTheGame()
 
     m_pDoc->GetGame()->NewGame();
     g_Settings = CSettings();
-    AnswerModal<QFileDialog>(m_pScope.get(), [&](QFileDialog* pDialog) {
-        ChooseFile(pDialog, Path("saved.kld"));
-    });
+    AnswerModal<QFileDialog>(m_pScope.get(),
+                             [&](QFileDialog* pDialog) { ChooseFile(pDialog, Path("saved.kld")); });
     m_pFrame->GetCommand(ID_FILE_OPEN)->trigger();
     QVERIFY(DocumentBytes(*m_pDoc) == later);
     QCOMPARE(g_Settings.GetStyle(2), int(STYLE_RANDOM));
@@ -202,9 +198,8 @@ void CDocumentFilesTest::BadFileFromOpenCommandIsReported()
     const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
 
     QString strMessage;
-    AnswerModal<QFileDialog>(m_pScope.get(), [&](QFileDialog* pDialog) {
-        ChooseFile(pDialog, Path("broken.kld"));
-    });
+    AnswerModal<QFileDialog>(
+        m_pScope.get(), [&](QFileDialog* pDialog) { ChooseFile(pDialog, Path("broken.kld")); });
     AnswerModal<QMessageBox>(m_pScope.get(), [&](QMessageBox* pBox) {
         strMessage = pBox->text();
         pBox->accept();
@@ -244,7 +239,8 @@ void CDocumentFilesTest::FailedSaveLosesNothing()
     QCOMPARE(kept.readAll(), keptBytes);
     QVERIFY(QFileInfo(Path("taken.kld")).isDir());
     // Nothing is left of the failed attempts.
-    QCOMPARE(QDir(m_dir.path()).entryList({".*", "*.part"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(m_dir.path()).entryList({".*", "*.part"}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 void CDocumentFilesTest::FailedSaveCommandIsReported()
@@ -272,7 +268,8 @@ void CDocumentFilesTest::FailedSaveOverAFileKeepsItsBytes()
     };
     SaveAs("game.kld");
     const QByteArray saved = contents(Path("game.kld"));
-    const QStringList entries = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     PlayTurns(*m_pDoc->GetGame(), 3);
 
     // While the save runs no file may grow past 100 bytes, so it fails part way through, as on

@@ -95,7 +95,8 @@ private slots:
         StartExpertThinking();
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetNumMoves() > 0, 5000);
         QCOMPARE(Game().GetMove(0).GetPlayer(), PLAYER_RED);
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(),
+                                 60000);
         CState replay;
         replay.SetUp();
         for (CMove move : Game().GetHistory()) {

@@ -30,7 +30,7 @@ QList<int> DarkRows(const QImage& image, const QRect& rcArea)
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 class CHelpWndTest : public QObject
 {
@@ -122,7 +122,8 @@ void CHelpWndTest::FirstCommandCreatesWithFullTitle()
 
 void CHelpWndTest::CommandWhileOpenUsesShortTitleAndSameWindow()
 {
-    const struct {
+    const struct
+    {
         int nCommand;
         int nText;
         const char* pszTitle;
@@ -203,12 +204,13 @@ void CHelpWndTest::TextsKeepTheirRuleLinesAndSpaces()
     QCOMPARE(rules.size(), 24);
     QCOMPARE(notes.size(), 26);
     QCOMPARE(howTo.size(), 13);
-    const struct {
+    const struct
+    {
         const QStringList* pLines;
         int nLine;
         int nHyphens;
-    } ruleLines[] = {{&rules, 1, 160}, {&rules, 4, 160}, {&rules, 18, 159}, {&rules, 23, 159},
-                     {&notes, 1, 159}, {&notes, 21, 159}, {&howTo, 3, 159}, {&howTo, 12, 159}};
+    } ruleLines[] = {{&rules, 1, 160}, {&rules, 4, 160},  {&rules, 18, 159}, {&rules, 23, 159},
+                     {&notes, 1, 159}, {&notes, 21, 159}, {&howTo, 3, 159},  {&howTo, 12, 159}};
     for (const auto& rule : ruleLines)
         QCOMPARE(rule.pLines->at(rule.nLine), QString(rule.nHyphens, u'-'));
     QVERIFY(rules[14].endsWith("has "));

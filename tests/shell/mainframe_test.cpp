@@ -41,7 +41,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 class CMainFrameTest : public QObject, private CShownFrame
 {
@@ -75,15 +75,9 @@ void CMainFrameTest::initTestCase()
     UseScratchSettings(m_dir.path());
 }
 
-void CMainFrameTest::init()
-{
-    QVERIFY(ShowFrame());
-}
+void CMainFrameTest::init() { QVERIFY(ShowFrame()); }
 
-void CMainFrameTest::cleanup()
-{
-    CloseFrame();
-}
+void CMainFrameTest::cleanup() { CloseFrame(); }
 
 void CMainFrameTest::IdleTextAtStart()
 {
@@ -144,12 +138,12 @@ void CMainFrameTest::PanesSplitWithMoveListAt180()
 
 void CMainFrameTest::BoardCommandsFollowActivePane()
 {
-    const int boardOnly[] = {ID_VIEW_REFRESH,   ID_ANIMATION_NONE,      ID_ANIMATION_SLOW,
-                             ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,    ID_VIEW_FLASH_CAPTURES,
-                             ID_VIEW_SHOW_LABELS, ID_FILE_PRINT,        ID_FILE_PRINT_PREVIEW};
-    const int everywhere[] = {ID_GAME_NEW,   ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE,
-                              ID_FILE_OPEN,  ID_FILE_SAVE,         ID_HELP_RULES,
-                              ID_APP_ABOUT,  ID_FILE_PRINT_SETUP,  ID_NEXT_PANE};
+    const int boardOnly[] = {ID_VIEW_REFRESH,     ID_ANIMATION_NONE, ID_ANIMATION_SLOW,
+                             ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST, ID_VIEW_FLASH_CAPTURES,
+                             ID_VIEW_SHOW_LABELS, ID_FILE_PRINT,     ID_FILE_PRINT_PREVIEW};
+    const int everywhere[] = {ID_GAME_NEW,  ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE,
+                              ID_FILE_OPEN, ID_FILE_SAVE,         ID_HELP_RULES,
+                              ID_APP_ABOUT, ID_FILE_PRINT_SETUP,  ID_NEXT_PANE};
     auto expectBoardCommands = [&](bool bEnabled) {
         for (int nId : boardOnly)
             QVERIFY2(m_pFrame->GetCommand(nId)->isEnabled() == bEnabled,
@@ -230,8 +224,8 @@ void CMainFrameTest::ToolBarAndStatusBarToggle()
 {
     auto* pToolBar = m_pFrame->findChild<QToolBar*>();
     for (int nId : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}) {
-        QWidget* pBar = nId == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(pToolBar)
-                                               : m_pFrame->statusBar();
+        QWidget* pBar =
+            nId == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(pToolBar) : m_pFrame->statusBar();
         QAction* pAction = m_pFrame->GetCommand(nId);
         QVERIFY(pBar->isVisible());
         QVERIFY(pAction->isChecked());

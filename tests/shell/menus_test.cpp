@@ -50,20 +50,28 @@ const SMenuLine g_ExpectedMenus[] = {
     {"&Game", "Ask the &Expert\tCtrl+E", ID_GAME_ASK_EXPERT, "Ctrl+E",
      "Ask the Expert for a move and the chance of winning with it", ""},
     {"&Game", "-", 0, "", "", ""},
-    {"&Game", "&Undo Turn\tCtrl+Z", ID_EDIT_UNDO, "Ctrl+Z; Alt+Backspace", "Take back the last turn", ""},
-    {"&Game", "Re&do Turn\tCtrl+Y", ID_EDIT_REDO, "Ctrl+Y; Ctrl+Shift+Z", "Play again the turn taken back",
-     ""},
+    {"&Game", "&Undo Turn\tCtrl+Z", ID_EDIT_UNDO, "Ctrl+Z; Alt+Backspace",
+     "Take back the last turn", ""},
+    {"&Game", "Re&do Turn\tCtrl+Y", ID_EDIT_REDO, "Ctrl+Y; Ctrl+Shift+Z",
+     "Play again the turn taken back", ""},
     {"&Game", "-", 0, "", "", ""},
     {"&Game", "Expert &Level", -1, "", "", ""},
-    {"&Game/Expert &Level", "&1 (fastest)", ID_GAME_EXPERT_LEVEL_1, "", "The Expert plays 100 playouts a turn", ""},
-    {"&Game/Expert &Level", "&2", ID_GAME_EXPERT_LEVEL_1 + 1, "", "The Expert plays 200 playouts a turn", ""},
-    {"&Game/Expert &Level", "&3", ID_GAME_EXPERT_LEVEL_1 + 2, "", "The Expert plays 400 playouts a turn", ""},
-    {"&Game/Expert &Level", "&4", ID_GAME_EXPERT_LEVEL_1 + 3, "", "The Expert plays 800 playouts a turn", ""},
-    {"&Game/Expert &Level", "&5", ID_GAME_EXPERT_LEVEL_1 + 4, "", "The Expert plays 1,600 playouts a turn", ""},
-    {"&Game/Expert &Level", "&6", ID_GAME_EXPERT_LEVEL_1 + 5, "", "The Expert plays 3,200 playouts a turn", ""},
-    {"&Game/Expert &Level", "&7", ID_GAME_EXPERT_LEVEL_1 + 6, "", "The Expert plays 6,400 playouts a turn", ""},
-    {"&Game/Expert &Level", "&8 (strongest)", ID_GAME_EXPERT_LEVEL_8, "", "The Expert plays 12,800 playouts a turn",
-     ""},
+    {"&Game/Expert &Level", "&1 (fastest)", ID_GAME_EXPERT_LEVEL_1, "",
+     "The Expert plays 100 playouts a turn", ""},
+    {"&Game/Expert &Level", "&2", ID_GAME_EXPERT_LEVEL_1 + 1, "",
+     "The Expert plays 200 playouts a turn", ""},
+    {"&Game/Expert &Level", "&3", ID_GAME_EXPERT_LEVEL_1 + 2, "",
+     "The Expert plays 400 playouts a turn", ""},
+    {"&Game/Expert &Level", "&4", ID_GAME_EXPERT_LEVEL_1 + 3, "",
+     "The Expert plays 800 playouts a turn", ""},
+    {"&Game/Expert &Level", "&5", ID_GAME_EXPERT_LEVEL_1 + 4, "",
+     "The Expert plays 1,600 playouts a turn", ""},
+    {"&Game/Expert &Level", "&6", ID_GAME_EXPERT_LEVEL_1 + 5, "",
+     "The Expert plays 3,200 playouts a turn", ""},
+    {"&Game/Expert &Level", "&7", ID_GAME_EXPERT_LEVEL_1 + 6, "",
+     "The Expert plays 6,400 playouts a turn", ""},
+    {"&Game/Expert &Level", "&8 (strongest)", ID_GAME_EXPERT_LEVEL_8, "",
+     "The Expert plays 12,800 playouts a turn", ""},
     {"&Game", "&Outside Engines...", ID_GAME_OUTSIDE_ENGINES, "",
      "Add, edit, remove and test the programs that can play a seat", ""},
     {"&View", "&Toolbar", ID_VIEW_TOOLBAR, "", "Show or hide the toolbar", "Toggle ToolBar"},
@@ -101,8 +109,7 @@ const SMenuLine g_ExpectedKeyCommands[] = {
      "Copy"},
     {"", "", ID_EDIT_PASTE, "Ctrl+V; Shift+Ins", "Insert Clipboard contents", "Paste"},
     {"", "", ID_NEXT_PANE, "F6", "Switch to the next window pane", "Next Pane"},
-    {"", "", ID_PREV_PANE, "Shift+F6", "Switch back to the previous window pane",
-     "Previous Pane"},
+    {"", "", ID_PREV_PANE, "Shift+F6", "Switch back to the previous window pane", "Previous Pane"},
 };
 
 // The menu lines the user sees, submenus after their own line.
@@ -112,8 +119,7 @@ struct SActualLine
     QAction* pAction;
 };
 
-void CollectLines(const QString& strMenu, const QList<QAction*>& actions,
-                  QList<SActualLine>& lines)
+void CollectLines(const QString& strMenu, const QList<QAction*>& actions, QList<SActualLine>& lines)
 {
     for (QAction* pAction : actions) {
         if (!pAction->isVisible())
@@ -124,7 +130,7 @@ void CollectLines(const QString& strMenu, const QList<QAction*>& actions,
     }
 }
 
-} // namespace
+}  // namespace
 
 class CMenusTest : public QObject, private CShownFrame
 {
@@ -153,15 +159,9 @@ void CMenusTest::initTestCase()
     UseScratchSettings(m_dir.path());
 }
 
-void CMenusTest::init()
-{
-    QVERIFY(ShowFrame());
-}
+void CMenusTest::init() { QVERIFY(ShowFrame()); }
 
-void CMenusTest::cleanup()
-{
-    CloseFrame();
-}
+void CMenusTest::cleanup() { CloseFrame(); }
 
 void CMenusTest::MenuLine_data()
 {
@@ -244,8 +244,16 @@ void CMenusTest::ToolBarLayout()
     QVERIFY(pToolBar->isMovable());
     QVERIFY(pToolBar->isFloatable());
     QCOMPARE(pToolBar->allowedAreas(), Qt::AllToolBarAreas);
-    const int expectedIds[] = {ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_GAME_NEW, ID_GAME_RESTART_TURN,
-                               ID_GAME_SUGGEST_MOVE, 0, ID_FILE_PRINT, 0, ID_APP_ABOUT};
+    const int expectedIds[] = {ID_FILE_OPEN,
+                               ID_FILE_SAVE,
+                               0,
+                               ID_GAME_NEW,
+                               ID_GAME_RESTART_TURN,
+                               ID_GAME_SUGGEST_MOVE,
+                               0,
+                               ID_FILE_PRINT,
+                               0,
+                               ID_APP_ABOUT};
     const QList<QAction*> actions = pToolBar->actions();
     QCOMPARE(actions.size(), int(std::size(expectedIds)));
     for (int i = 0; i < actions.size(); ++i) {
@@ -269,11 +277,12 @@ void CMenusTest::ToolBarLayout()
 void CMenusTest::ToolBarTipsOnlyWithSecondLine()
 {
     auto* pToolBar = m_pFrame->findChild<QToolBar*>();
-    const struct {
+    const struct
+    {
         int nId;
         const char* pszTip;
     } cases[] = {
-        {ID_FILE_OPEN, "Open"},  {ID_FILE_SAVE, "Save"},       {ID_GAME_NEW, ""},
+        {ID_FILE_OPEN, "Open"},     {ID_FILE_SAVE, "Save"},     {ID_GAME_NEW, ""},
         {ID_GAME_RESTART_TURN, ""}, {ID_GAME_SUGGEST_MOVE, ""}, {ID_FILE_PRINT, "Print"},
         {ID_APP_ABOUT, "About"},
     };

@@ -47,14 +47,18 @@ void FindClashes(const QString& strMenu, const QList<QAction*>& actions, QString
     }
 }
 
-} // namespace
+}  // namespace
 
 class CMnemonicsTest : public QObject, private CShownFrame
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); UseScratchSettings(m_dir.path()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        UseScratchSettings(m_dir.path());
+    }
     void init() { QVERIFY(ShowFrame()); }
     void cleanup() { CloseFrame(); }
 

@@ -61,10 +61,7 @@ int ChildProcesses()
 }
 
 // The selector's entry of the k-th outside engine.
-constexpr int EngineEntry(int k)
-{
-    return STYLE_EXPERT + 1 + k;
-}
+constexpr int EngineEntry(int k) { return STYLE_EXPERT + 1 + k; }
 
 }  // namespace
 
@@ -103,7 +100,8 @@ private slots:
     // The store may have been edited by hand: only entries that could have been added count.
     void theListIsKeptInTheSettings()
     {
-        const std::vector<COutsideEngineEntry> engines = {{"mybot", EXAMPLE}, {"two words", "bot --level 2"}};
+        const std::vector<COutsideEngineEntry> engines = {{"mybot", EXAMPLE},
+                                                          {"two words", "bot --level 2"}};
         SaveOutsideEngines(engines);
         std::vector<COutsideEngineEntry> loaded = LoadOutsideEngines();
         QCOMPARE(loaded.size(), 2u);
@@ -112,8 +110,11 @@ private slots:
         {
             CUserSettings settings;
             settings.beginWriteArray(QStringLiteral("Outside Engines"), 5);
-            const char* const entries[5][2] = {
-                {"", "bot"}, {"ok", "bot"}, {"ok", "other"}, {"quote", "bot 'open"}, {"blank", "  "}};
+            const char* const entries[5][2] = {{"", "bot"},
+                                               {"ok", "bot"},
+                                               {"ok", "other"},
+                                               {"quote", "bot 'open"},
+                                               {"blank", "  "}};
             for (int i = 0; i < 5; ++i) {
                 settings.setArrayIndex(i);
                 settings.setValue(QStringLiteral("Name"), entries[i][0]);
@@ -154,12 +155,15 @@ private slots:
         dialog.TestEngine(0);
         QVERIFY(dialog.IsTesting());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
-        QCOMPARE(dialog.GetTestResult(),
-                 QString("mybot works: it calls itself \"randomengine\" and speaks protocol version 1."));
+        QCOMPARE(
+            dialog.GetTestResult(),
+            QString(
+                "mybot works: it calls itself \"randomengine\" and speaks protocol version 1."));
         dialog.TestEngine(1);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
-        QCOMPARE(dialog.GetTestResult(), QString("gone failed: The engine exited with status 3 when asked "
-                                                 "protocol_version."));
+        QCOMPARE(dialog.GetTestResult(),
+                 QString("gone failed: The engine exited with status 3 when asked "
+                         "protocol_version."));
     }
 
     // The menu command opens the dialog; what it keeps is offered in every selector after the
@@ -186,7 +190,8 @@ private slots:
         QCOMPARE(LoadOutsideEngines().size(), 1u);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
             QCOMPARE(Selector(*m_pFrame->GetMoveListView(), p)->count(), 6);
-            QCOMPARE(Selector(*m_pFrame->GetMoveListView(), p)->itemText(EngineEntry(0)), QString("second"));
+            QCOMPARE(Selector(*m_pFrame->GetMoveListView(), p)->itemText(EngineEntry(0)),
+                     QString("second"));
         }
         QVERIFY(!g_Settings.HasOutsideEngine(PLAYER_BLUE));
         QVERIFY(g_Settings.IsPersonSeat(PLAYER_BLUE));
@@ -200,7 +205,8 @@ private slots:
         StartWithGreen("mybot", EXAMPLE);
         QSignalSpy status(View(), &CKeldaView::StatusText);
         View()->NewGame();
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(),
+                                 60000);
         bool bThinking = false;
         for (const QList<QVariant>& args : status)
             bThinking = bThinking || args[0].toString() == "Green (mybot) is thinking.";
@@ -226,8 +232,9 @@ private slots:
         // The seats' draws are seeded, so that the game lasts to the engine's third turn.
         View()->NewGame();
         std::srand(1);
-        const QString strFailed = "Green (crashy) failed: The engine was killed by signal 11 (Segmentation "
-                                  "fault) when asked gen_turn. Pick its style on the right to go on.";
+        const QString strFailed =
+            "Green (crashy) failed: The engine was killed by signal 11 (Segmentation "
+            "fault) when asked gen_turn. Pick its style on the right to go on.";
         QTRY_COMPARE_WITH_TIMEOUT(Status(), strFailed, 30000);
         const int nMoves = Game().GetNumMoves();
         int nGreenTurns = 0;
@@ -260,7 +267,8 @@ private slots:
         QVERIFY2(m_pFrame->OpenDocumentFile(strPath, strError), qPrintable(strError));
         QVERIFY(!g_Settings.HasOutsideEngine(PLAYER_RED));
         QVERIFY(g_Settings.IsPersonSeat(PLAYER_RED));
-        QCOMPARE(Selector(*m_pFrame->GetMoveListView(), PLAYER_RED)->currentIndex(), static_cast<int>(STYLE_YOU));
+        QCOMPARE(Selector(*m_pFrame->GetMoveListView(), PLAYER_RED)->currentIndex(),
+                 static_cast<int>(STYLE_YOU));
     }
 };
 

@@ -37,12 +37,13 @@ QByteArrayList Names(const QList<CFileName>& files)
 
 QSettings UserSettings()
 {
-    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Kelda"));
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
+                     QStringLiteral("Kelda"));
 }
 
 const QByteArray NOT_TEXT = "/games/bad\xff\xfe.kld";
 
-} // namespace
+}  // namespace
 
 void CRecentFileListTest::OnlyUsableEntriesAreRead_data()
 {
@@ -55,12 +56,12 @@ void CRecentFileListTest::OnlyUsableEntriesAreRead_data()
     QTest::newRow("as written") << QVariantList{a, b} << QByteArrayList{na, nb};
     QTest::newRow("a gap") << QVariantList{a, QString(), b} << QByteArrayList{na, nb};
     QTest::newRow("twice the same") << QVariantList{a, b, a, b} << QByteArrayList{na, nb};
-    QTest::newRow("neither text nor bytes") << QVariantList{7.5, QStringList{a, b}, b}
-                                            << QByteArrayList{nb};
-    QTest::newRow("bytes of a name that is not text") << QVariantList{NOT_TEXT, a, QByteArray()}
-                                                      << QByteArrayList{NOT_TEXT, na};
-    QTest::newRow("a hundred thousand characters") << QVariantList{QString(100'000, 'x'), a}
-                                                   << QByteArrayList{na};
+    QTest::newRow("neither text nor bytes")
+        << QVariantList{7.5, QStringList{a, b}, b} << QByteArrayList{nb};
+    QTest::newRow("bytes of a name that is not text")
+        << QVariantList{NOT_TEXT, a, QByteArray()} << QByteArrayList{NOT_TEXT, na};
+    QTest::newRow("a hundred thousand characters")
+        << QVariantList{QString(100'000, 'x'), a} << QByteArrayList{na};
     QTest::newRow("longest path") << QVariantList{QString(4096, 'y')}
                                   << QByteArrayList{QByteArray(4096, 'y')};
 }

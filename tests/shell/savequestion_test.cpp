@@ -121,7 +121,8 @@ void CSaveQuestionTest::QuestionBeforeTheGameIsReplaced_data()
     QTest::addColumn<bool>("bDiscard");
     for (bool bDiscard : {false, true})
         for (int nCommand : {ID_APP_EXIT, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_MRU_FILE1})
-            QTest::addRow("%s, %d", bDiscard ? "Discard" : "Cancel", nCommand) << nCommand << bDiscard;
+            QTest::addRow("%s, %d", bDiscard ? "Discard" : "Cancel", nCommand)
+                << nCommand << bDiscard;
 }
 
 void CSaveQuestionTest::QuestionBeforeTheGameIsReplaced()

@@ -66,8 +66,7 @@ inline void WriteFile(const QString& strPath, const QByteArray& data)
 // Answers the first modal dialog of type Dialog that comes up, from inside its event loop, so
 // that no test blocks on it. The answer runs once and must close the dialog (check what it saw
 // afterwards, outside the dialog's loop). The helper ends with pScope, or after five seconds.
-template <class Dialog>
-void AnswerModal(QObject* pScope, std::function<void(Dialog*)> answer)
+template <class Dialog> void AnswerModal(QObject* pScope, std::function<void(Dialog*)> answer)
 {
     auto* pTimer = new QTimer(pScope);
     auto nTicks = std::make_shared<int>(0);

@@ -20,10 +20,7 @@
 
 namespace {
 
-CKeldaApp* App()
-{
-    return static_cast<CKeldaApp*>(qApp);
-}
+CKeldaApp* App() { return static_cast<CKeldaApp*>(qApp); }
 
 // Runs the program itself on the offscreen platform with its settings in strSettings, the
 // arguments as bytes (QProcess would pass them as text); its exit code, and what it wrote on
@@ -62,7 +59,7 @@ int RunProgram(const QByteArrayList& args, const QString& strSettings, QString& 
     return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
 }
 
-} // namespace
+}  // namespace
 
 class CStartupTest : public QObject
 {

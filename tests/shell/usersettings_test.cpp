@@ -34,7 +34,8 @@ bool MakeStore(EStore store, const QString& strPath)
         WriteFile(strPath, list);
         return QFileInfo(strPath).size() == list.size();
     case EStore::Large:
-        WriteFile(strPath, list + "[Padding]\nText=" + QByteArray(CUserSettings::MAX_SETTINGS_SIZE, 'x') + "\n");
+        WriteFile(strPath, list + "[Padding]\nText=" +
+                               QByteArray(CUserSettings::MAX_SETTINGS_SIZE, 'x') + "\n");
         return QFileInfo(strPath).size() > CUserSettings::MAX_SETTINGS_SIZE;
     case EStore::Pipe:
         return ::mkfifo(path.constData(), 0600) == 0;
@@ -82,7 +83,7 @@ private:
     int m_nSaved = -1;
 };
 
-} // namespace
+}  // namespace
 
 class CUserSettingsTest : public QObject, private CShownFrame
 {
@@ -122,8 +123,8 @@ void CUserSettingsTest::StoreIsUsedOnlyWhenItIsAFile()
     const QString strStore = CUserSettings::GetFileName();
     QVERIFY(strStore.startsWith(strHome + "/"));
     QVERIFY(QDir().mkpath(QFileInfo(strStore).absolutePath()));
-    const QString strTarget = bLink ? m_dir.filePath(QTest::currentDataTag() + QString(".target"))
-                                    : strStore;
+    const QString strTarget =
+        bLink ? m_dir.filePath(QTest::currentDataTag() + QString(".target")) : strStore;
     QVERIFY(MakeStore(store, strTarget));
     if (bLink)
         QVERIFY(QFile::link(strTarget, strStore));

@@ -22,7 +22,8 @@ constexpr int ANALYSIS_TIMEOUT_MS = 60000;
 
 double Sum(const CWinChances& chances)
 {
-    return chances.m_dChance[PLAYER_RED] + chances.m_dChance[PLAYER_GREEN] + chances.m_dChance[PLAYER_BLUE];
+    return chances.m_dChance[PLAYER_RED] + chances.m_dChance[PLAYER_GREEN] +
+           chances.m_dChance[PLAYER_BLUE];
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ private slots:
         double dDrop = -1.0;
         for (int t = 1; t <= nTurns; ++t) {
             const int nMover = Game().GetMove(t - 1).GetPlayer();
-            const double d = Pane()->GetChances(t - 1)->m_dChance[nMover] - Pane()->GetChances(t)->m_dChance[nMover];
+            const double d = Pane()->GetChances(t - 1)->m_dChance[nMover] -
+                             Pane()->GetChances(t)->m_dChance[nMover];
             if (d > dDrop) {
                 dDrop = d;
                 nDrop = t;
@@ -134,7 +136,8 @@ private slots:
         const QImage board = PaneImage(View());
         Command(ID_GAME_ASK_EXPERT)->trigger();
         QCOMPARE(Status(), QStringLiteral("The Expert is thinking."));
-        QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral("The Expert suggests")), ANALYSIS_TIMEOUT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith(QStringLiteral("The Expert suggests")),
+                                 ANALYSIS_TIMEOUT_MS);
         const QRegularExpression text(QStringLiteral(
             "^The Expert suggests you move from [A-I][1-9] to [A-I][1-9], and drop a (Green|Blue) piece at "
             "[A-I][1-9] \\(win chance ([0-9]|[1-9][0-9]|100)%\\)\\.$"));

@@ -81,9 +81,8 @@ QByteArray StoredGeometry(const QRect& rc, qsizetype nLength = -1)
     QByteArray geometry;
     QDataStream stream(&geometry, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_4_0);
-    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rc << rc << qint32(0)
-           << quint8(0) << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width())
-           << rc;
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rc << rc << qint32(0) << quint8(0)
+           << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width()) << rc;
     return nLength < 0 ? geometry : geometry.left(nLength);
 }
 
@@ -102,13 +101,14 @@ QByteArray StoredBars(std::optional<QPoint> ptFloating, qint32 nItems = 1)
     // height and y, the places offset by 0x7fff.
     const QSize size(212, 30);
     const QPoint pt = ptFloating.value_or(QPoint(-0x7fff, -0x7fff));
-    const quint32 nGeom0 = ptFloating ? quint32(size.width()) << 17 | quint32(pt.x() + 0x7fff) << 1 | 1 : 0;
+    const quint32 nGeom0 =
+        ptFloating ? quint32(size.width()) << 17 | quint32(pt.x() + 0x7fff) << 1 | 1 : 0;
     const quint32 nGeom1 = ptFloating ? quint32(size.height()) << 16 | quint32(pt.y() + 0x7fff) : 0;
     stream << QStringLiteral("toolbar") << quint8(1) << qint32(0) << qint32(-1) << nGeom0 << nGeom1;
     return state;
 }
 
-} // namespace
+}  // namespace
 
 class CWindowStateTest : public QObject, private CShownFrame
 {
@@ -151,10 +151,7 @@ void CWindowStateTest::init()
     QVERIFY(ShowFrame());
 }
 
-void CWindowStateTest::cleanup()
-{
-    CloseFrame();
-}
+void CWindowStateTest::cleanup() { CloseFrame(); }
 
 void CWindowStateTest::Restart()
 {
@@ -168,8 +165,16 @@ SShownState CWindowStateTest::Defaults() const
 {
     const QRect rcScreen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize sizeScreen = (rcScreen - CWindowState::FrameAllowance(m_pFrame.get())).size();
-    return {QSize(1000, 760).boundedTo(sizeScreen), false, Qt::TopToolBarArea, true, true, 180,
-            2, true, true, 5};
+    return {QSize(1000, 760).boundedTo(sizeScreen),
+            false,
+            Qt::TopToolBarArea,
+            true,
+            true,
+            180,
+            2,
+            true,
+            true,
+            5};
 }
 
 void CWindowStateTest::FirstStartKeepsTheDefaults()
@@ -192,8 +197,8 @@ void CWindowStateTest::WindowAndOptionsComeBack()
         m_pFrame->GetCommand(nId)->trigger();
     QCoreApplication::processEvents();
     const SShownState left = ShownState(*m_pFrame);
-    CompareStates(left, {QSize(700, 500), false, Qt::LeftToolBarArea, true, false, 240, 3, false,
-                         false, 7});
+    CompareStates(
+        left, {QSize(700, 500), false, Qt::LeftToolBarArea, true, false, 240, 3, false, false, 7});
 
     Restart();
     CompareStates(ShownState(*m_pFrame), left);
@@ -223,8 +228,8 @@ void CWindowStateTest::UnusableValuesGiveTheDefaults_data()
     QTest::addColumn<QString>("strKey");
     QTest::addColumn<QVariant>("value");
     QTest::newRow("geometry not a geometry") << "Geometry" << QVariant(QByteArray("garbage"));
-    QTest::newRow("geometry cut short") << "Geometry"
-                                        << QVariant(StoredGeometry(QRect(10, 30, 700, 500), 40));
+    QTest::newRow("geometry cut short")
+        << "Geometry" << QVariant(StoredGeometry(QRect(10, 30, 700, 500), 40));
     QTest::newRow("geometry beyond a few KiB")
         << "Geometry" << QVariant(StoredGeometry(QRect(10, 30, 700, 500)) + QByteArray(5000, 0));
     QTest::newRow("toolbar place not a place") << "Bars" << QVariant(QByteArray("\x01\x02"));
@@ -271,8 +276,10 @@ void CWindowStateTest::WindowComesBackOnTheScreen()
     Restart();
     const QRect rcScreen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect rcFrame = m_pFrame->frameGeometry();
-    QVERIFY2(rcScreen.contains(rcFrame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(rcFrame.x())
-                                                        .arg(rcFrame.y()).arg(rcFrame.width())
+    QVERIFY2(rcScreen.contains(rcFrame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(rcFrame.x())
+                                                        .arg(rcFrame.y())
+                                                        .arg(rcFrame.width())
                                                         .arg(rcFrame.height())));
     const QSize sizeLarge = rcScreen.size() * 9 / 10;
     QCOMPARE(m_pFrame->size().boundedTo(sizeLarge), rcLeft.size().boundedTo(sizeLarge));

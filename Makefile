@@ -20,7 +20,7 @@ build: configure
 run: build
 	./$(BUILD)/kelda
 
-test: build
+test: format-check build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps

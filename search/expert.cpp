@@ -63,11 +63,13 @@ bool IsDone(CShared& shared)
         const CClock::time_point now = CClock::now();
         if (now >= shared.m_Deadline)
             return true;
-        // Playouts still to come at the rate so far; a clear outcome needs no more time.
+        // Playouts still to come at the rate so far. A position that looks won or lost after a
+        // few playouts still gets its whole time: the rare saving line is what the threads and
+        // the time are there to find.
         const double dRate =
             nDone / std::max(1e-6, std::chrono::duration<double>(now - shared.m_Start).count());
         const double dLeft = std::chrono::duration<double>(shared.m_Deadline - now).count() * dRate;
-        if (nDone >= 100 && (status.m_nLead > static_cast<int>(dLeft) || status.m_bOutcomeClear))
+        if (nDone >= 100 && status.m_nLead > static_cast<int>(dLeft))
             return true;
     }
     return false;

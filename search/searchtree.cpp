@@ -302,9 +302,5 @@ CSearchTree::CStatus CSearchTree::GetStatus() const
         }
     }
     status.m_nLead = nFirst - nSecond;
-    const double dPlayouts =
-        m_Wins.m_dValue[PLAYER_RED] + m_Wins.m_dValue[PLAYER_GREEN] + m_Wins.m_dValue[PLAYER_BLUE];
-    const double dMean = dPlayouts > 0 ? m_Wins.m_dValue[m_nRootPlayer] / dPlayouts : 0.5;
-    status.m_bOutcomeClear = dPlayouts >= 100 && (dMean > 0.98 || dMean < 0.02);
     return status;
 }

@@ -76,8 +76,6 @@ public:
         // The most visited root turn's lead over the second: when fewer playouts than that
         // remain, the choice is settled.
         int m_nLead = 0;
-        // The root's player to move wins or loses nearly every playout whatever it does.
-        bool m_bOutcomeClear = false;
     };
     CStatus GetStatus() const;
 

@@ -160,7 +160,11 @@ private slots:
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
         View()->SetAnimSpeed(ANIM_NONE);
         View()->NewGame();
-        QTRY_VERIFY_WITH_TIMEOUT(View()->IsThinking() && Game().GetNumMoves() > 0, 5000);
+        // Red's turn is played on the spot; the next scheduler message starts Green's search.
+        RunScheduler(View());
+        QCOMPARE(Game().GetNumMoves(), 1);
+        RunScheduler(View());
+        QVERIFY(View()->IsThinking());
         View()->UndoTurn();
         QVERIFY(!View()->IsThinking());
         ExpectSearchDropped(Game().GetNumMoves());

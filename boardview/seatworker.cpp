@@ -23,8 +23,7 @@ CSeatOptions DesktopOptions(const std::string& token)
     CSeatOptions options;
     options.m_Budget = CSeatWorker::ExpertBudget();
     options.m_Budget.m_nTimeMs = CSeatWorker::EXPERT_CAP_MS;
-    options.m_nSeed =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    options.m_nSeed = CSeatWorker::ClockSeed();
     const CStyle* pStyle = FindStyle(token);
     if (!pStyle || !RunsOutsideProgram(*pStyle))
         return options;
@@ -46,6 +45,11 @@ CSearchBudget CSeatWorker::ExpertBudget()
     budget.m_nTimeMs = TIME_MS;
     budget.m_nThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return budget;
+}
+
+std::uint64_t CSeatWorker::ClockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 CSeatWorker::CSeatWorker(QObject* pParent) : QObject(pParent) {}

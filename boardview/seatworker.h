@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ class CSeatWorker : public QObject
     Q_OBJECT
 
 public:
-    // A quick answer of the Expert's, in time per turn; the search ends sooner when the outcome
-    // is clear.
+    // A quick answer of the Expert's, in time per turn; the search ends sooner once its choice
+    // is settled.
     static constexpr int TIME_MS = 250;
     // The Expert seats play the playouts of their level on every core, but never longer than this
     // a turn.
@@ -35,6 +36,8 @@ public:
     static constexpr int DEFAULT_EXPERT_LEVEL = 5;
     // How long and on how many threads the Expert thinks when it is asked for a turn.
     static CSearchBudget ExpertBudget();
+    // The desktop's searches draw from generators seeded by the clock: no two games alike.
+    static std::uint64_t ClockSeed();
 
     explicit CSeatWorker(QObject* pParent = nullptr);
     // Cancels a running search and waits for its thread.

@@ -1,7 +1,6 @@
 #include "expertadvisor.h"
 
 #include <QMetaObject>
-#include <chrono>
 
 #include "boardview/seatworker.h"
 #include "search/analysis.h"
@@ -13,8 +12,7 @@ CExpertAdvisor::~CExpertAdvisor() { Cancel(); }
 void CExpertAdvisor::Ask(const CState& position, const CHistory& history)
 {
     const CSearchBudget budget = CSeatWorker::ExpertBudget();
-    const auto nSeed =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t nSeed = CSeatWorker::ClockSeed();
     m_search.Start(
         [this, position, history, budget, nSeed](const std::atomic<bool>* pStop, int nQuestion) {
             // The Expert plays the others as the game has shown them, as its seat does.

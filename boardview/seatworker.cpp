@@ -5,9 +5,12 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "engine/format.h"
+#include "search/enginelog.h"
 #include "search/styles.h"
 
 namespace {
@@ -32,6 +35,15 @@ CSeatOptions DesktopOptions(const std::string& token)
         options.m_strEngineLog =
             QFile::encodeName(QDir(folder).filePath("outside-engines.log")).toStdString();
     options.m_nEngineLogLimit = ENGINE_LOG_LIMIT;
+    // A log that cannot be one (a pipe, a folder) is said once; the engines play without it.
+    const CResult checked =
+        options.m_strEngineLog.empty() ? CResult() : CEngineLog::Check(options.m_strEngineLog);
+    static bool s_bTold = false;
+    if (!checked && !std::exchange(s_bTold, true))
+        std::fprintf(stderr, "kelda: %s The outside engines play without a log.\n",
+                     checked.GetError().c_str());
+    if (!checked)
+        options.m_strEngineLog.clear();
     return options;
 }
 

@@ -1,10 +1,12 @@
 #include "options.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "engine/coord.h"
 #include "engine/format.h"
 #include "engine/settings.h"
+#include "search/enginelog.h"
 #include "search/styles.h"
 
 namespace {
@@ -64,7 +66,12 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
      }},
     {"--engine-log",
      [](const std::string& value, CPlayOptions& options) {
-         options.m_strEngineLog = value;
+         // A pipe, a device or a folder is said at once, and the engines play without a log.
+         if (const CResult checked = CEngineLog::Check(value); checked || value.empty())
+             options.m_strEngineLog = value;
+         else
+             std::fprintf(stderr, "kelda-cli: %s The engines play without a log.\n",
+                          checked.GetError().c_str());
          return !value.empty();
      }},
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,94 @@ private:
     int m_nError = 0;
 };
 
+// The new contents of a file while they are written, in the target's folder. Where the file
+// system allows, the file has no name until its bytes are on the disk, so that a save cut short,
+// even by a kill, leaves nothing; elsewhere it is created under a hidden name of its own. It goes
+// when the object does, unless Keep was called after it took the target's name.
+class CTempFile
+{
+public:
+    explicit CTempFile(const std::string& folder);
+    ~CTempFile();
+    CTempFile(const CTempFile&) = delete;
+    CTempFile& operator=(const CTempFile&) = delete;
+
+    // The descriptor, -1 (with errno set) when no file could be made.
+    int Get() const { return m_file.Get(); }
+    // Gives an unnamed file its hidden name, for the rename: returns 0 or the error number.
+    int Name();
+    const std::string& GetName() const { return m_strName; }
+    int Close() { return m_file.Close(); }
+    // The file has the target's name now: nothing is left to remove.
+    void Keep() { m_strName.clear(); }
+
+private:
+    // Makes a unique hidden name in the folder with the call given, which fails with EEXIST
+    // when the name is taken; returns the call's result.
+    template <typename TMake> int MakeUnique(TMake make);
+
+    // The descriptor of a new file, unnamed where it can be.
+    int Create();
+
+    std::string m_strFolder;
+    // The hidden name, once the file has one.
+    std::string m_strName;
+    CFileHandle m_file;
+};
+
+// An unnamed file is named through the link the system keeps of each open descriptor.
+std::string DescriptorLink(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+CTempFile::CTempFile(const std::string& folder) : m_strFolder(folder), m_file(Create()) {}
+
+int CTempFile::Create()
+{
+    const int fd = ::open(m_strFolder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::access(DescriptorLink(fd).c_str(), F_OK) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    // Created exclusively, so that nothing planted in the folder is followed or overwritten.
+    return MakeUnique([](const std::string& name) {
+        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    });
+}
+
+CTempFile::~CTempFile()
+{
+    if (!m_strName.empty())
+        ::unlink(m_strName.c_str());
+}
+
+int CTempFile::Name()
+{
+    if (!m_strName.empty())
+        return 0;
+    const std::string link = DescriptorLink(m_file.Get());
+    return MakeUnique([&link](const std::string& name) {
+               return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+           }) < 0
+               ? errno
+               : 0;
+}
+
+template <typename TMake> int CTempFile::MakeUnique(TMake make)
+{
+    // A short name, so that any name the folder allows can be saved.
+    static const char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    for (int nTry = 0;; ++nTry) {
+        std::string name = m_strFolder + "/.kelda-";
+        for (int i = 0; i < 6; ++i)
+            name += DIGITS[source() % (sizeof DIGITS - 1)];
+        const int nResult = make(name);
+        if (nResult >= 0)
+            m_strName = std::move(name);
+        if (nResult >= 0 || errno != EEXIST || nTry == 100)
+            return nResult;
+    }
+}
+
 // The permissions a newly created file gets: everyone may read and write, less the umask.
 mode_t NewFileMode()
 {
@@ -218,29 +307,26 @@ CResult WriteFileSafely(const std::string& path, const std::function<bool(CByteS
         mode = st.st_mode & 07777;
     }
 
-    // A short name of its own, so that any name the folder allows can be saved, and created
-    // exclusively, so that nothing planted in the folder is followed or overwritten.
     const std::string folder = FolderOf(target);
-    std::string temp = folder + "/.kelda-XXXXXX";
-    CFileHandle file(::mkostemp(temp.data(), O_CLOEXEC));
-    if (file.Get() < 0)
+    CTempFile temp(folder);
+    if (temp.Get() < 0)
         return SystemError("Cannot save to", path, errno);
-    const auto fail = [&](int nCode) {
-        ::unlink(temp.c_str());
-        return SystemError("Cannot save to", path, nCode);
-    };
-    CFileWriter writer(file.Get());
+    const auto fail = [&](int nCode) { return SystemError("Cannot save to", path, nCode); };
+    CFileWriter writer(temp.Get());
     if (!store(writer))
         return fail(writer.GetError());
     // Folders that keep no permissions (a FAT stick, say) may refuse this; the file then keeps the
     // private mode it was created with, and the save goes on.
-    ::fchmod(file.Get(), mode);
-    if (::fsync(file.Get()) != 0)
+    ::fchmod(temp.Get(), mode);
+    if (::fsync(temp.Get()) != 0)
         return fail(errno);
-    if (const int nClose = file.Close(); nClose != 0)
+    if (const int nName = temp.Name(); nName != 0)
+        return fail(nName);
+    if (const int nClose = temp.Close(); nClose != 0)
         return fail(nClose);
-    if (::rename(temp.c_str(), target.c_str()) != 0)
+    if (::rename(temp.GetName().c_str(), target.c_str()) != 0)
         return fail(errno);
+    temp.Keep();
     // The new game is in place: the save stands, but a crash soon after might undo the rename.
     if (const int nSync = SyncFolder(folder); nSync != 0)
         warning = FormatText("Saved \"%s\", but its folder could not be synced: %s.", path.c_str(),

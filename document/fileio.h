@@ -40,8 +40,9 @@ private:
 };
 
 // Replaces the file's contents so that a failure at any point leaves the old file as it was: the
-// bytes go to a new file of a unique name in the same folder, reach the disk, and only then take
-// the target's name. A symbolic link is written through to the file it names; an existing file
+// bytes go to a new file in the same folder, reach the disk, and only then take the target's name.
+// Where the file system allows, the new file has no name until then, so that a save that is
+// killed leaves nothing behind; elsewhere it has a hidden name of its own meanwhile. A symbolic link is written through to the file it names; an existing file
 // keeps its permissions, and a read-only one is refused. The bytes come from store, which hands
 // them to the sink in as many pieces as it likes and returns the sink's verdict.
 // Once the new file has the name the save has succeeded; when only the last step, making the

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/format.h"
+#include "enginelog.h"
 
 extern char** environ;
 
@@ -25,6 +26,8 @@ constexpr std::size_t MAX_ANSWER = 1 << 16;
 constexpr int STOP_CHECK_MS = 20;
 // How long a program that was asked to quit, or that closed its output, has to end by itself.
 constexpr int EXIT_GRACE_MS = 200;
+// The most reads of the standard error's pipe between two looks at the answer: a pipe's worth.
+constexpr int ERROR_READS_PER_WAIT = 16;
 
 long long NowMs()
 {
@@ -98,7 +101,7 @@ std::string QuoteEngineText(const std::string& text)
 CEngineProcess::~CEngineProcess() { Kill(); }
 
 CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& words,
-                                               const std::string& logPath, std::string& error)
+                                               CEngineLog& log, std::string& error)
 {
     Kill();
     if (words.empty()) {
@@ -110,29 +113,27 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 
-    int toEngine[2] = {-1, -1}, fromEngine[2] = {-1, -1};
-    const int nLog = open(logPath.empty() ? "/dev/null" : logPath.c_str(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (nLog < 0) {
-        error = FormatText("Cannot open the log %s: %s.", logPath.c_str(), std::strerror(errno));
-        return FAILED_START;
-    }
-    if (pipe2(toEngine, O_CLOEXEC) != 0 || pipe2(fromEngine, O_CLOEXEC) != 0) {
+    // The engine's standard error: a pipe to the log, or the null device.
+    int toEngine[2] = {-1, -1}, fromEngine[2] = {-1, -1}, errors[2] = {-1, -1};
+    const bool bPipes = pipe2(toEngine, O_CLOEXEC) == 0 && pipe2(fromEngine, O_CLOEXEC) == 0 &&
+                        (log.IsOpen() ? pipe2(errors, O_CLOEXEC) == 0
+                                      : (errors[1] = open("/dev/null", O_WRONLY | O_CLOEXEC)) >= 0);
+    if (!bPipes) {
         error = FormatText("Cannot make pipes for the engine: %s.", std::strerror(errno));
-        for (int& fd : toEngine)
-            CloseFd(fd);
-        close(nLog);
+        for (int* pPair : {toEngine, fromEngine, errors})
+            for (int i = 0; i < 2; ++i)
+                CloseFd(pPair[i]);
         return FAILED_START;
     }
 
-    // The engine gets the pipes and the log as its standard streams and no other descriptor, a
-    // process group of its own (so that its children go with it), no blocked signals, and the
-    // default action for a broken pipe.
+    // The engine gets the pipes as its standard streams and no other descriptor, a process group
+    // of its own (so that its children go with it), no blocked signals, and the default action for
+    // a broken pipe.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toEngine[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromEngine[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, nLog, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -149,20 +150,24 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
     const int nResult = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    close(nLog);
-    close(toEngine[0]);
-    close(fromEngine[1]);
+    CloseFd(toEngine[0]);
+    CloseFd(fromEngine[1]);
+    CloseFd(errors[1]);
     if (nResult != 0) {
-        close(toEngine[1]);
-        close(fromEngine[0]);
+        CloseFd(toEngine[1]);
+        CloseFd(fromEngine[0]);
+        CloseFd(errors[0]);
         error = FormatText("Cannot start %s: %s.", words[0].c_str(), std::strerror(nResult));
         return FAILED_START;
     }
     m_pid = pid;
     m_nToEngine = toEngine[1];
     m_nFromEngine = fromEngine[0];
-    fcntl(m_nToEngine, F_SETFL, fcntl(m_nToEngine, F_GETFL) | O_NONBLOCK);
-    fcntl(m_nFromEngine, F_SETFL, fcntl(m_nFromEngine, F_GETFL) | O_NONBLOCK);
+    m_nErrors = errors[0];
+    m_pLog = &log;
+    for (int fd : {m_nToEngine, m_nFromEngine, m_nErrors})
+        if (fd >= 0)
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     m_pending.clear();
     return FAILED_NONE;
 }
@@ -212,15 +217,33 @@ CEngineProcess::EFailure CEngineProcess::WaitFor(int fd, short nEvents, long lon
         const long long nLeft = nDeadlineMs - NowMs();
         if (nLeft <= 0)
             return FAILED_TIMEOUT;
-        pollfd entry{fd, nEvents, 0};
+        // A closed standard error (-1) is passed over by poll.
+        pollfd entries[2] = {{fd, nEvents, 0}, {m_nErrors, POLLIN, 0}};
         const int nWait =
             static_cast<int>(pStop ? std::min<long long>(nLeft, STOP_CHECK_MS) : nLeft);
-        const int nReady = poll(&entry, 1, nWait);
-        if (nReady > 0)
-            return FAILED_NONE;
+        const int nReady = poll(entries, 2, nWait);
         if (nReady < 0 && errno != EINTR) {
             error = FormatText("Cannot wait for the engine: %s", std::strerror(errno));
             return FAILED_EXIT;
+        }
+        if (nReady > 0 && entries[1].revents != 0)
+            DrainErrors(ERROR_READS_PER_WAIT);
+        if (nReady > 0 && entries[0].revents != 0)
+            return FAILED_NONE;
+    }
+}
+
+void CEngineProcess::DrainErrors(int nMaxReads)
+{
+    char buffer[4096];
+    for (int i = 0; i < nMaxReads && m_nErrors >= 0; ++i) {
+        const ssize_t n = read(m_nErrors, buffer, sizeof buffer);
+        if (n > 0) {
+            m_pLog->Append(std::string_view(buffer, static_cast<std::size_t>(n)));
+        } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            CloseFd(m_nErrors);
+        } else if (errno == EAGAIN) {
+            break;
         }
     }
 }
@@ -328,9 +351,12 @@ void CEngineProcess::Kill()
         kill(-m_pid, SIGKILL);
         while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
         }
+        // What it wrote last is still in the pipe.
+        DrainErrors(ERROR_READS_PER_WAIT);
     }
     m_pid = -1;
     CloseFd(m_nToEngine);
     CloseFd(m_nFromEngine);
+    CloseFd(m_nErrors);
     m_pending.clear();
 }

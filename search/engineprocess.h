@@ -5,12 +5,15 @@
 #include <sys/types.h>
 #include <vector>
 
+class CEngineLog;
+
 // An engine's text in quotes for a message, cut short when it is long.
 std::string QuoteEngineText(const std::string& text);
 
 // An outside program that answers requests, one line each, on its standard streams. It is started
-// without a shell in a process group of its own, its standard error goes to a log, and every wait
-// for an answer has a deadline. The process is killed, with its group, when the object goes or
+// without a shell in a process group of its own, its standard error goes to a log through a pipe
+// that every wait drains (so that an engine that writes much there is never held up), and every
+// wait for an answer has a deadline. The process is killed, with its group, when the object goes or
 // Kill is called.
 class CEngineProcess
 {
@@ -31,10 +34,9 @@ public:
     CEngineProcess& operator=(const CEngineProcess&) = delete;
 
     // Starts the program named by the first word with the others as its arguments, searched on the
-    // PATH when it has no slash; its standard error is appended to the file logPath (thrown away
-    // when logPath is empty).
-    EFailure Start(const std::vector<std::string>& words, const std::string& logPath,
-                   std::string& error);
+    // PATH when it has no slash; its standard error goes to the log (thrown away when the log has
+    // no file open), which must outlive the process.
+    EFailure Start(const std::vector<std::string>& words, CEngineLog& log, std::string& error);
     bool IsRunning() const { return m_pid > 0; }
 
     // Sends a request and reads its answer: the lines up to the empty one that ends it, without
@@ -53,15 +55,22 @@ private:
                    const std::atomic<bool>* pStop);
     EFailure ReadAnswer(std::vector<std::string>& answer, long long nDeadlineMs, std::string& error,
                         const std::atomic<bool>* pStop);
-    // Waits until the descriptor is ready for the events or the deadline passes.
+    // Waits until the descriptor is ready for the events or the deadline passes, passing on to the
+    // log what the engine writes to its standard error meanwhile.
     EFailure WaitFor(int fd, short nEvents, long long nDeadlineMs, std::string& error,
                      const std::atomic<bool>* pStop);
+    // Passes what the standard error's pipe holds to the log, reading at most nMaxReads times;
+    // closes the pipe at its end.
+    void DrainErrors(int nMaxReads);
     // What became of the process after its streams closed, for the message.
     std::string DescribeExit();
 
     pid_t m_pid = -1;
     int m_nToEngine = -1;
     int m_nFromEngine = -1;
+    // The read end of the engine's standard error, when it goes to a log.
+    int m_nErrors = -1;
+    CEngineLog* m_pLog = nullptr;
     // Bytes read past the last answer.
     std::string m_pending;
 };

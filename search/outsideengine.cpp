@@ -38,8 +38,9 @@ COutsideEngine::COutsideEngine(std::string commandLine, int nTimeoutMs, std::str
                                std::uintmax_t nLogLimit)
     : m_strCommandLine(std::move(commandLine)),
       m_nTimeoutMs(nTimeoutMs),
-      m_strLogPath(std::move(logPath)),
-      m_nLogLimit(nLogLimit)
+      m_strLogPath(logPath),
+      m_nLogLimit(nLogLimit),
+      m_Log(std::move(logPath))
 {
 }
 
@@ -59,10 +60,11 @@ CResult COutsideEngine::Start()
     m_bInGame = false;
     if (m_nLogLimit > 0 && !m_strLogPath.empty())
         RollLog(m_strLogPath, m_nLogLimit);
+    m_Log.Open();
     std::vector<std::string> words;
     std::string error;
     if (!SplitCommandLine(m_strCommandLine, words, error) ||
-        m_Process.Start(words, m_strLogPath, error) != CEngineProcess::FAILED_NONE)
+        m_Process.Start(words, m_Log, error) != CEngineProcess::FAILED_NONE)
         return Fail(CResult::Failure(error));
     std::string version;
     if (CResult result = Request("protocol_version", version, nullptr); !result)

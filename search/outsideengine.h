@@ -9,6 +9,7 @@
 #include "engine/result.h"
 #include "engine/state.h"
 #include "commandline.h"
+#include "enginelog.h"
 #include "engineprocess.h"
 #include "seat.h"
 
@@ -32,9 +33,9 @@ public:
     static constexpr int DEFAULT_TIMEOUT_MS = 10000;
 
     // The command line is split into words (see SplitCommandLine) and run without a shell; the
-    // engine's standard error is appended to logPath (thrown away when it is empty). A log past
-    // nLogLimit bytes (unless 0) is started anew when the engine starts, the one before kept as
-    // logPath + ".1".
+    // engine's standard error is appended to logPath (thrown away when it is empty, or when it
+    // cannot be a log, see CEngineLog). A log past nLogLimit bytes (unless 0) is started anew
+    // when the engine starts, the one before kept as logPath + ".1".
     COutsideEngine(std::string commandLine, int nTimeoutMs, std::string logPath,
                    std::uintmax_t nLogLimit = 0);
     // Tells a running engine to quit, gives it a moment, then ends it.
@@ -61,6 +62,8 @@ private:
     int m_nTimeoutMs;
     std::string m_strLogPath;
     std::uintmax_t m_nLogLimit;
+    // Before the process, which writes to it until it goes.
+    CEngineLog m_Log;
     CEngineProcess m_Process;
     // The turns of the game the engine has been told of, or has played; valid while m_bInGame.
     CHistory m_Told;

@@ -7,12 +7,25 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <vector>
+
+#include "document/fileio.h"
 
 namespace {
 
 // A name no file can have, because its folder is a device: QSettings on it reads nothing and
 // every write fails without touching anything.
 const char* const NO_FILE = "/dev/null/Kelda.conf";
+
+// Writes the message on standard error once, however often it comes.
+void TellOnce(const QByteArray& message)
+{
+    static QList<QByteArray> s_told;
+    if (!s_told.contains(message)) {
+        std::fputs(message.constData(), stderr);
+        s_told.append(message);
+    }
+}
 
 // Empty when the file may be used, else why not.
 QString CheckStore(const QString& strFile)
@@ -36,21 +49,53 @@ QString UsableFile()
     const QString strWhy = CheckStore(strFile);
     if (strWhy.isEmpty())
         return strFile;
-    // Said once, however often the store is opened.
-    const QByteArray message = "kelda: The settings in \"" + QFile::encodeName(strFile) +
-                               "\" are not used: " + strWhy.toLocal8Bit() +
-                               ". The defaults hold and nothing is stored.\n";
-    static QList<QByteArray> s_told;
-    if (!s_told.contains(message)) {
-        std::fputs(message.constData(), stderr);
-        s_told.append(message);
-    }
+    TellOnce("kelda: The settings in \"" + QFile::encodeName(strFile) + "\" are not used: " +
+             strWhy.toLocal8Bit() + ". The defaults hold and nothing is stored.\n");
     return QString::fromLatin1(NO_FILE);
+}
+
+// The store's bytes, when it is missing (none) or a file the next start would read.
+bool ReadStore(const std::string& path, std::vector<std::uint8_t>& bytes, bool& bMissing)
+{
+    struct stat st;
+    bMissing = ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+    if (bMissing)
+        return true;
+    CFileReader reader;
+    if (!reader.Open(path, CUserSettings::MAX_SETTINGS_SIZE))
+        return false;
+    bytes.resize(reader.GetSize());
+    return bytes.empty() || reader.Fill(bytes);
 }
 
 }  // namespace
 
 CUserSettings::CUserSettings() : QSettings(UsableFile(), QSettings::IniFormat) {}
+
+CUserSettings::~CUserSettings()
+{
+    if (fileName() == QLatin1String(NO_FILE))
+        return;
+    // The store as it was, put back when what this object changed would make it larger than a
+    // start reads: the changes are lost, but not every other setting.
+    const std::string path = QFile::encodeName(fileName()).toStdString();
+    std::vector<std::uint8_t> before;
+    bool bMissing = false;
+    const bool bRead = ReadStore(path, before, bMissing);
+    sync();
+    struct stat st;
+    if (!bRead || ::stat(path.c_str(), &st) != 0 || st.st_size <= MAX_SETTINGS_SIZE)
+        return;
+    std::string warning;
+    if (bMissing)
+        ::unlink(path.c_str());
+    else
+        WriteFileSafely(
+            path, [&before](CByteSink& sink) { return sink.Write(before); }, warning);
+    TellOnce("kelda: The settings were not stored: \"" + QFile::encodeName(fileName()) +
+             "\" would grow past " + QByteArray::number(MAX_SETTINGS_SIZE >> 20) +
+             " MiB, and the next start would not read it.\n");
+}
 
 QString CUserSettings::GetFileName()
 {

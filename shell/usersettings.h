@@ -10,11 +10,13 @@ inline constexpr char SETTINGS_APPLICATION[] = "Kelda";
 // file is used when it is missing or a regular file (also through a symbolic link) of at most
 // MAX_SETTINGS_SIZE bytes. Anything else in its place (a pipe, a device, a folder, a huge file)
 // is neither read nor written: the program runs with the defaults and says once on standard
-// error why.
+// error why. Nor does the program itself make the file larger than that: changes that would are
+// dropped when the object goes, the store is left as it was, and standard error says so once.
 class CUserSettings : public QSettings
 {
 public:
     CUserSettings();
+    ~CUserSettings() override;
 
     static constexpr qint64 MAX_SETTINGS_SIZE = qint64{1} << 20;
     // The store's file: the application's file in the user's configuration folder.

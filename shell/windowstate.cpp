@@ -30,6 +30,12 @@ const char* const EXPERT_LEVEL_KEY = "ExpertLevel";
 const char* const FOLDER_KEY = "LastFolder";
 
 constexpr QSize DEFAULT_SIZE(1000, 760);
+// The smallest window that comes back, where the screen has room for it, and the least width of
+// each pane in it, the board's and the move list's.
+constexpr QSize MIN_SIZE(400, 300);
+constexpr int MIN_PANE_WIDTH = 120;
+// Farther than any screen: a stored place beyond it is brought this near first.
+constexpr int MAX_COORDINATE = QWIDGETSIZE_MAX;
 constexpr int DEFAULT_MOVE_LIST_WIDTH = 180;
 constexpr int DEFAULT_SPEED = 2;
 constexpr int FASTEST_SPEED = 3;
@@ -64,8 +70,21 @@ void SetOption(bool bWanted, bool bNow, CKeldaView* pView, void (CKeldaView::*pT
         (pView->*pToggle)();
 }
 
+// A window's rectangle as stored, made sound: an empty or inverted one takes the default size,
+// a size is kept between the least one and the screen's, and the frame lies wholly on the screen
+// that holds most of it.
+QRect SoundGeometry(const QRect& rc, const QSize& sizeLeast, const QList<QRect>& inside)
+{
+    const QPoint pt(std::clamp(rc.x(), -MAX_COORDINATE, MAX_COORDINATE),
+                    std::clamp(rc.y(), -MAX_COORDINATE, MAX_COORDINATE));
+    const QSize size = rc.isEmpty() ? DEFAULT_SIZE : rc.size().expandedTo(sizeLeast);
+    return FitOnScreens(QRect(pt, size.boundedTo(QSize(MAX_COORDINATE, MAX_COORDINATE))), inside);
+}
+
 // The window as stored when that can be read, else at the default size where the desktop puts
-// it; either way kept wholly on the screen that holds most of it, frame included.
+// it; either way kept wholly on the screen that holds most of it, frame included, and at least
+// the least size. A maximised window gets such a size for when it is restored, and no other
+// size before the desktop maximises it.
 void RestoreGeometry(QMainWindow* pFrame, const QByteArray& geometry, const QList<QRect>& screens)
 {
     QList<QRect> inside;
@@ -75,9 +94,15 @@ void RestoreGeometry(QMainWindow* pFrame, const QByteArray& geometry, const QLis
         const QScreen* pScreen = pFrame->screen();
         const QPoint ptScreen = pScreen ? pScreen->availableGeometry().topLeft() : QPoint();
         pFrame->resize(FitOnScreens(QRect(ptScreen, DEFAULT_SIZE), inside).size());
-    } else if (!pFrame->isMaximized() && !pFrame->isFullScreen()) {
-        pFrame->setGeometry(FitOnScreens(pFrame->geometry(), inside));
+        return;
     }
+    const Qt::WindowStates states = pFrame->windowState();
+    const bool bNormal = (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+    const QRect rcStored = bNormal ? pFrame->geometry() : pFrame->normalGeometry();
+    pFrame->setWindowState(Qt::WindowNoState);
+    pFrame->setGeometry(
+        SoundGeometry(rcStored, MIN_SIZE.expandedTo(pFrame->minimumSizeHint()), inside));
+    pFrame->setWindowState(states);
 }
 
 // The toolbars' places as stored when the layout is sound; a floating toolbar is then moved
@@ -109,9 +134,11 @@ void CWindowState::Restore() const
     RestoreBars(pFrame, m_parts.pToolBar, settings.value(BARS_KEY).toByteArray(), screens);
     m_parts.pToolBar->setHidden(!ReadBool(settings, TOOLBAR_KEY, true));
     m_parts.pStatusBar->setHidden(!ReadBool(settings, STATUS_BAR_KEY, true));
+    // Both panes are seen, however narrow the move list was left.
     const int nWidth = pFrame->width();
-    const int nMoveList =
-        ReadInt(settings, MOVE_LIST_KEY, 0, nWidth, std::min(DEFAULT_MOVE_LIST_WIDTH, nWidth));
+    const int nMoveList = std::clamp(
+        ReadInt(settings, MOVE_LIST_KEY, 0, nWidth, std::min(DEFAULT_MOVE_LIST_WIDTH, nWidth)),
+        std::min(MIN_PANE_WIDTH, nWidth / 2), std::max(nWidth / 2, nWidth - MIN_PANE_WIDTH));
     m_parts.pSplitter->setSizes({nWidth - nMoveList, nMoveList});
 
     CKeldaView* pView = m_parts.pBoardView;

@@ -14,7 +14,9 @@ class QWidget;
 // the width of the move list, whether the toolbar and the status bar are shown, and the View
 // options: the board's and whether the win chances are shown, and the Expert's level. Kept in the per-user settings beside the recent-file list; read when
 // the window is built and written when it closes. A first start, and any stored value that
-// cannot be read or is out of range, gives the defaults.
+// cannot be read or is out of range, gives the defaults. Whatever is stored, the window comes back
+// wholly on a screen, no smaller than a least size the screen has room for, with the board and
+// the move list both in sight.
 class CWindowState
 {
 public:

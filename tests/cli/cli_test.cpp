@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -63,6 +64,26 @@ TEST_F(CliTest, SaveWhoseFolderCannotBeSyncedIsASave)
               "kelda-cli: Saved \"" + path +
                   "\", but its folder could not be synced: Input/output error.\n");
     EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
+}
+
+// Where the file system makes no unnamed files, a save goes through a hidden file of its own,
+// which takes the game's name and leaves nothing else; its folder is synced as ever.
+TEST_F(CliTest, SaveWithoutUnnamedFiles)
+{
+    const std::string path = m_dir.Path("saves/g.kld");
+    std::filesystem::create_directory(m_dir.Path("saves"));
+    const std::string faults = std::string("LD_PRELOAD='") + KELDA_NOTMPFILE + ":" +
+                               KELDA_FAILSYNC + "' ASAN_OPTIONS=verify_asan_link_order=0";
+    const CRun play = Run({"selfplay", "--seed", "7", "--save", path}, "", "", faults);
+    EXPECT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    EXPECT_EQ(play.m_strErrors,
+              "kelda-cli: Saved \"" + path +
+                  "\", but its folder could not be synced: Input/output error.\n");
+    EXPECT_TRUE(ReadDataFile("default.kld") == ReadBytes(path));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path("saves")))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"g.kld"});
 }
 
 // Output that cannot be written, on a device that is always full, fails every command.

@@ -1,8 +1,10 @@
 // kelda-cli speaking the engine protocol, and kelda-cli playing against outside engines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "tests/cli/clirun.h"
 
@@ -161,6 +163,26 @@ TEST_F(CliTest, BrokenEnginesForfeitAndTheMatchGoesOn)
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("brokenengine: gen_turn\n"), std::string::npos);
+}
+
+// A log that cannot be one is said at once, and the engines play without it; a flood on the
+// engine's error stream is cut at a mebibyte.
+TEST_F(CliTest, TheEngineLogIsAFileOfBoundedSize)
+{
+    const std::string pipe = m_dir.Path("pipe"), log = m_dir.Path("flood.log");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const CRun refused = Run({"selfplay", "--seed", "1", "--red", EXAMPLE, "--engine-log", pipe});
+    EXPECT_EQ(refused.m_nExit, 0);
+    EXPECT_EQ(refused.m_strErrors, "kelda-cli: Cannot use \"" + pipe +
+                                       "\" as the engine log: it is a device or pipe, not a "
+                                       "file. The engines play without a log.\n");
+    EXPECT_EQ(refused.m_Lines.back().rfind("winner: ", 0), 0u);
+
+    const CRun flooded =
+        Run({"selfplay", "--seed", "1", "--red", Broken("flood"), "--engine-log", log});
+    EXPECT_EQ(flooded.m_nExit, 0) << flooded.m_strErrors;
+    std::error_code error;
+    EXPECT_LT(std::filesystem::file_size(log, error), (1u << 20) + 200);
 }
 
 TEST_F(CliTest, SelfPlayTellsAForfeitAndGoesOnWithTheNextGame)

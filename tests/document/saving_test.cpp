@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "datafiles.h"
+#include "document/fileio.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
 #include "engine/settings.h"
@@ -146,6 +149,48 @@ TEST_F(SavingTest, FailedSaveKeepsTheOldFile)
         << m_strError;
     EXPECT_TRUE(ReadBytes(path) == m_other);
     EXPECT_EQ(Names(), std::vector<std::string>{"g.kld"});
+}
+
+// A save killed while it writes, after the first mebibyte or after all of it, leaves the old file
+// byte for byte and nothing else in the folder.
+TEST_F(SavingTest, KilledSaveLeavesNothing)
+{
+    const std::string path = m_dir.Path("g.kld");
+    ASSERT_TRUE(WriteBytes(path, m_other));
+    for (const int nPieces : {1, 8}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The saver: writes its pieces of a mebibyte, says so, and waits to be killed.
+            std::string warning;
+            WriteFileSafely(
+                path,
+                [&](CByteSink& sink) {
+                    const std::vector<std::uint8_t> piece(1 << 20, 0x5a);
+                    for (int i = 0; i < nPieces; ++i)
+                        if (!sink.Write(piece))
+                            return false;
+                    const char c = 'w';
+                    if (::write(ready[1], &c, 1) == 1)
+                        ::pause();
+                    return false;
+                },
+                warning);
+            ::_exit(1);
+        }
+        ::close(ready[1]);
+        char c = 0;
+        EXPECT_EQ(::read(ready[0], &c, 1), 1) << "the saver did not reach its pieces";
+        ::kill(pid, SIGKILL);
+        int nStatus = 0;
+        ASSERT_EQ(::waitpid(pid, &nStatus, 0), pid);
+        ::close(ready[0]);
+        EXPECT_TRUE(WIFSIGNALED(nStatus));
+        EXPECT_TRUE(ReadBytes(path) == m_other);
+        EXPECT_EQ(Names(), std::vector<std::string>{"g.kld"}) << nPieces;
+    }
 }
 
 }  // namespace

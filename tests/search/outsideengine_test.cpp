@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/game.h"
 #include "engine/settings.h"
@@ -159,6 +162,112 @@ TEST_F(OutsideEngineTest, TheStandardErrorGoesToTheLog)
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "brokenengine: gen_turn\n");
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Whatever stands at the log's path, the engine plays at once: a file, also through a link, takes
+// its standard error; the null device is no log; a pipe (read or not), a folder or another device
+// is refused with a message that says what it is, and is left as it was.
+TEST_F(OutsideEngineTest, TheLogIsAFileOrNone)
+{
+    enum EKind { MISSING, FILE, LINK_TO_FILE, PIPE, READ_PIPE, LINK_TO_PIPE, FOLDER, NULL_DEVICE };
+    const struct
+    {
+        EKind m_kind;
+        const char* m_pszRefusal;  // what the refusal says; null when the log is used
+        const char* m_pszLog;      // what the file then holds
+    } cases[] = {
+        {MISSING, nullptr, "brokenengine: gen_turn\n"},
+        {FILE, nullptr, "before\nbrokenengine: gen_turn\n"},
+        {LINK_TO_FILE, nullptr, "before\nbrokenengine: gen_turn\n"},
+        {PIPE, "it is a device or pipe, not a file.", nullptr},
+        {READ_PIPE, "it is a device or pipe, not a file.", nullptr},
+        {LINK_TO_PIPE, "it is a device or pipe, not a file.", nullptr},
+        {FOLDER, "it is a folder, not a file.", nullptr},
+        {NULL_DEVICE, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_kind);
+        CTempDir dir;
+        const std::string target = dir.Path("target"), link = dir.Path("link");
+        std::string log = c.m_kind == NULL_DEVICE ? "/dev/null" : target;
+        int nReader = -1;
+        switch (c.m_kind) {
+        case FILE:
+        case LINK_TO_FILE:
+            std::ofstream(target) << "before\n";
+            break;
+        case PIPE:
+        case READ_PIPE:
+        case LINK_TO_PIPE:
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+            if (c.m_kind == READ_PIPE)
+                nReader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK);
+            break;
+        case FOLDER:
+            std::filesystem::create_directory(target);
+            break;
+        case MISSING:
+        case NULL_DEVICE:
+            break;
+        }
+        if (c.m_kind == LINK_TO_FILE || c.m_kind == LINK_TO_PIPE) {
+            std::filesystem::create_symlink(target, link);
+            log = link;
+        }
+        const CResult checked = CEngineLog::Check(log);
+        if (c.m_pszRefusal)
+            EXPECT_EQ(checked.GetError(),
+                      "Cannot use \"" + log + "\" as the engine log: " + c.m_pszRefusal);
+        else
+            EXPECT_TRUE(checked) << checked.GetError();
+
+        COutsideEngine engine(Broken("refuse"), 10000, log);
+        int nTurns = 0;
+        EXPECT_EQ(PlayAgainstSmart(engine, nTurns).GetError(),
+                  "The engine refused gen_turn: \"no turn for you\"");
+        if (c.m_pszLog) {
+            EXPECT_EQ(ReadFile(target), c.m_pszLog);
+        }
+        if (nReader >= 0) {
+            char cRead;
+            EXPECT_LE(::read(nReader, &cRead, 1), 0);
+            ::close(nReader);
+        }
+        if (c.m_kind == LINK_TO_FILE) {
+            EXPECT_TRUE(std::filesystem::is_symlink(link));
+        }
+        if (c.m_kind == FOLDER) {
+            EXPECT_TRUE(std::filesystem::is_empty(target));
+        }
+    }
+}
+
+// An engine that floods its standard error is never held up by it, and its log keeps the first
+// mebibyte of it and a line that says the rest was dropped.
+TEST_F(OutsideEngineTest, AFloodOfStandardErrorIsCut)
+{
+    const std::string log = m_dir.Path("engines.log");
+    {
+        COutsideEngine engine(Broken("flood"), 10000, log);
+        int nTurns = 0;
+        const CResult result = PlayAgainstSmart(engine, nTurns);
+        EXPECT_TRUE(result) << result.GetError();
+        EXPECT_GE(nTurns, 2);
+    }
+    const std::string text = ReadFile(log);
+    const std::string dropped = "\n[The rest of this engine's standard error was dropped: a log "
+                                "keeps at most 1 MiB of it per engine and run.]\n";
+    ASSERT_EQ(text.size(), CEngineLog::MAX_BYTES + dropped.size());
+    EXPECT_EQ(text.substr(0, 23), "brokenengine: gen_turn\n");
+    EXPECT_EQ(text.substr(CEngineLog::MAX_BYTES), dropped);
 }
 
 // A log past its limit is moved aside, over the copy before, when the engine starts; a log within

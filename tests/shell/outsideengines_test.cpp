@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "boardview/keldaview.h"
@@ -222,6 +224,24 @@ private slots:
         QCOMPARE(ChildProcesses(), 1);
         Choose(*m_pFrame, PLAYER_GREEN, STYLE_SMART);
         QTRY_COMPARE(ChildProcesses(), 0);
+    }
+
+    // A pipe in the log's place holds nothing up: the engine plays its game without a log, and the
+    // pipe stays as it was.
+    void aPipeAtTheLogIsPassedOver()
+    {
+        const QString strFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QVERIFY(QDir().mkpath(strFolder));
+        const QByteArray log = QFile::encodeName(strFolder + "/outside-engines.log");
+        QFile::remove(QString::fromLocal8Bit(log));
+        QCOMPARE(::mkfifo(log.constData(), 0600), 0);
+        StartWithGreen("mybot", EXAMPLE);
+        View()->NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(),
+                                 60000);
+        struct stat st;
+        QVERIFY(::stat(log.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QVERIFY(::unlink(log.constData()) == 0);
     }
 
     // An engine that crashes stops play with a text that says what happened; the game stays as it

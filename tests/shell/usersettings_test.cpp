@@ -93,6 +93,7 @@ private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void StoreIsUsedOnlyWhenItIsAFile_data();
     void StoreIsUsedOnlyWhenItIsAFile();
+    void StoreNeverGrowsPastWhatIsRead();
 
 private:
     QTemporaryDir m_dir;
@@ -152,6 +153,37 @@ void CUserSettingsTest::StoreIsUsedOnlyWhenItIsAFile()
     QVERIFY2(strErrors.contains(strStore), qPrintable(strErrors));
     QCOMPARE(KindOf(strTarget), kind);
     QCOMPARE(QFileInfo(strTarget).size(), nSize);
+}
+
+// A store just under the limit, with no room for what the window writes when it closes, is left
+// as it was, so that the next start still reads all of it; standard error says so once.
+void CUserSettingsTest::StoreNeverGrowsPastWhatIsRead()
+{
+    const QString strHome = m_dir.filePath("near the limit");
+    UseScratchSettings(strHome);
+    const QString strStore = CUserSettings::GetFileName();
+    QVERIFY(QDir().mkpath(QFileInfo(strStore).absolutePath()));
+    const QByteArray head = "[Recent%20File%20List]\nFile1=/games/kept.kld\n[Padding]\nText=";
+    const QByteArray stored =
+        head + QByteArray(CUserSettings::MAX_SETTINGS_SIZE - head.size() - 20, 'x') + "\n";
+    WriteFile(strStore, stored);
+
+    for (int nStart = 0; nStart < 2; ++nStart) {
+        CCaughtErrors errors;
+        QVERIFY(ShowFrame());
+        QVERIFY(m_pFrame->GetCommand(ID_FILE_MRU_FILE1)->isEnabled());
+        m_pFrame->GetCommand(ID_APP_EXIT)->trigger();
+        CloseFrame();
+        const QString strErrors = errors.Release();
+        QCOMPARE(QFileInfo(strStore).size(), stored.size());
+        QFile file(strStore);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == stored);
+        // Said once in a run of the program (here the test's).
+        const QString strTold = "kelda: The settings were not stored: \"" + strStore +
+                                "\" would grow past 1 MiB, and the next start would not read it.\n";
+        QCOMPARE(strErrors, nStart == 0 ? strTold : QString());
+    }
 }
 
 QTEST_MAIN(CUserSettingsTest)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <climits>
 #include <optional>
 
 #include "boardview/keldaview.h"
@@ -74,15 +75,25 @@ QSettings UserSettings()
     return QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda");
 }
 
-// A stored geometry of a window at rc on the primary screen, as saveGeometry writes it, cut
-// to nLength bytes when that is given.
-QByteArray StoredGeometry(const QRect& rc, qsizetype nLength = -1)
+// A stored geometry as saveGeometry writes it, with each of its rectangles given: the frame, the
+// normal geometry and the geometry, on the primary screen, maximised or not.
+QByteArray StoredGeometry(const QRect& rcFrame, const QRect& rcNormal, const QRect& rcGeometry,
+                          bool bMaximised = false)
 {
     QByteArray geometry;
     QDataStream stream(&geometry, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_4_0);
-    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rc << rc << qint32(0) << quint8(0)
-           << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width()) << rc;
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rcFrame << rcNormal << qint32(0)
+           << quint8(bMaximised) << quint8(0)
+           << qint32(QGuiApplication::primaryScreen()->geometry().width()) << rcGeometry;
+    return geometry;
+}
+
+// A stored geometry of a window at rc on the primary screen, cut to nLength bytes when that is
+// given.
+QByteArray StoredGeometry(const QRect& rc, qsizetype nLength = -1)
+{
+    const QByteArray geometry = StoredGeometry(rc, rc, rc);
     return nLength < 0 ? geometry : geometry.left(nLength);
 }
 
@@ -129,6 +140,8 @@ private slots:
     void FloatingToolBarComesBackWithinReach_data();
     void FloatingToolBarComesBackWithinReach();
     void FileDialogsStartInTheGamesFolder();
+    void AnyStoredWindowComesBackWhole_data();
+    void AnyStoredWindowComesBackWhole();
 
 private:
     // Closes the window as the user does, which stores its state, and starts again.
@@ -283,6 +296,70 @@ void CWindowStateTest::WindowComesBackOnTheScreen()
                                                         .arg(rcFrame.height())));
     const QSize sizeLarge = rcScreen.size() * 9 / 10;
     QCOMPARE(m_pFrame->size().boundedTo(sizeLarge), rcLeft.size().boundedTo(sizeLarge));
+}
+
+void CWindowStateTest::AnyStoredWindowComesBackWhole_data()
+{
+    QTest::addColumn<QByteArray>("geometry");
+    QTest::addColumn<int>("nMoveListWidth");
+    QTest::addColumn<bool>("bMaximised");
+    const QRect rcInverted(QPoint(1916, 1076), QPoint(0, 0));
+    const QRect rcHuge(0, 0, 2000000000, 2000000000);
+    const QRect rcOverflowing(100, 100, INT_MAX, INT_MAX);
+    const QRect rcTiny(10, 30, 1, 1);
+    const QRect rcSound(10, 30, 700, 500);
+    QTest::newRow("inverted") << StoredGeometry(rcInverted) << 180 << false;
+    QTest::newRow("huge") << StoredGeometry(rcHuge) << 180 << false;
+    QTest::newRow("huge past the end of the numbers")
+        << StoredGeometry(rcOverflowing) << 180 << false;
+    QTest::newRow("one pixel") << StoredGeometry(rcTiny) << 180 << false;
+    QTest::newRow("far right and below")
+        << StoredGeometry(QRect(100000, 90000, 700, 500)) << 180 << false;
+    QTest::newRow("far left and above")
+        << StoredGeometry(QRect(-2147483647, -2147483647, 700, 500)) << 180 << false;
+    QTest::newRow("frame inverted, the rest sound")
+        << StoredGeometry(rcInverted, rcSound, rcSound) << 180 << false;
+    QTest::newRow("maximised, huge when restored")
+        << StoredGeometry(rcHuge, rcHuge, rcHuge, true) << 180 << true;
+    QTest::newRow("maximised, inverted when restored")
+        << StoredGeometry(rcInverted, rcInverted, rcInverted, true) << 180 << true;
+    QTest::newRow("move list closed") << StoredGeometry(rcSound) << 0 << false;
+    QTest::newRow("move list over the whole window") << StoredGeometry(rcSound) << 700 << false;
+}
+
+// Whatever geometry is stored, the window comes back wholly on the screen, no smaller than 400 by
+// 300, with the board and the move list both in sight, and is stored back as it came.
+void CWindowStateTest::AnyStoredWindowComesBackWhole()
+{
+    QFETCH(QByteArray, geometry);
+    QFETCH(int, nMoveListWidth);
+    QFETCH(bool, bMaximised);
+    CloseFrame();
+    UserSettings().setValue("Window/Geometry", geometry);
+    UserSettings().setValue("Window/MoveListWidth", nMoveListWidth);
+    QVERIFY(ShowFrame());
+    const QRect rcScreen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect rcShown;
+    for (int nStart = 0; nStart < 2; ++nStart) {
+        QTRY_COMPARE(m_pFrame->isMaximized(), bMaximised);
+        const QRect rcFrame = m_pFrame->frameGeometry();
+        const QString strFrame = QStringLiteral("%1,%2 %3x%4")
+                                     .arg(rcFrame.x())
+                                     .arg(rcFrame.y())
+                                     .arg(rcFrame.width())
+                                     .arg(rcFrame.height());
+        QVERIFY2(rcScreen.contains(rcFrame), qPrintable(strFrame));
+        QVERIFY2(m_pFrame->width() >= 400 && m_pFrame->height() >= 300, qPrintable(strFrame));
+        QVERIFY(m_pFrame->GetBoardView()->width() >= 100);
+        QVERIFY(m_pFrame->GetMoveListView()->width() >= 100);
+        // A maximised window is restored to such a place too.
+        const QRect rcNormal = m_pFrame->normalGeometry();
+        QVERIFY(rcScreen.contains(rcNormal) && rcNormal.width() >= 400 && rcNormal.height() >= 300);
+        if (nStart == 1)
+            QCOMPARE(rcFrame, rcShown);
+        rcShown = rcFrame;
+        Restart();
+    }
 }
 
 void CWindowStateTest::FloatingToolBarComesBackWithinReach_data()

@@ -3,7 +3,8 @@
 
 brokenengine.py MODE [N] plays as the example engine for its first N turns (default 0), then on
 its next gen_turn: exit (ends with status 3), crash (killed by a signal), garbage (a line that is
-not an answer), refuse (answers "?"), illegal (a turn that is not legal) or sleep (never answers).
+not an answer), refuse (answers "?"), illegal (a turn that is not legal), sleep (never answers) or flood (writes
+3 MiB to its standard error, then plays on as the example engine).
 Mode exit-at-once ends before reading anything. It writes each gen_turn to its standard error,
 and its draws are seeded, so that a test's game goes the same way each time."""
 import os
@@ -39,6 +40,11 @@ def gen_turn(game, ident):
         randomengine.answer(ident, True, "A1-A2 B3")
     elif MODE == "sleep":
         time.sleep(60)
+    elif MODE == "flood":
+        for _ in range(3 * 1024):
+            sys.stderr.write("x" * 1023 + "\n")
+        sys.stderr.flush()
+        randomengine.answer(ident, True, game.random_turn())
 
 
 if MODE == "exit-at-once":

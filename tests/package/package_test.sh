@@ -9,7 +9,7 @@ set -euo pipefail
 build=$1 source=$2 version=$3 cli=$4
 
 command -v dpkg-deb >/dev/null || { echo "dpkg-deb is missing: no package to test"; exit 77; }
-deb=$(ls -t "$build"/kelda_"$version"-*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
+deb=$(ls -t "$build"/kelda_"$version"-*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1 || true)
 [ -n "$deb" ] || { echo "no package of $version in $build: make deb builds one"; exit 77; }
 echo "testing $deb, built $(date -r "$deb" '+%F %T'); make deb again after a change"
 

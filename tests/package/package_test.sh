@@ -51,7 +51,8 @@ same_game() {
     "$cli" selfplay "$@" --save "$work/build.kld" >"$work/build.txt"
     "$games/kelda-cli" selfplay "$@" --save "$work/package.kld" >"$work/package.txt" ||
         fail "selfplay $* failed"
-    cmp -s "$work/build.txt" "$work/package.txt" || fail "selfplay $* lists other turns"
+    cmp -s "$work/build.txt" "$work/package.txt" ||
+        fail "selfplay $* lists other turns (or the package is older than a change: make deb)"
     cmp -s "$work/build.kld" "$work/package.kld" || fail "selfplay $* saves another file"
 }
 same_game --seed 7 --red expert:1:1 --green random

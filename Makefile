@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps configure build run test bench sanitize fuzz format format-check clean
+.PHONY: all deps configure build run test deb bench sanitize fuzz format format-check clean
 
 all: build
 
@@ -22,6 +22,11 @@ run: build
 
 test: format-check build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, built from a clean copy of the tree into $(BUILD)/ and checked by lintian.
+# `make test` then also tests the package (tests/package).
+deb: deps
+	@scripts/build-deb.sh $(BUILD) $(JOBS)
 
 bench: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DKELDA_BENCH=ON >/dev/null

@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "engine/settings.h"
 #include "engine/turntext.h"
+#include "kelda/version.h"
 #include "options.h"
 #include "search/styles.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "kelda/version.h"
 #include "options.h"
 #include "usage.h"
 

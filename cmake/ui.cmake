@@ -13,8 +13,8 @@ kelda_layer(kelda_movelist movelist)
 target_link_libraries(kelda_movelist PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
 
 kelda_layer(kelda_shell shell resources/kelda.qrc)
-target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist Qt6::PrintSupport Qt6::Svg)
-target_compile_definitions(kelda_shell PUBLIC KELDA_VERSION="${PROJECT_VERSION}")
+target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist kelda_version Qt6::PrintSupport
+                      Qt6::Svg)
 
 add_executable(kelda shell/main.cpp)
 target_link_libraries(kelda PRIVATE kelda_shell)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "appicon.h"
+#include "kelda/version.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
     // The icon keeps its own size, as the platform draws icons.
     pIcon->setGeometry(units.X(11), units.Y(17), ICON_SIZE, ICON_SIZE);
 
-    auto* pText = new QLabel(QStringLiteral("Kelda 1.9"), this);
+    auto* pText = new QLabel(QStringLiteral("Kelda " KELDA_VERSION), this);
     pText->setTextFormat(Qt::PlainText);
     pText->setGeometry(units.Rect(40, 10, 119, 8));
 

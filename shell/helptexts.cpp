@@ -1,5 +1,7 @@
 #include "helptexts.h"
 
+#include "kelda/version.h"
+
 namespace {
 
 // A rule line of hyphens.
@@ -8,7 +10,7 @@ QString Rule(int nLength) { return QString(nLength, u'-'); }
 QStringList Rules()
 {
     return {
-        "Rules for Kelda v1.9",
+        "Rules for Kelda v" KELDA_VERSION,
         Rule(160),
         "Kelda is an abstract board game for three players (Red, Green and Blue) with player-defined",
         "move order.",
@@ -38,7 +40,7 @@ QStringList Rules()
 QStringList Notes()
 {
     return {
-        "Notes on the Computer Players for Kelda v1.9",
+        "Notes on the Computer Players for Kelda v" KELDA_VERSION,
         Rule(159),
         "The following play styles are currently supported:",
         "",
@@ -70,7 +72,7 @@ QStringList Notes()
 QStringList HowToPlay()
 {
     return {
-        "How to Play Kelda v1.9",
+        "How to Play Kelda v" KELDA_VERSION,
         "",
         "",
         Rule(159),

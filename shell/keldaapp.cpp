@@ -6,6 +6,7 @@
 
 #include "appicon.h"
 #include "document/keldadoc.h"
+#include "kelda/version.h"
 #include "mainframe.h"
 #include "usersettings.h"
 

@@ -12,6 +12,7 @@
 #include "document/keldadoc.h"
 #include "engine/settings.h"
 #include "engine/game.h"
+#include "kelda/version.h"
 #include "cli/wilson.h"
 #include "tests/cli/clirun.h"
 #include "tests/document/datafiles.h"

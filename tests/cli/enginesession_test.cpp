@@ -3,6 +3,7 @@
 
 #include "cli/enginesession.h"
 #include "engine/settings.h"
+#include "kelda/version.h"
 
 namespace {
 

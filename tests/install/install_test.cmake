@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix, as a distribution's package would, and checks that
 # the programs, manual pages and desktop files arrive and pass the desktop's own validators.
-# Arguments: BUILD_DIR, SOURCE_DIR, APP_ID, VERSION, PROBE (the file type probe).
+# Arguments: BUILD_DIR, SOURCE_DIR, APP_ID, VERSION, BINDIR (the programs' folder), PROBE (the
+# file type probe).
 set(prefix ${BUILD_DIR}/install-test)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -11,7 +12,7 @@ endif()
 
 set(share ${prefix}/share)
 set(expected
-    bin/kelda bin/kelda-cli share/man/man6/kelda.6 share/man/man6/kelda-cli.6
+    ${BINDIR}/kelda ${BINDIR}/kelda-cli share/man/man6/kelda.6 share/man/man6/kelda-cli.6
     share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
     share/mime/packages/${APP_ID}.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/doc/kelda/LICENSE)
@@ -33,7 +34,7 @@ function(check out)
     set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
-foreach(tool desktop-file-validate appstreamcli update-mime-database)
+foreach(tool desktop-file-validate appstreamcli update-mime-database mandoc)
     find_program(path_${tool} ${tool})
     if(NOT path_${tool})
         message(FATAL_ERROR "${tool} is missing: scripts/install-deps.sh installs it")
@@ -46,7 +47,7 @@ endif()
 check(output ${path_appstreamcli} validate --no-net ${share}/metainfo/${APP_ID}.metainfo.xml)
 check(output ${path_update-mime-database} ${share}/mime)
 
-check(output ${prefix}/bin/kelda-cli --version)
+check(output ${prefix}/${BINDIR}/kelda-cli --version)
 if(NOT output STREQUAL "kelda-cli ${VERSION}\n")
     message(FATAL_ERROR "kelda-cli --version printed \"${output}\"")
 endif()
@@ -54,6 +55,11 @@ foreach(page kelda kelda-cli)
     file(READ ${share}/man/man6/${page}.6 text)
     if(NOT text MATCHES "^\\.TH [-A-Z]+ 6 \"[^\"]+\" \"Kelda ${VERSION}\"")
         message(FATAL_ERROR "${page}.6 has no title line with the version")
+    endif()
+    # mandoc's warnings cover what man pages are read for, among them a date it cannot parse.
+    check(output ${path_mandoc} -Tlint -W warning ${share}/man/man6/${page}.6)
+    if(output)
+        message(FATAL_ERROR "mandoc:\n${output}")
     endif()
 endforeach()
 

@@ -8,6 +8,7 @@
 
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
+#include "kelda/version.h"
 #include "shell/commandids.h"
 #include "shell/helpwnd.h"
 #include "shell/mainframe.h"
@@ -99,11 +100,11 @@ void CHelpWndTest::FirstCommandCreatesWithFullTitle_data()
     QTest::addColumn<QString>("strTitle");
     QTest::addColumn<QString>("strFirstLine");
     QTest::newRow("rules") << ID_HELP_RULES << int(HELP_RULES) << "Rules"
-                           << "Rules for Kelda v1.9";
+                           << "Rules for Kelda v" KELDA_VERSION;
     QTest::newRow("notes") << ID_HELP_NOTES << int(HELP_NOTES) << "Notes on Computer Players"
-                           << "Notes on the Computer Players for Kelda v1.9";
+                           << "Notes on the Computer Players for Kelda v" KELDA_VERSION;
     QTest::newRow("how to play") << ID_HELP_HOW_TO_PLAY << int(HELP_HOW_TO_PLAY) << "How to Play"
-                                 << "How to Play Kelda v1.9";
+                                 << "How to Play Kelda v" KELDA_VERSION;
 }
 
 void CHelpWndTest::FirstCommandCreatesWithFullTitle()

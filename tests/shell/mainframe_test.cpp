@@ -18,6 +18,7 @@
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
+#include "kelda/version.h"
 #include "movelist/moveview.h"
 #include "shell/aboutdlg.h"
 #include "shell/commandids.h"
@@ -278,7 +279,7 @@ void CMainFrameTest::AboutBox()
     m_pFrame->GetCommand(ID_APP_ABOUT)->trigger();
 
     QCOMPARE(strTitle, QString("About Kelda"));
-    QVERIFY(texts.contains("Kelda 1.9"));
+    QVERIFY(texts.contains("Kelda " KELDA_VERSION));
     QVERIFY(!rcIcon.isEmpty());
     QCOMPARE(strOk, QString("OK"));
     QVERIFY(bDefault);

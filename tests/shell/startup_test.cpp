@@ -12,6 +12,7 @@
 #include "document/keldadoc.h"
 #include "engine/settings.h"
 #include "engine/game.h"
+#include "kelda/version.h"
 #include "movelist/moveview.h"
 #include "shell/keldaapp.h"
 #include "shell/mainframe.h"
@@ -86,7 +87,7 @@ private:
 void CStartupTest::ApplicationIdentity()
 {
     QCOMPARE(QCoreApplication::applicationName(), QString("Kelda"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QString("1.9"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString(KELDA_VERSION));
     QCOMPARE(QCoreApplication::organizationName(),
              QString("Local AppWizard-Generated Applications"));
     QVERIFY(!QApplication::windowIcon().isNull());

@@ -243,7 +243,7 @@ void CMainFrame::ConnectCommands()
 {
     ConnectFileCommands();
 
-    ConnectCommand(ID_GAME_NEW, [this] { m_pBoardView->NewGame(); });
+    ConnectCommand(ID_GAME_NEW, [this] { OnNewGame(); });
     ConnectCommand(ID_GAME_RESTART_TURN, [this] { m_pBoardView->RestartTurn(); });
     ConnectCommand(ID_GAME_SUGGEST_MOVE, [this] { m_pBoardView->SuggestMove(); });
 

@@ -113,6 +113,8 @@ private:
     void RunWithSearchStopped(const std::function<void()>& command);
     void UpdateRecentFiles();
     void OnFileNew();
+    // Game > New Game: the new game is a document of its own, without a file yet.
+    void OnNewGame();
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();

@@ -1,0 +1,30 @@
+// The commands every desktop program has beside the game's: View > Full Screen and
+// Help > Kelda Handbook.
+#include <QAction>
+
+#include "commandids.h"
+#include "handbook.h"
+#include "mainframe.h"
+
+void CMainFrame::ConnectDesktopCommands()
+{
+    // Full screen and back to the state before it, maximised or not.
+    ConnectCommand(ID_VIEW_FULL_SCREEN,
+                   [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    ConnectCommand(ID_HELP_HANDBOOK, [this] { OnHandbook(); });
+}
+
+void CMainFrame::UpdateDesktopCommands()
+{
+    m_commands[ID_VIEW_FULL_SCREEN]->setChecked(isFullScreen());
+}
+
+void CMainFrame::OnHandbook()
+{
+    // Made when first asked for; closing only hides it, so it opens again where it was read.
+    if (!m_pHandbook)
+        m_pHandbook = new CHandbook(this);
+    m_pHandbook->show();
+    m_pHandbook->raise();
+    m_pHandbook->activateWindow();
+}

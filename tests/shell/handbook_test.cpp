@@ -3,6 +3,8 @@
 // command and every key the window has, as the menus name them.
 
 #include <QAction>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +68,7 @@ private slots:
     void FindFieldFindsAsTyped();
     void NothingFoundLeavesTheReaderWhereTheyWere();
     void NamesEveryCommandAndKey();
+    void KeysTableMatchesTheMenus();
 
 private:
     CHandbook* Open();
@@ -207,6 +210,36 @@ void CHandbookTest::NamesEveryCommandAndKey()
                 missing << key.toString(QKeySequence::PortableText);
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+}
+
+// Each row of the keys' table that names a menu command, "Game > New Game", gives exactly the
+// keys that command has.
+void CHandbookTest::KeysTableMatchesTheMenus()
+{
+    QFile page(QStringLiteral(":/handbook/handbook.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString strPage = QString::fromUtf8(page.readAll());
+    const QRegularExpression row(QStringLiteral("<tr><td>([^<]*)</td><td>(\\w+) &gt; ([^<:]*)"));
+    int nRows = 0;
+    for (const QRegularExpressionMatch& match : row.globalMatch(strPage)) {
+        const QString strMenu = match.captured(2);
+        const QString strItem = match.captured(3).trimmed();
+        QAction* pFound = nullptr;
+        for (QAction* pMenuAction : m_pFrame->menuBar()->actions()) {
+            if (PlainMenuText(pMenuAction->text()) != strMenu)
+                continue;
+            for (QAction* pAction : pMenuAction->menu()->actions())
+                if (PlainMenuText(pAction->text()) == strItem)
+                    pFound = pAction;
+        }
+        QVERIFY2(pFound, qPrintable(strMenu + " > " + strItem));
+        QStringList keys;
+        for (const QKeySequence& key : pFound->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+        QCOMPARE(match.captured(1), keys.join(", "));
+        ++nRows;
+    }
+    QVERIFY(nRows > 10);
 }
 
 QTEST_MAIN(CHandbookTest)

@@ -5,6 +5,7 @@
 #include "commandids.h"
 #include "handbook.h"
 #include "mainframe.h"
+#include "screenfit.h"
 
 void CMainFrame::ConnectDesktopCommands()
 {
@@ -22,8 +23,16 @@ void CMainFrame::UpdateDesktopCommands()
 void CMainFrame::OnHandbook()
 {
     // Made when first asked for; closing only hides it, so it opens again where it was read.
-    if (!m_pHandbook)
+    if (!m_pHandbook) {
         m_pHandbook = new CHandbook(this);
+        // First over the middle of the main window, wholly on a screen.
+        QRect rcHandbook(QPoint(), m_pHandbook->size());
+        rcHandbook.moveCenter(frameGeometry().center());
+        QList<QRect> inside;
+        for (const QRect& rcScreen : AvailableScreenAreas())
+            inside.append(rcScreen - CWindowState::FrameAllowance(m_pHandbook));
+        m_pHandbook->setGeometry(FitOnScreens(rcHandbook, inside));
+    }
     m_pHandbook->show();
     m_pHandbook->raise();
     m_pHandbook->activateWindow();

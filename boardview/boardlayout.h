@@ -29,7 +29,8 @@ struct CBoardLayout
     int m_nPieceSize = 1;     // edge of a piece's square image: 2r + 1
     QSize m_sizePiece{1, 1};  // (m_nPieceSize, m_nPieceSize)
     double m_dRatio = 1.0;    // device pixels per logical pixel
-    bool m_bPage = false;     // laid out for a page: the one-pixel lines widen with the ratio too
+    bool m_bPage = false;     // laid out for a page: the one-pixel lines widen with the ratio too,
+                              // and the paper stays white around the board
 
     // The layout for a client area of the given size in device pixels.
     static CBoardLayout FromClient(const QSize& sizeClient, double dRatio = 1.0);

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr QRgb BACKGROUND = qRgb(250, 250, 240);
+// A printed page keeps the paper's white around the board.
+constexpr QRgb PAPER = qRgb(255, 255, 255);
 constexpr QRgb BOARD_FILL = qRgb(250, 210, 40);
 constexpr QRgb TILE[3] = {qRgb(255, 166, 166), qRgb(51, 255, 129), qRgb(27, 204, 255)};
 
@@ -71,7 +73,7 @@ void DrawBevel(QPainter& dc, QRgb rgb, int nWidth, std::initializer_list<QPoint>
 void DrawBoard(QPainter& dc, const CBoardLayout& layout)
 {
     const QPoint c = layout.GetCentre();
-    dc.fillRect(layout.m_rcClient, QColor(BACKGROUND));
+    dc.fillRect(layout.m_rcClient, QColor(layout.m_bPage ? PAPER : BACKGROUND));
     dc.setPen(QPen(Qt::black, layout.ScalePen(3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     dc.setBrush(QColor(BOARD_FILL));
     dc.drawPath(OutlinePath(c, layout.m_dCellSize));

@@ -34,13 +34,16 @@ private:
 
 constexpr int ICON_SIZE = 32;
 
+const char* const LICENCE_TEXT = "Free software under the GNU General Public License, version 3 or "
+                                 "later (GPL-3.0-or-later).";
+
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 {
     setWindowTitle(QStringLiteral("About Kelda"));
     const CDialogUnits units(fontMetrics());
-    setFixedSize(units.X(235), units.Y(54));
+    setFixedSize(units.X(235), units.Y(68));
 
     auto* pIcon = new QLabel(this);
     pIcon->setPixmap(KeldaIcon().pixmap(ICON_SIZE, ICON_SIZE));
@@ -50,6 +53,17 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
     auto* pText = new QLabel(QStringLiteral("Kelda " KELDA_VERSION), this);
     pText->setTextFormat(Qt::PlainText);
     pText->setGeometry(units.Rect(40, 10, 119, 8));
+
+    // Below the name: the version this program was built as, and its licence.
+    auto* pVersion =
+        new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(KELDA_VERSION)), this);
+    pVersion->setTextFormat(Qt::PlainText);
+    pVersion->setGeometry(units.Rect(40, 22, 130, 8));
+    auto* pLicence = new QLabel(QString::fromUtf8(LICENCE_TEXT), this);
+    pLicence->setTextFormat(Qt::PlainText);
+    pLicence->setWordWrap(true);
+    pLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pLicence->setGeometry(units.Rect(40, 34, 130, 28));
 
     auto* pOk = new QPushButton(QStringLiteral("OK"), this);
     pOk->setGeometry(units.Rect(178, 7, 50, 14));

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-// The About box: the icon, the program's name and version, and OK.
+// The About box: the icon, the program's name and version, the version it was built as, its
+// licence, and OK.
 class CAboutDlg : public QDialog
 {
     Q_OBJECT

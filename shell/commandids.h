@@ -44,8 +44,10 @@ constexpr int ID_ANIMATION_FAST = 32832;
 constexpr int ID_VIEW_FLASH_CAPTURES = 32841;
 constexpr int ID_VIEW_SHOW_LABELS = 32833;
 constexpr int ID_VIEW_WIN_CHANCES = 32861;
+constexpr int ID_VIEW_FULL_SCREEN = 32864;
 
 // Help
+constexpr int ID_HELP_HANDBOOK = 32863;
 constexpr int ID_HELP_HOW_TO_PLAY = 32843;
 constexpr int ID_HELP_RULES = 32834;
 constexpr int ID_HELP_NOTES = 32842;

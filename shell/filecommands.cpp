@@ -1,6 +1,6 @@
 // The File menu's commands: new, open, save and save as, the recent files, printing and exit,
-// with the question before a game with unsaved turns is lost. A command that may replace the game
-// stops the Expert's search first.
+// with the question before a game with unsaved turns is lost, and the untitled document that
+// Game > New Game starts. A command that may replace the game stops the Expert's search first.
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -102,6 +102,17 @@ void CMainFrame::OnFileNew()
 {
     if (SaveModified())
         NewDocument();
+}
+
+void CMainFrame::OnNewGame()
+{
+    m_pBoardView->NewGame();
+    // The file on disk keeps the game it holds: the next Save asks for a name. Whether there is
+    // anything unsaved stays as it was.
+    const bool bModified = m_pDoc->IsModified();
+    m_pDoc->OnNewDocument();
+    m_pDoc->SetModifiedFlag(bModified);
+    UpdateTitle();
 }
 
 void CMainFrame::OnFileOpen()

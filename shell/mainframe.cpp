@@ -9,7 +9,6 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "aboutdlg.h"
 #include "boardview/keldaview.h"
@@ -112,6 +111,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     ConnectExpertCommands();
     ConnectLevelCommands();
     ConnectOutsideEngineCommands();
+    ConnectDesktopCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
@@ -162,7 +162,7 @@ void CMainFrame::CreateCommands()
     }
     for (int nId : {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
                     ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR,
-                    ID_VIEW_STATUS_BAR, ID_VIEW_WIN_CHANCES})
+                    ID_VIEW_STATUS_BAR, ID_VIEW_WIN_CHANCES, ID_VIEW_FULL_SCREEN})
         m_commands[nId]->setCheckable(true);
     for (int nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         m_commands[nId]->setEnabled(false);
@@ -189,10 +189,11 @@ void CMainFrame::CreateMenus()
     QMenu* pAnimation = pView->addMenu(QStringLiteral("&Animation"));
     AddItems(pAnimation, {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM,
                           ID_ANIMATION_FAST, 0, ID_VIEW_FLASH_CAPTURES});
-    AddItems(pView, {ID_VIEW_SHOW_LABELS, ID_VIEW_WIN_CHANCES});
+    AddItems(pView, {ID_VIEW_SHOW_LABELS, ID_VIEW_WIN_CHANCES, 0, ID_VIEW_FULL_SCREEN});
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    AddItems(pHelp, {ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0, ID_APP_ABOUT});
+    AddItems(pHelp, {ID_HELP_HANDBOOK, 0, ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0,
+                     ID_APP_ABOUT});
 
     // Check marks and enabled states are brought up to date whenever a menu opens.
     for (QMenu* pMenu : {pFile, pGame, pLevel, pView, pAnimation, pHelp})
@@ -223,10 +224,7 @@ void CMainFrame::CreateToolBar()
             m_pToolBar->addSeparator();
             continue;
         }
-        QAction* pAction = m_commands[nId];
-        m_pToolBar->addAction(pAction);
-        if (!QString::fromUtf8(FindCommand(nId)->pszString).contains(u'\n'))
-            m_silentButtons.append(m_pToolBar->widgetForAction(pAction));
+        m_pToolBar->addAction(m_commands[nId]);
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
 }
@@ -243,7 +241,7 @@ void CMainFrame::ConnectCommands()
 {
     ConnectFileCommands();
 
-    ConnectCommand(ID_GAME_NEW, [this] { m_pBoardView->NewGame(); });
+    ConnectCommand(ID_GAME_NEW, [this] { OnNewGame(); });
     ConnectCommand(ID_GAME_RESTART_TURN, [this] { m_pBoardView->RestartTurn(); });
     ConnectCommand(ID_GAME_SUGGEST_MOVE, [this] { m_pBoardView->SuggestMove(); });
 
@@ -301,8 +299,6 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
             SetActivePane(true);
         else if (IsWithin(m_pMoveView, pWidget))
             SetActivePane(false);
-    } else if (pEvent->type() == QEvent::ToolTip && m_silentButtons.contains(pWatched)) {
-        return true;
     }
     return QMainWindow::eventFilter(pWatched, pEvent);
 }
@@ -346,6 +342,7 @@ void CMainFrame::UpdateCommands()
     UpdateTurnCommands();
     UpdateExpertCommands();
     UpdateLevelCommands();
+    UpdateDesktopCommands();
 }
 
 void CMainFrame::InitialUpdate()

@@ -18,6 +18,7 @@
 #include "windowstate.h"
 
 class CExpertAdvisor;
+class CHandbook;
 class CHelpWnd;
 class CKeldaDoc;
 class CKeldaView;
@@ -45,6 +46,8 @@ public:
     CKeldaView* GetBoardView() const { return m_pBoardView; }
     CMoveView* GetMoveListView() const { return m_pMoveView; }
     CHelpWnd* GetHelpWnd() const { return m_pHelpWnd; }
+    // The handbook's window, null until Help > Kelda Handbook first opens it.
+    CHandbook* GetHandbook() const { return m_pHandbook; }
     // The action of a command id, or null.
     QAction* GetCommand(int nId) const { return m_commands.value(nId); }
 
@@ -93,6 +96,10 @@ private:
     void InitialUpdate();
     void UpdateTitle();
     void OnHelp(int nText);
+    // Full Screen and the handbook (desktopcommands.cpp).
+    void ConnectDesktopCommands();
+    void UpdateDesktopCommands();
+    void OnHandbook();
 
     // Ask the Expert and the win-chance pane (expertcommands.cpp). The pane and an open question
     // to the Expert follow every change of the game.
@@ -113,6 +120,8 @@ private:
     void RunWithSearchStopped(const std::function<void()>& command);
     void UpdateRecentFiles();
     void OnFileNew();
+    // Game > New Game: the new game is a document of its own, without a file yet.
+    void OnNewGame();
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -137,13 +146,12 @@ private:
     CExpertAdvisor* m_pAdvisor;
     // Owned through the board view, its parent window.
     CHelpWnd* m_pHelpWnd;
+    CHandbook* m_pHandbook = nullptr;
     QStatusBar* m_pStatusBar;
     QToolBar* m_pToolBar;
 
     QHash<int, QAction*> m_commands;
     QList<QAction*> m_recentFileActions;
-    // Toolbar buttons whose command string has no tooltip line.
-    QList<QObject*> m_silentButtons;
     CRecentFileList m_recentFiles;
     CBoardPrinter m_printer;
     CWindowState m_windowState;

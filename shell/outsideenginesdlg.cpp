@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,8 +55,7 @@ COutsideEnginesDlg::COutsideEnginesDlg(std::vector<COutsideEngineEntry> engines,
 
     connect(pAdd, &QPushButton::clicked, this, &COutsideEnginesDlg::OnAdd);
     connect(m_pEdit, &QPushButton::clicked, this, &COutsideEnginesDlg::OnEdit);
-    connect(m_pRemove, &QPushButton::clicked, this,
-            [this] { RemoveEngine(m_pList->currentRow()); });
+    connect(m_pRemove, &QPushButton::clicked, this, &COutsideEnginesDlg::OnRemove);
     connect(m_pTest, &QPushButton::clicked, this, [this] { TestEngine(m_pList->currentRow()); });
     connect(m_pList, &QListWidget::currentRowChanged, this, &COutsideEnginesDlg::UpdateButtons);
     connect(m_pList, &QListWidget::itemDoubleClicked, this, &COutsideEnginesDlg::OnEdit);
@@ -146,6 +146,24 @@ void COutsideEnginesDlg::OnEdit()
     COutsideEngineEntry entry = m_engines[static_cast<std::size_t>(nIndex)];
     if (AskEntry(QStringLiteral("Edit an Outside Engine"), entry, nIndex))
         ReplaceEngine(nIndex, entry);
+}
+
+void COutsideEnginesDlg::OnRemove()
+{
+    const int nIndex = m_pList->currentRow();
+    if (nIndex < 0)
+        return;
+    // A program the person set up by hand is not lost to a slip of the mouse.
+    const QString strName =
+        QString::fromStdString(m_engines[static_cast<std::size_t>(nIndex)].m_strName);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, windowTitle(),
+        QStringLiteral("Remove the outside engine \"%1\"? A seat that plays it becomes a "
+                       "person's again.")
+            .arg(strName),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        RemoveEngine(nIndex);
 }
 
 bool COutsideEnginesDlg::AskEntry(const QString& strTitle, COutsideEngineEntry& entry,

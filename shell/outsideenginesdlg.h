@@ -24,7 +24,8 @@ public:
 
     const std::vector<COutsideEngineEntry>& GetEngines() const { return m_engines; }
 
-    // The list's commands, as the buttons run them; Add and Edit ask for the entry first.
+    // The list's commands, as the buttons run them; Add and Edit ask for the entry first, and
+    // Remove asks whether to.
     // Each says why it refused an entry, or succeeds.
     CResult AddEngine(const COutsideEngineEntry& entry);
     CResult ReplaceEngine(int nIndex, const COutsideEngineEntry& entry);
@@ -40,6 +41,8 @@ public:
 private:
     void OnAdd();
     void OnEdit();
+    // Asks before the selected engine is removed.
+    void OnRemove();
     // Asks for an entry, starting from the one given, until it is accepted or the person cancels.
     bool AskEntry(const QString& strTitle, COutsideEngineEntry& entry, int nReplaced);
     void ShowList(int nCurrent);

@@ -41,6 +41,7 @@ private slots:
     void LinesAreAsWideAsOnScreen();
     void PageReachesThePrinter_data();
     void PageReachesThePrinter();
+    void PaperStaysWhite();
 };
 
 void CBoardPrinterTest::PageHoldsTheWholeBoard_data()
@@ -163,6 +164,32 @@ void CBoardPrinterTest::PageReachesThePrinter()
     QCOMPARE(file.open(QIODevice::ReadOnly), bPrinted);
     if (bPrinted)
         QVERIFY(file.read(4) == "%PDF");
+}
+
+// Around the board the page is the paper's white, on a page of another colour too, while the
+// pane keeps its background; the board itself is drawn alike.
+void CBoardPrinterTest::PaperStaysWhite()
+{
+    CKeldaDoc doc;
+    CKeldaView view(&doc);
+    view.resize(800, 600);
+    view.OnInitialUpdate();
+    CBoardPrinter printer(&view);
+    QImage page(500, 500, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    QVERIFY(printer.PaintPage(&page));
+
+    const QRgb background = qRgb(250, 250, 240);
+    QImage pane(view.size(), QImage::Format_RGB32);
+    QPainter painter(&pane);
+    view.PaintBoard(painter);
+    painter.end();
+    QCOMPARE(pane.pixel(1, 1), background);
+    QVERIFY(BoundsOf(page, [&](QRgb rgb) { return rgb == background; }).isEmpty());
+    // The corners of the board's rectangle, which fills the page's width, centred top to bottom.
+    for (const QPoint& pt : {QPoint(1, 30), QPoint(498, 30), QPoint(1, 470), QPoint(498, 470)})
+        QCOMPARE(page.pixel(pt), qRgb(255, 255, 255));
+    QVERIFY(!BoundsOf(page, [](QRgb rgb) { return rgb == qRgb(250, 210, 40); }).isEmpty());
 }
 
 QTEST_MAIN(CBoardPrinterTest)

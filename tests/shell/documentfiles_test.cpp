@@ -57,6 +57,7 @@ private slots:
 
     void TitleFollowsTheDocument();
     void SaveThenOpenRestoresTheGame();
+    void NewGameKeepsTheFileItCameFrom();
     void BadFileChangesNothing_data();
     void BadFileChangesNothing();
     void BadFileFromOpenCommandIsReported();
@@ -145,6 +146,45 @@ void CDocumentFilesTest::SaveThenOpenRestoresTheGame()
     QVERIFY(!m_pDoc->IsModified());
     QCOMPARE(m_pFrame->windowTitle(), QString("saved.kld - Kelda"));
     QVERIFY(saved != later);
+}
+
+// After Game > New Game the game is untitled: Save asks for a name, and the file the old game
+// came from keeps it, whatever the answer.
+void CDocumentFilesTest::NewGameKeepsTheFileItCameFrom()
+{
+    PlayTurns(*m_pDoc->GetGame(), 3);
+    SaveAs("finished.kld");
+    const QByteArray kept = [&] {
+        QFile file(Path("finished.kld"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!kept.isEmpty());
+
+    m_pFrame->GetCommand(ID_GAME_NEW)->trigger();
+    QCOMPARE(m_pDoc->GetGame()->GetNumMoves(), 0);
+    QCOMPARE(m_pFrame->windowTitle(), QString("Untitled - Kelda"));
+    QVERIFY(m_pDoc->GetPathName().empty());
+
+    // Save asks; cancelled, nothing is written.
+    QString strProposed;
+    AnswerModal<QFileDialog>(m_pScope.get(), [&](QFileDialog* pDialog) {
+        strProposed = pDialog->selectedFiles().value(0);
+        pDialog->reject();
+    });
+    m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
+    QCOMPARE(QFileInfo(strProposed).fileName(), QString("Untitled.kld"));
+    QCOMPARE(m_pFrame->windowTitle(), QString("Untitled - Kelda"));
+
+    // Saved under a new name, the new game goes there.
+    PlayTurns(*m_pDoc->GetGame(), 1);
+    AnswerModal<QFileDialog>(m_pScope.get(),
+                             [&](QFileDialog* pDialog) { ChooseFile(pDialog, Path("new.kld")); });
+    m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
+    QCOMPARE(m_pFrame->windowTitle(), QString("new.kld - Kelda"));
+    QCOMPARE(QFileInfo(Path("new.kld")).size(), qint64(372 + 44));
+    QFile file(Path("finished.kld"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kept);
 }
 
 void CDocumentFilesTest::BadFileChangesNothing_data()

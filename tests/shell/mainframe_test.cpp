@@ -280,6 +280,10 @@ void CMainFrameTest::AboutBox()
 
     QCOMPARE(strTitle, QString("About Kelda"));
     QVERIFY(texts.contains("Kelda " KELDA_VERSION));
+    // Beside it, the version of this build and the licence.
+    QVERIFY(texts.contains(QStringLiteral("Version ") + KELDA_VERSION));
+    QVERIFY(texts.contains("Free software under the GNU General Public License, version 3 or later "
+                           "(GPL-3.0-or-later)."));
     QVERIFY(!rcIcon.isEmpty());
     QCOMPARE(strOk, QString("OK"));
     QVERIFY(bDefault);

@@ -33,8 +33,8 @@ struct SMenuLine
 const SMenuLine g_ExpectedMenus[] = {
     {"&File", "&Open...\tCtrl+O", ID_FILE_OPEN, "Ctrl+O", "Open an existing document", "Open"},
     {"&File", "&Save\tCtrl+S", ID_FILE_SAVE, "Ctrl+S", "Save the active document", "Save"},
-    {"&File", "Save &As...", ID_FILE_SAVE_AS, "", "Save the active document with a new name",
-     "Save As"},
+    {"&File", "Save &As...\tCtrl+Shift+S", ID_FILE_SAVE_AS, "Ctrl+Shift+S",
+     "Save the active document with a new name", "Save As"},
     {"&File", "-", 0, "", "", ""},
     {"&File", "&Print...\tCtrl+P", ID_FILE_PRINT, "Ctrl+P", "Print the active document", "Print"},
     {"&File", "Print Pre&view", ID_FILE_PRINT_PREVIEW, "", "Display full pages", "Print Preview"},
@@ -43,10 +43,12 @@ const SMenuLine g_ExpectedMenus[] = {
     {"&File", "-", 0, "", "", ""},
     {"&File", "Recent File", ID_FILE_MRU_FILE1, "", "Open this document", ""},
     {"&File", "-", 0, "", "", ""},
-    {"&File", "E&xit", ID_APP_EXIT, "", "Quit the application; prompts to save documents", "Exit"},
-    {"&Game", "&New Game", ID_GAME_NEW, "", "Start a new game", ""},
-    {"&Game", "&Restart Turn", ID_GAME_RESTART_TURN, "", "Restart the current turn", ""},
-    {"&Game", "&Suggest Move", ID_GAME_SUGGEST_MOVE, "", "Suggest a good move", ""},
+    {"&File", "E&xit\tCtrl+Q", ID_APP_EXIT, "Ctrl+Q",
+     "Quit the application; prompts to save documents", "Exit"},
+    {"&Game", "&New Game\tF2", ID_GAME_NEW, "F2", "Start a new game", "New Game"},
+    {"&Game", "&Restart Turn", ID_GAME_RESTART_TURN, "", "Restart the current turn",
+     "Restart Turn"},
+    {"&Game", "&Suggest Move", ID_GAME_SUGGEST_MOVE, "", "Suggest a good move", "Suggest Move"},
     {"&Game", "Ask the &Expert\tCtrl+E", ID_GAME_ASK_EXPERT, "Ctrl+E",
      "Ask the Expert for a move and the chance of winning with it", ""},
     {"&Game", "-", 0, "", "", ""},
@@ -91,6 +93,13 @@ const SMenuLine g_ExpectedMenus[] = {
     {"&View", "Show &Labels", ID_VIEW_SHOW_LABELS, "", "Show board labels", ""},
     {"&View", "&Win Chances\tF8", ID_VIEW_WIN_CHANCES, "F8",
      "Show or hide each player's chance of winning over the game", ""},
+    {"&View", "-", 0, "", "", ""},
+    {"&View", "&Full Screen\tF11", ID_VIEW_FULL_SCREEN, "F11; Ctrl+Shift+F",
+     "Show the window over the whole screen, or as it was before", "Full Screen"},
+    {"&Help", "&Kelda Handbook\tF1", ID_HELP_HANDBOOK, "F1",
+     "Open the handbook: the rules, how to play, the Expert, the files and the settings",
+     "Handbook"},
+    {"&Help", "-", 0, "", "", ""},
     {"&Help", "&How to Play", ID_HELP_HOW_TO_PLAY, "", "How to play the game", ""},
     {"&Help", "&Rules", ID_HELP_RULES, "", "Show rules", ""},
     {"&Help", "&Notes on Computer Players", ID_HELP_NOTES, "", "Notes on the computer players", ""},
@@ -146,7 +155,7 @@ private slots:
     void KeyCommand_data();
     void KeyCommand();
     void ToolBarLayout();
-    void ToolBarTipsOnlyWithSecondLine();
+    void ToolBarTips();
     void MenusReachableFromKeyboard();
 
 private:
@@ -274,7 +283,8 @@ void CMenusTest::ToolBarLayout()
     }
 }
 
-void CMenusTest::ToolBarTipsOnlyWithSecondLine()
+// Every button tells what it does when the pointer rests on it.
+void CMenusTest::ToolBarTips()
 {
     auto* pToolBar = m_pFrame->findChild<QToolBar*>();
     const struct
@@ -282,8 +292,12 @@ void CMenusTest::ToolBarTipsOnlyWithSecondLine()
         int nId;
         const char* pszTip;
     } cases[] = {
-        {ID_FILE_OPEN, "Open"},     {ID_FILE_SAVE, "Save"},     {ID_GAME_NEW, ""},
-        {ID_GAME_RESTART_TURN, ""}, {ID_GAME_SUGGEST_MOVE, ""}, {ID_FILE_PRINT, "Print"},
+        {ID_FILE_OPEN, "Open"},
+        {ID_FILE_SAVE, "Save"},
+        {ID_GAME_NEW, "New Game"},
+        {ID_GAME_RESTART_TURN, "Restart Turn"},
+        {ID_GAME_SUGGEST_MOVE, "Suggest Move"},
+        {ID_FILE_PRINT, "Print"},
         {ID_APP_ABOUT, "About"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -148,6 +151,32 @@ private slots:
         dialog.RemoveEngine(0);
         QCOMPARE(dialog.GetEngines().size(), 1u);
         QCOMPARE(dialog.GetEngines()[0].m_strName, std::string("other"));
+    }
+
+    // Remove asks first, naming the engine; only Yes removes it.
+    void removeAsksFirst()
+    {
+        COutsideEnginesDlg dialog({{"mybot", EXAMPLE}, {"other", "bot"}});
+        auto* pList = dialog.findChild<QListWidget*>();
+        QPushButton* pRemove = nullptr;
+        for (QPushButton* pButton : dialog.findChildren<QPushButton*>())
+            if (pButton->text() == "&Remove")
+                pRemove = pButton;
+        QVERIFY(pList && pRemove);
+        QObject scope;
+        for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            pList->setCurrentRow(1);
+            QString strQuestion;
+            AnswerModal<QMessageBox>(&scope, [&](QMessageBox* pBox) {
+                strQuestion = pBox->text();
+                pBox->button(answer)->click();
+            });
+            pRemove->click();
+            QCOMPARE(strQuestion, QString("Remove the outside engine \"other\"? A seat that plays "
+                                          "it becomes a person's again."));
+            QCOMPARE(dialog.GetEngines().size(), answer == QMessageBox::No ? 2u : 1u);
+        }
+        QCOMPARE(dialog.GetEngines()[0].m_strName, std::string("mybot"));
     }
 
     // A test starts the engine off the interface thread and asks its name and protocol version.

@@ -69,7 +69,7 @@ bool IsDone(CShared& shared)
         const double dRate =
             nDone / std::max(1e-6, std::chrono::duration<double>(now - shared.m_Start).count());
         const double dLeft = std::chrono::duration<double>(shared.m_Deadline - now).count() * dRate;
-        if (nDone >= 100 && status.m_nLead > static_cast<int>(dLeft))
+        if (nDone >= 100 && status.m_nLead > dLeft)
             return true;
     }
     return false;
@@ -80,8 +80,9 @@ bool IsDone(CShared& shared)
 void RunWalker(CShared& shared, std::uint64_t nSeed)
 {
     CSearchTree::CWalker walker(shared.m_Tree, nSeed);
+    const int nLimit = shared.m_nPlayouts > 0 ? shared.m_nPlayouts : CSearchBudget::MAX_PLAYOUTS;
     while (!IsDone(shared)) {
-        if (shared.m_nPlayouts > 0 && shared.m_nBegun.fetch_add(1) >= shared.m_nPlayouts)
+        if (shared.m_nBegun.fetch_add(1) >= nLimit)
             break;
         shared.m_Tree.Iterate(walker);
     }
@@ -105,6 +106,8 @@ CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
 {
     if (m_Budget.m_nPlayouts <= 0 && m_Budget.m_nTimeMs <= 0)
         m_Budget.m_nPlayouts = CSearchBudget::DEFAULT_PLAYOUTS;
+    m_Budget.m_nPlayouts = std::min(m_Budget.m_nPlayouts, CSearchBudget::MAX_PLAYOUTS);
+    m_Budget.m_nTimeMs = std::min(m_Budget.m_nTimeMs, CSearchBudget::MAX_TIME_MS);
     m_Budget.m_nThreads = std::max(1, m_Budget.m_nThreads);
 }
 

@@ -18,6 +18,11 @@ struct CSearchBudget
     static constexpr int LEVELS = 8;
 
     static int PlayoutsOfLevel(int nLevel) { return 100 << (nLevel - 1); }
+    // The most a search takes: a billion playouts (hours on one thread), and a day's thinking.
+    // A search given more stops there; a search on time alone stops at MAX_PLAYOUTS too, which
+    // keeps its counts of visits within their range.
+    static constexpr int MAX_PLAYOUTS = 1'000'000'000;
+    static constexpr int MAX_TIME_MS = 24 * 60 * 60 * 1000;
 
     int m_nPlayouts = DEFAULT_PLAYOUTS;
     int m_nTimeMs = 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/enginesession.h"
 #include "tests/cli/clirun.h"
 
 namespace {
@@ -79,14 +80,18 @@ TEST_F(CliTest, AnEngineSessionPlaysTheTurnsOfSelfPlay)
 TEST_F(CliTest, TheEngineAnswersEveryLineAndEndsWithItsInput)
 {
     // A line over the limit and one with a byte that is not ASCII are refused; the last line may
-    // lack its end of line.
-    const std::string input = std::string(5000, 'x') + "\n1 name\n\xc3\xa9\n\n2 to_move";
+    // lack its end of line. A line of the most bytes is taken with a carriage return after it, and
+    // refused with one byte more, or with more after the carriage return.
+    const std::string longest = "3 name" + std::string(CEngineSession::MAX_LINE - 6, ' ');
+    const std::string input = std::string(5000, 'x') + "\n1 name\n\xc3\xa9\n\n" + longest + "\r\n" +
+                              longest + " \r\n" + longest + "\rx\n2 to_move";
     const CRun engine = Run({"engine"}, input);
     EXPECT_EQ(engine.m_nExit, 0) << engine.m_strErrors;
-    EXPECT_EQ(engine.m_Lines,
-              (std::vector<std::string>{"? The line is longer than 4096 bytes.", "", "=1 Kelda", "",
-                                        "? The line holds a byte that is not printable ASCII.", "",
-                                        "=2 red", ""}));
+    EXPECT_EQ(engine.m_Lines, (std::vector<std::string>{
+                                  "? The line is longer than 4096 bytes.", "", "=1 Kelda", "",
+                                  "? The line holds a byte that is not printable ASCII.", "",
+                                  "=3 Kelda", "", "? The line is longer than 4096 bytes.", "",
+                                  "? The line is longer than 4096 bytes.", "", "=2 red", ""}));
     EXPECT_EQ(engine.m_strErrors, "");
 
     const CRun quit = Run({"engine"}, "quit\nname\n");

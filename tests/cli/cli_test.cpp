@@ -346,7 +346,7 @@ TEST_F(CliTest, MatchResultsDoNotDependOnTheJobs)
         return text;
     };
     const std::string one = results("1");
-    EXPECT_EQ(one.rfind("{\"games\": 12, ", 0), 0u) << one;
+    EXPECT_EQ(one.rfind("{\"format\": 1, \"games\": 12, ", 0), 0u) << one;
     EXPECT_NE(one.find("\"expert\": {\"games\": 12, "), std::string::npos) << one;
     EXPECT_EQ(results("8"), one);
 }
@@ -376,7 +376,8 @@ TEST_F(CliTest, AnalyseAGame)
     const std::string one = json("1");
     EXPECT_EQ(
         one.rfind(
-            "{\"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", \"best\": \"",
+            "{\"format\": 1, \"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", "
+            "\"best\": \"",
             0),
         0u)
         << one;

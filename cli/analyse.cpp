@@ -30,12 +30,11 @@ void PrintTextHeading()
 void PrintTextTurn(const CTurnAnalysis& turn, bool)
 {
     const double* pChance = turn.m_Before.m_dChance;
-    std::printf("%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
-                g_pszNames[turn.m_Played.GetPlayer()],
-                FormatTurn(turn.m_Position, turn.m_Played).c_str(),
-                FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED],
-                pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss,
-                GetMarkName(turn.m_nMark));
+    std::printf(
+        "%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
+        g_pszNames[turn.m_Played.GetPlayer()], FormatTurn(turn.m_Position, turn.m_Played).c_str(),
+        FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED],
+        pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
 }
 
 void PrintTextSummary(const CGameSummary& summary)
@@ -67,8 +66,8 @@ void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst)
                 bFirst ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
                 FormatTurn(turn.m_Position, turn.m_Played).c_str(),
                 FormatTurn(turn.m_Position, turn.m_Best).c_str(),
-                ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(),
-                turn.m_dLoss, GetMarkName(turn.m_nMark));
+                ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
+                GetMarkName(turn.m_nMark));
 }
 
 void PrintJsonSummary(const CGameSummary& summary)

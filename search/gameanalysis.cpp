@@ -294,8 +294,7 @@ bool CGameAnalysis::GetTurn(int nTurn, CTurnAnalysis& turn) const
     return true;
 }
 
-void CGameAnalysis::VisitAnalysedTurns(
-    const std::function<void(const CTurnAnalysis&)>& visit) const
+void CGameAnalysis::VisitAnalysedTurns(const std::function<void(const CTurnAnalysis&)>& visit) const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (m_Units.empty())

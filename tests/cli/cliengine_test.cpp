@@ -116,6 +116,19 @@ TEST_F(CliTest, TheEnginesHelpListsItsCommands)
     EXPECT_EQ(Run({"engine", "now"}).m_nExit, 2);
 }
 
+// A tab in an engine's command parts its words as a space does, and its token is still valid
+// JSON: the tab is escaped.
+TEST_F(CliTest, AMatchTokenWithATabIsEscapedInTheJson)
+{
+    const std::string token =
+        std::string("engine:python3\t'") + KELDA_EXAMPLES + "/randomengine.py'";
+    const CRun match = Run({"match", "--red", token, "--games", "1", "--json"});
+    ASSERT_EQ(match.m_nExit, 0) << match.m_strErrors;
+    ASSERT_EQ(match.m_Lines.size(), 1u);
+    EXPECT_EQ(match.m_Lines[0].find('\t'), std::string::npos) << match.m_Lines[0];
+    EXPECT_NE(match.m_Lines[0].find("\"engine:python3\\t'"), std::string::npos) << match.m_Lines[0];
+}
+
 TEST_F(CliTest, TheExampleEnginePlaysAMatchAgainstSmartWithoutForfeit)
 {
     const CRun match = Run({"match", "--red", EXAMPLE, "--green", "smart", "--blue", "smart",

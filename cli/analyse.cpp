@@ -4,15 +4,16 @@
 #include <cstdio>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "commands.h"
 #include "document/keldadoc.h"
 #include "engine/coord.h"
+#include "engine/format.h"
 #include "engine/turntext.h"
 #include "json.h"
 #include "options.h"
+#include "progress.h"
 #include "search/gameanalysis.h"
 #include "usage.h"
 
@@ -110,25 +111,21 @@ int Analyse(const CAnalyseOptions& options)
     analysis.Follow(game);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;
-    std::vector<std::thread> workers;
-    for (int j = 0; j < nJobs; ++j)
-        workers.emplace_back([&analysis] {
-            while (analysis.Work(false)) {
-            }
+    const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
+    RunWithProgress(
+        [&analysis, nJobs] {
+            std::vector<std::thread> workers;
+            for (int j = 0; j < nJobs; ++j)
+                workers.emplace_back([&analysis] {
+                    while (analysis.Work(false)) {
+                    }
+                });
+            for (std::thread& worker : workers)
+                worker.join();
+        },
+        [&analysis, nTurns] {
+            return FormatText("%d of %d turns analysed", analysis.CountAnalysedTurns(), nTurns);
         });
-    // A progress line on a terminal.
-    if (isatty(STDERR_FILENO)) {
-        const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
-        while (!analysis.IsComplete()) {
-            std::fprintf(stderr, "\r%d of %d turns analysed", analysis.CountAnalysedTurns(),
-                         nTurns);
-            usleep(100000);
-        }
-        std::fprintf(stderr, "\r%d of %d turns analysed\n", nTurns, nTurns);
-    }
-    for (std::thread& worker : workers)
-        worker.join();
-
     PrintAnalysis(analysis, options.m_bJson);
     return EXIT_OK;
 }

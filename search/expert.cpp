@@ -44,7 +44,7 @@ struct CShared
     CClock::time_point m_Start;
     CClock::time_point m_Deadline;
     const std::atomic<bool>* m_pStop;
-    std::atomic<int> m_nBegun = 0;
+    std::atomic<int>& m_nBegun;
     std::atomic<bool> m_bDone = false;
 };
 
@@ -147,12 +147,14 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     const int nThreads = m_Budget.m_nThreads;
     // A timed search sizes its tree as it grows.
     CSearchTree tree(position, m_Model, m_Budget.m_nPlayouts);
+    m_nBegun = 0;
     CShared shared{tree,
                    m_Budget.m_nPlayouts,
                    m_Budget.m_nTimeMs > 0,
                    CClock::now(),
                    CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs),
-                   pStop};
+                   pStop,
+                   m_nBegun};
     std::vector<std::uint64_t> seeds(nThreads);
     for (std::uint64_t& nSeed : seeds)
         nSeed = CSearchRandom::SplitMix(m_nSeed);

@@ -59,6 +59,9 @@ public:
     const CSearchBudget& GetBudget() const { return m_Budget; }
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_Report.m_nPlayouts; }
+    // Playouts begun by the search under way (or the last one), read from any thread while it
+    // runs, for a progress line.
+    int GetPlayoutsBegun() const { return m_nBegun.load(std::memory_order_relaxed); }
     // What the last choice found out: the chances of each player at the root and after each root
     // turn, counted from wins (not from the shaped reward the search chooses by).
     const CSearchReport& GetReport() const { return m_Report; }
@@ -71,4 +74,5 @@ private:
     COpponentModel m_Model;
     std::uint64_t m_nSeed;
     CSearchReport m_Report;
+    std::atomic<int> m_nBegun{0};
 };

@@ -96,7 +96,8 @@ constexpr const char* MOVES_USAGE =
     "--explain an Expert's choice is followed by the class it has each other player in\n"
     "(\"opponent: NAME CLASS\"), each player's chance of winning as it estimates it\n"
     "(\"chances: ...\"), and its most visited turns\n"
-    "(\"turn: FROM-TO DROP visits V chances R G B\").\n";
+    "(\"turn: FROM-TO DROP visits V chances R G B\"). An Expert that thinks for over half a\n"
+    "second shows its playouts on a progress line when the error stream is a terminal.\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"

@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "commands.h"
 #include "document/keldadoc.h"
 #include "engine/coord.h"
+#include "engine/format.h"
 #include "engine/turntext.h"
+#include "json.h"
 #include "options.h"
+#include "progress.h"
 #include "search/gameanalysis.h"
 #include "usage.h"
 
@@ -19,19 +21,25 @@ namespace {
 
 const char* const PLAYER_KEYS[] = {"", "red", "green", "blue"};
 
-void PrintText(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
+// The table: a heading, one line per turn, then the summary.
+void PrintTextHeading()
 {
     std::printf("%-5s %-6s %-9s %-9s %6s %6s %6s %6s %s\n", "turn", "player", "played", "best",
                 "red", "green", "blue", "loss", "mark");
-    for (const CTurnAnalysis& turn : turns) {
-        const double* pChance = turn.m_Before.m_dChance;
-        std::printf("%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
-                    g_pszNames[turn.m_Played.GetPlayer()],
-                    FormatTurn(turn.m_Position, turn.m_Played).c_str(),
-                    FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED],
-                    pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss,
-                    GetMarkName(turn.m_nMark));
-    }
+}
+
+void PrintTextTurn(const CTurnAnalysis& turn, bool)
+{
+    const double* pChance = turn.m_Before.m_dChance;
+    std::printf(
+        "%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
+        g_pszNames[turn.m_Played.GetPlayer()], FormatTurn(turn.m_Position, turn.m_Played).c_str(),
+        FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED],
+        pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
+}
+
+void PrintTextSummary(const CGameSummary& summary)
+{
     std::printf("\n%-6s %5s %9s %8s %8s\n", "player", "turns", "mean loss", "mistakes", "blunders");
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const CPlayerSummary& player = summary.m_Player[p];
@@ -49,19 +57,22 @@ std::string ChancesJson(const CWinChances& chances)
     return szText;
 }
 
-void PrintJson(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summary)
+// The JSON object, in the same three parts (its fields are described in the manual page).
+void PrintJsonHeading() { std::printf("{\"format\": %d, \"turns\": [", JSON_FORMAT); }
+
+void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst)
 {
-    std::printf("{\"turns\": [");
-    for (std::size_t i = 0; i < turns.size(); ++i) {
-        const CTurnAnalysis& turn = turns[i];
-        std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
-                    "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"}",
-                    i == 0 ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
-                    FormatTurn(turn.m_Position, turn.m_Played).c_str(),
-                    FormatTurn(turn.m_Position, turn.m_Best).c_str(),
-                    ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(),
-                    turn.m_dLoss, GetMarkName(turn.m_nMark));
-    }
+    std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
+                "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"}",
+                bFirst ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
+                FormatTurn(turn.m_Position, turn.m_Played).c_str(),
+                FormatTurn(turn.m_Position, turn.m_Best).c_str(),
+                ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
+                GetMarkName(turn.m_nMark));
+}
+
+void PrintJsonSummary(const CGameSummary& summary)
+{
     std::printf("], \"players\": {");
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const CPlayerSummary& player = summary.m_Player[p];
@@ -71,6 +82,23 @@ void PrintJson(const std::vector<CTurnAnalysis>& turns, const CGameSummary& summ
             player.m_nMistakes, player.m_nBlunders);
     }
     std::printf("}}\n");
+}
+
+// Prints the turns as they are read from the analysis, so that a game of any length needs no
+// copy of them.
+void PrintAnalysis(const CGameAnalysis& analysis, bool bJson)
+{
+    (bJson ? PrintJsonHeading : PrintTextHeading)();
+    const auto printTurn = bJson ? PrintJsonTurn : PrintTextTurn;
+    CGameSummary summary;
+    bool bFirst = true;
+    analysis.VisitAnalysedTurns([&](const CTurnAnalysis& turn) {
+        summary.Add(turn);
+        printTurn(turn, bFirst);
+        bFirst = false;
+    });
+    summary.Finish();
+    (bJson ? PrintJsonSummary : PrintTextSummary)(summary);
 }
 
 int Analyse(const CAnalyseOptions& options)
@@ -83,31 +111,22 @@ int Analyse(const CAnalyseOptions& options)
     analysis.Follow(game);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;
-    std::vector<std::thread> workers;
-    for (int j = 0; j < nJobs; ++j)
-        workers.emplace_back([&analysis] {
-            while (analysis.Work(false)) {
-            }
+    const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
+    RunWithProgress(
+        [&analysis, nJobs] {
+            std::vector<std::thread> workers;
+            for (int j = 0; j < nJobs; ++j)
+                workers.emplace_back([&analysis] {
+                    while (analysis.Work(false)) {
+                    }
+                });
+            for (std::thread& worker : workers)
+                worker.join();
+        },
+        [&analysis, nTurns] {
+            return FormatText("%d of %d turns analysed", analysis.CountAnalysedTurns(), nTurns);
         });
-    // A progress line on a terminal.
-    if (isatty(STDERR_FILENO)) {
-        const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
-        while (!analysis.IsComplete()) {
-            std::fprintf(stderr, "\r%d of %d turns analysed", analysis.CountAnalysedTurns(),
-                         nTurns);
-            usleep(100000);
-        }
-        std::fprintf(stderr, "\r%d of %d turns analysed\n", nTurns, nTurns);
-    }
-    for (std::thread& worker : workers)
-        worker.join();
-
-    const std::vector<CTurnAnalysis> turns = analysis.GetAnalysedTurns();
-    const CGameSummary summary = CGameSummary::Of(turns);
-    if (options.m_bJson)
-        PrintJson(turns, summary);
-    else
-        PrintText(turns, summary);
+    PrintAnalysis(analysis, options.m_bJson);
     return EXIT_OK;
 }
 

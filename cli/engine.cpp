@@ -22,11 +22,12 @@ int EngineCommand(std::span<const std::string> args)
     if (!args.empty())
         return UsageError("engine", "Unknown argument \"" + args[0] + "\".");
     CEngineSession session;
-    // A line is kept up to one byte past the limit, enough to know that it is too long.
+    // A line is kept up to two bytes past the limit: a carriage return that ends it, and one more,
+    // enough to know that it is too long.
     std::string line;
     for (int c; !session.HasQuit() && (c = std::getchar()) != EOF;) {
         if (c != '\n') {
-            if (line.size() <= CEngineSession::MAX_LINE)
+            if (line.size() <= CEngineSession::MAX_LINE + 1)
                 line += static_cast<char>(c);
             continue;
         }

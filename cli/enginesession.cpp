@@ -1,5 +1,6 @@
 #include "enginesession.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -65,8 +66,9 @@ std::string FormatAnswer(bool bOk, std::string_view id, const std::string& text)
 {
     std::string answer(1, bOk ? '=' : '?');
     answer += id;
+    // A result of several lines starts on a line of its own, after the bare "=".
     if (!text.empty())
-        answer += " " + text;
+        answer += (text.front() == '\n' ? "" : " ") + text;
     return answer + "\n\n";
 }
 
@@ -97,28 +99,32 @@ std::string CEngineSession::DescribeCommands()
 
 std::string CEngineSession::Answer(std::string_view line)
 {
-    if (line.size() > MAX_LINE)
-        return AnswerTooLong();
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
+    if (line.size() > MAX_LINE)
+        return AnswerTooLong();
     std::string text(line);
+    bool bPrintable = true;
     for (char& c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (c == '\t')
             c = ' ';
         else if (u < 0x20 || u >= 0x7f)
-            return FormatAnswer(false, "", "The line holds a byte that is not printable ASCII.");
+            bPrintable = false;
     }
     std::vector<std::string_view> words = SplitWords(text);
-    if (words.empty())
+    if (words.empty() && bPrintable)
         return {};
+    // The id is read before anything else is refused, so that the refusal carries it too.
     std::string_view id;
-    if (IsNumber(words[0])) {
+    if (!words.empty() && IsNumber(words[0])) {
         id = words[0];
         words.erase(words.begin());
-        if (words.empty())
-            return FormatAnswer(false, id, "No command given.");
     }
+    if (!bPrintable)
+        return FormatAnswer(false, id, "The line holds a byte that is not printable ASCII.");
+    if (words.empty())
+        return FormatAnswer(false, id, "No command given.");
     const std::string_view name = words[0];
     const CArgs args(words.begin() + 1, words.end());
     for (const CCommand& command : COMMANDS) {
@@ -336,17 +342,32 @@ CEngineSession::CReply CEngineSession::SetBudget(const CArgs& args)
         "Write set_budget playouts N, time MS or threads T (one or more of them).";
     if (args.size() % 2 != 0)
         return {false, USAGE};
+    // Each key with its range; 0 playouts or 0 ms is no limit of that kind.
+    struct CLimit
+    {
+        const char* m_pszKey;
+        int m_nMin;
+        int m_nMax;
+        int CSearchBudget::*m_pValue;
+        const char* m_pszRange;
+    };
+    static constexpr CLimit LIMITS[] = {
+        {"playouts", 0, CSearchBudget::MAX_PLAYOUTS, &CSearchBudget::m_nPlayouts,
+         "The playouts are a number from 0 to 1000000000."},
+        {"time", 0, CSearchBudget::MAX_TIME_MS, &CSearchBudget::m_nTimeMs,
+         "The time is a number of milliseconds from 0 to 86400000 (a day)."},
+        {"threads", 1, MAX_THREADS, &CSearchBudget::m_nThreads,
+         "The threads are a number from 1 to 1024."},
+    };
     CSearchBudget budget = m_SeatOptions.m_Budget;
-    constexpr int MAX = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < args.size(); i += 2) {
-        const std::string_view key = args[i], value = args[i + 1];
-        const bool bGood = key == "playouts" ? ParseNumber(value, 0, MAX, budget.m_nPlayouts)
-                           : key == "time"   ? ParseNumber(value, 0, MAX, budget.m_nTimeMs)
-                           : key == "threads"
-                               ? ParseNumber(value, 1, MAX_THREADS, budget.m_nThreads)
-                               : false;
-        if (!bGood)
+        const CLimit* pLimit =
+            std::find_if(std::begin(LIMITS), std::end(LIMITS),
+                         [&](const CLimit& limit) { return args[i] == limit.m_pszKey; });
+        if (pLimit == std::end(LIMITS))
             return {false, USAGE};
+        if (!ParseNumber(args[i + 1], pLimit->m_nMin, pLimit->m_nMax, budget.*pLimit->m_pValue))
+            return {false, pLimit->m_pszRange};
     }
     if (budget.m_nPlayouts == 0 && budget.m_nTimeMs == 0)
         return {false, "The budget needs a playout count or a time."};

@@ -19,13 +19,13 @@ class CEngineSession
 {
 public:
     static constexpr int PROTOCOL_VERSION = 1;
-    // Longer lines are refused whole.
+    // Longer lines, not counting a carriage return at the end, are refused whole.
     static constexpr std::size_t MAX_LINE = 4096;
 
     CEngineSession();
 
-    // The answer to one line of input (without its end of line), ending with the empty line; an
-    // empty text for a line that holds nothing.
+    // The answer to one line of input (without its line feed; a carriage return before it is
+    // dropped), ending with the empty line; an empty text for a line that holds nothing.
     std::string Answer(std::string_view line);
     // The answer to a line that was longer than MAX_LINE.
     static std::string AnswerTooLong();

@@ -31,6 +31,12 @@ int CheckOutput(int nCode)
     return nCode == EXIT_OK ? nFailed : nCode;
 }
 
+int PrintVersion()
+{
+    std::puts("kelda-cli " KELDA_VERSION);
+    return EXIT_OK;
+}
+
 int Run(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -42,17 +48,17 @@ int Run(int argc, char** argv)
         std::fputs(GetUsage(rest.empty() ? "" : rest[0]).c_str(), stdout);
         return EXIT_OK;
     }
-    if (command == "--version") {
-        std::puts("kelda-cli " KELDA_VERSION);
-        return EXIT_OK;
-    }
+    if (command == "--version")
+        return PrintVersion();
     for (const CCommand& entry : COMMANDS) {
         if (command != entry.m_pszName)
             continue;
-        if (WantsHelp(rest)) {
+        if (WantsOption(rest, "--help", "-h")) {
             std::fputs(GetUsage(command).c_str(), stdout);
             return EXIT_OK;
         }
+        if (WantsOption(rest, "--version"))
+            return PrintVersion();
         return entry.m_pRun(rest);
     }
     return UsageError("", "Unknown command \"" + command + "\".");

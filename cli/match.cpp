@@ -17,6 +17,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "engine/settings.h"
+#include "json.h"
 #include "options.h"
 #include "search/searchrandom.h"
 #include "search/styles.h"
@@ -225,18 +226,6 @@ void PrintText(CMatchResult& result)
                 result.m_nGames > 0 ? static_cast<double>(result.m_nTurns) / result.m_nGames : 0.0);
 }
 
-// The text as a JSON string: an outside engine's token may hold quotes and backslashes.
-std::string JsonString(const std::string& text)
-{
-    std::string json = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            json += '\\';
-        json += c;
-    }
-    return json + "\"";
-}
-
 // The forfeits on the error stream, game by game: they are no part of the results.
 void PrintForfeits(CMatchResult& result, const CMatchOptions& options)
 {
@@ -253,7 +242,8 @@ void PrintForfeits(CMatchResult& result, const CMatchOptions& options)
 
 void PrintJson(CMatchResult& result)
 {
-    std::printf("{\"games\": %d, \"turns\": %lld, \"styles\": {", result.m_nGames, result.m_nTurns);
+    std::printf("{\"format\": %d, \"games\": %d, \"turns\": %lld, \"styles\": {", JSON_FORMAT,
+                result.m_nGames, result.m_nTurns);
     const char* pszSeparator = "";
     for (auto& [token, style] : result.m_Styles) {
         const CWilsonInterval interval = CWilsonInterval::Of(style.m_nWins, style.m_nGames);

@@ -22,11 +22,13 @@ bool ParseStyle(const std::string& text, std::string& token)
 
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
 
-// An option that takes a value, for one kind of options; the setter says whether the value was good.
+// An option that takes a value, for one kind of options; the setter says whether the value was
+// good, and m_pszAccepts, when given, tells in a refusal what the option takes.
 template <typename T> struct CValuedOption
 {
     const char* m_pszName;
     bool (*m_pSet)(const std::string& value, T& options);
+    const char* m_pszAccepts = nullptr;
 };
 
 // The options of every command that plays games.
@@ -50,16 +52,19 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
      }},
     {"--playouts",
      [](const std::string& value, CPlayOptions& options) {
-         return ParseNumber(value, 1, MAX_COUNT, options.m_Budget.m_nPlayouts);
-     }},
+         return ParseNumber(value, 1, CSearchBudget::MAX_PLAYOUTS, options.m_Budget.m_nPlayouts);
+     },
+     "It takes a number of playouts from 1 to 1000000000."},
     {"--time",
      [](const std::string& value, CPlayOptions& options) {
-         return ParseNumber(value, 1, MAX_COUNT, options.m_Budget.m_nTimeMs);
-     }},
+         return ParseNumber(value, 1, CSearchBudget::MAX_TIME_MS, options.m_Budget.m_nTimeMs);
+     },
+     "It takes a number of milliseconds from 1 to 86400000 (a day)."},
     {"--threads",
      [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
-     }},
+     },
+     "It takes a number of threads from 1 to 1024."},
     {"--engine-timeout",
      [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_nEngineTimeoutMs);
@@ -145,8 +150,23 @@ const CValuedOption<T>* FindOption(std::span<const CValuedOption<T>> options,
     return nullptr;
 }
 
+// Whether arg names the flag, which then sets its member.
+template <typename T>
+bool SetFlag(std::span<const std::pair<const char*, bool T::*>> flags, const std::string& arg,
+             T& options)
+{
+    for (const auto& [pszName, pMember] : flags)
+        if (arg == pszName) {
+            options.*pMember = true;
+            return true;
+        }
+    return false;
+}
+
 // Parses the options of a playing command: its own valued ones, the shared ones, the flags it has
-// (each sets one member), and, when pPositional is given, plain arguments handed to it.
+// (each sets one member), and, when pPositional is given, plain arguments handed to it. A value
+// follows its option as the next argument or after '=' ("--seed=7"); after "--" every argument
+// is a plain one.
 template <typename T>
 CResult ParseArguments(std::span<const std::string> args, T& options,
                        std::span<const CValuedOption<T>> own,
@@ -159,34 +179,44 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
         options.m_strStyle[p] =
             FindStyle(nDefault == STYLE_YOU ? STYLE_SMART : nDefault)->m_pszToken;
     }
-    bool bPlayouts = false;
+    bool bPlayouts = false, bOptions = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        bool bFlag = false;
-        for (const auto& [pszName, pMember] : flags)
-            if (arg == pszName) {
-                options.*pMember = true;
-                bFlag = true;
-            }
-        if (bFlag)
-            continue;
-        const CValuedOption<T>* pOwn = FindOption(own, arg);
-        const CValuedOption<CPlayOptions>* pShared =
-            pOwn ? nullptr
-                 : FindOption(std::span<const CValuedOption<CPlayOptions>>(PLAY_OPTIONS), arg);
-        if (!pOwn && !pShared) {
-            if (pPositional && arg.rfind("--", 0) != 0 && pPositional(arg, options))
+        const bool bOption = bOptions && arg.rfind("--", 0) == 0;
+        if (!bOption) {
+            if (pPositional && pPositional(arg, options))
                 continue;
             return FormatFailure("Unknown argument \"%s\".", arg.c_str());
         }
-        if (i + 1 == args.size())
-            return FormatFailure("%s needs a value.", arg.c_str());
-        const std::string& value = args[++i];
-        bPlayouts = bPlayouts || arg == "--playouts";
+        if (arg == "--") {
+            bOptions = false;
+            continue;
+        }
+        const std::size_t nEquals = arg.find('=');
+        const std::string name = arg.substr(0, nEquals);
+        if (SetFlag(flags, name, options)) {
+            if (nEquals != std::string::npos)
+                return FormatFailure("%s takes no value.", name.c_str());
+            continue;
+        }
+        const CValuedOption<T>* pOwn = FindOption(own, name);
+        const CValuedOption<CPlayOptions>* pShared =
+            pOwn ? nullptr
+                 : FindOption(std::span<const CValuedOption<CPlayOptions>>(PLAY_OPTIONS), name);
+        if (!pOwn && !pShared)
+            return FormatFailure("Unknown argument \"%s\".", arg.c_str());
+        if (nEquals == std::string::npos && i + 1 == args.size())
+            return FormatFailure("%s needs a value.", name.c_str());
+        const std::string value =
+            nEquals != std::string::npos ? arg.substr(nEquals + 1) : args[++i];
+        bPlayouts = bPlayouts || name == "--playouts";
         options.m_Budget.m_bGiven =
-            options.m_Budget.m_bGiven || arg == "--playouts" || arg == "--time";
-        if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options)))
-            return FormatFailure("Bad value \"%s\" for %s.", value.c_str(), arg.c_str());
+            options.m_Budget.m_bGiven || name == "--playouts" || name == "--time";
+        if (!(pOwn ? pOwn->m_pSet(value, options) : pShared->m_pSet(value, options))) {
+            const char* pszAccepts = pOwn ? pOwn->m_pszAccepts : pShared->m_pszAccepts;
+            return FormatFailure("Bad value \"%s\" for %s.%s%s", value.c_str(), name.c_str(),
+                                 pszAccepts ? " " : "", pszAccepts ? pszAccepts : "");
+        }
     }
     // A time alone is the whole budget; with a playout count too, whichever ends first.
     if (options.m_Budget.m_nTimeMs > 0 && !bPlayouts)
@@ -206,11 +236,14 @@ CSeatOptions SeatOptions(const CPlayOptions& options, std::uint64_t nSeed)
     return seat;
 }
 
-bool WantsHelp(std::span<const std::string> args)
+bool WantsOption(std::span<const std::string> args, const char* pszLong, const char* pszShort)
 {
-    for (const std::string& arg : args)
-        if (arg == "--help" || arg == "-h")
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            return false;
+        if (arg == pszLong || (pszShort && arg == pszShort))
             return true;
+    }
     return false;
 }
 
@@ -248,10 +281,13 @@ CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options
 
 CResult ParseFileArgument(std::span<const std::string> args, std::string& path)
 {
-    if (args.size() != 1)
-        return FormatFailure("Expected one FILE argument, got %zu.", args.size());
-    if (args[0].empty() || args[0].rfind("--", 0) == 0)
-        return FormatFailure("Unknown argument \"%s\".", args[0].c_str());
-    path = args[0];
+    // The file may follow "--", as a name that starts with dashes must.
+    const bool bEnd = !args.empty() && args[0] == "--";
+    const std::span<const std::string> files = args.subspan(bEnd ? 1 : 0);
+    if (files.size() != 1)
+        return FormatFailure("Expected one FILE argument, got %zu.", files.size());
+    if (files[0].empty() || (!bEnd && files[0].rfind("--", 0) == 0))
+        return FormatFailure("Unknown argument \"%s\".", files[0].c_str());
+    path = files[0];
     return {};
 }

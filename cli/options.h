@@ -86,8 +86,10 @@ template <typename T> bool ParseNumber(std::string_view text, T nMin, T nMax, T&
     return true;
 }
 
-// True when the arguments ask for help ("--help" or "-h" anywhere).
-bool WantsHelp(std::span<const std::string> args);
+// True when the arguments hold the option (as "--help", or its short form "-h" when given)
+// anywhere before a "--", which ends the options.
+bool WantsOption(std::span<const std::string> args, const char* pszLong,
+                 const char* pszShort = nullptr);
 
 // Each parser fills in the options, or fails saying what is wrong with the arguments.
 CResult ParseSelfPlay(std::span<const std::string> args, CSelfPlayOptions& options);

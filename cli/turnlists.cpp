@@ -1,5 +1,7 @@
 // `kelda-cli moves` and `kelda-cli slides`: the legal turns of a saved position, as the computer
 // players see them.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,9 +10,11 @@
 #include "commands.h"
 #include "document/keldadoc.h"
 #include "engine/settings.h"
+#include "engine/format.h"
 #include "engine/game.h"
 #include "explain.h"
 #include "options.h"
+#include "progress.h"
 #include "search/expertseat.h"
 #include "search/styles.h"
 #include "usage.h"
@@ -37,6 +41,33 @@ void PrintTurn(CState& state, const CMove& move)
                 move.GetDrop().GetLabel().c_str(), move.GetCaptures(), dStupid, dSmart);
 }
 
+// A search shorter than this shows no progress line.
+constexpr int PROGRESS_DELAY_MS = 500;
+
+// "1200 of 5000 playouts, 1.5 of 10.0 s": how far the Expert's search has come.
+std::function<std::string()> SearchProgress(const CExpertSearch& search)
+{
+    const auto start = std::chrono::steady_clock::now();
+    return [&search, start] {
+        const CSearchBudget& budget = search.GetBudget();
+        int nBegun = search.GetPlayoutsBegun();
+        std::string text;
+        if (budget.m_nPlayouts > 0) {
+            nBegun = std::min(nBegun, budget.m_nPlayouts);
+            text = FormatText("%d of %d playouts", nBegun, budget.m_nPlayouts);
+        } else {
+            text = FormatText("%d playouts", nBegun);
+        }
+        if (budget.m_nTimeMs > 0) {
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            text +=
+                FormatText(", %.1f of %.1f s", std::min(elapsed.count(), budget.m_nTimeMs / 1000.0),
+                           budget.m_nTimeMs / 1000.0);
+        }
+        return text;
+    };
+}
+
 // "choice: Expert D2-D7 E7": the turn a style picks, from the seed of the options.
 CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
 {
@@ -48,18 +79,27 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
     CMove move;
     // A finished game leaves nothing to choose: the choice is none.
     const bool bOver = game.GetState().GetWinner() != PLAYER_NONE;
-    if (!bOver)
-        if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr);
-            !result)
+    const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get());
+    if (!bOver) {
+        CResult result;
+        auto choose = [&] {
+            result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr);
+        };
+        // An Expert that thinks for long shows how far it has come.
+        if (pExpert)
+            RunWithProgress(choose, SearchProgress(pExpert->GetSearch()), PROGRESS_DELAY_MS);
+        else
+            choose();
+        if (!result)
             return result;
+    }
     const char* pszStyle = FindStyle(options.m_strChoose)->m_pszName;
     if (move.GetPlayer() == PLAYER_NONE)
         std::printf("choice: %s none\n", pszStyle);
     else
         std::printf("choice: %s %s %s\n", pszStyle, SlideText(move).c_str(),
                     move.GetDrop().GetLabel().c_str());
-    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get());
-        pExpert && options.m_bExplain && !bOver)
+    if (pExpert && options.m_bExplain && !bOver)
         PrintExplanation(pExpert->GetSearch(), game.GetState().GetCurrentPlayer());
     return {};
 }

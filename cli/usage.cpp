@@ -20,7 +20,9 @@ constexpr const char* PROGRAM_USAGE =
     "  analyse    judge every turn of a saved game with the Expert\n"
     "  engine     speak the engine protocol on standard input and output\n"
     "\n"
-    "kelda-cli COMMAND --help describes a command; kelda-cli --version prints the version.\n";
+    "kelda-cli COMMAND --help describes a command; kelda-cli --version prints the version.\n"
+    "An option's value follows it as the next argument or after '=' (--seed=7); after --\n"
+    "every argument is a FILE, even one that starts with dashes.\n";
 
 constexpr const char* SELFPLAY_USAGE =
     "Usage: kelda-cli selfplay [--seed N] [--red S] [--green S] [--blue S] [--games G]\n"
@@ -44,11 +46,13 @@ constexpr const char* SELFPLAY_USAGE =
 constexpr const char* BUDGET_USAGE =
     "\n"
     "The Expert's budget for each turn (EXPERT BUDGET):\n"
-    "  --playouts N  play N playouts (default 800; overrides an expert:L level)\n"
-    "  --time MS     think for MS milliseconds; alone it replaces the playout count,\n"
-    "                with --playouts the first limit reached ends the search\n"
-    "  --threads N   search on N threads (default 1); one thread and a playout count\n"
-    "                give the same turns for the same seed\n";
+    "  --playouts N  play N playouts, 1 to 1000000000 (default 800; overrides an\n"
+    "                expert:L level)\n"
+    "  --time MS     think for MS milliseconds, 1 to 86400000 (a day); alone it replaces\n"
+    "                the playout count, with --playouts the first limit reached ends\n"
+    "                the search\n"
+    "  --threads N   search on N threads, 1 to 1024 (default 1); one thread and a\n"
+    "                playout count give the same turns for the same seed\n";
 
 // The options for outside engines, shared by the commands that play whole games.
 constexpr const char* OUTSIDE_ENGINE_USAGE =
@@ -92,7 +96,8 @@ constexpr const char* MOVES_USAGE =
     "--explain an Expert's choice is followed by the class it has each other player in\n"
     "(\"opponent: NAME CLASS\"), each player's chance of winning as it estimates it\n"
     "(\"chances: ...\"), and its most visited turns\n"
-    "(\"turn: FROM-TO DROP visits V chances R G B\").\n";
+    "(\"turn: FROM-TO DROP visits V chances R G B\"). An Expert that thinks for over half a\n"
+    "second shows its playouts on a progress line when the error stream is a terminal.\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"
@@ -151,7 +156,8 @@ std::string GetUsage(const std::string& command)
 
 int UsageError(const std::string& command, const std::string& message)
 {
-    std::fprintf(stderr, "kelda-cli: %s\n\n%s", message.c_str(), GetUsage(command).c_str());
+    std::fprintf(stderr, "kelda-cli: %s\nTry 'kelda-cli %s%s--help'.\n", message.c_str(),
+                 command.c_str(), command.empty() ? "" : " ");
     return EXIT_USAGE;
 }
 

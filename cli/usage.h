@@ -8,7 +8,8 @@
 // name is empty or unknown.
 std::string GetUsage(const std::string& command);
 
-// Reports a wrong argument with the command's help on the error stream; returns the exit code.
+// Reports a wrong argument on the error stream in one line, and where the command's help is;
+// returns the exit code.
 int UsageError(const std::string& command, const std::string& message);
 
 // Reports a failure on the error stream; returns the exit code.

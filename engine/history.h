@@ -57,6 +57,7 @@ public:
 
     void reserve(std::size_t nMoves) { m_packed.reserve(nMoves); }
     void push_back(const CMove& move) { m_packed.push_back(Pack(move)); }
+    void Set(std::size_t nIndex, const CMove& move) { m_packed[nIndex] = Pack(move); }
     // Drops the turns after the first nMoves, or adds empty turns up to nMoves.
     void resize(std::size_t nMoves) { m_packed.resize(nMoves, Pack(CMove())); }
     void clear() { m_packed.clear(); }

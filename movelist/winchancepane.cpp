@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,8 @@ constexpr double LINE_WIDTH = 2.5;
 constexpr double RIM_WIDTH = 4.0;
 constexpr double MISTAKE_RADIUS = 3.5;
 constexpr double BLUNDER_RADIUS = 5.0;
+// Results come in faster than anyone can look: the pane is drawn again at most this often.
+constexpr int REPAINT_MS = 100;
 
 QString Percent(double dChance)
 {
@@ -110,7 +113,13 @@ void CWinChancePane::OnPositionAnalysed(int nPosition)
         ReadPosition(n);
     m_nAnalysedTurns =
         m_pRunner->GetAnalysis() ? m_pRunner->GetAnalysis()->CountAnalysedTurns() : 0;
-    update();
+    if (!m_bRepaintDue) {
+        m_bRepaintDue = true;
+        QTimer::singleShot(REPAINT_MS, this, [this] {
+            m_bRepaintDue = false;
+            update();
+        });
+    }
 }
 
 void CWinChancePane::ReadAll()
@@ -119,25 +128,49 @@ void CWinChancePane::ReadAll()
     m_points.assign(pAnalysis ? pAnalysis->GetTurns() + 1 : 0, CPoint());
     m_nFirst = pAnalysis ? pAnalysis->GetFirstTurn() : 0;
     for (int n = 0; n <= GetTurnCount(); ++n)
-        ReadPosition(n);
+        ReadChances(n);
+    // The turns all at once, which plays the game through once instead of for each turn.
+    if (pAnalysis)
+        pAnalysis->VisitAnalysedTurns([this](const CTurnAnalysis& turn) { ReadMark(turn); });
     m_nAnalysedTurns = pAnalysis ? pAnalysis->CountAnalysedTurns() : 0;
 }
 
 void CWinChancePane::ReadPosition(int nPosition)
 {
-    const CGameAnalysis* pAnalysis = m_pRunner->GetAnalysis();
+    ReadChances(nPosition);
+    CTurnAnalysis turn;
+    if (nPosition > 0 && m_pRunner->GetAnalysis()->GetTurn(nPosition, turn))
+        ReadMark(turn);
+}
+
+void CWinChancePane::ReadChances(int nPosition)
+{
     CPoint& point = m_points[nPosition];
     point = CPoint();
     if (nPosition > 0 && nPosition <= m_pGame->GetNumMoves())
         point.nMover = m_pGame->GetMove(nPosition - 1).GetPlayer();
     CPositionJudgement judgement;
-    if (pAnalysis->GetPosition(nPosition, judgement))
+    if (m_pRunner->GetAnalysis()->GetPosition(nPosition, judgement))
         point.chances = judgement.m_Chances;
-    CTurnAnalysis turn;
-    if (nPosition > 0 && pAnalysis->GetTurn(nPosition, turn)) {
-        point.nMark = turn.m_nMark;
-        point.dLoss = turn.m_dLoss;
-    }
+}
+
+void CWinChancePane::ReadMark(const CTurnAnalysis& turn)
+{
+    CPoint& point = m_points[turn.m_nTurn];
+    point.nMark = turn.m_nMark;
+    point.dLoss = turn.m_dLoss;
+}
+
+std::vector<int> CWinChancePane::DrawnPositions() const
+{
+    const int nTurns = GetTurnCount();
+    const int nStep = std::max(1, nTurns / std::max(1, static_cast<int>(PlotRect().width())));
+    std::vector<int> drawn;
+    for (int n = 0; n < nTurns; n += nStep)
+        drawn.push_back(n);
+    if (nTurns >= 0)
+        drawn.push_back(nTurns);
+    return drawn;
 }
 
 std::optional<CWinChances> CWinChancePane::GetChances(int nPosition) const
@@ -267,22 +300,25 @@ void CWinChancePane::DrawGrid(QPainter& painter, const QRectF& rcPlot) const
 void CWinChancePane::DrawLines(QPainter& painter) const
 {
     const QPen rim(QColor(0, 0, 0, 110), RIM_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const std::vector<int> drawn = DrawnPositions();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         // A line runs through the positions known so far and breaks where one is not yet; a
         // position known alone is a dot.
         const QPen line(QColor::fromRgb(PlayerColour(p)), LINE_WIDTH, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin);
         QPainterPath path;
-        for (int n = 0; n <= GetTurnCount(); ++n) {
-            if (!m_points[n].chances)
+        auto known = [&](std::size_t i) {
+            return i < drawn.size() && m_points[drawn[i]].chances.has_value();
+        };
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (!known(i))
                 continue;
-            const QPointF pt = PointOf(n, p);
-            if (n > 0 && m_points[n - 1].chances)
+            const QPointF pt = PointOf(drawn[i], p);
+            if (i > 0 && known(i - 1))
                 path.lineTo(pt);
             else
                 path.moveTo(pt);
-            if ((n == 0 || !m_points[n - 1].chances) &&
-                (n == GetTurnCount() || !m_points[n + 1].chances))
+            if ((i == 0 || !known(i - 1)) && !known(i + 1))
                 path.addEllipse(pt, LINE_WIDTH / 2, LINE_WIDTH / 2);
         }
         painter.strokePath(path, rim);
@@ -301,8 +337,14 @@ void CWinChancePane::DrawLines(QPainter& painter) const
 
 void CWinChancePane::DrawMarks(QPainter& painter) const
 {
-    // On the mover's line where the turn left it: hollow for a mistake, filled for a blunder.
-    for (int n = 1; n <= GetTurnCount(); ++n) {
+    // On the mover's line where the turn left it: hollow for a mistake, filled for a blunder. Of the
+    // turns between two drawn positions, only the worst.
+    const std::vector<int> drawn = DrawnPositions();
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        int n = drawn[i];
+        for (int k = drawn[i - 1] + 1; k < drawn[i]; ++k)
+            if (m_points[k].chances && m_points[k].nMark > m_points[n].nMark)
+                n = k;
         const CPoint& point = m_points[n];
         if (point.nMark == MARK_NONE || !point.chances)
             continue;

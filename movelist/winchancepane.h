@@ -7,6 +7,7 @@
 #include "search/searchreport.h"
 
 class CAnalysisRunner;
+struct CTurnAnalysis;
 class CKeldaDoc;
 class CGame;
 
@@ -67,7 +68,12 @@ private:
     void OnPositionAnalysed(int nPosition);
     // Reads from the analysis what is known of position n and of the turn that led to it.
     void ReadPosition(int nPosition);
+    void ReadChances(int nPosition);
+    void ReadMark(const CTurnAnalysis& turn);
     void ReadAll();
+    // The positions drawn: all of them while they are fewer than the plot's pixels, else one
+    // about every pixel, so that a repaint costs the same however long the game.
+    std::vector<int> DrawnPositions() const;
     QRectF PlotRect() const;
     int GetTurnCount() const { return static_cast<int>(m_points.size()) - 1; }
     QString DescribePosition(int nPosition) const;
@@ -83,4 +89,5 @@ private:
     int m_nFirst = 0;
     int m_nAnalysedTurns = 0;
     int m_nMarkedTurn = -1;
+    bool m_bRepaintDue = false;
 };

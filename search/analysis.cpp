@@ -71,14 +71,23 @@ CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, co
 CGameSummary CGameSummary::Of(const std::vector<CTurnAnalysis>& turns)
 {
     CGameSummary summary;
-    for (const CTurnAnalysis& turn : turns) {
-        CPlayerSummary& player = summary.m_Player[turn.m_Played.GetPlayer()];
-        ++player.m_nTurns;
-        player.m_dMeanLoss += turn.m_dLoss;
-        player.m_nMistakes += turn.m_nMark == MARK_MISTAKE ? 1 : 0;
-        player.m_nBlunders += turn.m_nMark == MARK_BLUNDER ? 1 : 0;
-    }
-    for (CPlayerSummary& player : summary.m_Player)
-        player.m_dMeanLoss = player.m_nTurns > 0 ? player.m_dMeanLoss / player.m_nTurns : 0.0;
+    for (const CTurnAnalysis& turn : turns)
+        summary.Add(turn);
+    summary.Finish();
     return summary;
+}
+
+void CGameSummary::Add(const CTurnAnalysis& turn)
+{
+    CPlayerSummary& player = m_Player[turn.m_Played.GetPlayer()];
+    ++player.m_nTurns;
+    player.m_dMeanLoss += turn.m_dLoss;
+    player.m_nMistakes += turn.m_nMark == MARK_MISTAKE ? 1 : 0;
+    player.m_nBlunders += turn.m_nMark == MARK_BLUNDER ? 1 : 0;
+}
+
+void CGameSummary::Finish()
+{
+    for (CPlayerSummary& player : m_Player)
+        player.m_dMeanLoss = player.m_nTurns > 0 ? player.m_dMeanLoss / player.m_nTurns : 0.0;
 }

@@ -93,4 +93,7 @@ struct CGameSummary
     CPlayerSummary m_Player[4];
 
     static CGameSummary Of(const std::vector<CTurnAnalysis>& turns);
+    // Or turn by turn: each turn added, then the mean losses worked out once at the end.
+    void Add(const CTurnAnalysis& turn);
+    void Finish();
 };

@@ -44,7 +44,7 @@ struct CShared
     CClock::time_point m_Start;
     CClock::time_point m_Deadline;
     const std::atomic<bool>* m_pStop;
-    std::atomic<int> m_nBegun = 0;
+    std::atomic<int>& m_nBegun;
     std::atomic<bool> m_bDone = false;
 };
 
@@ -69,7 +69,7 @@ bool IsDone(CShared& shared)
         const double dRate =
             nDone / std::max(1e-6, std::chrono::duration<double>(now - shared.m_Start).count());
         const double dLeft = std::chrono::duration<double>(shared.m_Deadline - now).count() * dRate;
-        if (nDone >= 100 && status.m_nLead > static_cast<int>(dLeft))
+        if (nDone >= 100 && status.m_nLead > dLeft)
             return true;
     }
     return false;
@@ -80,8 +80,9 @@ bool IsDone(CShared& shared)
 void RunWalker(CShared& shared, std::uint64_t nSeed)
 {
     CSearchTree::CWalker walker(shared.m_Tree, nSeed);
+    const int nLimit = shared.m_nPlayouts > 0 ? shared.m_nPlayouts : CSearchBudget::MAX_PLAYOUTS;
     while (!IsDone(shared)) {
-        if (shared.m_nPlayouts > 0 && shared.m_nBegun.fetch_add(1) >= shared.m_nPlayouts)
+        if (shared.m_nBegun.fetch_add(1) >= nLimit)
             break;
         shared.m_Tree.Iterate(walker);
     }
@@ -105,6 +106,8 @@ CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
 {
     if (m_Budget.m_nPlayouts <= 0 && m_Budget.m_nTimeMs <= 0)
         m_Budget.m_nPlayouts = CSearchBudget::DEFAULT_PLAYOUTS;
+    m_Budget.m_nPlayouts = std::min(m_Budget.m_nPlayouts, CSearchBudget::MAX_PLAYOUTS);
+    m_Budget.m_nTimeMs = std::min(m_Budget.m_nTimeMs, CSearchBudget::MAX_TIME_MS);
     m_Budget.m_nThreads = std::max(1, m_Budget.m_nThreads);
 }
 
@@ -142,14 +145,16 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     }
 
     const int nThreads = m_Budget.m_nThreads;
-    // A timed search sizes its tree as it grows.
-    CSearchTree tree(position, m_Model, m_Budget.m_nPlayouts);
+    // A timed search sizes its tree as it grows: its playout count may lie beyond its time.
+    CSearchTree tree(position, m_Model, m_Budget.m_nTimeMs > 0 ? 0 : m_Budget.m_nPlayouts);
+    m_nBegun = 0;
     CShared shared{tree,
                    m_Budget.m_nPlayouts,
                    m_Budget.m_nTimeMs > 0,
                    CClock::now(),
                    CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs),
-                   pStop};
+                   pStop,
+                   m_nBegun};
     std::vector<std::uint64_t> seeds(nThreads);
     for (std::uint64_t& nSeed : seeds)
         nSeed = CSearchRandom::SplitMix(m_nSeed);

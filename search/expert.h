@@ -18,6 +18,11 @@ struct CSearchBudget
     static constexpr int LEVELS = 8;
 
     static int PlayoutsOfLevel(int nLevel) { return 100 << (nLevel - 1); }
+    // The most a search takes: a billion playouts (hours on one thread), and a day's thinking.
+    // A search given more stops there; a search on time alone stops at MAX_PLAYOUTS too, which
+    // keeps its counts of visits within their range.
+    static constexpr int MAX_PLAYOUTS = 1'000'000'000;
+    static constexpr int MAX_TIME_MS = 24 * 60 * 60 * 1000;
 
     int m_nPlayouts = DEFAULT_PLAYOUTS;
     int m_nTimeMs = 0;
@@ -54,6 +59,9 @@ public:
     const CSearchBudget& GetBudget() const { return m_Budget; }
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_Report.m_nPlayouts; }
+    // Playouts begun by the search under way (or the last one), read from any thread while it
+    // runs, for a progress line.
+    int GetPlayoutsBegun() const { return m_nBegun.load(std::memory_order_relaxed); }
     // What the last choice found out: the chances of each player at the root and after each root
     // turn, counted from wins (not from the shaped reward the search chooses by).
     const CSearchReport& GetReport() const { return m_Report; }
@@ -66,4 +74,5 @@ private:
     COpponentModel m_Model;
     std::uint64_t m_nSeed;
     CSearchReport m_Report;
+    std::atomic<int> m_nBegun{0};
 };

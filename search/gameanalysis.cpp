@@ -5,20 +5,11 @@
 #include "engine/timeline.h"
 #include "searchrandom.h"
 
-// One position of the game and what is known of it.
-struct CGameAnalysis::CUnit
+// A search running on some thread: it is asked to stop, and its result is dropped, when its
+// position goes away.
+struct CGameAnalysis::CSearch
 {
-    int m_nPosition = 0;
-    CState m_State;
-    // The turn played here; an empty turn at the last position.
-    CMove m_Played;
-    bool m_bJudged = false;
-    CPositionJudgement m_Judgement;
-    // The chances after the Expert's best turn, searched unless that turn was played.
-    bool m_bAfterBestKnown = false;
-    CWinChances m_AfterBest;
-    // A search of this position is running, and it is asked to stop when the position is dropped.
-    bool m_bBusy = false;
+    int m_nUnit = 0;
     bool m_bDropped = false;
     std::atomic<bool> m_bStop{false};
 };
@@ -40,91 +31,119 @@ void CGameAnalysis::Follow(const CGame& game)
 
     std::lock_guard<std::mutex> lock(m_Mutex);
     // The positions reached by the turns the two games share are the same, but for the last one,
-    // which may be a loaded position or follow a player's elimination: each kept one is compared.
+    // which may be a loaded position or follow a player's elimination: the kept positions and the
+    // last ones are compared.
     std::size_t nSame = 0;
     while (nSame < history.size() && nSame < m_History.size() &&
            history[nSame] == m_History[nSame] &&
            history[nSame].GetDrop() == m_History[nSame].GetDrop())
         ++nSame;
-    std::size_t nKeep = 0;
+    const int nOld = static_cast<int>(m_Units.size());
+    int nKeep = 0;
     if (nFirst == m_nFirst && nSame >= static_cast<std::size_t>(nFirst))
-        nKeep = std::min(m_Units.size(), nSame - nFirst + 1);
+        nKeep = std::min(nOld, static_cast<int>(nSame) - nFirst + 1);
     // A kept position whose best turn was the one played has its chances from the position after
     // it; should that one go, they stay on as the chances after the best turn.
-    for (std::size_t k = 0; k < nKeep && k + 1 < m_Units.size(); ++k) {
-        CUnit& unit = *m_Units[k];
-        const CUnit& next = *m_Units[k + 1];
+    for (int k = 0; k < nKeep && k + 1 < nOld; ++k) {
+        CUnit& unit = m_Units[k];
+        const CUnit& next = m_Units[k + 1];
         if (unit.m_bJudged && next.m_bJudged && !unit.m_bAfterBestKnown &&
-            SameTurn(unit.m_Played, unit.m_Judgement.m_Best)) {
-            unit.m_AfterBest = next.m_Judgement.m_Chances;
+            SameTurn(PlayedAt(k), m_BestTurns[k])) {
+            unit.m_AfterBest = next.m_Chances;
             unit.m_bAfterBestKnown = true;
         }
     }
     CState state = timeline.PositionAfter(game, nFirst);
-    std::vector<std::shared_ptr<CUnit>> units;
+    std::vector<CState> kept;
     for (int n = nFirst; n <= nTurns; ++n) {
-        if (n == nTurns)
-            state = game.GetState();
-        const std::size_t k = static_cast<std::size_t>(n - nFirst);
-        if (k < nKeep && !m_Units[k]->m_State.IsSamePosition(state))
+        const int k = n - nFirst;
+        if (k % POSITION_EVERY == 0) {
+            kept.push_back(state);
+            if (k < nKeep && !m_Kept[k / POSITION_EVERY].IsSamePosition(state))
+                nKeep = k;
+        }
+        // Between kept positions that agree, the same turns lead to the same positions; the last
+        // one of either game is its own.
+        const CState& position = n == nTurns ? game.GetState() : state;
+        if (k < nKeep && k == nOld - 1 && !m_Last.IsSamePosition(position))
             nKeep = k;
-        std::shared_ptr<CUnit> unit = k < nKeep ? m_Units[k] : std::make_shared<CUnit>();
-        unit->m_nPosition = n;
-        unit->m_State = state;
-        unit->m_Played = n < nTurns ? history[n] : CMove();
-        units.push_back(std::move(unit));
+        else if (k < nKeep && n == nTurns && !state.IsSamePosition(position))
+            nKeep = k;
         if (n < nTurns) {
             CMove move = history[n];
             state.Apply(move, true, true);
         }
     }
-    for (std::size_t k = nKeep; k < m_Units.size(); ++k) {
-        m_Units[k]->m_bDropped = true;
-        m_Units[k]->m_bStop = true;
-    }
-    m_Units = std::move(units);
+    for (CSearch* pSearch : m_Running)
+        if (pSearch->m_nUnit >= nKeep) {
+            pSearch->m_bDropped = true;
+            pSearch->m_bStop = true;
+        }
+    const std::size_t nUnits = static_cast<std::size_t>(nTurns - nFirst + 1);
+    m_Units.resize(static_cast<std::size_t>(nKeep));
+    m_Units.resize(nUnits);
+    m_BestTurns.resize(static_cast<std::size_t>(nKeep));
+    m_BestTurns.resize(nUnits);
     m_History = history;
     m_nFirst = nFirst;
+    m_Kept = std::move(kept);
+    m_Last = game.GetState();
+    m_nCursor = 0;
+    m_nAnalysedTurns = 0;
+    for (CUnit& unit : m_Units)
+        unit.m_bCounted = false;
+    for (int k = 0; k < static_cast<int>(nUnits); ++k)
+        Recount(k);
     m_Changed.notify_all();
 }
 
 bool CGameAnalysis::Work(bool bKeepWaiting)
 {
     std::unique_lock<std::mutex> lock(m_Mutex);
-    std::shared_ptr<CUnit> unit;
+    int k = -1;
     for (;;) {
         if (m_bClosed)
             return false;
-        if ((unit = FindWork()))
+        if ((k = FindWork()) >= 0)
             break;
-        if (!bKeepWaiting && !IsBusy())
+        if (!bKeepWaiting && m_Running.empty())
             return false;
         m_Changed.wait(lock);
     }
-    const bool bAfterBest = unit->m_bJudged;
-    const int n = unit->m_nPosition;
-    unit->m_bBusy = true;
-    unit->m_bStop = false;
-    CState position = unit->m_State;
+    CSearch search;
+    search.m_nUnit = k;
+    const bool bAfterBest = m_Units[k].m_bJudged;
+    const int n = m_nFirst + k;
+    m_Units[k].m_bBusy = true;
+    CState position = PositionOf(k);
     if (bAfterBest) {
-        CMove best = unit->m_Judgement.m_Best;
+        CMove best = m_BestTurns[k];
         position.Apply(best, true, true);
     }
+    m_Running.push_back(&search);
     lock.unlock();
 
     CPositionJudgement judgement;
     const bool bDone = JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest),
-                                     &unit->m_bStop, judgement);
+                                     &search.m_bStop, judgement);
 
     lock.lock();
-    unit->m_bBusy = false;
-    const bool bStored = bDone && !unit->m_bDropped;
-    if (bStored && bAfterBest) {
-        unit->m_bAfterBestKnown = true;
-        unit->m_AfterBest = judgement.m_Chances;
-    } else if (bStored) {
-        unit->m_bJudged = true;
-        unit->m_Judgement = judgement;
+    m_Running.erase(std::find(m_Running.begin(), m_Running.end(), &search));
+    // A position that went away may have been given to another one meanwhile.
+    const bool bStored = bDone && !search.m_bDropped;
+    if (!search.m_bDropped) {
+        CUnit& unit = m_Units[k];
+        unit.m_bBusy = false;
+        if (bStored && bAfterBest) {
+            unit.m_bAfterBestKnown = true;
+            unit.m_AfterBest = judgement.m_Chances;
+        } else if (bStored) {
+            unit.m_bJudged = true;
+            unit.m_Chances = judgement.m_Chances;
+            unit.m_nPlayouts = static_cast<int>(judgement.m_nPlayouts);
+            m_BestTurns.Set(static_cast<std::size_t>(k), judgement.m_Best);
+        }
+        Recount(k);
     }
     m_Changed.notify_all();
     lock.unlock();
@@ -137,8 +156,8 @@ void CGameAnalysis::Close()
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_bClosed = true;
-    for (const std::shared_ptr<CUnit>& unit : m_Units)
-        unit->m_bStop = true;
+    for (CSearch* pSearch : m_Running)
+        pSearch->m_bStop = true;
     m_Changed.notify_all();
 }
 
@@ -149,53 +168,96 @@ std::uint64_t CGameAnalysis::SeedOf(int nPosition, bool bAfterBest) const
     return CSearchRandom::SplitMix(n);
 }
 
-// A finished position has no best turn; where the best turn was played, the next position is the
-// one after it.
-bool CGameAnalysis::NeedsAfterBest(const CUnit& unit) const
+CState CGameAnalysis::PositionOf(int k) const
 {
-    return unit.m_bJudged && unit.m_Judgement.m_Best.GetPlayer() != PLAYER_NONE &&
-           !SameTurn(unit.m_Played, unit.m_Judgement.m_Best);
+    if (k + 1 == static_cast<int>(m_Units.size()))
+        return m_Last;
+    const int nKept = k / POSITION_EVERY;
+    CState state = m_Kept[static_cast<std::size_t>(nKept)];
+    for (int i = nKept * POSITION_EVERY; i < k; ++i) {
+        CMove move = m_History[static_cast<std::size_t>(m_nFirst + i)];
+        state.Apply(move, true, true);
+    }
+    return state;
 }
 
-bool CGameAnalysis::GetChancesLocked(int nPosition, CWinChances& chances) const
+// The turn played at a position; an empty turn at the last one.
+CMove CGameAnalysis::PlayedAt(int k) const
 {
-    const CUnit* pUnit = GetUnit(nPosition);
-    if (!pUnit || !pUnit->m_bJudged)
+    return k + 1 < static_cast<int>(m_Units.size())
+               ? m_History[static_cast<std::size_t>(m_nFirst + k)]
+               : CMove();
+}
+
+// A finished position has no best turn; where the best turn was played, the next position is the
+// one after it.
+bool CGameAnalysis::NeedsAfterBest(int k) const
+{
+    const CMove best = m_BestTurns[static_cast<std::size_t>(k)];
+    return m_Units[k].m_bJudged && best.GetPlayer() != PLAYER_NONE && !SameTurn(PlayedAt(k), best);
+}
+
+bool CGameAnalysis::IsDone(int k) const
+{
+    return m_Units[k].m_bJudged && (!NeedsAfterBest(k) || m_Units[k].m_bAfterBestKnown);
+}
+
+int CGameAnalysis::FindWork() const
+{
+    const int nUnits = static_cast<int>(m_Units.size());
+    while (m_nCursor < nUnits && IsDone(m_nCursor))
+        ++m_nCursor;
+    // Past the cursor only the positions being searched, and the few done meanwhile, are passed.
+    for (int k = m_nCursor; k < nUnits; ++k)
+        if (!m_Units[k].m_bBusy && !IsDone(k))
+            return k;
+    return -1;
+}
+
+bool CGameAnalysis::GetChancesLocked(int k, CWinChances& chances) const
+{
+    if (k < 0 || k >= static_cast<int>(m_Units.size()) || !m_Units[k].m_bJudged)
         return false;
-    if (pUnit->m_Judgement.m_Best.GetPlayer() == PLAYER_NONE) {
-        chances = pUnit->m_Judgement.m_Chances;
+    const CUnit& unit = m_Units[k];
+    if (m_BestTurns[static_cast<std::size_t>(k)].GetPlayer() == PLAYER_NONE) {
+        chances = unit.m_Chances;
         return true;
     }
-    if (NeedsAfterBest(*pUnit)) {
-        chances = pUnit->m_AfterBest;
-        return pUnit->m_bAfterBestKnown;
+    if (NeedsAfterBest(k)) {
+        chances = unit.m_AfterBest;
+        return unit.m_bAfterBestKnown;
     }
-    const CUnit* pNext = GetUnit(nPosition + 1);
-    if (!pNext || !pNext->m_bJudged)
+    if (k + 1 >= static_cast<int>(m_Units.size()) || !m_Units[k + 1].m_bJudged)
         return false;
-    chances = pNext->m_Judgement.m_Chances;
+    chances = m_Units[k + 1].m_Chances;
     return true;
 }
 
-std::shared_ptr<CGameAnalysis::CUnit> CGameAnalysis::FindWork() const
+// The turn into position k is known once the position is judged and the chances before it are.
+bool CGameAnalysis::IsTurnKnown(int k) const
 {
-    for (const std::shared_ptr<CUnit>& unit : m_Units)
-        if (!unit->m_bBusy &&
-            (!unit->m_bJudged || (NeedsAfterBest(*unit) && !unit->m_bAfterBestKnown)))
-            return unit;
-    return nullptr;
+    CWinChances before;
+    return k >= 1 && k < static_cast<int>(m_Units.size()) && m_Units[k].m_bJudged &&
+           GetChancesLocked(k - 1, before);
 }
 
-bool CGameAnalysis::IsBusy() const
+CTurnAnalysis CGameAnalysis::TurnAt(int k, const CState& before) const
 {
-    return std::any_of(m_Units.begin(), m_Units.end(),
-                       [](const auto& unit) { return unit->m_bBusy; });
+    CWinChances chances;
+    GetChancesLocked(k - 1, chances);
+    return JudgeTurn(m_nFirst + k, before, m_BestTurns[static_cast<std::size_t>(k - 1)],
+                     PlayedAt(k - 1), chances, m_Units[k].m_Chances);
 }
 
-const CGameAnalysis::CUnit* CGameAnalysis::GetUnit(int nPosition) const
+void CGameAnalysis::Recount(int k)
 {
-    const int k = nPosition - m_nFirst;
-    return k >= 0 && k < static_cast<int>(m_Units.size()) ? m_Units[k].get() : nullptr;
+    for (int i = k; i <= k + 1 && i < static_cast<int>(m_Units.size()); ++i) {
+        const bool bKnown = IsTurnKnown(i);
+        if (bKnown != m_Units[i].m_bCounted) {
+            m_Units[i].m_bCounted = bKnown;
+            m_nAnalysedTurns += bKnown ? 1 : -1;
+        }
+    }
 }
 
 int CGameAnalysis::GetTurns() const
@@ -213,49 +275,55 @@ int CGameAnalysis::GetFirstTurn() const
 bool CGameAnalysis::GetPosition(int nPosition, CPositionJudgement& judgement) const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    const CUnit* pUnit = GetUnit(nPosition);
-    if (!pUnit || !pUnit->m_bJudged)
+    const int k = nPosition - m_nFirst;
+    if (k < 0 || k >= static_cast<int>(m_Units.size()) || !m_Units[k].m_bJudged)
         return false;
-    judgement = pUnit->m_Judgement;
-    return GetChancesLocked(nPosition, judgement.m_Chances);
-}
-
-bool CGameAnalysis::GetTurnLocked(int nTurn, CTurnAnalysis& turn) const
-{
-    const CUnit* pBefore = GetUnit(nTurn - 1);
-    const CUnit* pAfter = GetUnit(nTurn);
-    CWinChances before;
-    if (!pBefore || !pAfter || !pAfter->m_bJudged || !GetChancesLocked(nTurn - 1, before))
-        return false;
-    turn = JudgeTurn(nTurn, pBefore->m_State, pBefore->m_Judgement.m_Best, pBefore->m_Played,
-                     before, pAfter->m_Judgement.m_Chances);
-    return true;
+    judgement.m_Chances = m_Units[k].m_Chances;
+    judgement.m_Best = m_BestTurns[static_cast<std::size_t>(k)];
+    judgement.m_nPlayouts = m_Units[k].m_nPlayouts;
+    return GetChancesLocked(k, judgement.m_Chances);
 }
 
 bool CGameAnalysis::GetTurn(int nTurn, CTurnAnalysis& turn) const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    return GetTurnLocked(nTurn, turn);
+    const int k = nTurn - m_nFirst;
+    if (!IsTurnKnown(k))
+        return false;
+    turn = TurnAt(k, PositionOf(k - 1));
+    return true;
+}
+
+void CGameAnalysis::VisitAnalysedTurns(const std::function<void(const CTurnAnalysis&)>& visit) const
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_Units.empty())
+        return;
+    // The positions before the turns, played one after another from the first.
+    CState before = m_Kept.front();
+    for (int k = 1; k < static_cast<int>(m_Units.size()); ++k) {
+        if (IsTurnKnown(k))
+            visit(TurnAt(k, before));
+        CMove move = m_History[static_cast<std::size_t>(m_nFirst + k - 1)];
+        before.Apply(move, true, true);
+    }
 }
 
 std::vector<CTurnAnalysis> CGameAnalysis::GetAnalysedTurns() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
     std::vector<CTurnAnalysis> turns;
-    CTurnAnalysis turn;
-    for (int t = m_nFirst + 1; t <= static_cast<int>(m_History.size()); ++t)
-        if (GetTurnLocked(t, turn))
-            turns.push_back(turn);
+    VisitAnalysedTurns([&turns](const CTurnAnalysis& turn) { turns.push_back(turn); });
     return turns;
 }
 
 int CGameAnalysis::CountAnalysedTurns() const
 {
-    return static_cast<int>(GetAnalysedTurns().size());
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_nAnalysedTurns;
 }
 
 bool CGameAnalysis::IsComplete() const
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    return !IsBusy() && !FindWork();
+    return m_Running.empty() && FindWork() < 0;
 }

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -20,9 +19,16 @@
 //
 // The analysis follows a game as it changes: what it knows of the turns that stay is kept, and
 // the searches of positions that went away are stopped at once.
+//
+// A game may run to millions of turns: the work per position stays the same however long it is.
+// The next search is found from a cursor past the positions done, the analysed turns are counted
+// as they become known, and a position is kept as its results alone; the position itself is
+// played again from the nearest of every POSITION_EVERY-th position, which are kept.
 class CGameAnalysis
 {
 public:
+    static constexpr int POSITION_EVERY = 32;
+
     // Called on the thread that ran a search, after its result is in, with the number of the
     // position (the turns before it).
     using CNotify = std::function<void(int nPosition)>;
@@ -50,23 +56,44 @@ public:
     bool GetPosition(int nPosition, CPositionJudgement& judgement) const;
     // Turn nTurn (from 1), once both its positions and, when needed, the best turn's are known.
     bool GetTurn(int nTurn, CTurnAnalysis& turn) const;
-    // Every turn analysed so far, in order.
+    // Every turn analysed so far, in order: handed one by one to visit (which must not call back
+    // into the analysis), or all together.
+    void VisitAnalysedTurns(const std::function<void(const CTurnAnalysis&)>& visit) const;
     std::vector<CTurnAnalysis> GetAnalysedTurns() const;
     // How many turns are analysed so far, and whether every search is done.
     int CountAnalysedTurns() const;
     bool IsComplete() const;
 
 private:
-    struct CUnit;
+    // What is known of one position of the game; its best turn is kept in m_BestTurns.
+    struct CUnit
+    {
+        CWinChances m_Chances;
+        // The chances after the Expert's best turn, searched unless that turn was played.
+        CWinChances m_AfterBest;
+        int m_nPlayouts = 0;
+        bool m_bJudged = false;
+        bool m_bAfterBestKnown = false;
+        // A search of this position is running.
+        bool m_bBusy = false;
+        // The turn into this position is counted among the analysed ones.
+        bool m_bCounted = false;
+    };
+    struct CSearch;
 
     std::uint64_t SeedOf(int nPosition, bool bAfterBest) const;
-    // The next search to run, or nullptr; the caller holds the lock.
-    std::shared_ptr<CUnit> FindWork() const;
-    bool IsBusy() const;
-    const CUnit* GetUnit(int nPosition) const;
-    bool NeedsAfterBest(const CUnit& unit) const;
-    bool GetChancesLocked(int nPosition, CWinChances& chances) const;
-    bool GetTurnLocked(int nTurn, CTurnAnalysis& turn) const;
+    // The caller holds the lock in all of these; positions are counted from m_nFirst.
+    // The next search to run, or -1.
+    int FindWork() const;
+    bool IsDone(int k) const;
+    CState PositionOf(int k) const;
+    CMove PlayedAt(int k) const;
+    bool NeedsAfterBest(int k) const;
+    bool GetChancesLocked(int k, CWinChances& chances) const;
+    bool IsTurnKnown(int k) const;
+    CTurnAnalysis TurnAt(int k, const CState& before) const;
+    // Counts again whether the turns into positions k and k + 1 are analysed.
+    void Recount(int k);
 
     CSearchBudget m_Budget;
     std::uint64_t m_nSeed;
@@ -76,6 +103,16 @@ private:
     bool m_bClosed = false;
     CHistory m_History;
     int m_nFirst = 0;
-    // One per position from the first known one to the last, by number minus m_nFirst.
-    std::vector<std::shared_ptr<CUnit>> m_Units;
+    // One per position from the first known one to the last.
+    std::vector<CUnit> m_Units;
+    // The Expert's best turn at each position (an empty turn where the game is over).
+    CHistory m_BestTurns;
+    // Every POSITION_EVERY-th position as the turns lead to it, from the first, and the last one
+    // as the game has it (it may follow the elimination of a player left without a turn).
+    std::vector<CState> m_Kept;
+    CState m_Last;
+    // No position before the cursor needs a search.
+    mutable int m_nCursor = 0;
+    int m_nAnalysedTurns = 0;
+    std::vector<CSearch*> m_Running;
 };

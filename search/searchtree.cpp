@@ -38,7 +38,9 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nE
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         m_bAllSmart =
             m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
-    m_Nodes.reserve(static_cast<std::size_t>(std::min(MAX_NODES, std::max(nExpected, 1000) + 64)));
+    // Room for the nodes the playouts can open, never more than the tree may hold.
+    const long long nRoom = std::max(nExpected, 1000) + 64LL;
+    m_Nodes.reserve(static_cast<std::size_t>(std::min<long long>(MAX_NODES, nRoom)));
     m_TurnStore.reserve(m_Nodes.capacity() * 4);
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
     CWalker walker(*this, 0);

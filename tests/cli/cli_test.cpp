@@ -237,16 +237,36 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
         {{"analyse"}, "Expected one FILE argument, got 0."},
         {{"analyse", "a.kld", "--jobs", "0"}, "Bad value \"0\" for --jobs."},
         {{"analyse", "a.kld", "--rotate"}, "Unknown argument \"--rotate\"."},
+        {{"selfplay", "--seed=x"}, "Bad value \"x\" for --seed."},
+        {{"selfplay", "--seed="}, "Bad value \"\" for --seed."},
+        {{"selfplay", "--quiet=yes"}, "--quiet takes no value."},
+        {{"selfplay", "--", "--quiet"}, "Unknown argument \"--quiet\"."},
+        {{"selfplay", "--playouts", "1000000001"},
+         "Bad value \"1000000001\" for --playouts. It takes a number of playouts from 1 to "
+         "1000000000."},
+        {{"selfplay", "--playouts=2147483647"}, "Bad value \"2147483647\" for --playouts."},
+        {{"match", "--games", "1", "--time", "86400001"},
+         "Bad value \"86400001\" for --time. It takes a number of milliseconds from 1 to 86400000 "
+         "(a day)."},
+        {{"analyse", "a.kld", "--time=2147483647"}, "Bad value \"2147483647\" for --time."},
+        {{"moves", "a.kld", "--threads=1025"},
+         "Bad value \"1025\" for --threads. It takes a number of threads from 1 to 1024."},
+        {{"match", "--games=2", "--jobs=0"}, "Bad value \"0\" for --jobs."},
+        {{"moves", "a.kld", "--", "b.kld"}, "Expected one FILE argument, got 2."},
+        {{"slides", "--", "a.kld", "b.kld"}, "Expected one FILE argument, got 2."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszMessage);
         const CRun run = Run(c.args);
         EXPECT_EQ(run.m_nExit, 2);
         EXPECT_TRUE(run.m_Lines.empty());
-        EXPECT_NE(run.m_strErrors.find(std::string("kelda-cli: ") + c.pszMessage),
-                  std::string::npos)
+        // One line that says what is wrong, and one that says where the help is.
+        const std::vector<std::string> errors = SplitLines(run.m_strErrors);
+        ASSERT_EQ(errors.size(), 2u) << run.m_strErrors;
+        EXPECT_EQ(errors[0].rfind(std::string("kelda-cli: ") + c.pszMessage, 0), 0u)
             << run.m_strErrors;
-        EXPECT_NE(run.m_strErrors.find("Usage: kelda-cli"), std::string::npos);
+        const bool bCommand = !c.args.empty() && c.args[0] != "play";
+        EXPECT_EQ(errors[1], "Try 'kelda-cli " + (bCommand ? c.args[0] + " " : "") + "--help'.");
     }
 }
 
@@ -269,6 +289,9 @@ TEST_F(CliTest, HelpAndVersion)
         {{"analyse", "--help"},
          "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]"},
         {{"--version"}, "kelda-cli " KELDA_VERSION},
+        {{"match", "--version"}, "kelda-cli " KELDA_VERSION},
+        {{"analyse", "a.kld", "--version", "--jobs=0"}, "kelda-cli " KELDA_VERSION},
+        {{"engine", "--version"}, "kelda-cli " KELDA_VERSION},
     };
     for (const auto& c : cases) {
         const CRun run = Run(c.args);
@@ -345,7 +368,7 @@ TEST_F(CliTest, MatchResultsDoNotDependOnTheJobs)
         return text;
     };
     const std::string one = results("1");
-    EXPECT_EQ(one.rfind("{\"games\": 12, ", 0), 0u) << one;
+    EXPECT_EQ(one.rfind("{\"format\": 1, \"games\": 12, ", 0), 0u) << one;
     EXPECT_NE(one.find("\"expert\": {\"games\": 12, "), std::string::npos) << one;
     EXPECT_EQ(results("8"), one);
 }
@@ -375,7 +398,8 @@ TEST_F(CliTest, AnalyseAGame)
     const std::string one = json("1");
     EXPECT_EQ(
         one.rfind(
-            "{\"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", \"best\": \"",
+            "{\"format\": 1, \"turns\": [{\"turn\": 1, \"player\": \"red\", \"played\": \"D2-D7 E7\", "
+            "\"best\": \"",
             0),
         0u)
         << one;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "cli/enginesession.h"
 #include "tests/cli/clirun.h"
 
 namespace {
@@ -81,14 +82,18 @@ TEST_F(CliTest, AnEngineSessionPlaysTheTurnsOfSelfPlay)
 TEST_F(CliTest, TheEngineAnswersEveryLineAndEndsWithItsInput)
 {
     // A line over the limit and one with a byte that is not ASCII are refused; the last line may
-    // lack its end of line.
-    const std::string input = std::string(5000, 'x') + "\n1 name\n\xc3\xa9\n\n2 to_move";
+    // lack its end of line. A line of the most bytes is taken with a carriage return after it, and
+    // refused with one byte more, or with more after the carriage return.
+    const std::string longest = "3 name" + std::string(CEngineSession::MAX_LINE - 6, ' ');
+    const std::string input = std::string(5000, 'x') + "\n1 name\n\xc3\xa9\n\n" + longest + "\r\n" +
+                              longest + " \r\n" + longest + "\rx\n2 to_move";
     const CRun engine = Run({"engine"}, input);
     EXPECT_EQ(engine.m_nExit, 0) << engine.m_strErrors;
-    EXPECT_EQ(engine.m_Lines,
-              (std::vector<std::string>{"? The line is longer than 4096 bytes.", "", "=1 Kelda", "",
-                                        "? The line holds a byte that is not printable ASCII.", "",
-                                        "=2 red", ""}));
+    EXPECT_EQ(engine.m_Lines, (std::vector<std::string>{
+                                  "? The line is longer than 4096 bytes.", "", "=1 Kelda", "",
+                                  "? The line holds a byte that is not printable ASCII.", "",
+                                  "=3 Kelda", "", "? The line is longer than 4096 bytes.", "",
+                                  "? The line is longer than 4096 bytes.", "", "=2 red", ""}));
     EXPECT_EQ(engine.m_strErrors, "");
 
     const CRun quit = Run({"engine"}, "quit\nname\n");
@@ -111,6 +116,19 @@ TEST_F(CliTest, TheEnginesHelpListsItsCommands)
           "set_budget playouts N | time MS | threads T"})
         EXPECT_NE(text.find("  " + std::string(pszCommand) + " "), std::string::npos) << pszCommand;
     EXPECT_EQ(Run({"engine", "now"}).m_nExit, 2);
+}
+
+// A tab in an engine's command parts its words as a space does, and its token is still valid
+// JSON: the tab is escaped.
+TEST_F(CliTest, AMatchTokenWithATabIsEscapedInTheJson)
+{
+    const std::string token =
+        std::string("engine:python3\t'") + KELDA_EXAMPLES + "/randomengine.py'";
+    const CRun match = Run({"match", "--red", token, "--games", "1", "--json"});
+    ASSERT_EQ(match.m_nExit, 0) << match.m_strErrors;
+    ASSERT_EQ(match.m_Lines.size(), 1u);
+    EXPECT_EQ(match.m_Lines[0].find('\t'), std::string::npos) << match.m_Lines[0];
+    EXPECT_NE(match.m_Lines[0].find("\"engine:python3\\t'"), std::string::npos) << match.m_Lines[0];
 }
 
 TEST_F(CliTest, TheExampleEnginePlaysAMatchAgainstSmartWithoutForfeit)

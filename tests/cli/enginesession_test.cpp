@@ -12,12 +12,13 @@ class EngineSessionTest : public ::testing::Test
 protected:
     void TearDown() override { g_Settings = CSettings(); }
 
-    // The result of a request that must succeed, without "= " and the empty line.
+    // The result of a request that must succeed, without "= " and the empty line; a result of
+    // several lines keeps the line feed it starts with.
     std::string Result(const std::string& line)
     {
         const std::string answer = m_session.Answer(line);
-        if (answer == "=\n\n")
-            return "";
+        if (answer.rfind("=\n", 0) == 0 && answer.ends_with("\n\n"))
+            return answer.substr(1, answer.size() - 3);
         EXPECT_TRUE(answer.size() >= 4 && answer.rfind("= ", 0) == 0 && answer.ends_with("\n\n"))
             << line << ": " << answer;
         return answer.size() >= 4 ? answer.substr(2, answer.size() - 4) : "";
@@ -51,6 +52,14 @@ TEST_F(EngineSessionTest, AnswersCarryTheRequestsIdAndEndWithAnEmptyLine)
         {"8 play D2-D7 F5", "=8\n\n"},
         {"result", "= none\n\n"},
         {"9 play D2-D7 F5", "?9 That is not your piece.\n\n"},
+        {"4 name\x01", "?4 The line holds a byte that is not printable ASCII.\n\n"},
+        {"\x7f", "? The line holds a byte that is not printable ASCII.\n\n"},
+        {"6 set_budget playouts 1000000001",
+         "?6 The playouts are a number from 0 to 1000000000.\n\n"},
+        {"set_budget time 86400001",
+         "? The time is a number of milliseconds from 0 to 86400000 (a day).\n\n"},
+        {"set_budget threads 1025", "? The threads are a number from 1 to 1024.\n\n"},
+        {"set_budget playouts 1000000000 time 86400000", "=\n\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m_session.Answer(c.m_pszLine), c.m_pszAnswer) << c.m_pszLine;
@@ -65,6 +74,7 @@ TEST_F(EngineSessionTest, AnswersCarryTheRequestsIdAndEndWithAnEmptyLine)
 
 TEST_F(EngineSessionTest, ShowsTheBoardRowByRowWithTheCounts)
 {
+    EXPECT_EQ(m_session.Answer("show").rfind("=\nA1 ", 0), 0u) << "a bare = on the first line";
     EXPECT_EQ(Result("show"), "\n"
                               "A1      g b G G G\n"
                               "B1     b r g G G G\n"

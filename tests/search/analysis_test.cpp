@@ -221,6 +221,38 @@ TEST(Analysis, FollowsAGameAsItChanges)
     ExpectSameTurns(analysis.GetAnalysedTurns(), Analyse(whole, 100, 3));
 }
 
+// A long game cut back and played on another way, past several of the positions the analysis
+// keeps to play the others from: the turns before the change stay analysed, the count of analysed
+// turns agrees with the turns at every step, and the end is the analysis of the new game at once.
+TEST(Analysis, FollowsALongGameCutBack)
+{
+    const CGame whole = LoadGame("long.kld");
+    ASSERT_GT(whole.GetNumMoves(), 3 * CGameAnalysis::POSITION_EVERY);
+    CGameAnalysis analysis(Playouts(20), 3);
+    analysis.Follow(whole);
+    RunToEnd(analysis, 3);
+    EXPECT_EQ(analysis.CountAnalysedTurns(), whole.GetNumMoves());
+    for (const int nCut : {2 * CGameAnalysis::POSITION_EVERY + 5, CGameAnalysis::POSITION_EVERY}) {
+        SCOPED_TRACE(nCut);
+        CGame game;
+        for (int k = 0; k < nCut; ++k) {
+            CMove move = whole.GetMove(k);
+            game.PlayTurn(move);
+        }
+        CState state = game.GetState();
+        state.GenerateMoves(state.GetCurrentPlayer(), true);
+        CMove other = state.GetMoves().back();
+        ASSERT_FALSE(SameTurn(other, whole.GetMove(nCut)));
+        game.PlayTurn(other);
+        analysis.Follow(game);
+        EXPECT_EQ(analysis.CountAnalysedTurns(), nCut);
+        EXPECT_EQ(analysis.GetAnalysedTurns().size(), static_cast<std::size_t>(nCut));
+        RunToEnd(analysis, 2);
+        EXPECT_EQ(analysis.CountAnalysedTurns(), nCut + 1);
+        ExpectSameTurns(analysis.GetAnalysedTurns(), Analyse(game, 20, 1));
+    }
+}
+
 // A hand-made file whose turns do not lead to its position: only that position can be judged.
 TEST(Analysis, OnlyKnownPositionsAreJudged)
 {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -201,6 +202,50 @@ TEST(ExpertSearch, StopsWhenAsked)
     ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_TRUE(result.get());
     ExpectLegal(state, move);
+}
+
+// The largest budgets work: a playout count far past what the tree holds sizes it only for what
+// it can hold, and a long time does not cut a search of a playout count short. Each budget
+// gives the turn and the playouts of the plain count, or else, stopped, a legal turn.
+TEST(ExpertSearch, LargestBudgetsWork)
+{
+    const CState state = RandomPositions(1, 5).front();
+    CExpertSearch plain(Playouts(2000), 9);
+    CMove expected;
+    ASSERT_TRUE(plain.Choose(state, expected));
+    const struct
+    {
+        int m_nPlayouts;
+        int m_nTimeMs;
+        bool m_bStopped;
+    } cases[] = {
+        {2000, std::numeric_limits<int>::max(), false},
+        {2000, CSearchBudget::MAX_TIME_MS, false},
+        {std::numeric_limits<int>::max(), 0, true},
+        {CSearchBudget::MAX_PLAYOUTS, CSearchBudget::MAX_TIME_MS, true},
+        {0, std::numeric_limits<int>::max(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_nPlayouts << " playouts, " << c.m_nTimeMs << " ms");
+        CSearchBudget budget = Playouts(c.m_nPlayouts);
+        budget.m_nTimeMs = c.m_nTimeMs;
+        CExpertSearch search(budget, 9);
+        std::atomic<bool> bStop = false;
+        CMove move;
+        auto result =
+            std::async(std::launch::async, [&] { return search.Choose(state, move, &bStop); });
+        if (c.m_bStopped) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            bStop = true;
+        }
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        EXPECT_TRUE(result.get());
+        ExpectLegal(state, move);
+        if (!c.m_bStopped) {
+            EXPECT_EQ(search.GetPlayouts(), plain.GetPlayouts());
+            EXPECT_TRUE(move == expected && move.GetDrop() == expected.GetDrop());
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "boardview/seatworker.h"
+#include "play/seatworker.h"
 #include "search/analysis.h"
 
 CExpertAdvisor::CExpertAdvisor(QObject* pParent) : QObject(pParent) {}

@@ -18,6 +18,7 @@
 #include "windowstate.h"
 
 class CExpertAdvisor;
+class CGameController;
 class CHelpWnd;
 class CKeldaDoc;
 class CKeldaView;
@@ -42,6 +43,7 @@ public:
     explicit CMainFrame(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
     ~CMainFrame() override;
 
+    CGameController* GetController() const { return m_pController; }
     CKeldaView* GetBoardView() const { return m_pBoardView; }
     CMoveView* GetMoveListView() const { return m_pMoveView; }
     CHelpWnd* GetHelpWnd() const { return m_pHelpWnd; }
@@ -72,15 +74,15 @@ private:
     // The program's name in the window title and the message boxes.
     static constexpr const char* APP_TITLE = "Kelda";
 
-    // The board view and the move list talk through the frame.
-    void ConnectPanes();
+    // The status bar shows what the controller and the panes say.
+    void ConnectStatusText();
     void CreateCommands();
     void CreateMenus();
     void AddItems(QMenu* pMenu, std::initializer_list<int> ids);
     void CreateToolBar();
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
-    // Undo Turn, Redo Turn and the review of earlier turns between the panes.
+    // Undo Turn and Redo Turn.
     void ConnectTurnCommands();
     void UpdateTurnCommands();
     // Game > Outside Engines, and the person's engines in the seat selectors
@@ -94,15 +96,14 @@ private:
     void UpdateTitle();
     void OnHelp(int nText);
 
-    // Ask the Expert and the win-chance pane (expertcommands.cpp). The pane and an open question
-    // to the Expert follow every change of the game.
+    // Ask the Expert and the win-chance pane (expertcommands.cpp). An open question to the
+    // Expert is dropped when its position is gone.
     void ConnectExpertCommands();
     void UpdateExpertCommands();
     // Game > Expert Level (levelcommands.cpp).
     QMenu* AddLevelMenu(QMenu* pGame);
     void ConnectLevelCommands();
     void UpdateLevelCommands();
-    void FollowGame();
     void OnAskExpert();
     void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);
 
@@ -128,6 +129,8 @@ private:
     bool RunAndReport(FileCommand pCommand, const CFileName& path);
 
     CKeldaDoc* m_pDoc;
+    // Plays the document's game; the panes follow it.
+    CGameController* m_pController;
     QSplitter* m_pSplitter;
     CKeldaView* m_pBoardView;
     CMoveView* m_pMoveView;

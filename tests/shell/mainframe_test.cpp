@@ -24,6 +24,7 @@
 #include "shell/keldaapp.h"
 #include "shell/mainframe.h"
 #include "shelltest.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* pEvent) override
     {
-        m_nCount += pEvent->type() == CKeldaView::ID_SCHEDULER;
+        m_nCount += pEvent->type() == CGameController::ID_SCHEDULER;
         return false;
     }
 };
@@ -166,7 +167,7 @@ void CMainFrameTest::BoardCommandsFollowActivePane()
     QCoreApplication::processEvents();
     CState start;
     start.SetUp();
-    QCOMPARE(m_pFrame->GetBoardView()->GetWorkingState().GetCell(turn.GetFrom()),
+    QCOMPARE(m_pFrame->GetController()->GetWorkingState().GetCell(turn.GetFrom()),
              start.GetCell(turn.GetFrom()));
 
     QTest::mouseClick(m_pFrame->GetBoardView(), Qt::LeftButton);
@@ -243,7 +244,7 @@ void CMainFrameTest::SchedulerRunsOnStyleChangeOnly()
     CKeldaDoc doc;
     CMainFrame frame(&doc);
     CSchedulerCounter counter;
-    frame.GetBoardView()->installEventFilter(&counter);
+    frame.GetController()->installEventFilter(&counter);
     frame.NewDocument();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));

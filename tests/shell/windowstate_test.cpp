@@ -19,6 +19,7 @@
 #include "boardview/keldaview.h"
 #include "engine/settings.h"
 #include "movelist/moveview.h"
+#include "play/gamecontroller.h"
 #include "shell/commandids.h"
 #include "shelltest.h"
 
@@ -52,7 +53,7 @@ SShownState ShownState(CMainFrame& frame)
             pView->GetAnimSpeed(),
             pView->IsFlashCaptures(),
             pView->IsShowLabels(),
-            pView->GetExpertLevel()};
+            frame.GetController()->GetExpertLevel()};
 }
 
 void CompareStates(const SShownState& shown, const SShownState& expected)

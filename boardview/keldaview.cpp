@@ -31,7 +31,7 @@ CKeldaView::CKeldaView(CGameController* pController, CScratch)
 
 CKeldaView::~CKeldaView()
 {
-    if (!m_bScratch && m_pController)
+    if (!m_bScratch)
         m_pController->ForgetAnimation(this);
 }
 

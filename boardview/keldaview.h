@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QPointF>
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -205,8 +204,7 @@ private:
 
     static constexpr int ANIMATION_PERIOD_MS = 10;
 
-    // Null once the controller is gone, which in the main window goes before its panes.
-    QPointer<CGameController> m_pController;
+    CGameController* m_pController;  // outlives the view
     CBoardLayout m_layout;  // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
     CLabelLayer m_labels;   // the row letters and column digits over the board
     CCoord m_dragStart;     // the cell the drag's arrow starts from

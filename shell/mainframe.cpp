@@ -124,7 +124,12 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pBoardView->setFocus(Qt::OtherFocusReason);
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    // The panes go first: they follow the controller to the end.
+    delete centralWidget();
+}
 
 void CMainFrame::ConnectStatusText()
 {

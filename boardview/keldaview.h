@@ -132,7 +132,8 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    // A view of its own for a picture, never shown: it follows no game and animates nothing.
+    // A view of its own for a picture, never shown: it draws the controller's working copy but
+    // follows none of its signals, shows no review and animates nothing.
     struct CScratch
     {};
     CKeldaView(CGameController* pController, CScratch);

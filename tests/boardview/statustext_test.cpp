@@ -1,6 +1,5 @@
 // The controller and the move list report to the status bar by a signal of their own, with no
-// main window around them:
-// a refused press on the board and a click beside the move list's turns.
+// main window around them: a refused press on the board and a click beside the move list's turns.
 #include <QSignalSpy>
 #include <QtTest>
 

@@ -118,6 +118,7 @@ private slots:
         m_pFrame->resize(1000, 700);
         m_pFrame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+        Controller()->OnInitialUpdate();
         View()->OnInitialUpdate();
     }
 
@@ -352,6 +353,7 @@ private slots:
         CArchive in(out.Buffer());
         std::string error;
         QVERIFY2(Succeeded(m_pDoc->Serialize(in), error), error.c_str());
+        Controller()->OnInitialUpdate();
         View()->OnInitialUpdate();
         Controller()->SuggestMove();
         QCOMPARE(Status(), QString("Sorry, I can;t see nay moves at the moment."));

@@ -160,6 +160,7 @@ void CMainFrameTest::BoardCommandsFollowActivePane()
     // and the board shows the start.
     CMove turn;
     m_pDoc->GetGame()->ComputerTurn(m_pDoc->GetGame()->GetCurrentPlayer(), turn);
+    m_pFrame->GetController()->OnInitialUpdate();
     m_pFrame->GetBoardView()->OnInitialUpdate();
     QCOMPARE(m_pDoc->GetGame()->GetNumMoves(), 1);
     m_pFrame->GetCommand(ID_GAME_NEW)->trigger();

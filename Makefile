@@ -36,7 +36,7 @@ bench: deps
 
 # The C++ sources in the style that .clang-format states: `make format` rewrites them,
 # `make format-check` only says which differ.
-FORMAT_SOURCES = $(shell find engine search document boardview movelist shell cli tests bench fuzz \
+FORMAT_SOURCES = $(shell find engine search document play boardview movelist shell cli tests bench fuzz \
 	scripts examples -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null | sort)
 format: deps
 	@clang-format -i $(FORMAT_SOURCES)

@@ -10,6 +10,7 @@
 #include "document/keldadoc.h"
 #include "engine/game.h"
 #include "tests/boardview/virtualscreens.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ namespace {
 struct CBenchFixture
 {
     CKeldaDoc doc;
+    CGameController controller{&doc};
     QWidget window;
-    CKeldaView& view = *new CKeldaView(&doc, &window);
+    CKeldaView& view = *new CKeldaView(&controller, &window);
 
     explicit CBenchFixture(const benchmark::State& state)
     {

@@ -19,6 +19,7 @@
 #include "engine/settings.h"
 #include "movelist/moveview.h"
 #include "tests/boardview/virtualscreens.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ struct CListFixture
 {
     QTemporaryDir dir;
     CKeldaDoc doc;
-    CMoveView view{&doc};
+    CGameController controller{&doc};
+    CMoveView view{&controller};
     std::string path;
 
     explicit CListFixture(const benchmark::State& state)

@@ -6,18 +6,14 @@
 
 #include "arrow.h"
 #include "boardpainter.h"
-#include "document/keldadoc.h"
 #include "engine/game.h"
-#include "seatworker.h"
+#include "play/gamecontroller.h"
 
-CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
+CKeldaView::CKeldaView(CGameController* pController, QWidget* pParent)
     : QWidget(pParent),
-      m_pDoc(pDoc),
-      m_pGame(pDoc->GetGame()),
-      m_pSeats(new CSeatWorker(this))
+      m_pController(pController)
 {
-    connect(m_pSeats, &CSeatWorker::TurnChosen, this, &CKeldaView::OnSeatTurn);
-    connect(m_pSeats, &CSeatWorker::ChoiceFailed, this, &CKeldaView::OnChoiceFailed);
+    ConnectController();
     // Every frame covers the whole pane: no background erase before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -27,35 +23,61 @@ CKeldaView::CKeldaView(CKeldaDoc* pDoc, QWidget* pParent)
     setAccessibleName(QStringLiteral("Board"));
 }
 
-void CKeldaView::OnInitialUpdate()
+CKeldaView::CKeldaView(CGameController* pController, CScratch)
+    : m_pController(pController),
+      m_bScratch(true)
 {
-    // A new or opened document waits for the person, New Game or a style change: play that was
-    // under way in the previous one does not go on in it.
-    PausePlay();
-    StartTimeline();
-    RebuildBoardImage();
-    ResetTurnState();
 }
 
-bool CKeldaView::StopThinking() { return m_pSeats->Cancel(); }
-
-bool CKeldaView::IsThinking() const { return m_pSeats->IsThinking(); }
-
-void CKeldaView::SetExpertLevel(int nLevel) { m_pSeats->SetExpertLevel(nLevel); }
-
-int CKeldaView::GetExpertLevel() const { return m_pSeats->GetExpertLevel(); }
-
-void CKeldaView::SetStatusText(const std::string& text)
+CKeldaView::~CKeldaView()
 {
-    emit StatusText(QString::fromStdString(text));
+    if (!m_bScratch)
+        m_pController->ForgetAnimation(this);
+}
+
+void CKeldaView::ConnectController()
+{
+    // Direct connections: the board is drawn before the controller goes on.
+    constexpr Qt::ConnectionType direct = Qt::DirectConnection;
+    CGameController* pController = m_pController;
+    pController->SetAnimation(this);
+    connect(pController, &CGameController::BoardChanged, this, &CKeldaView::OnBoardChanged, direct);
+    connect(pController, &CGameController::ReviewedTurnShown, this,
+            &CKeldaView::OnReviewedTurnShown, direct);
+    connect(
+        pController, &CGameController::TurnSuggested, this,
+        [this](const CMove& turn) { MoveCursorTo(turn.GetFrom()); }, direct);
+}
+
+void CKeldaView::OnInitialUpdate() { RebuildBoardImage(); }
+
+void CKeldaView::OnBoardChanged(const CState& position) { Redraw(&position, nullptr); }
+
+void CKeldaView::OnReviewedTurnShown()
+{
+    // The position under review; the end of a review draws the live game by itself.
+    if (m_pController->IsReviewing())
+        OnDraw(nullptr);
+}
+
+bool CKeldaView::IsCursorShown() const
+{
+    return m_cursor.IsInUse() && hasFocus() && !m_pController->IsReviewing();
+}
+
+bool CKeldaView::event(QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::KeyPress)
+        DropSuggestedSlide();
+    return QWidget::event(pEvent);
 }
 
 void CKeldaView::OnRefresh()
 {
-    if (IsReviewing())
+    if (m_pController->IsReviewing())
         OnDraw(nullptr);
     else
-        Redraw(&m_pGame->GetState(), nullptr);
+        Redraw(&m_pController->GetGame().GetState(), nullptr);
 }
 
 void CKeldaView::SetAnimSpeed(int nSpeed) { m_nAnimSpeed = nSpeed; }
@@ -74,11 +96,10 @@ QImage CKeldaView::RenderBoard(const QSize& size, double dScale) const
 {
     // A view of its own, never shown, with this one's position and options, laid out for the
     // page whatever the screen's ratio: one pixel of the image per board pixel.
-    CKeldaView scratch(m_pDoc);
+    CKeldaView scratch(m_pController, CScratch());
     scratch.m_bShowLabels = m_bShowLabels;
     scratch.resize((QSizeF(size) / dScale).toSize());
     scratch.LayOut(dScale, size);
-    scratch.m_state = m_state;
     if (!scratch.IsLaidOut()) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -132,11 +153,22 @@ void CKeldaView::OnDraw(QPainter* pDC)
 
 void CKeldaView::ComposeShown()
 {
-    if (IsReviewing())
+    // A picture of the board shows the live game, as the working copy has it.
+    if (!m_bScratch && m_pController->IsReviewing())
         ComposeReview();
     else {
-        ComposeFrame(&m_state);
+        ComposeFrame(&m_pController->GetWorkingState());
         DrawSuggestedSlide();
+    }
+}
+
+void CKeldaView::ComposeReview()
+{
+    ComposeFrame(&m_pController->GetReviewState());
+    if (const std::optional<CMove> move = m_pController->GetReviewedMove()) {
+        const QPoint ptFrom = m_layout.CellToPoint(move->GetFrom());
+        const QPoint ptTo = m_layout.CellToPoint(move->GetTo());
+        DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
     }
 }
 
@@ -235,19 +267,18 @@ void CKeldaView::DragPieceTo(int x, int y)
     const int r = m_layout.m_nPieceRadius;
     m_rcDrag = m_rcDrag.united(QRect(x - r, y - r, 2 * r, 2 * r));
     // Under the dragged piece the game's position still has it on its start cell.
-    const CState& state = m_pGame->GetState();
+    const CState& state = m_pController->GetGame().GetState();
     m_workCanvas.RestoreBoard(m_boardImage, m_rcDrag);
     RedrawRect(&state, m_rcDrag, &m_workCanvas);
     DrawPiece(m_workCanvas, x, y, state.GetCurrentPlayer());
-    const QPoint ptFrom = m_layout.CellToPoint(m_move.GetFrom());
+    const QPoint ptFrom = m_layout.CellToPoint(m_dragStart);
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);
     ShowWorkImage(m_rcDrag);
 }
 
 void CKeldaView::SetDragStart(const CCoord& from, const QRect& rcCovered)
 {
-    m_move.SetPlayer(m_pGame->GetCurrentPlayer());
-    m_move.SetFrom(from);
+    m_dragStart = from;
     m_rcDrag = rcCovered;
 }
 

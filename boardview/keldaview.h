@@ -15,14 +15,13 @@
 #include "keyboardcursor.h"
 #include "labels.h"
 #include "pieceimages.h"
-#include "review.h"
+#include "play/turnanimation.h"
 
-class CKeldaDoc;
-class CSeatWorker;
-class CGame;
+class CGameController;
 class QPainter;
 
-// The board pane: lays the board out for the pane's size, draws it double-buffered and drives play.
+// The board pane: lays the board out for the pane's size, draws it double-buffered, animates the
+// computer's turns and hands a person's input to the game controller, whose signals it redraws on.
 //
 // Every frame is composed in the work canvas over the board image (background, outline and tiles,
 // drawn once per layout) and reaches the pane in one copy. The pane shows the window canvas:
@@ -34,63 +33,27 @@ class QPainter;
 // The pane's size and the mouse are in logical pixels; the layout and every image are in the
 // screen's device pixels, so the board is drawn sharp at any device pixel ratio and each device
 // pixel of the canvases is one pixel on the screen. At a ratio of 1 the two are the same.
-class CKeldaView : public QWidget
+class CKeldaView : public QWidget, public CTurnAnimation
 {
     Q_OBJECT
 
 signals:
-    // A turn was played, taken back or played again: the game is no longer what was saved.
-    void TurnsChanged();
-    // A message for the status bar. Connect it directly: the text must be on screen before the
-    // view goes on, which may be to compute a computer turn.
+    // A message of the board's own for the status bar (how to go on with the keyboard). Connect
+    // it directly, as the controller's.
     void StatusText(const QString& strText);
-    // What the move list is to show, for the frame to pass on; the list is drawn when the signal
-    // returns. The game's turns were played, taken back or shown anew: the list follows the game
-    // (with fresh piece counts when pCounts is given) and shows its end.
-    void GameShown(const CState* pCounts);
-    // The list is read again from the game where it stands.
-    void MoveListInvalidated();
-    // A person's slide before its drop, in the row of the turn being entered, and the piece
-    // counts after it.
-    void SlideShown(int nRow, const CMove& slide, const CState& counts);
-    // The turn shown in review, 0 for none.
-    void ReviewedTurnShown(int nTurn);
-    // A slide began or stopped waiting for its drop, which is what Undo takes back first.
-    void DropPhaseChanged();
 
 public:
-    // The scheduler message, posted to the view to run one step of play.
-    static constexpr QEvent::Type ID_SCHEDULER = static_cast<QEvent::Type>(32840);
+    // Shows and takes input for the controller's game, and animates its computer turns.
+    explicit CKeldaView(CGameController* pController, QWidget* pParent = nullptr);
+    ~CKeldaView() override;
 
-    explicit CKeldaView(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
-
-    // After a new or opened document: layout and working copy, nothing posted.
+    // After a new or opened document: the layout, nothing posted (the controller's own initial
+    // update comes first).
     void OnInitialUpdate();
 
-    // Game commands.
-    void NewGame();
-    void RestartTurn();
-    void SuggestMove();
     // Draws the turn's slide as the drag arrow over the live position, until the next press or
     // key on the board, or until the position changes.
     void ShowSuggestedSlide(const CMove& turn);
-    // Undo takes back the last turn, and with a person's seat every turn back to that person's
-    // last one; Redo plays again what Undo took back. Afterwards only a person's seat is
-    // announced; a computer's seat waits, as after opening a file.
-    void UndoTurn();
-    void RedoTurn();
-    bool CanUndo() const { return m_bDropPhase || m_review.GetTimeline().CanUndo(*m_pGame); }
-    bool CanRedo() const { return m_review.GetTimeline().CanRedo(*m_pGame); }
-
-    // Review: the board shows the position after an earlier turn, marked with the turn's arrow,
-    // while the game waits. Review keys: Left and Right step a turn back and forward, Home goes
-    // to the start, End and Escape return to the game; true when the key is one of them.
-    void ReviewTurn(int nTurn);
-    bool OnReviewKey(int nKey);
-    void EndReview();
-    bool IsReviewing() const { return m_review.IsReviewing(); }
-    int GetReviewTurn() const { return m_review.GetTurn(); }
-    const CState& GetReviewState() const { return m_review.GetState(); }
 
     // View options and their check marks.
     void OnRefresh();
@@ -100,9 +63,6 @@ public:
     bool IsShowLabels() const { return m_bShowLabels; }
     void OnFlashCaptures();
     bool IsFlashCaptures() const { return m_bFlashCaptures; }
-    // The level the Expert seats play at (1 to 8), from their next turn on.
-    void SetExpertLevel(int nLevel);
-    int GetExpertLevel() const;
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
@@ -112,26 +72,17 @@ public:
     // that much wider, as in the pane's picture enlarged (the labels follow the board's size).
     QImage RenderBoard(const QSize& size, double dScale = 1.0) const;
 
-    // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
-    void PostScheduler();
-    // Stops play where it stands: a running animation ends at once, showing its turn, and a run
-    // of the scheduler asked for is withdrawn. True when play was under way.
-    bool PausePlay();
-    bool IsAnimating() const { return m_nTimerId != 0; }
-    // Stops the search of a computer seat's turn (the Expert's), if one runs, and drops its turn;
-    // true when one was stopped (a scheduler run starts it afresh).
-    bool StopThinking();
-    bool IsThinking() const;
+    // The animation of the controller's computer turns.
+    bool StartAnimation(const CMove& turn, const CState& before) override;
+    bool StopAnimation() override;
+    bool IsAnimating() const override { return m_nTimerId != 0; }
     // The number of frames the turn's slide takes at the current speed.
     int CountAnimFrames(const CMove& turn) const;
-    // The view's working copy of the position, and whether the person must drop the bunny piece.
-    const CState& GetWorkingState() const { return m_state; }
-    bool IsDropPhase() const { return m_bDropPhase; }
 
     // The keyboard's cell cursor, and whether its ring is on the board: only in the live game,
     // while the board has the focus and the keyboard was used on it (mouse play shows no ring).
     const CCoord& GetCursor() const { return m_cursor.GetCell(); }
-    bool IsCursorShown() const { return m_cursor.IsInUse() && hasFocus() && !IsReviewing(); }
+    bool IsCursorShown() const;
 
     // Screen geometry of the last layout, in the pane's logical pixels.
     QPoint CellToPoint(const CCoord& cell) const
@@ -181,8 +132,16 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    // Shows a message in the status bar, through StatusText.
-    void SetStatusText(const std::string& text);
+    // A view of its own for a picture, never shown: it draws the controller's working copy but
+    // follows none of its signals, shows no review and animates nothing.
+    struct CScratch
+    {};
+    CKeldaView(CGameController* pController, CScratch);
+    // Follows the controller's signals.
+    void ConnectController();
+    // The position the controller has the board show, drawn at once.
+    void OnBoardChanged(const CState& position);
+    void OnReviewedTurnShown();
 
     // Lays the board out for the current client area and rebuilds the font and every image, at
     // the screen's device pixel ratio or at the one given.
@@ -212,38 +171,11 @@ private:
     void DrawSuggestedSlide();
     void DropSuggestedSlide();
 
-    // Turn driving: one scheduler run per message, the animation timer, the turn state.
-    void OnScheduler();
+    // The animation timer: one frame per tick.
     void OnTimer();
-    void ResetTurnState();
-    void BeginPersonTurn();
     void DrawAnimFrame(const CMove& turn, int i, int n);
-    // A computer turn played on the game: animated, or drawn at once followed by the next run.
-    void ShowComputerTurn(const CMove& turn);
-    // A computer seat's chosen turn, at once or back from the worker: played and shown.
-    void OnSeatTurn(const CMove& turn);
-    // A computer seat could not choose: the status bar says why, and play waits.
-    void OnChoiceFailed(const QString& strReason);
-    // Ends a running animation at once, showing the finished turn; false when none runs.
-    bool StopAnimation();
-    // After a turn: full repaint of the move list, optionally fresh piece counts, scroll to the end.
-    void RefreshMoveList(const CState* pCounts) { emit GameShown(pCounts); }
-    // After a turn was played, taken back or played again.
-    void OnTurnsChanged();
-
-    // Review. Leaves review without taking up play; true when play was to go on.
-    bool LeaveReview();
-    // Shows the position after turn nTurn, beginning the review if need be; one begun by a key
-    // also tells how to return.
-    void ShowReviewedTurn(int nTurn, bool bByKey);
-    // A new or loaded game: no review, nothing taken back, its turns replayed once.
-    void StartTimeline();
-    // After Undo or Redo: the turn state, the board and the list follow the game.
-    void ShowTakenBack();
     // The position under review and its turn's arrow, in the work canvas, not yet shown.
     void ComposeReview();
-    // After Undo or Redo, and back from review: announce a person, or say that a computer waits.
-    void GoOnOrWait();
 
     // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);
@@ -251,19 +183,11 @@ private:
     void PressWithMouse(const QPointF& ptPress);
     void OnMouseMove(const QPoint& point);
     void OnLButtonUp();
-    // A press on a cell, by the mouse or the keyboard: every check and refusal of a person's
-    // input, then the drop of the bunny piece or the pick of a piece to move. True when a piece
-    // was picked.
+    // A press on a cell, by the mouse or the keyboard, handed to the controller; when it picks a
+    // piece, its drag starts here. True when a piece was picked.
     bool PressOnCell(const CCoord& cell);
     // Ends a drag whose release will not come, as if the piece had never been picked up.
     void CancelDrag();
-    void EndDrag();
-    void AcceptSlide();
-    // The slide played on the working copy, waiting for its drop: the request for the drop, and
-    // the turn so far as the move list's next row.
-    void ShowPendingSlide();
-    void SetDropPhase(bool bDropPhase);
-    void CompletePersonTurn(const CCoord& drop);
 
     // Keyboard play: the cell cursor, Space or Enter to press on its cell, Escape to put a picked
     // piece back.
@@ -281,18 +205,14 @@ private:
 
     static constexpr int ANIMATION_PERIOD_MS = 10;
 
-    CKeldaDoc* m_pDoc;
-    CGame* m_pGame;
+    CGameController* m_pController;  // outlives the view
     CBoardLayout m_layout;  // m_rcClient, m_dCellSize, m_nPieceRadius, m_nPieceSize, m_sizePiece
     CLabelLayer m_labels;   // the row letters and column digits over the board
-    CCoord m_dragFrom;      // the cell of the piece being dragged, set only during a drag
+    CCoord m_dragStart;     // the cell the drag's arrow starts from
     QPoint m_ptGrabOffset;  // press point minus the grabbed cell's centre
     QRect m_rcDrag;         // the area the drag has covered so far
     std::optional<QPointF> m_ptSecondPress;  // a double-click's second press, until it moves
-    CMove m_move;                            // the person's turn being entered
-    CState m_state;                          // the view's working copy of the position
-    bool m_bDropPhase = false;
-    int m_nAnimSpeed = 2;  // 0 None, 1 Slow, 2 Medium, 3 Fast
+    int m_nAnimSpeed = 2;                    // 0 None, 1 Slow, 2 Medium, 3 Fast
     bool m_bShowLabels = true;
     QImage m_boardImage;  // background, outline and tiles
     CPieceImages m_pieceImages;
@@ -303,13 +223,11 @@ private:
     CState m_animState;  // the position before the animated turn
     bool m_bFlashCaptures = true;
 
-    CReview m_review;          // the earlier turn shown, and the turns taken back
-    CKeyboardCursor m_cursor;  // the keyboard's cell cursor
-    CSeatWorker* m_pSeats;  // plays the computer's seats, searching off the user-interface thread
-    int m_nTimerId = 0;     // the animation timer while it runs
-    bool m_bSchedulerPending = false;
+    CKeyboardCursor m_cursor;               // the keyboard's cell cursor
+    int m_nTimerId = 0;                     // the animation timer while it runs
     CCanvas m_windowCanvas;                 // what the pane shows
     std::optional<CMove> m_suggestedSlide;  // shown over the position it was suggested for
     CState m_suggestedFor;
+    bool m_bScratch = false;  // a view for a picture only
     bool m_bInvalid = true;
 };

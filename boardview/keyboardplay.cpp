@@ -11,6 +11,7 @@
 #include "cursorring.h"
 #include "engine/game.h"
 #include "keldaview.h"
+#include "play/gamecontroller.h"
 
 void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
 {
@@ -23,10 +24,10 @@ void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
     const int nKey = pEvent->key();
     // While an earlier position is shown the arrows step through the turns, End and Escape
     // return to the game, and Space and Enter are refused as a press of the mouse is.
-    if (IsReviewing()) {
+    if (m_pController->IsReviewing()) {
         if (nKey == Qt::Key_Space || nKey == Qt::Key_Return || nKey == Qt::Key_Enter)
             PressOnCell(m_cursor.GetCell());
-        else if (!OnReviewKey(nKey))
+        else if (!m_pController->OnReviewKey(nKey))
             QWidget::keyPressEvent(pEvent);
         return;
     }
@@ -51,7 +52,7 @@ void CKeldaView::keyPressEvent(QKeyEvent* pEvent)
     case Qt::Key_Home:
     case Qt::Key_End:
         // Home starts the review at the starting position; End is the live game already.
-        OnReviewKey(nKey);
+        m_pController->OnReviewKey(nKey);
         break;
     default:
         QWidget::keyPressEvent(pEvent);
@@ -90,8 +91,8 @@ void CKeldaView::MoveCursorTo(const CCoord& cell)
 
 void CKeldaView::OnCursorMoved()
 {
-    if (m_dragFrom.IsSet() && m_cursor.IsInUse())
-        m_move.SetTo(m_cursor.GetCell());
+    if (m_pController->IsSliding() && m_cursor.IsInUse())
+        m_pController->SetSlideTo(m_cursor.GetCell());
     if (IsCursorShown())
         ShowCursorChange();
 }
@@ -99,14 +100,14 @@ void CKeldaView::OnCursorMoved()
 void CKeldaView::OnSelectKey()
 {
     // A picked piece lands on the cursor's cell as a released one lands under the pointer.
-    if (m_dragFrom.IsSet()) {
+    if (m_pController->IsSliding()) {
         OnLButtonUp();
         return;
     }
     if (!PressOnCell(m_cursor.GetCell()))
         return;
-    m_move.SetTo(m_cursor.GetCell());
-    SetStatusText("Move this piece with the arrow keys, then press Space.");
+    m_pController->SetSlideTo(m_cursor.GetCell());
+    emit StatusText(QStringLiteral("Move this piece with the arrow keys, then press Space."));
     ShowCursorChange();
 }
 
@@ -122,7 +123,7 @@ void CKeldaView::LeaveKeyboardPlay()
     m_cursor.SetInUse(false);
     if (!bShown)
         return;
-    if (m_dragFrom.IsSet())
+    if (m_pController->IsSliding())
         CancelDrag();
     else
         ShowCursorChange();
@@ -132,20 +133,22 @@ void CKeldaView::ShowCursorChange()
 {
     // An animation shows the cursor in its next frame, and an earlier position shown in review
     // has no cursor.
-    if (IsAnimating() || IsReviewing() || !IsLaidOut())
+    const CGameController& controller = *m_pController;
+    if (IsAnimating() || controller.IsReviewing() || !IsLaidOut())
         return;
-    if (!m_dragFrom.IsSet()) {
+    const CState& game = controller.GetGame().GetState();
+    if (!controller.IsSliding()) {
         // The position on the board: the person's slide already played in the drop phase, the
         // game's position otherwise.
-        Redraw(m_bDropPhase ? &m_state : &m_pGame->GetState(), nullptr);
+        Redraw(controller.IsDropPhase() ? &controller.GetWorkingState() : &game, nullptr);
         return;
     }
     // The picked piece over the cursor's cell, with the arrow from its own cell; under it the
     // game's position still has it there.
-    ComposeFrame(&m_pGame->GetState());
-    const QPoint ptFrom = m_layout.CellToPoint(m_dragFrom);
+    ComposeFrame(&game);
+    const QPoint ptFrom = m_layout.CellToPoint(controller.GetSlideFrom());
     const QPoint ptTo = m_layout.CellToPoint(m_cursor.GetCell());
-    DrawPiece(m_workCanvas, ptTo.x(), ptTo.y(), m_move.GetPlayer());
+    DrawPiece(m_workCanvas, ptTo.x(), ptTo.y(), controller.GetPendingTurn().GetPlayer());
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
     // The ring stays in sight around the piece it carries.
     DrawCursor(m_workCanvas);

@@ -1,15 +1,13 @@
-// A person's turn with the mouse: drag one of the player's pieces onto its landing cell, which
-// plays the slide and its captures on the view's working copy, then click an empty cell to drop
-// the bunny piece, which hands the whole turn to the game.
+// A person's turn with the mouse: drag one of the player's pieces onto its landing cell, then
+// click an empty cell to drop the bunny piece. The controller judges and plays each step; the
+// board draws the dragged piece and its arrow.
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <utility>
 
-#include "engine/settings.h"
-#include "engine/format.h"
-#include "engine/game.h"
 #include "keldaview.h"
+#include "play/gamecontroller.h"
 
 void CKeldaView::mousePressEvent(QMouseEvent* pEvent)
 {
@@ -74,136 +72,28 @@ void CKeldaView::mouseReleaseEvent(QMouseEvent* pEvent)
 void CKeldaView::OnLButtonDown(const QPoint& point)
 {
     if (PressOnCell(m_layout.PointToCell(point)))
-        m_ptGrabOffset = point - m_layout.CellToPoint(m_dragFrom);
+        m_ptGrabOffset = point - m_layout.CellToPoint(m_dragStart);
 }
 
 bool CKeldaView::PressOnCell(const CCoord& q)
 {
-    if (IsReviewing()) {
-        SetStatusText("Press End to return to the game.");
+    if (!m_pController->PressOnCell(q))
         return false;
-    }
-    // Only a person's turn that the scheduler has set up takes input: never during an animation,
-    // and never for a computer's seat, so no turn is built on a stale working copy.
-    if (IsAnimating())
-        return false;
-    // A drag whose release never came ends before this press is looked at.
-    CancelDrag();
-    const int p = m_pGame->GetCurrentPlayer();
-    if (m_pGame->GetState().GetWinner() != 0) {
-        SetStatusText("Select Game -> New Game to start again.");
-        return false;
-    }
-    if (!g_Settings.IsPersonSeat(p))
-        return false;
-    if (!IsValidCell(q)) {
-        SetStatusText("Drag one of your pieces to move it.");
-        return false;
-    }
-    const int v = m_state.GetCell(q);
-    if (m_bDropPhase) {
-        if (v != 0) {
-            SetStatusText("The bunny piece must be dropped at an empty point.");
-            return false;
-        }
-        CompletePersonTurn(q);
-        return false;
-    }
-    if (v != p) {
-        SetStatusText("That is not your piece.");
-        return false;
-    }
-    if (!m_state.HasMoveFrom(q)) {
-        SetStatusText("Another piece captures more opponent's pieces than this one.");
-        return false;
-    }
-    m_move.SetPlayer(p);
-    m_move.SetFrom(q);
-    m_dragFrom = q;
+    m_dragStart = q;
     const QPoint ptCentre = m_layout.CellToPoint(q);
     const int r = m_layout.m_nPieceRadius;
     m_rcDrag = QRect(ptCentre.x() - r, ptCentre.y() - r, 2 * r, 2 * r);
-    SetStatusText("Drag this piece to move it.");
     return true;
 }
 
 void CKeldaView::OnMouseMove(const QPoint& point)
 {
-    if (!m_dragFrom.IsSet() || m_bDropPhase)
+    if (!m_pController->IsSliding() || m_pController->IsDropPhase())
         return;
-    m_move.SetTo(m_layout.PointToCell(point));
+    m_pController->SetSlideTo(m_layout.PointToCell(point));
     DragPieceTo(point.x() - m_ptGrabOffset.x(), point.y() - m_ptGrabOffset.y());
 }
 
-void CKeldaView::OnLButtonUp()
-{
-    // A release without a drag (after a refused press, or the press that completed a turn) says
-    // nothing, so it cannot replace the announcement of the next player.
-    if (!m_dragFrom.IsSet())
-        return;
-    // The landing cell is the one recorded by the last mouse move, not the release point.
-    if (IsValidCell(m_move.GetTo()) && m_state.IsLegalMove(m_move))
-        AcceptSlide();
-    else {
-        m_move.ClearFrom();
-        SetStatusText("That is not a valid move.");
-    }
-    EndDrag();
-}
+void CKeldaView::OnLButtonUp() { m_pController->EndSlide(); }
 
-void CKeldaView::CancelDrag()
-{
-    if (!m_dragFrom.IsSet())
-        return;
-    // As a refused release, without the reproach: the piece is back and the turn is announced
-    // again.
-    m_move.ClearFrom();
-    EndDrag();
-    SetStatusText(FormatText("%s to play.", g_pszNames[m_move.GetPlayer()]));
-}
-
-void CKeldaView::EndDrag()
-{
-    // The working copy without the dragged piece and its arrow.
-    m_dragFrom.Clear();
-    Redraw(&m_state, nullptr);
-}
-
-void CKeldaView::AcceptSlide()
-{
-    m_move.SetCandidate(TileOwner(m_move.GetTo()));
-    m_state.Apply(m_move, true, false);
-    m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
-    SetDropPhase(true);
-    ShowPendingSlide();
-}
-
-void CKeldaView::SetDropPhase(bool bDropPhase)
-{
-    if (bDropPhase == m_bDropPhase)
-        return;
-    m_bDropPhase = bDropPhase;
-    emit DropPhaseChanged();
-}
-
-void CKeldaView::ShowPendingSlide()
-{
-    SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
-                             g_pszNames[m_move.GetBunny()]));
-    emit SlideShown(m_pGame->GetNumMoves() + 1, m_move, m_state);
-}
-
-void CKeldaView::CompletePersonTurn(const CCoord& drop)
-{
-    m_move.SetDrop(drop);
-    m_move.SetBunny(OtherPlayer(m_move.GetPlayer(), m_move.GetCandidate()));
-    m_pGame->HumanTurn(m_move);
-    OnTurnsChanged();
-    m_state = m_pGame->GetState();
-    Redraw(&m_pGame->GetState(), nullptr);
-    m_move.Reset();
-    SetDropPhase(false);
-    // The scheduler announces the next player.
-    PostScheduler();
-    RefreshMoveList(nullptr);
-}
+void CKeldaView::CancelDrag() { m_pController->CancelSlide(); }

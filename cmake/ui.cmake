@@ -1,16 +1,20 @@
-# The desktop program: the board view and the move list side by side over the core layers, the
-# shell over both, the program on top, and their tests.
-find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Svg Test)
+# The desktop program: the game controller over the core layers, the board view and the move list
+# side by side over it, the shell over both, the program on top, and their tests.
+find_package(Qt6 REQUIRED COMPONENTS Core Widgets PrintSupport Svg Test)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
-# Each layer is a library of its own folder (kelda_layer, in the top CMakeLists.txt). The two panes
-# stand side by side on the core layers and report up by signals, which the shell connects.
+# Each layer is a library of its own folder (kelda_layer, in the top CMakeLists.txt). The game
+# controller plays the game with Qt Core alone; the panes stand side by side on it, follow its
+# signals and hand it what the user does.
+kelda_layer(kelda_play play)
+target_link_libraries(kelda_play PUBLIC kelda_engine kelda_search kelda_document Qt6::Core)
+
 kelda_layer(kelda_boardview boardview)
-target_link_libraries(kelda_boardview PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
+target_link_libraries(kelda_boardview PUBLIC kelda_play Qt6::Widgets)
 
 kelda_layer(kelda_movelist movelist)
-target_link_libraries(kelda_movelist PUBLIC kelda_engine kelda_search kelda_document Qt6::Widgets)
+target_link_libraries(kelda_movelist PUBLIC kelda_play Qt6::Widgets)
 
 kelda_layer(kelda_shell shell resources/kelda.qrc)
 target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist kelda_version Qt6::PrintSupport
@@ -18,6 +22,17 @@ target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist kelda_ve
 
 add_executable(kelda shell/main.cpp)
 target_link_libraries(kelda PRIVATE kelda_shell)
+
+# The controller's tests play without a window: one QtTest program per file, on Qt Core alone.
+file(GLOB KELDA_PLAY_TESTS CONFIGURE_DEPENDS tests/play/*.cpp)
+foreach(test_source ${KELDA_PLAY_TESTS})
+    get_filename_component(test_name ${test_source} NAME_WE)
+    add_executable(${test_name} ${test_source})
+    target_link_libraries(${test_name} PRIVATE kelda_play Qt6::Test)
+    target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    add_test(NAME ${test_name} COMMAND ${test_name})
+endforeach()
 
 # One QtTest program per test file, on the offscreen platform. The tests drive the whole program
 # and share helpers across their folders, which they reach from the source root.

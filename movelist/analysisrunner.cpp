@@ -1,6 +1,5 @@
 #include "analysisrunner.h"
 
-#include <QMetaObject>
 #include <QThread>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -25,23 +24,24 @@ CAnalysisRunner::~CAnalysisRunner() { Stop(); }
 void CAnalysisRunner::Follow(const CGame& game)
 {
     if (!m_pAnalysis) {
-        // Back on this object's thread; a runner gone meanwhile receives nothing.
-        m_pAnalysis = std::make_unique<CGameAnalysis>(CSearchBudget(), 0, [this](int nPosition) {
-            QMetaObject::invokeMethod(
-                this, [this, nPosition] { emit PositionAnalysed(nPosition); },
-                Qt::QueuedConnection);
-        });
-        CGameAnalysis* pAnalysis = m_pAnalysis.get();
         const int nThreads = std::max(1, QThread::idealThreadCount());
-        for (int t = 0; t < nThreads; ++t) {
-            QThread* pThread = QThread::create([pAnalysis] {
+        for (int t = 0; t < nThreads; ++t)
+            m_works.push_back(std::make_unique<CBackgroundWork>());
+        // Back on this object's thread, through the first worker; once the workers are gone,
+        // nothing more arrives.
+        CBackgroundWork* pReporter = m_works.front().get();
+        m_pAnalysis =
+            std::make_unique<CGameAnalysis>(CSearchBudget(), 0, [this, pReporter](int nPosition) {
+                pReporter->Report([this, nPosition] { emit PositionAnalysed(nPosition); });
+            });
+        CGameAnalysis* pAnalysis = m_pAnalysis.get();
+        for (const std::unique_ptr<CBackgroundWork>& pWork : m_works)
+            pWork->Start([pAnalysis](const std::atomic<bool>*) {
                 LowerThisThread();
                 while (pAnalysis->Work(true)) {
                 }
+                return CBackgroundWork::Outcome();
             });
-            pThread->start();
-            m_threads.push_back(pThread);
-        }
     }
     m_pAnalysis->Follow(game);
 }
@@ -51,10 +51,6 @@ void CAnalysisRunner::Stop()
     if (!m_pAnalysis)
         return;
     m_pAnalysis->Close();
-    for (QThread* pThread : m_threads) {
-        pThread->wait();
-        delete pThread;
-    }
-    m_threads.clear();
+    m_works.clear();
     m_pAnalysis.reset();
 }

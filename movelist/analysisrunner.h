@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "play/backgroundwork.h"
 #include "search/gameanalysis.h"
 
 class CGame;
-class QThread;
 
 // Analyses the game in the background for the win-chance pane: the Expert judges its positions
 // on worker threads of the lowest priority (the highest nice value), one search a thread, so
@@ -40,5 +40,6 @@ signals:
 
 private:
     std::unique_ptr<CGameAnalysis> m_pAnalysis;
-    std::vector<QThread*> m_threads;
+    // One search a worker, each on a thread of its own.
+    std::vector<std::unique_ptr<CBackgroundWork>> m_works;
 };

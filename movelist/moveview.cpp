@@ -9,16 +9,29 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "engine/coord.h"
 #include "engine/game.h"
+#include "engine/settings.h"
+#include "play/gamecontroller.h"
 
-CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
+CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     : QAbstractScrollArea(pParent),
-      m_pDoc(pDoc),
-      m_pGame(pDoc->GetGame())
+      m_pController(pController),
+      m_pGame(&pController->GetGame())
 {
+    // Direct connections: the list is drawn before the controller goes on.
+    constexpr Qt::ConnectionType direct = Qt::DirectConnection;
+    connect(pController, &CGameController::GameShown, this, &CMoveView::ShowGame, direct);
+    connect(pController, &CGameController::MoveListInvalidated, this, &CMoveView::InvalidateAll,
+            direct);
+    connect(pController, &CGameController::SlideShown, this, &CMoveView::ShowSlide, direct);
+    connect(pController, &CGameController::ReviewedTurnShown, this, &CMoveView::SetHighlightedTurn,
+            direct);
+    // What the user does here goes to the controller.
+    connect(this, &CMoveView::StyleChanged, pController, &CGameController::PostScheduler);
+    connect(this, &CMoveView::TurnClicked, pController, &CGameController::ReviewTurn);
+    connect(this, &CMoveView::ReviewKeyPressed, pController, &CGameController::OnReviewKey);
+
     setAccessibleName(QStringLiteral("Move list"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,7 +48,7 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
         // Unsorted, so an entry's index is its style number.
         for (int s = STYLE_YOU; s <= STYLE_EXPERT; ++s)
             pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));
-        pCombo->setCurrentIndex(g_Settings.GetStyle(p));
+        pCombo->setCurrentIndex(pController->GetSeats().GetStyle(p));
         // The wheel neither focuses nor turns a selector that has no focus (see eventFilter): a
         // wheel that scrolls the list past the panels must not change a seat's style.
         pCombo->setFocusPolicy(Qt::StrongFocus);
@@ -108,14 +121,15 @@ void CMoveView::SetHighlightedTurn(int nTurn)
 void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines)
 {
     m_outsideEngines = engines;
+    const CSettings& seats = m_pController->GetSeats();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        if (g_Settings.HasOutsideEngine(p)) {
-            const int nEngine = FindOutsideEngine(g_Settings.GetOutsideEngineName(p));
+        if (seats.HasOutsideEngine(p)) {
+            const int nEngine = FindOutsideEngine(seats.GetOutsideEngineName(p));
             if (nEngine < 0)
-                g_Settings.SetStyle(p, STYLE_YOU);
+                m_pController->SetSeatStyle(p, STYLE_YOU);
             else
-                g_Settings.SetOutsideEngine(p, engines[nEngine].m_strName,
-                                            engines[nEngine].m_strCommandLine);
+                m_pController->SetSeatEngine(p, engines[nEngine].m_strName,
+                                             engines[nEngine].m_strCommandLine);
         }
         const QSignalBlocker blocker(m_wndStyle[p]);
         while (m_wndStyle[p]->count() > STYLE_EXPERT + 1)
@@ -128,13 +142,13 @@ void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engine
 
 void CMoveView::ShowSeatStyles()
 {
+    const CSettings& seats = m_pController->GetSeats();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        const int nEngine = g_Settings.HasOutsideEngine(p)
-                                ? FindOutsideEngine(g_Settings.GetOutsideEngineName(p))
-                                : -1;
+        const int nEngine =
+            seats.HasOutsideEngine(p) ? FindOutsideEngine(seats.GetOutsideEngineName(p)) : -1;
         const QSignalBlocker blocker(m_wndStyle[p]);
         m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_EXPERT + 1 + nEngine
-                                                    : g_Settings.GetStyle(p));
+                                                    : seats.GetStyle(p));
     }
 }
 
@@ -152,11 +166,11 @@ void CMoveView::OnSelChangeStyle(int nID)
     const int nIndex = m_wndStyle[p]->currentIndex();
     // The built-in styles come first, by their numbers; the outside engines follow.
     if (nIndex <= STYLE_EXPERT) {
-        g_Settings.SetStyle(p, nIndex);
+        m_pController->SetSeatStyle(p, nIndex);
     } else {
         const COutsideEngineEntry& engine =
             m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_EXPERT - 1)];
-        g_Settings.SetOutsideEngine(p, engine.m_strName, engine.m_strCommandLine);
+        m_pController->SetSeatEngine(p, engine.m_strName, engine.m_strCommandLine);
     }
     emit StyleChanged();
 }

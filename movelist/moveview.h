@@ -9,8 +9,8 @@
 #include "listwindow.h"
 #include "search/outsideengine.h"
 
-class CKeldaDoc;
 class CGame;
+class CGameController;
 class QComboBox;
 class QPainter;
 
@@ -34,9 +34,10 @@ public:
     // Top of the row of turn r in picture coordinates; row 0 is the start row.
     static constexpr int RowTop(int nRow) { return 134 + 21 * (nRow - 1); }
 
-    explicit CMoveView(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
+    // Follows the controller's game and hands it the seats picked and the turns clicked.
+    explicit CMoveView(CGameController* pController, QWidget* pParent = nullptr);
 
-    // After a new or opened document: the selectors show the settings' styles, the list its top.
+    // After a new or opened document: the selectors show the seats' styles, the list its top.
     void OnInitialUpdate();
     // The outside engines of the person's settings, offered in every selector after the built-in
     // styles. A seat whose engine is no longer among them is a person's again; one whose engine
@@ -52,9 +53,9 @@ public:
     // A full repaint of the whole pane from the game: what the list shows is read again, and the
     // rows that changed are drawn anew.
     void InvalidateAll();
-    // What the board view shows, passed on by the frame: the game as it stands, with fresh piece
-    // counts when pCounts is given, scrolled to its end; a person's slide before its drop, in the
-    // row of the turn being entered, with the piece counts after it.
+    // What the controller has the list show: the game as it stands, with fresh piece counts when
+    // pCounts is given, scrolled to its end; a person's slide before its drop, in the row of the
+    // turn being entered, with the piece counts after it.
     void ShowGame(const CState* pCounts);
     void ShowSlide(int nRow, const CMove& slide, const CState& counts);
     // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
@@ -62,11 +63,12 @@ public:
     int GetHighlightedTurn() const { return m_nHighlightedTurn; }
 
 signals:
-    // The user picked a style for a seat, the one it had included: the scheduler should run.
+    // The user picked a style for a seat, the one it had included; the controller has it, and
+    // the signal runs its scheduler.
     void StyleChanged();
-    // A click on the row of a turn.
+    // A click on the row of a turn, which the controller reviews.
     void TurnClicked(int nTurn);
-    // Left, Right, Home, End or Escape, for the review of earlier turns.
+    // Left, Right, Home, End or Escape, for the controller's review of earlier turns.
     void ReviewKeyPressed(int nKey);
     // A message for the status bar, to be on screen at once: connect it directly.
     void StatusText(const QString& strText);
@@ -115,8 +117,8 @@ private:
     void DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner);
     void DrawRowHighlight(QPainter& dc);
 
-    CKeldaDoc* m_pDoc;
-    CGame* m_pGame;
+    CGameController* m_pController;
+    const CGame* m_pGame;
     // Element p is the selector of player p; element 0 stays null, as no seat has player 0.
     QComboBox* m_wndStyle[4] = {};
     // The entries after the built-in styles in every selector.

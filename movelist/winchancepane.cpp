@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "analysisrunner.h"
-#include "document/keldadoc.h"
 #include "engine/coord.h"
 #include "engine/game.h"
 #include "listcolours.h"
+#include "play/gamecontroller.h"
 #include "search/analysis.h"
 
 namespace {
@@ -52,13 +52,19 @@ QColor Ink() { return QColor::fromRgb(g_crInk); }
 
 }  // namespace
 
-CWinChancePane::CWinChancePane(CKeldaDoc* pDoc, QWidget* pParent)
+CWinChancePane::CWinChancePane(CGameController* pController, QWidget* pParent)
     : QWidget(pParent),
-      m_pGame(pDoc->GetGame()),
+      m_pGame(&pController->GetGame()),
       m_pRunner(new CAnalysisRunner(this))
 {
     connect(m_pRunner, &CAnalysisRunner::PositionAnalysed, this,
             &CWinChancePane::OnPositionAnalysed);
+    // The analysis follows every change of the game's turns, and the marker the review.
+    connect(pController, &CGameController::TurnsChanged, this, &CWinChancePane::FollowGame);
+    connect(pController, &CGameController::ReviewedTurnShown, this, [this, pController] {
+        SetMarkedTurn(pController->IsReviewing() ? pController->GetReviewTurn() : -1);
+    });
+    connect(this, &CWinChancePane::TurnClicked, pController, &CGameController::ReviewTurn);
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Win chances"));
 }

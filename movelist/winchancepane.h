@@ -8,8 +8,8 @@
 
 class CAnalysisRunner;
 struct CTurnAnalysis;
-class CKeldaDoc;
 class CGame;
+class CGameController;
 
 // The players' chances of winning over the game, as the Expert judges them: one line per player
 // in its colour from the start to the last turn, 0 to 100%, a marker on the turn under review (or
@@ -23,7 +23,8 @@ class CWinChancePane : public QWidget
     Q_OBJECT
 
 public:
-    explicit CWinChancePane(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
+    // Follows the controller's game, and asks it for the review of a turn clicked.
+    explicit CWinChancePane(CGameController* pController, QWidget* pParent = nullptr);
 
     // The game changed (a turn, Undo, Redo, New Game, another file): the analysis follows it while
     // the pane is shown.
@@ -45,7 +46,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A click on the turn, for its review (0 is the start).
+    // A click on the turn, which the controller reviews (0 is the start).
     void TurnClicked(int nTurn);
 
 protected:
@@ -82,7 +83,7 @@ private:
     void DrawMarks(class QPainter& painter) const;
     void DrawProgress(class QPainter& painter, const QRectF& rcPlot) const;
 
-    CGame* m_pGame;
+    const CGame* m_pGame;
     CAnalysisRunner* m_pRunner;
     // One per position of the game, from the start to the last turn.
     std::vector<CPoint> m_points;

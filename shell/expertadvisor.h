@@ -3,10 +3,10 @@
 #include <QObject>
 
 #include "engine/history.h"
+#include "play/backgroundwork.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "search/searchreport.h"
-#include "search/searchthread.h"
 
 // Game > Ask the Expert: the Expert's turn for the player to move and that player's chance of
 // winning after it. The Expert thinks as a seat of its style does in the program (with the seat
@@ -26,12 +26,12 @@ public:
     void Ask(const CState& position, const CHistory& history);
     // Drops the open question, stopping its search at once; false when none was open.
     bool Cancel();
-    bool IsThinking() const { return m_search.IsThinking(); }
+    bool IsThinking() const { return m_search.IsRunning(); }
 
 signals:
     // The Expert's turn in the position asked about, and the chances after it.
     void Answered(const CState& position, const CMove& turn, const CWinChances& chances);
 
 private:
-    CSearchThread m_search;
+    CBackgroundWork m_search;
 };

@@ -1,7 +1,6 @@
 // Game > Ask the Expert and View > Win Chances: the Expert's turn for the player to move with its
-// chance of winning, and the pane of every player's chances over the game. Both follow the game:
-// a question whose position is gone is dropped, and the pane's analysis keeps only what still
-// holds.
+// chance of winning, and the pane of every player's chances over the game, which follows the game
+// by itself. A question whose position is gone is dropped.
 #include <QAction>
 
 #include "boardview/keldaview.h"
@@ -27,26 +26,11 @@ void CMainFrame::ConnectExpertCommands()
     ConnectCommand(ID_VIEW_WIN_CHANCES,
                    [this] { m_pWinChances->setVisible(m_pWinChances->isHidden()); });
     connect(m_pAdvisor, &CExpertAdvisor::Answered, this, &CMainFrame::OnExpertAnswered);
-    for (auto pSignal : {&CKeldaView::TurnsChanged, &CKeldaView::MoveListInvalidated})
-        connect(m_pBoardView, pSignal, this, &CMainFrame::FollowGame);
-    connect(m_pBoardView, &CKeldaView::GameShown, this, &CMainFrame::FollowGame);
-    // The pane marks the turn under review, and a click on it reviews that turn.
-    connect(m_pBoardView, &CKeldaView::ReviewedTurnShown, this, [this] {
-        m_pWinChances->SetMarkedTurn(m_pBoardView->IsReviewing() ? m_pBoardView->GetReviewTurn()
-                                                                 : -1);
-    });
-    connect(m_pWinChances, &CWinChancePane::TurnClicked, m_pBoardView, &CKeldaView::ReviewTurn);
 }
 
 void CMainFrame::UpdateExpertCommands()
 {
     m_commands[ID_VIEW_WIN_CHANCES]->setChecked(!m_pWinChances->isHidden());
-}
-
-void CMainFrame::FollowGame()
-{
-    m_pWinChances->FollowGame();
-    m_pWinChances->SetMarkedTurn(m_pBoardView->IsReviewing() ? m_pBoardView->GetReviewTurn() : -1);
 }
 
 void CMainFrame::OnAskExpert()

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "boardview/keldaview.h"
 #include "commandids.h"
 #include "document/keldadoc.h"
 #include "mainframe.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ void CMainFrame::ConnectFileCommands()
 
 void CMainFrame::RunWithSearchStopped(const std::function<void()>& command)
 {
-    const bool bStopped = m_pBoardView->StopThinking();
+    const bool bStopped = m_pController->StopThinking();
     const int nUpdates = m_nInitialUpdates;
     command();
     if (bStopped && nUpdates == m_nInitialUpdates)
-        m_pBoardView->PostScheduler();
+        m_pController->PostScheduler();
 }
 
 void CMainFrame::UpdateRecentFiles()
@@ -106,7 +106,7 @@ void CMainFrame::OnFileNew()
 
 void CMainFrame::OnNewGame()
 {
-    m_pBoardView->NewGame();
+    m_pController->NewGame();
     // The file on disk keeps the game it holds: the next Save asks for a name. Whether there is
     // anything unsaved stays as it was.
     const bool bModified = m_pDoc->IsModified();

@@ -4,9 +4,9 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "boardview/keldaview.h"
 #include "commandids.h"
 #include "mainframe.h"
+#include "play/gamecontroller.h"
 
 QMenu* CMainFrame::AddLevelMenu(QMenu* pGame)
 {
@@ -24,12 +24,12 @@ void CMainFrame::ConnectLevelCommands()
 {
     for (int nId = ID_GAME_EXPERT_LEVEL_1; nId <= ID_GAME_EXPERT_LEVEL_8; ++nId)
         ConnectCommand(
-            nId, [this, nId] { m_pBoardView->SetExpertLevel(nId - ID_GAME_EXPERT_LEVEL_1 + 1); });
+            nId, [this, nId] { m_pController->SetExpertLevel(nId - ID_GAME_EXPERT_LEVEL_1 + 1); });
 }
 
 void CMainFrame::UpdateLevelCommands()
 {
-    const int nLevel = m_pBoardView->GetExpertLevel();
+    const int nLevel = m_pController->GetExpertLevel();
     for (int nId = ID_GAME_EXPERT_LEVEL_1; nId <= ID_GAME_EXPERT_LEVEL_8; ++nId)
         m_commands[nId]->setChecked(nId - ID_GAME_EXPERT_LEVEL_1 + 1 == nLevel);
 }

@@ -19,6 +19,7 @@
 #include "helpwnd.h"
 #include "movelist/moveview.h"
 #include "movelist/winchancepane.h"
+#include "play/gamecontroller.h"
 #include "toolbarimages.h"
 
 namespace {
@@ -66,18 +67,20 @@ bool IsWithin(const QWidget* pPane, const QWidget* pWidget)
 CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent),
       m_pDoc(pDoc),
+      m_pController(new CGameController(pDoc, this)),
       m_pSplitter(new QSplitter(Qt::Horizontal, this)),
-      m_pBoardView(new CKeldaView(pDoc, m_pSplitter)),
-      m_pMoveView(new CMoveView(pDoc, m_pSplitter)),
+      m_pBoardView(new CKeldaView(m_pController, m_pSplitter)),
+      m_pMoveView(new CMoveView(m_pController, m_pSplitter)),
       m_pWinChanceSplitter(new QSplitter(Qt::Vertical, this)),
-      m_pWinChances(new CWinChancePane(pDoc, m_pWinChanceSplitter)),
+      m_pWinChances(new CWinChancePane(m_pController, m_pWinChanceSplitter)),
       m_pAdvisor(new CExpertAdvisor(this)),
       m_pHelpWnd(new CHelpWnd(m_pBoardView)),
       m_pStatusBar(new QStatusBar(this)),
       m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
       m_recentFiles(RECENT_FILE_COUNT),
       m_printer(m_pBoardView),
-      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView, m_pWinChances}),
+      m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView, m_pController,
+                     m_pWinChances}),
       m_saveQuestion([this](const QString& strText) {
           return QMessageBox::question(
               this, QString::fromUtf8(APP_TITLE), strText,
@@ -105,7 +108,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pSplitter->setStretchFactor(1, 0);
     m_windowState.Restore();
 
-    ConnectPanes();
+    ConnectStatusText();
     ConnectCommands();
     ConnectTurnCommands();
     ConnectExpertCommands();
@@ -121,22 +124,20 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     m_pBoardView->setFocus(Qt::OtherFocusReason);
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
-
-void CMainFrame::ConnectPanes()
+CMainFrame::~CMainFrame()
 {
-    // Direct connections: a pane goes on only once its message is on screen and the move list
-    // shows what the board view reported.
+    qApp->removeEventFilter(this);
+    // The panes go first: they follow the controller to the end.
+    delete centralWidget();
+}
+
+void CMainFrame::ConnectStatusText()
+{
+    // Direct connections: whoever speaks goes on only once its message is on screen.
     constexpr Qt::ConnectionType direct = Qt::DirectConnection;
+    connect(m_pController, &CGameController::StatusText, this, &CMainFrame::SetStatusText, direct);
     connect(m_pBoardView, &CKeldaView::StatusText, this, &CMainFrame::SetStatusText, direct);
     connect(m_pMoveView, &CMoveView::StatusText, this, &CMainFrame::SetStatusText, direct);
-    connect(m_pBoardView, &CKeldaView::GameShown, m_pMoveView, &CMoveView::ShowGame, direct);
-    connect(m_pBoardView, &CKeldaView::MoveListInvalidated, m_pMoveView, &CMoveView::InvalidateAll,
-            direct);
-    connect(m_pBoardView, &CKeldaView::SlideShown, m_pMoveView, &CMoveView::ShowSlide, direct);
-    connect(m_pBoardView, &CKeldaView::ReviewedTurnShown, m_pMoveView,
-            &CMoveView::SetHighlightedTurn, direct);
-    connect(m_pMoveView, &CMoveView::StyleChanged, m_pBoardView, &CKeldaView::PostScheduler);
 }
 
 void CMainFrame::CreateCommands()
@@ -242,8 +243,8 @@ void CMainFrame::ConnectCommands()
     ConnectFileCommands();
 
     ConnectCommand(ID_GAME_NEW, [this] { OnNewGame(); });
-    ConnectCommand(ID_GAME_RESTART_TURN, [this] { m_pBoardView->RestartTurn(); });
-    ConnectCommand(ID_GAME_SUGGEST_MOVE, [this] { m_pBoardView->SuggestMove(); });
+    ConnectCommand(ID_GAME_RESTART_TURN, [this] { m_pController->RestartTurn(); });
+    ConnectCommand(ID_GAME_SUGGEST_MOVE, [this] { m_pController->SuggestMove(); });
 
     ConnectCommand(ID_VIEW_TOOLBAR, [this] { m_pToolBar->setHidden(!m_pToolBar->isHidden()); });
     ConnectCommand(ID_VIEW_STATUS_BAR,
@@ -306,11 +307,11 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
     // Exit stops the Expert's search at once; a window kept open starts its turn afresh.
-    const bool bStopped = m_pBoardView->StopThinking();
+    const bool bStopped = m_pController->StopThinking();
     if (!SaveModified()) {
         pEvent->ignore();
         if (bStopped)
-            m_pBoardView->PostScheduler();
+            m_pController->PostScheduler();
         return;
     }
     m_windowState.Save();
@@ -348,11 +349,11 @@ void CMainFrame::UpdateCommands()
 void CMainFrame::InitialUpdate()
 {
     ++m_nInitialUpdates;
+    m_pController->OnInitialUpdate();
     m_pBoardView->OnInitialUpdate();
     m_pMoveView->OnInitialUpdate();
     // An opened game goes on from its last turn: show that end of the list.
     m_pMoveView->ScrollToEnd();
-    FollowGame();
     UpdateTitle();
     UpdateCommands();
     // Whatever the last game said no longer applies to the one now shown.

@@ -19,6 +19,7 @@
 
 class CExpertAdvisor;
 class CHandbook;
+class CGameController;
 class CHelpWnd;
 class CKeldaDoc;
 class CKeldaView;
@@ -43,6 +44,7 @@ public:
     explicit CMainFrame(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
     ~CMainFrame() override;
 
+    CGameController* GetController() const { return m_pController; }
     CKeldaView* GetBoardView() const { return m_pBoardView; }
     CMoveView* GetMoveListView() const { return m_pMoveView; }
     CHelpWnd* GetHelpWnd() const { return m_pHelpWnd; }
@@ -75,15 +77,15 @@ private:
     // The program's name in the window title and the message boxes.
     static constexpr const char* APP_TITLE = "Kelda";
 
-    // The board view and the move list talk through the frame.
-    void ConnectPanes();
+    // The status bar shows what the controller and the panes say.
+    void ConnectStatusText();
     void CreateCommands();
     void CreateMenus();
     void AddItems(QMenu* pMenu, std::initializer_list<int> ids);
     void CreateToolBar();
     void ConnectCommands();
     void ConnectCommand(int nId, std::function<void()> handler);
-    // Undo Turn, Redo Turn and the review of earlier turns between the panes.
+    // Undo Turn and Redo Turn.
     void ConnectTurnCommands();
     void UpdateTurnCommands();
     // Game > Outside Engines, and the person's engines in the seat selectors
@@ -101,15 +103,14 @@ private:
     void UpdateDesktopCommands();
     void OnHandbook();
 
-    // Ask the Expert and the win-chance pane (expertcommands.cpp). The pane and an open question
-    // to the Expert follow every change of the game.
+    // Ask the Expert and the win-chance pane (expertcommands.cpp). An open question to the
+    // Expert is dropped when its position is gone.
     void ConnectExpertCommands();
     void UpdateExpertCommands();
     // Game > Expert Level (levelcommands.cpp).
     QMenu* AddLevelMenu(QMenu* pGame);
     void ConnectLevelCommands();
     void UpdateLevelCommands();
-    void FollowGame();
     void OnAskExpert();
     void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);
 
@@ -137,6 +138,8 @@ private:
     bool RunAndReport(FileCommand pCommand, const CFileName& path);
 
     CKeldaDoc* m_pDoc;
+    // Plays the document's game; the panes follow it.
+    CGameController* m_pController;
     QSplitter* m_pSplitter;
     CKeldaView* m_pBoardView;
     CMoveView* m_pMoveView;

@@ -64,12 +64,6 @@ COutsideEnginesDlg::COutsideEnginesDlg(std::vector<COutsideEngineEntry> engines,
     resize(520, 320);
 }
 
-COutsideEnginesDlg::~COutsideEnginesDlg()
-{
-    if (m_test.joinable())
-        m_test.join();
-}
-
 CResult COutsideEnginesDlg::AddEngine(const COutsideEngineEntry& entry)
 {
     if (CResult result = CheckOutsideEngine(m_engines, entry, -1); !result)
@@ -100,15 +94,13 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
 {
     if (m_bTesting || nIndex < 0 || nIndex >= static_cast<int>(m_engines.size()))
         return;
-    if (m_test.joinable())
-        m_test.join();
     const COutsideEngineEntry entry = m_engines[static_cast<std::size_t>(nIndex)];
     const QString strName = QString::fromStdString(entry.m_strName);
     m_pResult->setText(QStringLiteral("Testing %1...").arg(strName));
     m_bTesting = true;
     UpdateButtons();
     // The engine starts and answers on a thread of its own; the answer comes back to this one.
-    m_test = std::thread([this, entry, strName] {
+    m_test.Start([this, entry, strName](const std::atomic<bool>*) {
         COutsideEngine engine(entry.m_strCommandLine, TEST_TIMEOUT_MS, "");
         std::string name;
         const CResult result = engine.Identify(name);
@@ -118,14 +110,11 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
                       .arg(strName, QString::fromStdString(name))
                 : QStringLiteral("%1 failed: %2")
                       .arg(strName, QString::fromStdString(result.GetError()));
-        QMetaObject::invokeMethod(
-            this,
-            [this, strText] {
-                m_bTesting = false;
-                m_pResult->setText(strText);
-                UpdateButtons();
-            },
-            Qt::QueuedConnection);
+        return [this, strText] {
+            m_bTesting = false;
+            m_pResult->setText(strText);
+            UpdateButtons();
+        };
     });
 }
 

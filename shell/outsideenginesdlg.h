@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <thread>
 #include <vector>
 
+#include "play/backgroundwork.h"
 #include "search/outsideengine.h"
 
 class QLabel;
@@ -19,8 +19,6 @@ class COutsideEnginesDlg : public QDialog
 
 public:
     COutsideEnginesDlg(std::vector<COutsideEngineEntry> engines, QWidget* pParent = nullptr);
-    // Waits for a test still running.
-    ~COutsideEnginesDlg() override;
 
     const std::vector<COutsideEngineEntry>& GetEngines() const { return m_engines; }
 
@@ -54,6 +52,7 @@ private:
     QPushButton* m_pRemove;
     QPushButton* m_pTest;
     QLabel* m_pResult;
-    std::thread m_test;
+    // The test of an engine; a dialog closed meanwhile waits for its end.
+    CBackgroundWork m_test;
     bool m_bTesting = false;
 };

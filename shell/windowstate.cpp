@@ -8,7 +8,8 @@
 #include <QToolBar>
 
 #include "boardview/keldaview.h"
-#include "boardview/seatworker.h"
+#include "play/gamecontroller.h"
+#include "play/seatworker.h"
 #include "screenfit.h"
 #include "storedlayout.h"
 #include "search/expert.h"
@@ -148,8 +149,8 @@ void CWindowState::Restore() const
     SetOption(ReadBool(settings, LABELS_KEY, true), pView->IsShowLabels(), pView,
               &CKeldaView::OnShowLabels);
     m_parts.pWinChances->setVisible(ReadBool(settings, WIN_CHANCES_KEY, false));
-    pView->SetExpertLevel(ReadInt(settings, EXPERT_LEVEL_KEY, 1, CSearchBudget::LEVELS,
-                                  CSeatWorker::DEFAULT_EXPERT_LEVEL));
+    m_parts.pController->SetExpertLevel(ReadInt(
+        settings, EXPERT_LEVEL_KEY, 1, CSearchBudget::LEVELS, CSeatWorker::DEFAULT_EXPERT_LEVEL));
 }
 
 void CWindowState::Save() const
@@ -166,7 +167,7 @@ void CWindowState::Save() const
     settings.setValue(FLASH_KEY, pView->IsFlashCaptures());
     settings.setValue(LABELS_KEY, pView->IsShowLabels());
     settings.setValue(WIN_CHANCES_KEY, !m_parts.pWinChances->isHidden());
-    settings.setValue(EXPERT_LEVEL_KEY, pView->GetExpertLevel());
+    settings.setValue(EXPERT_LEVEL_KEY, m_parts.pController->GetExpertLevel());
 }
 
 QMargins CWindowState::FrameAllowance(const QWidget* pFrame)

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QString>
 
+class CGameController;
 class CKeldaView;
 class QMainWindow;
 class QSplitter;
@@ -27,6 +28,7 @@ public:
         QToolBar* pToolBar;
         QStatusBar* pStatusBar;
         CKeldaView* pBoardView;
+        CGameController* pController;
         // The win-chance pane, shown or hidden.
         QWidget* pWinChances;
     };

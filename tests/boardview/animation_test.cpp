@@ -39,8 +39,8 @@ void CAnimationTest::StartComputerTurn(int nSpeed)
     g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
     g_Settings.SetStyle(PLAYER_GREEN, STYLE_YOU);
     View()->SetAnimSpeed(nSpeed);
-    View()->NewGame();
-    RunScheduler(View());
+    Controller()->NewGame();
+    RunScheduler(Controller());
     QVERIFY(View()->IsAnimating());
     QCOMPARE(Game().GetNumMoves(), 1);
     QCOMPARE(Status(), QString("Red to play."));
@@ -123,7 +123,7 @@ void CAnimationTest::PressesWaitForTheAnimation()
          {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease})
         SendMouse(View(), type, View()->CellToPoint(green));
     QCOMPARE(Status(), QString("Red to play."));
-    QVERIFY(!View()->IsDropPhase());
+    QVERIFY(!Controller()->IsDropPhase());
     QCOMPARE(PaneImage(View()), shown);
     QCOMPARE(Game().GetNumMoves(), 1);
     QVERIFY(View()->IsAnimating());

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "testview.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void CBoardRenderTest::SuccessiveFramesMatchAFreshComposition()
     CTestView& view = shown.view;
     CGame& game = *shown.doc.GetGame();
     auto fresh = [&] {
-        CTestView other(&shown.doc);
+        CTestView other(&shown.controller);
         other.resize(view.size());
         other.OnInitialUpdate();
         if (other.IsShowLabels() != view.IsShowLabels())
@@ -205,7 +206,8 @@ void CBoardRenderTest::ResizeRebuildsAtTheNewSize()
 void CBoardRenderTest::NothingBeforeTheFirstLayout()
 {
     CKeldaDoc doc;
-    CTestView view(&doc);
+    CGameController controller(&doc);
+    CTestView view(&controller);
     view.resize(800, 600);
     QCOMPARE(view.PointToCell(QPoint(400, 300)), CCoord());
     const QImage blank = [] {
@@ -223,7 +225,8 @@ void CBoardRenderTest::EmptyClientArea()
 {
     // A minimised pane: s = 0, no images, nothing drawn or hit.
     CKeldaDoc doc;
-    CTestView view(&doc);
+    CGameController controller(&doc);
+    CTestView view(&controller);
     view.resize(0, 0);
     view.OnInitialUpdate();
     QCOMPARE(view.GetLayout().m_dCellSize, 0.0);

@@ -7,6 +7,7 @@
 #include "shell/toolbarimages.h"
 #include "testview.h"
 #include "virtualscreens.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ constexpr QRgb BLACK = qRgb(0, 0, 0);
 struct CViewOnScreen
 {
     CKeldaDoc doc;
-    CTestView view{&doc};
+    CGameController controller{&doc};
+    CTestView view{&controller};
 
     CViewOnScreen(const QSize& size, double dRatio)
     {
@@ -143,12 +145,13 @@ void CHighDpiTest::MousePlayOnTheFinerGrid()
 
     // Red's first legal slide, dragged in logical coordinates.
     view.OnInitialUpdate();
-    const CMove slide = view.GetWorkingState().GetMoves().front();
+    const CGameController& controller = fine.controller;
+    const CMove slide = controller.GetWorkingState().GetMoves().front();
     QTest::mousePress(&view, Qt::LeftButton, {}, view.CellToPoint(slide.GetFrom()));
     QTest::mouseMove(&view, view.CellToPoint(slide.GetTo()));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, view.CellToPoint(slide.GetTo()));
-    QVERIFY(view.IsDropPhase());
-    QCOMPARE(view.GetWorkingState().GetCell(slide.GetTo()), PLAYER_RED);
+    QVERIFY(controller.IsDropPhase());
+    QCOMPARE(controller.GetWorkingState().GetCell(slide.GetTo()), PLAYER_RED);
 }
 
 void CHighDpiTest::ToolbarImagesForEveryRatio()

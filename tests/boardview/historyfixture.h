@@ -43,6 +43,7 @@ inline QString DataFile(const char* pszName) { return QString(KELDA_TEST_DATA) +
 struct CHistoryFixture
 {
     CKeldaView* View() { return m_pFrame->GetBoardView(); }
+    CGameController* Controller() { return m_pFrame->GetController(); }
     CMoveView* List() { return m_pFrame->GetMoveListView(); }
     CGame& Game() { return *m_pDoc->GetGame(); }
     QString Status() { return m_pFrame->GetStatusText(); }
@@ -64,7 +65,7 @@ struct CHistoryFixture
     // The person's first legal slide, dragged with the mouse.
     void DragFirstSlide()
     {
-        const CMove slide = View()->GetWorkingState().GetMoves().front();
+        const CMove slide = Controller()->GetWorkingState().GetMoves().front();
         SendMouse(View(), QEvent::MouseButtonPress, View()->CellToPoint(slide.GetFrom()));
         SendMouse(View(), QEvent::MouseMove, View()->CellToPoint(slide.GetTo()));
         SendMouse(View(), QEvent::MouseButtonRelease, View()->CellToPoint(slide.GetTo()));
@@ -73,9 +74,9 @@ struct CHistoryFixture
     // The same, which must then wait for its drop.
     void Slide()
     {
-        QVERIFY(!View()->GetWorkingState().GetMoves().empty());
+        QVERIFY(!Controller()->GetWorkingState().GetMoves().empty());
         DragFirstSlide();
-        QVERIFY(View()->IsDropPhase());
+        QVERIFY(Controller()->IsDropPhase());
     }
 
     // Red's turn with the mouse, dropping on the first empty cell; the computers then play until
@@ -83,7 +84,7 @@ struct CHistoryFixture
     void PlayRedTurn()
     {
         Slide();
-        const CState& state = View()->GetWorkingState();
+        const CState& state = Controller()->GetWorkingState();
         CCoord drop;
         for (int y = MAX_WIDTH - 1; y >= 0; --y)
             for (int x = 0; x < MAX_WIDTH; ++x)

@@ -15,6 +15,7 @@ class CKeyboardPlayTest : public QObject
 
 private:
     CKeldaView* View() { return m_play.View(); }
+    CGameController* Controller() { return m_play.Controller(); }
     const CGame& Game() { return m_play.Game(); }
     QString Status() { return m_play.Status(); }
     QImage OnScreen() { return View()->grab().toImage(); }
@@ -41,7 +42,7 @@ private:
     void StartKeyboardGame()
     {
         View()->SetAnimSpeed(ANIM_NONE);
-        View()->NewGame();
+        Controller()->NewGame();
         QCoreApplication::processEvents();
         QCOMPARE(Status(), QString("Red to play."));
         View()->clearFocus();
@@ -74,8 +75,8 @@ private slots:
         CursorTo({6, 3});
         Key(Qt::Key_Return);
         QCOMPARE(Status(), QString("Red to drop a Blue bunny piece."));
-        QVERIFY(View()->IsDropPhase());
-        QCOMPARE(View()->GetWorkingState().GetCell(6, 3), int(PLAYER_RED));
+        QVERIFY(Controller()->IsDropPhase());
+        QCOMPARE(Controller()->GetWorkingState().GetCell(6, 3), int(PLAYER_RED));
         QCOMPARE(Game().GetNumMoves(), 0);
 
         CursorTo({0, 0});
@@ -120,7 +121,7 @@ private slots:
             CursorTo(to);
             Key(Qt::Key_Space);
             QCOMPARE(Status(), QString("That is not a valid move."));
-            QVERIFY(!View()->IsDropPhase());
+            QVERIFY(!Controller()->IsDropPhase());
         }
 
         // Escape puts a picked piece back; the turn goes on.
@@ -136,7 +137,7 @@ private slots:
         Key(Qt::Key_Space);
         CursorTo({6, 3});
         Key(Qt::Key_Space);
-        QVERIFY(View()->IsDropPhase());
+        QVERIFY(Controller()->IsDropPhase());
         CursorTo({2, 0});
         Key(Qt::Key_Space);
         QCOMPARE(Status(), QString("The bunny piece must be dropped at an empty point."));
@@ -174,7 +175,7 @@ private slots:
     void ringOnlyForTheKeyboard()
     {
         View()->SetAnimSpeed(ANIM_NONE);
-        View()->NewGame();
+        Controller()->NewGame();
         QCoreApplication::processEvents();
         // The board has the focus from the start, but shows no ring until a key is used on it.
         QCOMPARE(QApplication::focusWidget(), View());
@@ -215,7 +216,7 @@ private slots:
     void suggestMovePutsTheCursorOnThePiece()
     {
         StartKeyboardGame();
-        View()->SuggestMove();
+        Controller()->SuggestMove();
         static const QRegularExpression pattern("^I suggest you move from ([A-I][1-9]) to ");
         const QRegularExpressionMatch match = pattern.match(Status());
         QVERIFY2(match.hasMatch(), qPrintable(Status()));
@@ -231,21 +232,21 @@ private slots:
         CursorTo({1, 3});
         Key(Qt::Key_Space);
         Key(Qt::Key_Home);
-        QCOMPARE(View()->GetReviewTurn(), 0);
+        QCOMPARE(Controller()->GetReviewTurn(), 0);
         QVERIFY(!View()->IsCursorShown());
         Key(Qt::Key_Space);
         QCOMPARE(Status(), QString("Press End to return to the game."));
         Key(Qt::Key_End);
-        QVERIFY(!View()->IsReviewing());
+        QVERIFY(!Controller()->IsReviewing());
         QVERIFY(View()->IsCursorShown());
         QCOMPARE(View()->GetCursor(), CCoord(1, 3));
         // Nothing is picked any more: the arrows move the ring only, and Space picks anew.
         Key(Qt::Key_Right);
         QCOMPARE(View()->GetCursor(), CCoord(2, 3));
-        QVERIFY(!View()->IsDropPhase());
+        QVERIFY(!Controller()->IsDropPhase());
         Key(Qt::Key_Home);
         Key(Qt::Key_Escape);
-        QVERIFY(!View()->IsReviewing());
+        QVERIFY(!Controller()->IsReviewing());
         CursorTo({1, 3});
         Key(Qt::Key_Space);
         QCOMPARE(Status(), QString("Move this piece with the arrow keys, then press Space."));
@@ -259,7 +260,7 @@ private slots:
         const QImage live = OnScreen();
         View()->setFocus();
         Key(Qt::Key_Home);
-        QCOMPARE(View()->GetReviewTurn(), 0);
+        QCOMPARE(Controller()->GetReviewTurn(), 0);
         const QImage start = OnScreen();
         QVERIFY(start != live);
         // Show Labels off and on again: the platform repaints the pane from scratch.

@@ -68,7 +68,7 @@ void CMouseTurnTest::init()
         g_Settings.SetStyle(p, STYLE_YOU);
     m_pFrame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_pFrame.get()));
-    View()->NewGame();
+    Controller()->NewGame();
     QCoreApplication::processEvents();
     QCOMPARE(Status(), QString("Red to play."));
 }
@@ -92,15 +92,15 @@ void CMouseTurnTest::SlideAndRestartOnBothPanes()
     Mouse(QEvent::MouseMove, {4, 3});
     Mouse(QEvent::MouseMove, {6, 3});
     Mouse(QEvent::MouseButtonRelease, {6, 3});
-    QVERIFY(View()->IsDropPhase());
-    const CState& slid = View()->GetWorkingState();
+    QVERIFY(Controller()->IsDropPhase());
+    const CState& slid = Controller()->GetWorkingState();
     QCOMPARE(CapturedCells(start, slid).size(), size_t(2));
     // The piece on its landing cell, the captured pieces gone, no arrow over the path.
     QCOMPARE(CellsNotShowing(slid), QStringList());
     QVERIFY(ShowsPendingRow());
 
-    View()->RestartTurn();
-    QVERIFY(!View()->IsDropPhase());
+    Controller()->RestartTurn();
+    QVERIFY(!Controller()->IsDropPhase());
     QCOMPARE(CellsNotShowing(start), QStringList());
     QVERIFY(!ShowsPendingRow());
 }
@@ -148,7 +148,7 @@ void CMouseTurnTest::DragEndsWithoutItsRelease()
     Mouse(QEvent::MouseButtonPress, {4, 4});
     QCOMPARE(Status(), QString("That is not your piece."));
     Mouse(QEvent::MouseButtonRelease, {6, 3});
-    QVERIFY(!View()->IsDropPhase());
+    QVERIFY(!Controller()->IsDropPhase());
     QCOMPARE(CellsNotShowing(start), QStringList());
     QCOMPARE(Game().GetNumMoves(), 0);
 }
@@ -179,14 +179,14 @@ void CMouseTurnTest::DoubleClickIsOnePress()
     QCoreApplication::processEvents();
     QCOMPARE(Status(), strStatus);
     const int nMoves = Game().GetNumMoves();
-    const CState shown = View()->GetWorkingState();
+    const CState shown = Controller()->GetWorkingState();
     Mouse(QEvent::MouseButtonDblClick, cell);
     QCOMPARE(Status(), strStatus);
     Mouse(QEvent::MouseButtonRelease, cell);
     QCoreApplication::processEvents();
     QCOMPARE(Status(), strStatus);
     QCOMPARE(Game().GetNumMoves(), nMoves);
-    QVERIFY(!View()->IsDropPhase());
+    QVERIFY(!Controller()->IsDropPhase());
     QCOMPARE(CellsNotShowing(shown), QStringList());
 }
 
@@ -202,7 +202,7 @@ void CMouseTurnTest::ClickFollowedByADragPlaysTheSlide()
     QCOMPARE(Status(), QString("Drag this piece to move it."));
     Mouse(QEvent::MouseMove, {6, 3});
     Mouse(QEvent::MouseButtonRelease, {6, 3});
-    QVERIFY(View()->IsDropPhase());
+    QVERIFY(Controller()->IsDropPhase());
     QCOMPARE(Status(), QString("Red to drop a Blue bunny piece."));
 }
 

@@ -53,6 +53,7 @@ class PlayTest : public QObject
 
 private:
     CKeldaView* View() { return m_pFrame->GetBoardView(); }
+    CGameController* Controller() { return m_pFrame->GetController(); }
     const CGame& Game() { return *m_pDoc->GetGame(); }
     QString Status() { return m_pFrame->GetStatusText(); }
 
@@ -90,7 +91,7 @@ private:
     void StartPersonGame()
     {
         View()->SetAnimSpeed(ANIM_NONE);
-        View()->NewGame();
+        Controller()->NewGame();
         QCoreApplication::processEvents();
         QCOMPARE(Status(), QString("Red to play."));
     }
@@ -117,6 +118,7 @@ private slots:
         m_pFrame->resize(1000, 700);
         m_pFrame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pFrame));
+        Controller()->OnInitialUpdate();
         View()->OnInitialUpdate();
     }
 
@@ -140,7 +142,7 @@ private slots:
         g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
         g_Settings.SetStyle(PLAYER_GREEN, speed == ANIM_NONE ? STYLE_STUPID : STYLE_RANDOM);
         View()->SetAnimSpeed(speed);
-        View()->NewGame();
+        Controller()->NewGame();
         // The animation of the winning turn ends first; the scheduler run it posts then says
         // that the game is over. Waiting for that text waits for both.
         const QString strOver = QStringLiteral("Select Game -> New Game to start again.");
@@ -164,10 +166,10 @@ private slots:
         MoveTo({6, 3});
         Release({6, 3});
         QCOMPARE(Status(), QString("Red to drop a Blue bunny piece."));
-        QVERIFY(View()->IsDropPhase());
+        QVERIFY(Controller()->IsDropPhase());
         QCOMPARE(Game().GetNumMoves(), 0);
-        QCOMPARE(View()->GetWorkingState().GetCell(6, 3), int(PLAYER_RED));
-        QCOMPARE(View()->GetWorkingState().GetCount(PLAYER_GREEN), 7);
+        QCOMPARE(Controller()->GetWorkingState().GetCell(6, 3), int(PLAYER_RED));
+        QCOMPARE(Controller()->GetWorkingState().GetCount(PLAYER_GREEN), 7);
 
         Press({0, 0});
         Release({0, 0});
@@ -222,10 +224,10 @@ private slots:
         QCOMPARE(Status(), QString("That is not a valid move."));
         Drag({1, 3}, {5, 3});
         QCOMPARE(Status(), QString("That is not a valid move."));
-        QVERIFY(!View()->IsDropPhase());
+        QVERIFY(!Controller()->IsDropPhase());
 
         Drag({1, 3}, {6, 3});
-        QVERIFY(View()->IsDropPhase());
+        QVERIFY(Controller()->IsDropPhase());
         Press({2, 0});
         QCOMPARE(Status(), QString("The bunny piece must be dropped at an empty point."));
         SendMouse(View(), QEvent::MouseButtonPress, QPoint(2, 2));
@@ -240,7 +242,7 @@ private slots:
         Drag({1, 3}, {6, 3});
         Press({0, 0});
         QCOMPARE(Game().GetNumMoves(), 0);
-        QVERIFY(!View()->IsDropPhase());
+        QVERIFY(!Controller()->IsDropPhase());
         QCOMPARE(Status(), QString("Red to play."));
     }
 
@@ -248,7 +250,7 @@ private slots:
     {
         g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
         View()->SetAnimSpeed(ANIM_NONE);
-        View()->NewGame();
+        Controller()->NewGame();
         RunUntilIdle();
         QVERIFY(Game().GetState().GetWinner() != 0);
         g_Settings.SetStyle(Game().GetCurrentPlayer(), STYLE_YOU);
@@ -261,14 +263,14 @@ private slots:
     {
         StartPersonGame();
         Drag({1, 3}, {6, 3});
-        QVERIFY(View()->IsDropPhase());
-        View()->RestartTurn();
-        QVERIFY(!View()->IsDropPhase());
-        QVERIFY(SamePosition(View()->GetWorkingState(), Game().GetState()));
+        QVERIFY(Controller()->IsDropPhase());
+        Controller()->RestartTurn();
+        QVERIFY(!Controller()->IsDropPhase());
+        QVERIFY(SamePosition(Controller()->GetWorkingState(), Game().GetState()));
         QCOMPARE(Status(), QString("Red to drop a Blue bunny piece."));
         // The person chooses a piece again.
         Drag({2, 5}, {7, 5});
-        QVERIFY(View()->IsDropPhase());
+        QVERIFY(Controller()->IsDropPhase());
     }
 
     void newGameDuringAnAnimation()
@@ -277,9 +279,9 @@ private slots:
         g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
         View()->SetAnimSpeed(ANIM_SLOW);
-        View()->NewGame();
+        Controller()->NewGame();
         QTRY_VERIFY(View()->IsAnimating());
-        View()->NewGame();
+        Controller()->NewGame();
         QVERIFY(!View()->IsAnimating());
         QCOMPARE(Game().GetNumMoves(), 0);
         // Exactly one run of play follows: one turn is played and animated, not two.
@@ -301,7 +303,7 @@ private slots:
         QVERIFY2(Succeeded(m_pDoc->OnSaveDocument(path), error), error.c_str());
         for (int nSpeed : {ANIM_NONE, ANIM_FAST}) {
             View()->SetAnimSpeed(nSpeed);
-            View()->NewGame();
+            Controller()->NewGame();
             QTRY_VERIFY(Game().GetNumMoves() > 0);
             QString strError;
             QVERIFY2(m_pFrame->OpenDocumentFile(QString::fromStdString(path), strError),
@@ -315,12 +317,12 @@ private slots:
     void suggestMove()
     {
         StartPersonGame();
-        const CState before = View()->GetWorkingState();
-        View()->SuggestMove();
+        const CState before = Controller()->GetWorkingState();
+        Controller()->SuggestMove();
         static const QRegularExpression pattern(
             "^I suggest you move from [A-I][1-9] to [A-I][1-9], and drop a Blue piece at [A-I][1-9]\\.$");
         QVERIFY2(pattern.match(Status()).hasMatch(), qPrintable(Status()));
-        QVERIFY(SamePosition(View()->GetWorkingState(), before));
+        QVERIFY(SamePosition(Controller()->GetWorkingState(), before));
         QCOMPARE(Game().GetNumMoves(), 0);
     }
 
@@ -351,8 +353,9 @@ private slots:
         CArchive in(out.Buffer());
         std::string error;
         QVERIFY2(Succeeded(m_pDoc->Serialize(in), error), error.c_str());
+        Controller()->OnInitialUpdate();
         View()->OnInitialUpdate();
-        View()->SuggestMove();
+        Controller()->SuggestMove();
         QCOMPARE(Status(), QString("Sorry, I can;t see nay moves at the moment."));
     }
 
@@ -397,7 +400,7 @@ private slots:
         g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
         View()->SetAnimSpeed(ANIM_FAST);
-        View()->NewGame();
+        Controller()->NewGame();
         const QSize size = View()->size();
         auto anyPoint = [&] {
             if (random() % 4 == 0)
@@ -410,13 +413,13 @@ private slots:
             switch (random() % 16) {
             case 0:
                 if (random() % 8 == 0)
-                    View()->NewGame();
+                    Controller()->NewGame();
                 break;
             case 1:
-                View()->RestartTurn();
+                Controller()->RestartTurn();
                 break;
             case 2:
-                View()->SuggestMove();
+                Controller()->SuggestMove();
                 break;
             case 3:
                 View()->SetAnimSpeed(int(random() % 4));
@@ -424,7 +427,7 @@ private slots:
             case 4:
                 if (random() % 4 == 0) {
                     g_Settings.SetStyle(int(random() % 3) + 1, int(random() % 4));
-                    View()->PostScheduler();
+                    Controller()->PostScheduler();
                 }
                 break;
             case 5:

@@ -14,6 +14,7 @@
 #include "engine/game.h"
 #include "engine/settings.h"
 #include "movelist/moveview.h"
+#include "play/gamecontroller.h"
 #include "tests/boardview/testview.h"
 #include "tests/shell/shelltest.h"
 
@@ -40,10 +41,10 @@ inline QImage PaneImage(const QWidget* pWidget)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// Runs the scheduler message the view has posted, and nothing else: no timer ticks.
-inline void RunScheduler(CKeldaView* pView)
+// Runs the scheduler message the controller has posted, and nothing else: no timer ticks.
+inline void RunScheduler(CGameController* pController)
 {
-    QCoreApplication::sendPostedEvents(pView, CKeldaView::ID_SCHEDULER);
+    QCoreApplication::sendPostedEvents(pController, CGameController::ID_SCHEDULER);
 }
 
 // One tick of the view's animation timer, delivered at once.
@@ -62,7 +63,8 @@ inline bool TickAnimation(CKeldaView* pView)
 struct CBoardReference
 {
     CKeldaDoc doc;
-    CTestView view{&doc};
+    CGameController controller{&doc};
+    CTestView view{&controller};
 
     explicit CBoardReference(const QSize& size)
     {
@@ -137,6 +139,7 @@ struct CPlayFrame : CShownFrame
     }
 
     CKeldaView* View() const { return m_pFrame->GetBoardView(); }
+    CGameController* Controller() const { return m_pFrame->GetController(); }
     const CGame& Game() const { return *m_pDoc->GetGame(); }
     QString Status() const { return m_pFrame->GetStatusText(); }
 };

@@ -43,7 +43,7 @@ private slots:
         List()->verticalScrollBar()->setValue(0);
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
                           QPoint(100, CMoveView::RowTop(1) + 10));
-        QCOMPARE(View()->GetReviewTurn(), 1);
+        QCOMPARE(Controller()->GetReviewTurn(), 1);
         const CMove first = Game().GetMove(0);
         QCOMPARE(
             Status(),
@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(Status(), QString("Press End to return to the game."));
 
         for (int n = 0; n <= Game().GetNumMoves(); ++n) {
-            View()->ReviewTurn(n);
-            QVERIFY2(Bytes(View()->GetReviewState()) == Bytes(ReplayTurns(Game(), n)),
+            Controller()->ReviewTurn(n);
+            QVERIFY2(Bytes(Controller()->GetReviewState()) == Bytes(ReplayTurns(Game(), n)),
                      qPrintable(QString::number(n)));
             QCOMPARE(List()->GetHighlightedTurn(), n);
             QVERIFY(Status().startsWith(n == 0 ? QString("The starting position.")
@@ -74,8 +74,8 @@ private slots:
         QVERIFY(Bytes(*m_pDoc) == saved);
         QCOMPARE(m_pFrame->windowTitle(), strTitle);
         QVERIFY(!m_pDoc->IsModified());
-        View()->EndReview();
-        QVERIFY(!View()->IsReviewing());
+        Controller()->EndReview();
+        QVERIFY(!Controller()->IsReviewing());
         QCOMPARE(List()->GetHighlightedTurn(), 0);
         QTRY_COMPARE(Status(), QString("Select Game -> New Game to start again."));
         QCOMPARE(View()->grab().toImage(), live);
@@ -109,7 +109,7 @@ private slots:
         for (const auto& step : steps) {
             QTest::keyClick(pPane, step.key);
             const int nTurn = board ? step.nBoardTurn : step.nListTurn;
-            QCOMPARE(View()->GetReviewTurn(), nTurn);
+            QCOMPARE(Controller()->GetReviewTurn(), nTurn);
             QCOMPARE(List()->GetHighlightedTurn(), std::max(nTurn, 0));
         }
     }
@@ -145,14 +145,14 @@ private slots:
     void reviewKeepsTheSlideBeforeItsDrop()
     {
         QFETCH(bool, bByList);
-        View()->NewGame();
+        Controller()->NewGame();
         QTRY_COMPARE(Status(), QString("Red to play."));
         PlayRedTurn();
         const int nTurns = Game().GetNumMoves();
         Slide();
         const QString strDrop = Status();
         QVERIFY(strDrop.endsWith(" bunny piece."));
-        const QByteArray working = Bytes(View()->GetWorkingState());
+        const QByteArray working = Bytes(Controller()->GetWorkingState());
         const QImage board = View()->grab().toImage();
         const QImage list = List()->viewport()->grab().toImage();
 
@@ -163,12 +163,12 @@ private slots:
         } else {
             QTest::keyClick(View(), Qt::Key_Home);
         }
-        QVERIFY(View()->IsReviewing());
+        QVERIFY(Controller()->IsReviewing());
         QTest::keyClick(bByList ? static_cast<QWidget*>(List()) : View(),
                         bByList ? Qt::Key_Escape : Qt::Key_End);
-        QVERIFY(!View()->IsReviewing());
-        QVERIFY(View()->IsDropPhase());
-        QVERIFY(Bytes(View()->GetWorkingState()) == working);
+        QVERIFY(!Controller()->IsReviewing());
+        QVERIFY(Controller()->IsDropPhase());
+        QVERIFY(Bytes(Controller()->GetWorkingState()) == working);
         QTest::qWait(50);
         QCOMPARE(Status(), strDrop);
         // Keys on the board bring up its keyboard ring; otherwise the board is as it was.
@@ -176,7 +176,7 @@ private slots:
             QCOMPARE(View()->grab().toImage(), board);
         QCOMPARE(List()->viewport()->grab().toImage(), list);
 
-        const CState& state = View()->GetWorkingState();
+        const CState& state = Controller()->GetWorkingState();
         CCoord drop;
         for (int y = 0; y < MAX_WIDTH && !drop.IsSet(); ++y)
             for (int x = 0; x < MAX_WIDTH && !drop.IsSet(); ++x)
@@ -184,7 +184,7 @@ private slots:
                     drop = CCoord(x, y);
         PressCell(drop);
         QVERIFY(Game().GetNumMoves() > nTurns);
-        QVERIFY(!View()->IsDropPhase());
+        QVERIFY(!Controller()->IsDropPhase());
     }
 
     void reviewPausesAComputerGame_data()
@@ -200,20 +200,20 @@ private slots:
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
             g_Settings.SetStyle(p, STYLE_RANDOM);
         View()->SetAnimSpeed(speed);
-        View()->NewGame();
+        Controller()->NewGame();
         // One scheduler run, one turn.
         while (Game().GetNumMoves() < 3)
             QCoreApplication::processEvents();
-        View()->ReviewTurn(1);
+        Controller()->ReviewTurn(1);
         QVERIFY(!View()->IsAnimating());
         const int nTurns = Game().GetNumMoves();
         // A style chosen meanwhile does not start play either.
-        View()->PostScheduler();
+        Controller()->PostScheduler();
         QTest::qWait(100);
         QCOMPARE(Game().GetNumMoves(), nTurns);
 
         // The game-over text comes with the scheduler run that follows the last animation.
-        View()->EndReview();
+        Controller()->EndReview();
         QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Select Game -> New Game to start again."),
                                   60000);
         QVERIFY(Game().GetState().GetWinner() != 0);
@@ -231,19 +231,19 @@ private slots:
         QVERIFY(!Command(ID_EDIT_UNDO)->isEnabled());
 
         QTest::keyClick(View(), Qt::Key_Home);
-        QCOMPARE(View()->GetReviewTurn(), nLoaded);
+        QCOMPARE(Controller()->GetReviewTurn(), nLoaded);
         QCOMPARE(Status(), strNotice.arg(nLoaded) + " Press End to return to the game.");
-        QVERIFY(Bytes(View()->GetReviewState()) == Bytes(Game().GetState()));
+        QVERIFY(Bytes(Controller()->GetReviewState()) == Bytes(Game().GetState()));
         QTest::keyClick(View(), Qt::Key_Left);
         QCOMPARE(Status(), QString("Turn %1: the position as it was loaded.").arg(nLoaded));
-        View()->ReviewTurn(1);
-        QCOMPARE(View()->GetReviewTurn(), nLoaded);
+        Controller()->ReviewTurn(1);
+        QCOMPARE(Controller()->GetReviewTurn(), nLoaded);
         QCOMPARE(Status(), QString("Turn %1: the position as it was loaded.").arg(nLoaded));
 
         // Opened again, the first Undo that stops there says so, and the person can play.
         Open(strFile);
         g_Settings.SetStyle(PLAYER_RED, STYLE_YOU);
-        View()->PostScheduler();
+        Controller()->PostScheduler();
         QTRY_COMPARE(Status(), QString("Red to play."));
         QVERIFY(Game().GetNumMoves() > nLoaded);
         Command(ID_EDIT_UNDO)->trigger();
@@ -251,7 +251,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(Status(), strNotice.arg(nLoaded));
         QVERIFY(!Command(ID_EDIT_UNDO)->isEnabled());
-        QVERIFY(!View()->GetWorkingState().GetMoves().empty());
+        QVERIFY(!Controller()->GetWorkingState().GetMoves().empty());
         Command(ID_EDIT_REDO)->trigger();
         QTRY_COMPARE(Status(), QString("Red to play."));
     }

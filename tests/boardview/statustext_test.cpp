@@ -1,10 +1,11 @@
-// The panes report to the status bar by a signal of their own, with no main window around them:
-// a refused press on the board and a click beside the move list's turns.
+// The controller and the move list report to the status bar by a signal of their own, with no
+// main window around them: a refused press on the board and a click beside the move list's turns.
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "movelist/moveview.h"
 #include "playframe.h"
+#include "play/gamecontroller.h"
 
 class CStatusTextTest : public QObject
 {
@@ -32,7 +33,7 @@ void CStatusTextTest::BoardViewRefusals()
     QFETCH(QPoint, point);
     QFETCH(QString, text);
     CShownView shown(QSize(800, 600));
-    QSignalSpy spy(&shown.view, &CKeldaView::StatusText);
+    QSignalSpy spy(&shown.controller, &CGameController::StatusText);
     SendMouse(&shown.view, QEvent::MouseButtonPress, point);
     SendMouse(&shown.view, QEvent::MouseButtonRelease, point);
     QCOMPARE(spy.count(), 1);
@@ -42,7 +43,8 @@ void CStatusTextTest::BoardViewRefusals()
 void CStatusTextTest::MoveListHint()
 {
     CKeldaDoc doc;
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     view.resize(180, 600);
     view.OnInitialUpdate();
     view.show();

@@ -33,7 +33,7 @@ private slots:
     void undoWithAPersonStopsBeforeTheirTurn()
     {
         // Red is played with the mouse, Green and Blue by the computer.
-        View()->NewGame();
+        Controller()->NewGame();
         QTRY_COMPARE(Status(), QString("Red to play."));
         QVERIFY(!Command(ID_EDIT_UNDO)->isEnabled());
         PlayRedTurn();
@@ -49,7 +49,7 @@ private slots:
         QTRY_COMPARE(Status(), QString("Red to play."));
         CState start;
         start.SetUp();
-        QVERIFY(Bytes(View()->GetWorkingState()) == Bytes(start));
+        QVERIFY(Bytes(Controller()->GetWorkingState()) == Bytes(start));
         QVERIFY(Command(ID_EDIT_REDO)->isEnabled());
 
         QTest::keyClick(m_pFrame, Qt::Key_Y, Qt::ControlModifier);
@@ -60,9 +60,9 @@ private slots:
         // Undo in the middle of a turn takes back the slide alone, then the turns.
         Slide();
         QTest::keyClick(m_pFrame, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!View()->IsDropPhase());
+        QVERIFY(!Controller()->IsDropPhase());
         QCOMPARE(Game().GetNumMoves(), nTurns);
-        QVERIFY(Bytes(View()->GetWorkingState()) == Bytes(Game().GetState()));
+        QVERIFY(Bytes(Controller()->GetWorkingState()) == Bytes(Game().GetState()));
         QTRY_COMPARE(Status(), QString("Red to play."));
         QTest::keyClick(m_pFrame, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Game().GetNumMoves(), 0);
@@ -70,7 +70,7 @@ private slots:
         // A new turn leaves nothing to play again.
         PlayRedTurn();
         QVERIFY(!Command(ID_EDIT_REDO)->isEnabled());
-        QVERIFY(!View()->CanRedo());
+        QVERIFY(!Controller()->CanRedo());
     }
 
     void undoWithoutAPersonWaits()
@@ -98,10 +98,10 @@ private slots:
 
         // The seat's style picked again takes the game up; Redo is then gone.
         Command(ID_EDIT_UNDO)->trigger();
-        QVERIFY(View()->CanRedo());
-        View()->PostScheduler();
+        QVERIFY(Controller()->CanRedo());
+        Controller()->PostScheduler();
         QTRY_VERIFY(Game().GetNumMoves() >= 9);
-        QVERIFY(!View()->CanRedo());
+        QVERIFY(!Controller()->CanRedo());
     }
 
     void soakOfReviewAndTakeBack()
@@ -110,19 +110,19 @@ private slots:
         g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
         View()->SetAnimSpeed(ANIM_FAST);
-        View()->NewGame();
+        Controller()->NewGame();
         const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
                                 Qt::Key_Escape};
         for (int i = 0; i < 1500; ++i) {
             switch (random() % 12) {
             case 0:
-                View()->UndoTurn();
+                Controller()->UndoTurn();
                 break;
             case 1:
-                View()->RedoTurn();
+                Controller()->RedoTurn();
                 break;
             case 2:
-                View()->ReviewTurn(int(random() % (Game().GetNumMoves() + 2)));
+                Controller()->ReviewTurn(int(random() % (Game().GetNumMoves() + 2)));
                 break;
             case 3:
             case 4:
@@ -135,16 +135,16 @@ private slots:
                 break;
             case 6:
                 g_Settings.SetStyle(int(random() % 3) + 1, int(random() % 4));
-                View()->PostScheduler();
+                Controller()->PostScheduler();
                 break;
             case 7:
-                View()->RestartTurn();
+                Controller()->RestartTurn();
                 break;
             default: {
                 // A press, a drag or a drop somewhere on the board.
                 const CCoord cell(int(random() % MAX_WIDTH), int(random() % MAX_WIDTH));
-                if (random() % 2 && !View()->IsDropPhase() &&
-                    !View()->GetWorkingState().GetMoves().empty())
+                if (random() % 2 && !Controller()->IsDropPhase() &&
+                    !Controller()->GetWorkingState().GetMoves().empty())
                     DragFirstSlide();
                 else if (IsValidCell(cell))
                     PressCell(cell);
@@ -153,11 +153,11 @@ private slots:
             }
             QCoreApplication::processEvents();
             QVERIFY(Bytes(Game().GetState()) == Bytes(ReplayGame(Game())));
-            if (View()->IsReviewing())
-                QVERIFY(Bytes(View()->GetReviewState()) ==
-                        Bytes(ReplayTurns(Game(), View()->GetReviewTurn())));
-            QCOMPARE(Command(ID_EDIT_UNDO)->isEnabled(), View()->CanUndo());
-            QCOMPARE(Command(ID_EDIT_REDO)->isEnabled(), View()->CanRedo());
+            if (Controller()->IsReviewing())
+                QVERIFY(Bytes(Controller()->GetReviewState()) ==
+                        Bytes(ReplayTurns(Game(), Controller()->GetReviewTurn())));
+            QCOMPARE(Command(ID_EDIT_UNDO)->isEnabled(), Controller()->CanUndo());
+            QCOMPARE(Command(ID_EDIT_REDO)->isEnabled(), Controller()->CanRedo());
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
+#include "play/gamecontroller.h"
 
 // The board view, and what the platform shows of it.
 class CTestView : public CKeldaView
@@ -26,7 +27,8 @@ public:
 struct CShownView
 {
     CKeldaDoc doc;
-    CTestView view{&doc};
+    CGameController controller{&doc};
+    CTestView view{&controller};
 
     explicit CShownView(const QSize& size)
     {

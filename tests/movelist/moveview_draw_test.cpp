@@ -10,6 +10,7 @@
 #include "movelist/moveview.h"
 #include "testgames.h"
 #include "tests/succeeded.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ QImage MoveViewDrawTest::Show(CMoveView& view, QSize size)
 void MoveViewDrawTest::panelsAndStartRow()
 {
     CKeldaDoc doc;
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     const QImage image = Show(view, QSize(180, 300));
     QCOMPARE(image.size(), QSize(180, 300));
 
@@ -116,7 +118,8 @@ void MoveViewDrawTest::rowsOfRecordedGame()
     const CGame& game = *doc.GetGame();
     PlaySeededGame(*doc.GetGame(), 12, turns);
     const int n = game.GetNumMoves();
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     const QImage image = Show(view, QSize(180, 420));
 
     for (int r = 1; r <= n; ++r) {
@@ -146,7 +149,8 @@ void MoveViewDrawTest::directDrawingLastsUntilFullRepaint()
     CGame& game = *doc.GetGame();
     PlaySeededGame(game, 12, 6);
     const int n = game.GetNumMoves();
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     const QImage before = Show(view, QSize(180, 420));
 
     CState state = game.GetState();
@@ -181,7 +185,8 @@ void MoveViewDrawTest::directDrawingFollowsScrolling()
     CKeldaDoc doc;
     std::string error;
     QVERIFY2(Succeeded(doc.OnOpenDocument(path.toStdString()), error), error.c_str());
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     Show(view, QSize(180, 400));
     view.ScrollToEnd();
     const int nScrolled = view.verticalScrollBar()->value();
@@ -211,8 +216,9 @@ void MoveViewDrawTest::scrolledPaneShowsItsPartOfTheList()
     CGame& game = *doc.GetGame();
     PlaySeededGame(game, 3, 14);
     QCOMPARE(game.GetNumMoves(), 14);
-    CMoveView whole(&doc);
-    CMoveView pane(&doc);
+    CGameController controller(&doc);
+    CMoveView whole(&controller);
+    CMoveView pane(&controller);
     Show(pane, QSize(180, 200));
     // As wide as the low pane's picture, which its scroll bar narrows, and tall enough for the
     // list when it has grown by the turns played below.

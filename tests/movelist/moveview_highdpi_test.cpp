@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "movelist/listcolours.h"
 #include "movelist/moveview.h"
+#include "play/gamecontroller.h"
 #include "testgames.h"
 #include "tests/boardview/virtualscreens.h"
 
@@ -22,9 +23,12 @@ constexpr QRgb PANEL_EDGE = qRgb(240, 240, 255);
 // A shown move list of the given logical size on the screen of the given ratio, painted once.
 struct CListOnScreen
 {
+    CGameController controller;
     CMoveView view;
 
-    CListOnScreen(CKeldaDoc& doc, const QSize& size, double dRatio) : view(&doc)
+    CListOnScreen(CKeldaDoc& doc, const QSize& size, double dRatio)
+        : controller(&doc),
+          view(&controller)
     {
         QVERIFY(ShowOnScreen(view, size, dRatio));
         QCOMPARE(view.viewport()->devicePixelRatioF(), dRatio);

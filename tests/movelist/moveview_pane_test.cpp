@@ -16,6 +16,7 @@
 #include "testgames.h"
 #include "tests/scratchsettings.h"
 #include "tests/succeeded.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* pEvent) override
     {
-        if (pEvent->type() == CKeldaView::ID_SCHEDULER)
+        if (pEvent->type() == CGameController::ID_SCHEDULER)
             ++m_nCount;
         return false;
     }
@@ -139,7 +140,7 @@ void MoveViewPaneTest::choosingStyle()
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     CSchedulerCounter counter;
-    frame.GetBoardView()->installEventFilter(&counter);
+    frame.GetController()->installEventFilter(&counter);
     QComboBox* pCombo = Selector(*frame.GetMoveListView(), player);
     QVERIFY(pCombo);
     QCOMPARE(pCombo->currentIndex(), before);
@@ -167,7 +168,8 @@ void MoveViewPaneTest::openingFileShowsItsStyles()
     QVERIFY2(Succeeded(doc.OnSaveDocument(path), error), error.c_str());
 
     SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART);
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     view.OnInitialUpdate();
     QSignalSpy spy(&view, &CMoveView::StyleChanged);
     QVERIFY2(Succeeded(doc.OnOpenDocument(path), error), error.c_str());
@@ -201,7 +203,8 @@ void MoveViewPaneTest::scrollHeight()
     QFETCH(int, scrollHeight);
 
     CKeldaDoc doc;
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     ShowView(view, QSize(180, paneHeight));
     if (turns > 0)
         OpenHistory(doc, turns);
@@ -232,7 +235,8 @@ void MoveViewPaneTest::selectorsMoveWithPicture()
     CKeldaDoc doc;
     if (turns > 0)
         OpenHistory(doc, turns);
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     ShowView(view, QSize(paneWidth, 400));
     view.verticalScrollBar()->setValue(scroll);
 
@@ -258,7 +262,8 @@ void MoveViewPaneTest::scrollToEndShowsLastRow()
     QFETCH(int, turns);
 
     CKeldaDoc doc;
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     ShowView(view, QSize(180, 400));
     OpenHistory(doc, turns);
     view.InvalidateAll();
@@ -276,7 +281,8 @@ void MoveViewPaneTest::wheelOverSelectorScrollsList()
 {
     CKeldaDoc doc;
     OpenHistory(doc, 120);
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     ShowView(view, QSize(180, 400));
     QComboBox* pCombo = Selector(view, PLAYER_BLUE);
     const int nStyle = g_Settings.GetStyle(PLAYER_BLUE);
@@ -295,7 +301,8 @@ void MoveViewPaneTest::focusedSelectorStaysInSight()
 {
     CKeldaDoc doc;
     OpenHistory(doc, 120);
-    CMoveView view(&doc);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
     ShowView(view, QSize(180, 400));
     view.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&view));

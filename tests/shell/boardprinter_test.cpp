@@ -12,6 +12,7 @@
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
 #include "shell/boardprinter.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ void CBoardPrinterTest::PageHoldsTheWholeBoard()
     QFETCH(QSize, sizeWindow);
     QFETCH(QSize, sizePage);
     CKeldaDoc doc;
-    CKeldaView view(&doc);
+    CGameController controller(&doc);
+    CKeldaView view(&controller);
     view.resize(sizeWindow);
     view.OnInitialUpdate();
     CBoardPrinter printer(&view);
@@ -113,7 +115,8 @@ void CBoardPrinterTest::LinesAreAsWideAsOnScreen()
 {
     QFETCH(int, nDotsPerInch);
     CKeldaDoc doc;
-    CKeldaView view(&doc);
+    CGameController controller(&doc);
+    CKeldaView view(&controller);
     view.resize(800, 600);
     view.OnInitialUpdate();
     CBoardPrinter printer(&view);
@@ -151,7 +154,8 @@ void CBoardPrinterTest::PageReachesThePrinter()
     QFETCH(bool, bPrinted);
     QTemporaryDir dir;
     CKeldaDoc doc;
-    CKeldaView view(&doc);
+    CGameController controller(&doc);
+    CKeldaView view(&controller);
     view.resize(600, 500);
     view.OnInitialUpdate();
     CBoardPrinter printer(&view);
@@ -171,7 +175,8 @@ void CBoardPrinterTest::PageReachesThePrinter()
 void CBoardPrinterTest::PaperStaysWhite()
 {
     CKeldaDoc doc;
-    CKeldaView view(&doc);
+    CGameController controller(&doc);
+    CKeldaView view(&controller);
     view.resize(800, 600);
     view.OnInitialUpdate();
     CBoardPrinter printer(&view);

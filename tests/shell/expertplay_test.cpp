@@ -59,9 +59,9 @@ class ExpertPlayTest : public QObject, private CPlayFrame
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
         m_pFrame->GetMoveListView()->OnInitialUpdate();
         View()->SetAnimSpeed(ANIM_NONE);
-        View()->NewGame();
-        RunScheduler(View());
-        QVERIFY(View()->IsThinking());
+        Controller()->NewGame();
+        RunScheduler(Controller());
+        QVERIFY(Controller()->IsThinking());
         QCOMPARE(Game().GetNumMoves(), 0);
     }
 
@@ -70,7 +70,7 @@ class ExpertPlayTest : public QObject, private CPlayFrame
     {
         QTest::qWait(LONGER_THAN_A_SEARCH_MS);
         QCOMPARE(Game().GetNumMoves(), nMoves);
-        QVERIFY(!View()->IsThinking());
+        QVERIFY(!Controller()->IsThinking());
     }
 
 private slots:
@@ -95,7 +95,7 @@ private slots:
         StartExpertThinking();
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetNumMoves() > 0, 5000);
         QCOMPARE(Game().GetMove(0).GetPlayer(), PLAYER_RED);
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(),
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !Controller()->IsThinking(),
                                  60000);
         CState replay;
         replay.SetUp();
@@ -109,9 +109,9 @@ private slots:
     void newGameDropsTheSearch()
     {
         StartExpertThinking();
-        View()->NewGame();
+        Controller()->NewGame();
         QCOMPARE(Game().GetNumMoves(), 0);
-        QVERIFY(!View()->IsThinking());
+        QVERIFY(!Controller()->IsThinking());
         // The new game's own search starts and plays the new game's first turn.
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetNumMoves() > 0, 5000);
         QCOMPARE(Game().GetMove(0).GetPlayer(), PLAYER_RED);
@@ -145,9 +145,9 @@ private slots:
     void restartTurnStartsTheSearchAgain()
     {
         StartExpertThinking();
-        View()->RestartTurn();
-        QVERIFY(!View()->IsThinking());
-        QTRY_VERIFY(View()->IsThinking());
+        Controller()->RestartTurn();
+        QVERIFY(!Controller()->IsThinking());
+        QTRY_VERIFY(Controller()->IsThinking());
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetNumMoves() > 0, 5000);
     }
 
@@ -159,14 +159,14 @@ private slots:
         g_Settings.SetStyle(PLAYER_GREEN, STYLE_EXPERT);
         g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
         View()->SetAnimSpeed(ANIM_NONE);
-        View()->NewGame();
+        Controller()->NewGame();
         // Red's turn is played on the spot; the next scheduler message starts Green's search.
-        RunScheduler(View());
+        RunScheduler(Controller());
         QCOMPARE(Game().GetNumMoves(), 1);
-        RunScheduler(View());
-        QVERIFY(View()->IsThinking());
-        View()->UndoTurn();
-        QVERIFY(!View()->IsThinking());
+        RunScheduler(Controller());
+        QVERIFY(Controller()->IsThinking());
+        Controller()->UndoTurn();
+        QVERIFY(!Controller()->IsThinking());
         ExpectSearchDropped(Game().GetNumMoves());
     }
 
@@ -174,7 +174,7 @@ private slots:
     {
         StartExpertThinking();
         QVERIFY(m_pFrame->close());
-        QVERIFY(!View()->IsThinking());
+        QVERIFY(!Controller()->IsThinking());
     }
 };
 

@@ -25,6 +25,7 @@
 #include "shell/keldaapp.h"
 #include "shell/mainframe.h"
 #include "shelltest.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* pEvent) override
     {
-        m_nCount += pEvent->type() == CKeldaView::ID_SCHEDULER;
+        m_nCount += pEvent->type() == CGameController::ID_SCHEDULER;
         return false;
     }
 };
@@ -160,6 +161,7 @@ void CMainFrameTest::BoardCommandsFollowActivePane()
     // and the board shows the start.
     CMove turn;
     m_pDoc->GetGame()->ComputerTurn(m_pDoc->GetGame()->GetCurrentPlayer(), turn);
+    m_pFrame->GetController()->OnInitialUpdate();
     m_pFrame->GetBoardView()->OnInitialUpdate();
     QCOMPARE(m_pDoc->GetGame()->GetNumMoves(), 1);
     m_pFrame->GetCommand(ID_GAME_NEW)->trigger();
@@ -167,7 +169,7 @@ void CMainFrameTest::BoardCommandsFollowActivePane()
     QCoreApplication::processEvents();
     CState start;
     start.SetUp();
-    QCOMPARE(m_pFrame->GetBoardView()->GetWorkingState().GetCell(turn.GetFrom()),
+    QCOMPARE(m_pFrame->GetController()->GetWorkingState().GetCell(turn.GetFrom()),
              start.GetCell(turn.GetFrom()));
 
     QTest::mouseClick(m_pFrame->GetBoardView(), Qt::LeftButton);
@@ -244,7 +246,7 @@ void CMainFrameTest::SchedulerRunsOnStyleChangeOnly()
     CKeldaDoc doc;
     CMainFrame frame(&doc);
     CSchedulerCounter counter;
-    frame.GetBoardView()->installEventFilter(&counter);
+    frame.GetController()->installEventFilter(&counter);
     frame.NewDocument();
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));

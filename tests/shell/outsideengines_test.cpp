@@ -234,9 +234,9 @@ private slots:
     void aWholeGameAgainstTheExample()
     {
         StartWithGreen("mybot", EXAMPLE);
-        QSignalSpy status(View(), &CKeldaView::StatusText);
-        View()->NewGame();
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(),
+        QSignalSpy status(Controller(), &CGameController::StatusText);
+        Controller()->NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !Controller()->IsThinking(),
                                  60000);
         bool bThinking = false;
         for (const QList<QVariant>& args : status)
@@ -265,8 +265,8 @@ private slots:
         QFile::remove(QString::fromLocal8Bit(log));
         QCOMPARE(::mkfifo(log.constData(), 0600), 0);
         StartWithGreen("mybot", EXAMPLE);
-        View()->NewGame();
-        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !View()->IsThinking(),
+        Controller()->NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0 && !Controller()->IsThinking(),
                                  60000);
         struct stat st;
         QVERIFY(::stat(log.constData(), &st) == 0 && S_ISFIFO(st.st_mode));
@@ -279,7 +279,7 @@ private slots:
     {
         StartWithGreen("crashy", Broken("crash 2"));
         // The seats' draws are seeded, so that the game lasts to the engine's third turn.
-        View()->NewGame();
+        Controller()->NewGame();
         std::srand(1);
         const QString strFailed =
             "Green (crashy) failed: The engine was killed by signal 11 (Segmentation "
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(Game().GetCurrentPlayer(), static_cast<int>(PLAYER_GREEN));
         QTest::qWait(300);
         QCOMPARE(Game().GetNumMoves(), nMoves);
-        QVERIFY(!View()->IsThinking());
+        QVERIFY(!Controller()->IsThinking());
         Choose(*m_pFrame, PLAYER_GREEN, STYLE_SMART);
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0, 30000);
         QVERIFY(Game().GetNumMoves() > nMoves);
@@ -308,7 +308,7 @@ private slots:
         Choose(*m_pFrame, PLAYER_RED, EngineEntry(0));
         QTemporaryDir dir;
         const QString strPath = dir.filePath("engine.kld");
-        View()->PausePlay();
+        Controller()->PausePlay();
         std::string error;
         QVERIFY2(Succeeded(m_pDoc->OnSaveDocument(strPath.toStdString()), error), error.c_str());
         QVERIFY(g_Settings.HasOutsideEngine(PLAYER_RED));

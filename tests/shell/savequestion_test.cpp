@@ -14,6 +14,7 @@
 #include "document/keldadoc.h"
 #include "engine/game.h"
 #include "engine/settings.h"
+#include "play/gamecontroller.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
 #include "shelltest.h"
@@ -81,14 +82,14 @@ void CSaveQuestionTest::PlayOneTurn()
     const int p = game.GetCurrentPlayer();
     for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
         g_Settings.SetStyle(q, q == p ? STYLE_RANDOM : STYLE_YOU);
-    m_pFrame->GetBoardView()->PostScheduler();
+    m_pFrame->GetController()->PostScheduler();
     QTRY_COMPARE(game.GetNumMoves(), nTurns + 1);
     g_Settings.SetStyle(p, STYLE_YOU);
 }
 
 void CSaveQuestionTest::TurnsMarkTheDocumentModified()
 {
-    CKeldaView* pView = m_pFrame->GetBoardView();
+    CGameController* pController = m_pFrame->GetController();
     QVERIFY(!m_pDoc->IsModified());
     PlayOneTurn();
     QVERIFY(m_pDoc->IsModified());
@@ -106,8 +107,8 @@ void CSaveQuestionTest::TurnsMarkTheDocumentModified()
     // asks nothing.
     QVERIFY(m_pFrame->OpenDocumentFile(Path("played.kld"), strError));
     QVERIFY(!m_pDoc->IsModified());
-    pView->ReviewTurn(0);
-    pView->EndReview();
+    pController->ReviewTurn(0);
+    pController->EndReview();
     QVERIFY(!m_pDoc->IsModified());
     PlayOneTurn();
     m_pFrame->GetCommand(ID_GAME_NEW)->trigger();

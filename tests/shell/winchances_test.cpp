@@ -100,8 +100,8 @@ private slots:
         const QPoint pt = Pane()->PointOf(nDrop, Game().GetMove(nDrop - 1).GetPlayer()).toPoint();
         QCOMPARE(Pane()->PositionAt(pt), nDrop);
         QTest::mouseClick(Pane(), Qt::LeftButton, {}, pt);
-        QVERIFY(View()->IsReviewing());
-        QCOMPARE(View()->GetReviewTurn(), nDrop);
+        QVERIFY(Controller()->IsReviewing());
+        QCOMPARE(Controller()->GetReviewTurn(), nDrop);
         QCOMPARE(m_pFrame->GetMoveListView()->GetHighlightedTurn(), nDrop);
     }
 
@@ -131,8 +131,8 @@ private slots:
     {
         g_Settings.SetStyle(PLAYER_RED, STYLE_YOU);
         m_pFrame->GetMoveListView()->OnInitialUpdate();
-        View()->NewGame();
-        RunScheduler(View());
+        Controller()->NewGame();
+        RunScheduler(Controller());
         const QImage board = PaneImage(View());
         Command(ID_GAME_ASK_EXPERT)->trigger();
         QCOMPARE(Status(), QStringLiteral("The Expert is thinking."));

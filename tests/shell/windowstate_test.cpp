@@ -20,6 +20,7 @@
 #include "boardview/keldaview.h"
 #include "engine/settings.h"
 #include "movelist/moveview.h"
+#include "play/gamecontroller.h"
 #include "shell/commandids.h"
 #include "shelltest.h"
 
@@ -53,7 +54,7 @@ SShownState ShownState(CMainFrame& frame)
             pView->GetAnimSpeed(),
             pView->IsFlashCaptures(),
             pView->IsShowLabels(),
-            pView->GetExpertLevel()};
+            frame.GetController()->GetExpertLevel()};
 }
 
 void CompareStates(const SShownState& shown, const SShownState& expected)

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "backgroundwork.h"
 #include "engine/history.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "search/expert.h"
 #include "search/seat.h"
-#include "search/searchthread.h"
 
 // Plays the computer's seats in the desktop program: one seat object per style token (see
 // search/styles.h), made when the style first plays and kept, so that a style that learns goes on
@@ -56,7 +56,7 @@ public:
     // plays any more does not wait on; the other styles keep what they learnt. Nothing may be
     // thinking.
     void EndOutsideEnginesBut(const std::vector<std::string>& tokens);
-    bool IsThinking() const { return m_search.IsThinking(); }
+    bool IsThinking() const { return m_search.IsRunning(); }
     // The level (1 to 8, see CSearchBudget) an Expert seat plays at from its next turn on.
     void SetExpertLevel(int nLevel) { m_nExpertLevel = nLevel; }
     int GetExpertLevel() const { return m_nExpertLevel; }
@@ -70,10 +70,11 @@ signals:
 private:
     // The seat of the style the token names; null when there is no such style.
     CSeat* SeatFor(const std::string& token);
-    // Hands the outcome of the search numbered nSearch back to the owner's thread.
-    void Report(int nSearch, const CMove& turn, const CResult& result);
+    // What the owner's thread says of a search's outcome.
+    void Report(const CMove& turn, const CResult& result);
 
     std::map<std::string, std::unique_ptr<CSeat>> m_seats;
-    CSearchThread m_search;
+    // Before the seats it searches with are gone, it has stopped.
+    CBackgroundWork m_search;
     int m_nExpertLevel = DEFAULT_EXPERT_LEVEL;
 };

@@ -104,28 +104,20 @@ bool CSeatWorker::Choose(const std::string& token, const CState& state, const CH
             emit ChoiceFailed(QString::fromStdString(result.GetError()));
         return result.IsOk();
     }
-    m_search.Start([this, &seat, state, history](const std::atomic<bool>* pStop, int nSearch) {
+    m_search.Start([this, &seat, state, history](const std::atomic<bool>* pStop) {
         CMove turn;
         const CResult result = seat.Choose(state, history, turn, pStop);
-        Report(nSearch, turn, result);
+        return [this, turn, result] { Report(turn, result); };
     });
     return false;
 }
 
-void CSeatWorker::Report(int nSearch, const CMove& turn, const CResult& result)
+void CSeatWorker::Report(const CMove& turn, const CResult& result)
 {
-    // Back on the owner's thread; a worker destroyed meanwhile receives nothing.
-    QMetaObject::invokeMethod(
-        this,
-        [this, turn, result, nSearch] {
-            if (!m_search.Finish(nSearch))
-                return;
-            if (result)
-                emit TurnChosen(turn);
-            else
-                emit ChoiceFailed(QString::fromStdString(result.GetError()));
-        },
-        Qt::QueuedConnection);
+    if (result)
+        emit TurnChosen(turn);
+    else
+        emit ChoiceFailed(QString::fromStdString(result.GetError()));
 }
 
 bool CSeatWorker::Cancel() { return m_search.Cancel(); }

@@ -1,16 +1,15 @@
 // Looking back over the game: the board shows the position after an earlier turn with the turn's
 // slide as an arrow, the move list highlights its row and the status bar tells what the turn did.
-// Meanwhile the game waits: the board takes no mouse play and computer seats do not move, and
-// End takes up the game again where it was.
-#include "document/keldadoc.h"
+// Meanwhile the game waits: the board takes no play and computer seats do not move, and End takes
+// up the game again where it was.
 #include "engine/format.h"
 #include "engine/game.h"
 #include "engine/settings.h"
-#include "keldaview.h"
+#include "gamecontroller.h"
 
-void CKeldaView::ReviewTurn(int nTurn) { ShowReviewedTurn(nTurn, false); }
+void CGameController::ReviewTurn(int nTurn) { ShowReviewedTurn(nTurn, false); }
 
-void CKeldaView::ShowReviewedTurn(int nTurn, bool bByKey)
+void CGameController::ShowReviewedTurn(int nTurn, bool bByKey)
 {
     const bool bStarting = !IsReviewing();
     if (bStarting) {
@@ -24,12 +23,11 @@ void CKeldaView::ShowReviewedTurn(int nTurn, bool bByKey)
     // A review begun from the keyboard leaves nothing on screen that tells the way back.
     if (bStarting && bByKey)
         text += " Press End to return to the game.";
-    OnDraw(nullptr);
     emit ReviewedTurnShown(m_review.GetTurn());
     SetStatusText(text);
 }
 
-bool CKeldaView::OnReviewKey(int nKey)
+bool CGameController::OnReviewKey(int nKey)
 {
     const int nLast = m_pGame->GetNumMoves();
     const int nShown = m_review.GetTurn();
@@ -59,12 +57,12 @@ bool CKeldaView::OnReviewKey(int nKey)
     }
 }
 
-void CKeldaView::EndReview()
+void CGameController::EndReview()
 {
     if (!IsReviewing())
         return;
     const bool bResume = LeaveReview();
-    Redraw(&m_state, nullptr);
+    emit BoardChanged(m_state);
     RefreshMoveList(nullptr);
     // Back to the drop the person was about to make, unless play was asked to go on meanwhile.
     if (m_bDropPhase && !bResume) {
@@ -77,43 +75,28 @@ void CKeldaView::EndReview()
         GoOnOrWait();
 }
 
-bool CKeldaView::LeaveReview()
+bool CGameController::LeaveReview()
 {
     if (!IsReviewing())
         return false;
+    const bool bResume = m_review.Leave();
     emit ReviewedTurnShown(0);
-    return m_review.Leave();
+    return bResume;
 }
 
-void CKeldaView::StartTimeline()
+void CGameController::StartTimeline()
 {
     LeaveReview();
     m_review.Start(*m_pGame);
 }
 
-void CKeldaView::ComposeReview()
-{
-    ComposeFrame(&m_review.GetState());
-    if (const std::optional<CMove> move = m_review.GetShownTurn(*m_pGame)) {
-        const QPoint ptFrom = m_layout.CellToPoint(move->GetFrom());
-        const QPoint ptTo = m_layout.CellToPoint(move->GetTo());
-        DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
-    }
-}
-
-void CKeldaView::GoOnOrWait()
+void CGameController::GoOnOrWait()
 {
     const int p = m_pGame->GetCurrentPlayer();
     // The scheduler announces a person, or the end of the game.
-    if (m_pGame->GetState().GetWinner() != 0 || g_Settings.IsPersonSeat(p)) {
+    if (m_pGame->GetState().GetWinner() != 0 || GetSeats().IsPersonSeat(p)) {
         PostScheduler();
         return;
     }
     SetStatusText(FormatText("%s to play: pick its style on the right to go on.", g_pszNames[p]));
-}
-
-void CKeldaView::OnTurnsChanged()
-{
-    m_pDoc->SetModifiedFlag();
-    emit TurnsChanged();
 }

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "boardview/seatworker.h"
+#include "play/seatworker.h"
 #include "engine/game.h"
 #include "engine/settings.h"
 #include "tests/movelist/testgames.h"

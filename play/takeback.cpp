@@ -2,15 +2,15 @@
 // person's turn half entered) and then, rather than play on, announce a person's seat or let a
 // computer's seat wait.
 #include "engine/game.h"
-#include "keldaview.h"
+#include "gamecontroller.h"
 
-void CKeldaView::UndoTurn()
+void CGameController::UndoTurn()
 {
     // A slide waiting for its drop is taken back first, as Restart Turn does.
     if (m_bDropPhase) {
         LeaveReview();
         ResetTurnState();
-        Redraw(&m_state, nullptr);
+        emit BoardChanged(m_state);
         RefreshMoveList(&m_state);
         GoOnOrWait();
         return;
@@ -33,7 +33,7 @@ void CKeldaView::UndoTurn()
         GoOnOrWait();
 }
 
-void CKeldaView::RedoTurn()
+void CGameController::RedoTurn()
 {
     CTimeline& timeline = m_review.GetTimeline();
     if (!timeline.CanRedo(*m_pGame))
@@ -45,12 +45,12 @@ void CKeldaView::RedoTurn()
     GoOnOrWait();
 }
 
-void CKeldaView::ShowTakenBack()
+void CGameController::ShowTakenBack()
 {
     // A person's turn half entered is restarted, as Restart Turn does, and the turn of the
     // player now to move is set up.
     ResetTurnState();
-    Redraw(&m_state, nullptr);
+    emit BoardChanged(m_state);
     RefreshMoveList(&m_state);
     OnTurnsChanged();
 }

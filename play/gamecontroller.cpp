@@ -1,0 +1,77 @@
+#include "gamecontroller.h"
+
+#include "document/keldadoc.h"
+#include "engine/game.h"
+#include "engine/settings.h"
+#include "seatworker.h"
+
+// The seats are the settings' for now: every read and write of them in the program goes through
+// the functions below.
+
+CGameController::CGameController(CKeldaDoc* pDoc, QObject* pParent)
+    : QObject(pParent),
+      m_pDoc(pDoc),
+      m_pGame(pDoc->GetGame()),
+      m_pSeats(new CSeatWorker(this))
+{
+    connect(m_pSeats, &CSeatWorker::TurnChosen, this, &CGameController::OnSeatTurn);
+    connect(m_pSeats, &CSeatWorker::ChoiceFailed, this, &CGameController::OnChoiceFailed);
+    m_review.Start(*m_pGame);
+    ResetTurnState();
+}
+
+void CGameController::OnInitialUpdate()
+{
+    PausePlay();
+    StartTimeline();
+    ResetTurnState();
+    emit TurnsChanged();
+}
+
+const CSettings& CGameController::GetSeats() const { return g_Settings; }
+
+void CGameController::SetSeatStyle(int nPlayer, int nStyle)
+{
+    g_Settings.SetStyle(nPlayer, nStyle);
+}
+
+void CGameController::SetSeatEngine(int nPlayer, const std::string& name,
+                                    const std::string& commandLine)
+{
+    g_Settings.SetOutsideEngine(nPlayer, name, commandLine);
+}
+
+void CGameController::SetExpertLevel(int nLevel) { m_pSeats->SetExpertLevel(nLevel); }
+
+int CGameController::GetExpertLevel() const { return m_pSeats->GetExpertLevel(); }
+
+bool CGameController::StopThinking() { return m_pSeats->Cancel(); }
+
+bool CGameController::IsThinking() const { return m_pSeats->IsThinking(); }
+
+void CGameController::SetStatusText(const std::string& text)
+{
+    emit StatusText(QString::fromStdString(text));
+}
+
+void CGameController::ResetTurnState()
+{
+    m_state = m_pGame->GetState();
+    m_state.GenerateMoves(m_pGame->GetCurrentPlayer(), false);
+    m_move.Reset();
+    SetDropPhase(false);
+    m_dragFrom.Clear();
+}
+
+void CGameController::BeginPersonTurn()
+{
+    ResetTurnState();
+    if (m_pGame->GetState().GetWinner() != 0)
+        SetStatusText("Select Game -> New Game to start again.");
+}
+
+void CGameController::OnTurnsChanged()
+{
+    m_pDoc->SetModifiedFlag();
+    emit TurnsChanged();
+}

@@ -5,13 +5,24 @@
 
 #include "coord.h"
 
+// The board: a hexagon of BOARD_SIZE cells along each side, inside a grid of MAX_WIDTH x MAX_WIDTH
+// cells that every per-cell store uses. The only board a game is played on; loading refuses any
+// other size.
+constexpr int BOARD_SIZE = 5;
+constexpr int MAX_WIDTH = 2 * BOARD_SIZE - 1;
+
+// True when (x, y) lies on the hexagonal board.
+constexpr bool IsValidCell(int x, int y)
+{
+    return x >= 0 && x < MAX_WIDTH && y >= 0 && y < MAX_WIDTH && x - y < BOARD_SIZE &&
+           y - x < BOARD_SIZE;
+}
+constexpr bool IsValidCell(const CCoord& c) { return IsValidCell(c.x, c.y); }
+
 // The cells of the board numbered 0 to 60 in row-major order (y outer, x inner), with their tile
 // colours and the straight lines from each cell: the tables behind the engine's inner loops.
-// They describe the board of size 5 on the 9 x 9 grid, the only board a game is played on
-// (loading refuses any other size).
 struct CBoardGeometry
 {
-    static constexpr int SIZE = 5;
     static constexpr int CELLS = 61;
     static constexpr int NO_CELL = -1;
     // The longest line from a cell to the edge.
@@ -57,20 +68,14 @@ constexpr int OppositeDirection(int d) { return (d + 3) % 6; }
 
 namespace detail {
 
-constexpr bool IsBoardCell(int x, int y)
-{
-    constexpr int n = CBoardGeometry::SIZE, w = MAX_WIDTH;
-    return x >= 0 && x < w && y >= 0 && y < w && x - y < n && y - x < n;
-}
-
 constexpr CBoardGeometry BuildBoardGeometry()
 {
     CBoardGeometry board{};
     int nCells = 0;
     for (int y = 0; y < MAX_WIDTH; ++y)
         for (int x = 0; x < MAX_WIDTH; ++x) {
-            board.m_nCellAt[y][x] = IsBoardCell(x, y) ? nCells : CBoardGeometry::NO_CELL;
-            if (IsBoardCell(x, y)) {
+            board.m_nCellAt[y][x] = IsValidCell(x, y) ? nCells : CBoardGeometry::NO_CELL;
+            if (IsValidCell(x, y)) {
                 board.m_Coord[nCells] = CCoord(x, y);
                 board.m_nTile[nCells] = TileOwner(x, y);
                 board.m_nTileCells[TileOwner(x, y)] |= std::uint64_t{1} << nCells;
@@ -83,7 +88,7 @@ constexpr CBoardGeometry BuildBoardGeometry()
             for (int k = 1; k < MAX_WIDTH; ++k) {
                 const int x = board.m_Coord[c].x + k * g_Directions[d].x;
                 const int y = board.m_Coord[c].y + k * g_Directions[d].y;
-                if (!IsBoardCell(x, y))
+                if (!IsValidCell(x, y))
                     break;
                 board.m_nRay[c][d][nLength++] = board.m_nCellAt[y][x];
                 board.m_nRayCells[c][d] |= std::uint64_t{1} << board.m_nCellAt[y][x];

@@ -1,5 +1,7 @@
 #include "history.h"
 
+#include "geometry.h"
+
 namespace {
 
 // A packed turn, from the lowest bit up: mover, candidate and bunny, captures, the winner flag,

@@ -6,8 +6,10 @@
 #include "coord.h"
 #include "geometry.h"
 #include "move.h"
+#include "style.h"
 
 class CArchive;
+class CRandom;
 
 // One position: the player to move, the cells, the piece counts, and the legal turns last
 // generated for it. Copies never carry the list of turns.
@@ -47,12 +49,11 @@ public:
     int CountNeighbours(int x, int y, int nPlayer, bool bForeign) const;
     const std::vector<CMove>& GetMoves() const { return m_Moves; }
 
-    // Computer players. The player's turn in the style of its seat (from the settings), or in
-    // the given style (Random, Stupid or Smart; any other plays as Smart); false, and an empty
-    // turn, when it has none.
-    bool ChooseMove(int nPlayer, CMove& move);
-    bool ChooseMove(int nPlayer, int nStyle, CMove& move);
-    double Evaluate(const CMove& move) const;
+    // Computer players. The player's turn in the given style (Random, Stupid or Smart; any other
+    // plays as Smart), drawing from the generator; false, and an empty turn, when it has none.
+    bool ChooseMove(int nPlayer, EStyle eStyle, CRandom& random, CMove& move);
+    // A complete turn's score as the computer player of the style sees it (Stupid, or else Smart).
+    double Evaluate(const CMove& move, EStyle eStyle) const;
     int GetMaxExposed(int nPlayer) const;
     double GetControlChance(int nNext, int nPlayer) const;
 

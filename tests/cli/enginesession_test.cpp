@@ -2,15 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "cli/enginesession.h"
-#include "engine/settings.h"
 
 namespace {
 
 class EngineSessionTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
     // The result of a request that must succeed, without "= " and the empty line.
     std::string Result(const std::string& line)
     {

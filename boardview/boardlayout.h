@@ -6,7 +6,7 @@
 #include <QRegion>
 #include <QSize>
 
-#include "engine/settings.h"
+#include "engine/geometry.h"
 #include "engine/coord.h"
 
 // Screen arithmetic is done in doubles and becomes a pixel as (int)(v + 0.5). The cast truncates
@@ -71,7 +71,7 @@ private:
 // Visits the board's cells row by row (y outer, x inner), the order in which pieces are drawn.
 template <class Visit> void ForEachCellByRow(Visit visit)
 {
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
             if (IsValidCell(x, y))
@@ -81,7 +81,7 @@ template <class Visit> void ForEachCellByRow(Visit visit)
 // Visits the board's cells column by column (x outer, y inner), the order of tiles and hit tests.
 template <class Visit> void ForEachCellByColumn(Visit visit)
 {
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < w; ++y)
             if (IsValidCell(x, y))

@@ -1,5 +1,5 @@
 // The Game menu's commands as the board view carries them out.
-#include "engine/settings.h"
+#include "document/keldadoc.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
@@ -24,7 +24,7 @@ void CKeldaView::RestartTurn()
         PostScheduler();
         return;
     }
-    if (!g_Settings.IsPersonSeat(m_pGame->GetCurrentPlayer()))
+    if (!m_pDoc->GetSeats().IsPersonSeat(m_pGame->GetCurrentPlayer()))
         return;
     // The computer's turn before this one was still being shown: show its end at once and let
     // the scheduler announce the person, as the animation's end would have.
@@ -42,8 +42,9 @@ void CKeldaView::SuggestMove()
     // The choice a computer seat of this player's style would make; a "You" seat gets the
     // "Smart" choice. It is computed on a copy: nothing on the board changes.
     CState position = m_pGame->GetState();
+    const int p = position.GetCurrentPlayer();
     CMove turn;
-    if (!position.ChooseMove(position.GetCurrentPlayer(), turn)) {
+    if (!position.ChooseMove(p, m_pDoc->GetSeats().GetStyle(p), m_pGame->GetRandom(), turn)) {
         SetStatusText("Sorry, I can;t see nay moves at the moment.");
         return;
     }

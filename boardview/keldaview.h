@@ -79,7 +79,7 @@ public:
     // announced; a computer's seat waits, as after opening a file.
     void UndoTurn();
     void RedoTurn();
-    bool CanUndo() const { return m_bDropPhase || m_review.GetTimeline().CanUndo(*m_pGame); }
+    bool CanUndo() const;
     bool CanRedo() const { return m_review.GetTimeline().CanRedo(*m_pGame); }
 
     // Review: the board shows the position after an earlier turn, marked with the turn's arrow,

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <utility>
 
-#include "engine/settings.h"
+#include "document/keldadoc.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
@@ -94,7 +94,7 @@ bool CKeldaView::PressOnCell(const CCoord& q)
         SetStatusText("Select Game -> New Game to start again.");
         return false;
     }
-    if (!g_Settings.IsPersonSeat(p))
+    if (!m_pDoc->GetSeats().IsPersonSeat(p))
         return false;
     if (!IsValidCell(q)) {
         SetStatusText("Drag one of your pieces to move it.");

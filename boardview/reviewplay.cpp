@@ -5,7 +5,7 @@
 #include "document/keldadoc.h"
 #include "engine/format.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "document/keldadoc.h"
 #include "keldaview.h"
 
 void CKeldaView::ReviewTurn(int nTurn) { ShowReviewedTurn(nTurn, false); }
@@ -105,7 +105,7 @@ void CKeldaView::GoOnOrWait()
 {
     const int p = m_pGame->GetCurrentPlayer();
     // The scheduler announces a person, or the end of the game.
-    if (m_pGame->GetState().GetWinner() != 0 || g_Settings.IsPersonSeat(p)) {
+    if (m_pGame->GetState().GetWinner() != 0 || m_pDoc->GetSeats().IsPersonSeat(p)) {
         PostScheduler();
         return;
     }

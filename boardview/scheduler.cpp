@@ -4,7 +4,7 @@
 #include <QTimerEvent>
 
 #include "animation.h"
-#include "engine/settings.h"
+#include "document/keldadoc.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "keldaview.h"
@@ -16,11 +16,11 @@ namespace {
 const char* const GAME_OVER_TEXT = "Select Game -> New Game to start again.";
 
 // The style token of a computer's seat: its outside engine's, or its style's.
-std::string SeatToken(int nPlayer)
+std::string SeatToken(const CSeats& seats, int nPlayer)
 {
-    if (g_Settings.HasOutsideEngine(nPlayer))
-        return "engine:" + g_Settings.GetOutsideEngineCommand(nPlayer);
-    return FindStyle(g_Settings.GetStyle(nPlayer))->m_pszToken;
+    if (seats.HasOutsideEngine(nPlayer))
+        return "engine:" + seats.GetOutsideEngineCommand(nPlayer);
+    return FindStyle(seats.GetStyle(nPlayer))->m_pszToken;
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ void CKeldaView::OnScheduler()
     m_pSeats->Cancel();
     std::vector<std::string> engines;
     for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
-        if (g_Settings.HasOutsideEngine(q))
-            engines.push_back(SeatToken(q));
+        if (m_pDoc->GetSeats().HasOutsideEngine(q))
+            engines.push_back(SeatToken(m_pDoc->GetSeats(), q));
     m_pSeats->EndOutsideEnginesBut(engines);
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
@@ -93,12 +93,12 @@ void CKeldaView::OnScheduler()
         return;
     }
     const int p = game.GetCurrentPlayer();
-    if (g_Settings.HasOutsideEngine(p))
+    if (m_pDoc->GetSeats().HasOutsideEngine(p))
         SetStatusText(FormatText("%s (%s) is thinking.", g_pszNames[p],
-                                 g_Settings.GetOutsideEngineName(p).c_str()));
+                                 m_pDoc->GetSeats().GetOutsideEngineName(p).c_str()));
     else
         SetStatusText(FormatText("%s to play.", g_pszNames[p]));
-    if (g_Settings.IsPersonSeat(p)) {
+    if (m_pDoc->GetSeats().IsPersonSeat(p)) {
         BeginPersonTurn();
         Redraw(&game, nullptr);
         RefreshMoveList(&m_state);
@@ -110,7 +110,8 @@ void CKeldaView::OnScheduler()
     m_animState = game;
     // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
     CMove turn;
-    if (m_pSeats->Choose(SeatToken(p), game, m_pGame->GetHistory(), turn))
+    if (m_pSeats->Choose(SeatToken(m_pDoc->GetSeats(), p), game, m_pGame->GetHistory(),
+                         m_pGame->GetRandom(), turn))
         OnSeatTurn(turn);
 }
 
@@ -125,13 +126,13 @@ void CKeldaView::OnChoiceFailed(const QString& strReason)
 {
     // Play stops; the seat waits until its style is picked again, or another one.
     const int p = m_pGame->GetCurrentPlayer();
-    if (!g_Settings.HasOutsideEngine(p)) {
+    if (!m_pDoc->GetSeats().HasOutsideEngine(p)) {
         emit StatusText(strReason);
         return;
     }
     emit StatusText(QStringLiteral("%1 (%2) failed: %3 Pick its style on the right to go on.")
                         .arg(QString::fromUtf8(g_pszNames[p]),
-                             QString::fromStdString(g_Settings.GetOutsideEngineName(p)),
+                             QString::fromStdString(m_pDoc->GetSeats().GetOutsideEngineName(p)),
                              strReason));
 }
 

@@ -1,8 +1,14 @@
 // Undo and Redo of whole turns. Both end what is going on first (review, a running animation, a
 // person's turn half entered) and then, rather than play on, announce a person's seat or let a
 // computer's seat wait.
+#include "document/keldadoc.h"
 #include "engine/game.h"
 #include "keldaview.h"
+
+bool CKeldaView::CanUndo() const
+{
+    return m_bDropPhase || m_review.GetTimeline().CanUndo(*m_pGame, m_pDoc->GetSeats());
+}
 
 void CKeldaView::UndoTurn()
 {
@@ -16,7 +22,7 @@ void CKeldaView::UndoTurn()
         return;
     }
     CTimeline& timeline = m_review.GetTimeline();
-    const int nTurns = timeline.CountUndo(*m_pGame);
+    const int nTurns = timeline.CountUndo(*m_pGame, m_pDoc->GetSeats());
     if (nTurns == 0)
         return;
     LeaveReview();

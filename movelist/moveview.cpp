@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "document/keldadoc.h"
-#include "engine/settings.h"
+#include "search/styles.h"
 #include "engine/coord.h"
 #include "engine/game.h"
 
@@ -33,9 +33,9 @@ CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
         pCombo->setAccessibleName(
             QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
         // Unsorted, so an entry's index is its style number.
-        for (int s = STYLE_YOU; s <= STYLE_EXPERT; ++s)
-            pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));
-        pCombo->setCurrentIndex(g_Settings.GetStyle(p));
+        for (int s = 0; s < STYLE_COUNT; ++s)
+            pCombo->addItem(QString::fromUtf8(StyleName(StyleOf(s))));
+        pCombo->setCurrentIndex(StyleNumber(pDoc->GetSeats().GetStyle(p)));
         // The wheel neither focuses nor turns a selector that has no focus (see eventFilter): a
         // wheel that scrolls the list past the panels must not change a seat's style.
         pCombo->setFocusPolicy(Qt::StrongFocus);
@@ -108,33 +108,36 @@ void CMoveView::SetHighlightedTurn(int nTurn)
 void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines)
 {
     m_outsideEngines = engines;
+    CSeats seats = m_pDoc->GetSeats();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        if (g_Settings.HasOutsideEngine(p)) {
-            const int nEngine = FindOutsideEngine(g_Settings.GetOutsideEngineName(p));
+        if (seats.HasOutsideEngine(p)) {
+            const int nEngine = FindOutsideEngine(seats.GetOutsideEngineName(p));
             if (nEngine < 0)
-                g_Settings.SetStyle(p, STYLE_YOU);
+                seats.SetStyle(p, EStyle::You);
             else
-                g_Settings.SetOutsideEngine(p, engines[nEngine].m_strName,
-                                            engines[nEngine].m_strCommandLine);
+                seats.SetOutsideEngine(p, engines[nEngine].m_strName,
+                                       engines[nEngine].m_strCommandLine);
         }
         const QSignalBlocker blocker(m_wndStyle[p]);
-        while (m_wndStyle[p]->count() > STYLE_EXPERT + 1)
-            m_wndStyle[p]->removeItem(STYLE_EXPERT + 1);
+        while (m_wndStyle[p]->count() > STYLE_COUNT)
+            m_wndStyle[p]->removeItem(STYLE_COUNT);
         for (const COutsideEngineEntry& engine : engines)
             m_wndStyle[p]->addItem(QString::fromStdString(engine.m_strName));
     }
+    m_pDoc->SetSeats(seats);
     ShowSeatStyles();
 }
 
 void CMoveView::ShowSeatStyles()
 {
+    const CSeats& seats = m_pDoc->GetSeats();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        const int nEngine = g_Settings.HasOutsideEngine(p)
-                                ? FindOutsideEngine(g_Settings.GetOutsideEngineName(p))
+        const int nEngine = seats.HasOutsideEngine(p)
+                                ? FindOutsideEngine(seats.GetOutsideEngineName(p))
                                 : -1;
         const QSignalBlocker blocker(m_wndStyle[p]);
-        m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_EXPERT + 1 + nEngine
-                                                    : g_Settings.GetStyle(p));
+        m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_COUNT + nEngine
+                                                    : StyleNumber(seats.GetStyle(p)));
     }
 }
 
@@ -151,13 +154,15 @@ void CMoveView::OnSelChangeStyle(int nID)
     const int p = nID - IDC_STYLE_BASE;
     const int nIndex = m_wndStyle[p]->currentIndex();
     // The built-in styles come first, by their numbers; the outside engines follow.
-    if (nIndex <= STYLE_EXPERT) {
-        g_Settings.SetStyle(p, nIndex);
+    CSeats seats = m_pDoc->GetSeats();
+    if (nIndex < STYLE_COUNT) {
+        seats.SetStyle(p, StyleOf(nIndex));
     } else {
         const COutsideEngineEntry& engine =
-            m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_EXPERT - 1)];
-        g_Settings.SetOutsideEngine(p, engine.m_strName, engine.m_strCommandLine);
+            m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_COUNT)];
+        seats.SetOutsideEngine(p, engine.m_strName, engine.m_strCommandLine);
     }
+    m_pDoc->SetSeats(seats);
     emit StyleChanged();
 }
 

@@ -13,7 +13,7 @@
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
 #include "shelltest.h"
@@ -53,7 +53,6 @@ void CSaveQuestionTest::initTestCase()
 void CSaveQuestionTest::init()
 {
     QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda").clear();
-    g_Settings = CSettings();
     QVERIFY(ShowFrame());
     m_pFrame->GetBoardView()->SetAnimSpeed(ANIM_NONE);
     m_questions.clear();
@@ -63,7 +62,6 @@ void CSaveQuestionTest::init()
 void CSaveQuestionTest::cleanup()
 {
     CloseFrame();
-    g_Settings = CSettings();
 }
 
 void CSaveQuestionTest::AnswerQuestion(QMessageBox::StandardButton answer)
@@ -80,10 +78,10 @@ void CSaveQuestionTest::PlayOneTurn()
     const int nTurns = game.GetNumMoves();
     const int p = game.GetCurrentPlayer();
     for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
-        g_Settings.SetStyle(q, q == p ? STYLE_RANDOM : STYLE_YOU);
+        SetSeatStyle(*m_pDoc, q, q == p ? EStyle::Random : EStyle::You);
     m_pFrame->GetBoardView()->PostScheduler();
     QTRY_COMPARE(game.GetNumMoves(), nTurns + 1);
-    g_Settings.SetStyle(p, STYLE_YOU);
+    SetSeatStyle(*m_pDoc, p, EStyle::You);
 }
 
 void CSaveQuestionTest::TurnsMarkTheDocumentModified()

@@ -17,7 +17,6 @@
 #include <optional>
 
 #include "boardview/keldaview.h"
-#include "engine/settings.h"
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
 #include "shelltest.h"
@@ -147,7 +146,6 @@ void CWindowStateTest::initTestCase()
 void CWindowStateTest::init()
 {
     UserSettings().clear();
-    g_Settings = CSettings();
     QVERIFY(ShowFrame());
 }
 

@@ -37,8 +37,9 @@ void BM_ChooseMove(benchmark::State& bench)
 }
 BENCHMARK(BM_ChooseMove)
     ->ArgNames({"midgame", "style"})
-    ->ArgsProduct({{POSITION_START, POSITION_MIDGAME}, {StyleNumber(EStyle::Random), StyleNumber(EStyle::Stupid),
-                                                   StyleNumber(EStyle::Smart)}})
+    ->ArgsProduct({{POSITION_START, POSITION_MIDGAME},
+                   {StyleNumber(EStyle::Random), StyleNumber(EStyle::Stupid),
+                    StyleNumber(EStyle::Smart)}})
     ->Unit(benchmark::kMicrosecond);
 
 // One turn of each slide scored, each slide afresh: what preparing a slide for scoring costs, as

@@ -94,12 +94,12 @@ bool CSeatWorker::Choose(const std::string& token, const CState& state, const CH
     }
     // A style that searches has generators of its own; the thread gets a copy of the game's, so
     // that nothing it holds is shared with the interface thread.
-    m_search.Start([this, &seat, state, history, random](const std::atomic<bool>* pStop,
-                                                         int nSearch) mutable {
-        CMove turn;
-        const CResult result = seat.Choose(state, history, random, turn, pStop);
-        Report(nSearch, turn, result);
-    });
+    m_search.Start(
+        [this, &seat, state, history, random](const std::atomic<bool>* pStop, int nSearch) mutable {
+            CMove turn;
+            const CResult result = seat.Choose(state, history, random, turn, pStop);
+            Report(nSearch, turn, result);
+        });
     return false;
 }
 

@@ -35,7 +35,7 @@ CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs
     const int nPlayer = game.GetCurrentPlayer();
     const auto start = std::chrono::steady_clock::now();
     const CResult result = m_pSeat[nPlayer]->Choose(game.GetState(), game.GetHistory(),
-                                                     game.GetRandom(), move, nullptr);
+                                                    game.GetRandom(), move, nullptr);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     dMs = std::chrono::duration<double, std::milli>(elapsed).count();
     if (!result)

@@ -43,8 +43,8 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
     // A finished game leaves nothing to choose: the choice is none.
     const bool bOver = game.GetState().GetWinner() != PLAYER_NONE;
     if (!bOver)
-        if (CResult result = pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(),
-                                           move, nullptr);
+        if (CResult result =
+                pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, nullptr);
             !result)
             return result;
     const char* pszStyle = FindStyle(options.m_strChoose)->m_pszName;

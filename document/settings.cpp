@@ -4,7 +4,10 @@
 #include "engine/geometry.h"
 
 CSettings::CSettings(const CSeats& seats, int nSetup)
-    : m_nSize(BOARD_SIZE), m_nWidth(MAX_WIDTH), m_nSetup(nSetup), m_nStyle{}
+    : m_nSize(BOARD_SIZE),
+      m_nWidth(MAX_WIDTH),
+      m_nSetup(nSetup),
+      m_nStyle{}
 {
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         m_nStyle[p] = StyleNumber(seats.GetStyle(p));

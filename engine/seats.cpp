@@ -9,8 +9,7 @@ void CSeats::SetStyle(int nPlayer, EStyle eStyle)
     m_strEngineCommand[nPlayer].clear();
 }
 
-void CSeats::SetOutsideEngine(int nPlayer, const std::string& name,
-                              const std::string& commandLine)
+void CSeats::SetOutsideEngine(int nPlayer, const std::string& name, const std::string& commandLine)
 {
     m_eStyle[nPlayer] = EStyle::You;
     m_strEngineName[nPlayer] = name;

@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "document/keldadoc.h"
-#include "search/styles.h"
 #include "engine/coord.h"
 #include "engine/game.h"
+#include "search/styles.h"
 
 CMoveView::CMoveView(CKeldaDoc* pDoc, QWidget* pParent)
     : QAbstractScrollArea(pParent),
@@ -132,9 +132,8 @@ void CMoveView::ShowSeatStyles()
 {
     const CSeats& seats = m_pDoc->GetSeats();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        const int nEngine = seats.HasOutsideEngine(p)
-                                ? FindOutsideEngine(seats.GetOutsideEngineName(p))
-                                : -1;
+        const int nEngine =
+            seats.HasOutsideEngine(p) ? FindOutsideEngine(seats.GetOutsideEngineName(p)) : -1;
         const QSignalBlocker blocker(m_wndStyle[p]);
         m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_COUNT + nEngine
                                                     : StyleNumber(seats.GetStyle(p)));

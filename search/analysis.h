@@ -32,7 +32,6 @@ int MarkForLoss(double dLoss);
 // "", "mistake" or "blunder".
 const char* GetMarkName(int nMark);
 
-
 struct CPositionJudgement
 {
     CWinChances m_Chances;

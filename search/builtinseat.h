@@ -11,8 +11,8 @@ public:
     explicit CBuiltInSeat(EStyle eStyle) : m_eStyle(eStyle) {}
 
     bool Searches() const override { return false; }
-    CResult Choose(const CState& position, const CHistory& history, CRandom& random,
-                   CMove& move, const std::atomic<bool>* pStop) override;
+    CResult Choose(const CState& position, const CHistory& history, CRandom& random, CMove& move,
+                   const std::atomic<bool>* pStop) override;
 
 private:
     EStyle m_eStyle;

@@ -13,8 +13,8 @@ public:
     CExpertSeat(const CSearchBudget& budget, std::uint64_t nSeed) : m_search(budget, nSeed) {}
 
     bool Searches() const override { return true; }
-    CResult Choose(const CState& position, const CHistory& history, CRandom& random,
-                   CMove& move, const std::atomic<bool>* pStop) override;
+    CResult Choose(const CState& position, const CHistory& history, CRandom& random, CMove& move,
+                   const std::atomic<bool>* pStop) override;
 
     // The search itself, for what it tells of its last choice.
     const CExpertSearch& GetSearch() const { return m_search; }

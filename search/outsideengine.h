@@ -41,8 +41,8 @@ public:
     ~COutsideEngine() override;
 
     bool Searches() const override { return true; }
-    CResult Choose(const CState& position, const CHistory& history, CRandom& random,
-                   CMove& move, const std::atomic<bool>* pStop) override;
+    CResult Choose(const CState& position, const CHistory& history, CRandom& random, CMove& move,
+                   const std::atomic<bool>* pStop) override;
 
     // Starts the engine if need be and asks its name, for a test of the command line.
     CResult Identify(std::string& name);

@@ -6,8 +6,7 @@
 
 namespace {
 
-template <EStyle STYLE>
-std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
+template <EStyle STYLE> std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
 {
     return std::make_unique<CBuiltInSeat>(STYLE);
 }

@@ -42,8 +42,8 @@ void CSeatWorkerTest::BuiltInStylesChooseAtOnce()
     QSignalSpy chosen(&worker, &CSeatWorker::TurnChosen);
     CMove turn;
     game.GetRandom().Seed(11);
-    QVERIFY(worker.Choose(token.toStdString(), game.GetState(), game.GetHistory(),
-                          game.GetRandom(), turn));
+    QVERIFY(worker.Choose(token.toStdString(), game.GetState(), game.GetHistory(), game.GetRandom(),
+                          turn));
     QVERIFY(!worker.IsThinking());
 
     CMove expected;

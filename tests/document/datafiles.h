@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 class CKeldaDoc;
 class CMove;
 class CState;

@@ -32,8 +32,7 @@ void SetValueAt(std::vector<std::uint8_t>& data, std::size_t nOffset, std::int32
 }
 
 class KeldaDocTest : public ::testing::Test
-{
-};
+{};
 
 TEST_F(KeldaDocTest, NewGameIs372Bytes)
 {

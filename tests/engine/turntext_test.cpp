@@ -40,7 +40,8 @@ TEST(TurnText, EveryTurnIsListedOnceAndReadsBackAsItself)
             std::sort(texts.begin(), texts.end());
             EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end());
             CMove move;
-            game.ComputerTurn(game.GetCurrentPlayer(), seats.GetStyle(game.GetCurrentPlayer()), move);
+            game.ComputerTurn(game.GetCurrentPlayer(), seats.GetStyle(game.GetCurrentPlayer()),
+                              move);
         }
 }
 

@@ -92,7 +92,6 @@ private:
     QTemporaryDir m_settingsDir;
 };
 
-
 void MoveViewPaneTest::ShowView(CMoveView& view, QSize size)
 {
     view.resize(size);
@@ -116,11 +115,15 @@ void MoveViewPaneTest::choosingStyle_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("Blue to Smart") << 3 << StyleNumber(EStyle::Random) << StyleNumber(EStyle::Smart) << 1;
-    QTest::newRow("Red to Random") << 1 << StyleNumber(EStyle::You) << StyleNumber(EStyle::Random) << 1;
-    QTest::newRow("Green to You") << 2 << StyleNumber(EStyle::Stupid) << StyleNumber(EStyle::You) << 1;
+    QTest::newRow("Blue to Smart")
+        << 3 << StyleNumber(EStyle::Random) << StyleNumber(EStyle::Smart) << 1;
+    QTest::newRow("Red to Random")
+        << 1 << StyleNumber(EStyle::You) << StyleNumber(EStyle::Random) << 1;
+    QTest::newRow("Green to You") << 2 << StyleNumber(EStyle::Stupid) << StyleNumber(EStyle::You)
+                                  << 1;
     // Picking the style a seat already has takes up a game that waits.
-    QTest::newRow("Smart again") << 3 << StyleNumber(EStyle::Smart) << StyleNumber(EStyle::Smart) << 1;
+    QTest::newRow("Smart again") << 3 << StyleNumber(EStyle::Smart) << StyleNumber(EStyle::Smart)
+                                 << 1;
 }
 
 // The user opens the list and clicks an entry.

@@ -63,8 +63,9 @@ TEST(Styles, EveryTokenNamesItsStyle)
         EXPECT_EQ(pStyle->m_eStyle, c.eSetting);
         // A setting of "You" is a person's seat, whatever style saved it.
         EXPECT_EQ(FindStyle(c.eSetting), c.eSetting == EStyle::You ? nullptr : pStyle);
-        if (c.eSetting != EStyle::You)
+        if (c.eSetting != EStyle::You) {
             EXPECT_STREQ(StyleName(c.eSetting), c.pszName);
+        }
         const std::unique_ptr<CSeat> pSeat = MakeSeat(c.pszToken, Options(10, 1));
         ASSERT_NE(pSeat, nullptr);
         EXPECT_EQ(pSeat->Searches(), c.bSearches);

@@ -216,7 +216,8 @@ private slots:
             nGreenTurns += move.GetPlayer() == PLAYER_GREEN ? 1 : 0;
         QVERIFY(nGreenTurns > 0);
         const std::vector<std::uint8_t> bytes = DocumentBytes(*m_pDoc);
-        QCOMPARE(bytes[16], std::uint8_t(StyleNumber(EStyle::You)));  // Green's style in the saved settings
+        QCOMPARE(bytes[16],
+                 std::uint8_t(StyleNumber(EStyle::You)));  // Green's style in the saved settings
         QCOMPARE(bytes[20], std::uint8_t(StyleNumber(EStyle::Smart)));
         // The engine waits for the next game, and ends once no seat is its any more.
         QCOMPARE(ChildProcesses(), 1);

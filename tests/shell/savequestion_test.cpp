@@ -59,10 +59,7 @@ void CSaveQuestionTest::init()
     AnswerQuestion(QMessageBox::Cancel);
 }
 
-void CSaveQuestionTest::cleanup()
-{
-    CloseFrame();
-}
+void CSaveQuestionTest::cleanup() { CloseFrame(); }
 
 void CSaveQuestionTest::AnswerQuestion(QMessageBox::StandardButton answer)
 {

@@ -16,7 +16,7 @@ inline QPoint ToPixel(const QPointF& pt) { return QPoint(ToPixel(pt.x()), ToPixe
 
 // Where the board lies in the pane. The cell size follows from the client area so that the board
 // fits whatever the pane's shape; tile centres, piece sizes and hit tests follow from the cell
-// size. The board size N is read from the settings at each call.
+// size. The board size N is the geometry's (engine/geometry.h).
 //
 // All of it is in the pixels of the images the board is drawn in, the screen's device pixels:
 // on a screen with a device pixel ratio of 2 the client area is twice the pane's logical size,

@@ -56,8 +56,8 @@ public:
     int GetMaxExposed(int nPlayer) const;
     double GetControlChance(int nNext, int nPlayer) const;
 
-    // Player to move, the nWidth x nWidth cells (the settings' grid width of the saved game; at
-    // most MAX_WIDTH), the four counts.
+    // Player to move, the nWidth x nWidth cells (the grid width of the saved game's settings
+    // block; at most MAX_WIDTH), the four counts.
     void Serialize(CArchive& ar, int nWidth);
 
 private:

@@ -36,7 +36,7 @@ public:
 
     explicit CMoveView(CKeldaDoc* pDoc, QWidget* pParent = nullptr);
 
-    // After a new or opened document: the selectors show the settings' styles, the list its top.
+    // After a new or opened document: the selectors show the document's seats, the list its top.
     void OnInitialUpdate();
     // The outside engines of the person's settings, offered in every selector after the built-in
     // styles. A seat whose engine is no longer among them is a person's again; one whose engine

@@ -1,10 +1,10 @@
 // Speed of the rules engine: move generation and the computer players' choice.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "benchpositions.h"
+#include "engine/random.h"
 #include "engine/scorer.h"
 
 namespace {
@@ -29,16 +29,17 @@ void BM_ChooseMove(benchmark::State& bench)
 {
     CState state = GetPosition(static_cast<int>(bench.range(0)));
     const int nPlayer = state.GetCurrentPlayer();
-    g_Settings.SetStyle(nPlayer, static_cast<int>(bench.range(1)));
-    std::srand(1);
+    const EStyle eStyle = StyleOf(static_cast<int>(bench.range(1)));
+    CRandom random(1);
     CMove move;
     for (auto _ : bench)
-        benchmark::DoNotOptimize(state.ChooseMove(nPlayer, move));
-    g_Settings = CSettings();
+        benchmark::DoNotOptimize(state.ChooseMove(nPlayer, eStyle, random, move));
 }
 BENCHMARK(BM_ChooseMove)
     ->ArgNames({"midgame", "style"})
-    ->ArgsProduct({{POSITION_START, POSITION_MIDGAME}, {STYLE_RANDOM, STYLE_STUPID, STYLE_SMART}})
+    ->ArgsProduct({{POSITION_START, POSITION_MIDGAME},
+                   {StyleNumber(EStyle::Random), StyleNumber(EStyle::Stupid),
+                    StyleNumber(EStyle::Smart)}})
     ->Unit(benchmark::kMicrosecond);
 
 // One turn of each slide scored, each slide afresh: what preparing a slide for scoring costs, as

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "longgame.h"
 #include "search/gameanalysis.h"
 
@@ -24,7 +23,6 @@ CGame TwentyTurns()
     CKeldaDoc doc;
     if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/smart.kld"))
         std::abort();
-    g_Settings = CSettings();
     const CGame& whole = *doc.GetGame();
     CGame game;
     for (int i = 0; i < TURNS; ++i) {

@@ -7,64 +7,63 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "tests/engine/reference.h"
 
 namespace {
 
 // The engine's own choice, as the game makes it for a computer seat.
-int EngineTurn(CGame& game, CMove& move)
+int EngineTurn(CGame& game, EStyle eStyle, CMove& move)
 {
-    return game.ComputerTurn(game.GetCurrentPlayer(), move);
+    return game.ComputerTurn(game.GetCurrentPlayer(), eStyle, move);
 }
 
 // The reference's choice: every turn listed and scored afresh, then played on the game.
-int ReferenceTurn(CGame& game, CMove& move)
+int ReferenceTurn(CGame& game, EStyle eStyle, CMove& move)
 {
     const int nPlayer = game.GetCurrentPlayer();
     const CReference reference(game.GetState());
     const std::vector<CMove> turns = reference.GenerateMoves(nPlayer, true);
     std::vector<double> scores;
-    if (g_Settings.GetStyle(nPlayer) != STYLE_RANDOM)
+    if (eStyle != EStyle::Random)
         for (const CMove& turn : turns)
-            scores.push_back(reference.Evaluate(turn));
-    CReference::ChooseMove(nPlayer, turns, scores, move);
+            scores.push_back(reference.Evaluate(turn, eStyle));
+    CReference::ChooseMove(eStyle, turns, scores, move);
     return game.PlayChosenTurn(nPlayer, move);
 }
 
 // 100 games in a row from seed 1 with every seat in one style, as
 // `kelda-cli selfplay --seed 1 --games 100 --red S --green S --blue S` plays them.
-template <int (*Turn)(CGame&, CMove&)> void BM_SelfPlay100(benchmark::State& bench)
+template <int (*Turn)(CGame&, EStyle, CMove&)> void BM_SelfPlay100(benchmark::State& bench)
 {
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, static_cast<int>(bench.range(0)));
+    const EStyle eStyle = StyleOf(static_cast<int>(bench.range(0)));
     CGame game;
     long long nTurns = 0;
     for (auto _ : bench) {
+        // The reference draws from the C library's generator, the engine from the game's.
+        game.GetRandom().Seed(1);
         std::srand(1);
         for (int i = 0; i < 100; ++i) {
             game.NewGame();
             CMove move;
-            while (Turn(game, move) == PLAYER_NONE) {
+            while (Turn(game, eStyle, move) == PLAYER_NONE) {
             }
             nTurns += game.GetNumMoves();
         }
     }
     bench.counters["turns"] =
         benchmark::Counter(static_cast<double>(nTurns), benchmark::Counter::kAvgIterations);
-    g_Settings = CSettings();
 }
 BENCHMARK(BM_SelfPlay100<EngineTurn>)
     ->Name("BM_SelfPlay100")
     ->ArgName("style")
-    ->Arg(STYLE_RANDOM)
-    ->Arg(STYLE_SMART)
+    ->Arg(StyleNumber(EStyle::Random))
+    ->Arg(StyleNumber(EStyle::Smart))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelfPlay100<ReferenceTurn>)
     ->Name("BM_ReferenceSelfPlay100")
     ->ArgName("style")
-    ->Arg(STYLE_RANDOM)
-    ->Arg(STYLE_SMART)
+    ->Arg(StyleNumber(EStyle::Random))
+    ->Arg(StyleNumber(EStyle::Smart))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "engine/timeline.h"
 
 namespace {
@@ -30,7 +29,6 @@ void BM_TimelineReset(benchmark::State& bench)
         benchmark::DoNotOptimize(timeline.GetFirstTurn());
     }
     bench.counters["turns"] = game.GetNumMoves();
-    g_Settings = CSettings();
 }
 BENCHMARK(BM_TimelineReset)->Unit(benchmark::kMicrosecond);
 
@@ -43,7 +41,6 @@ void BM_PositionAfterLastTurn(benchmark::State& bench)
     for (auto _ : bench)
         benchmark::DoNotOptimize(timeline.PositionAfter(game, game.GetNumMoves()));
     bench.counters["turns"] = game.GetNumMoves();
-    g_Settings = CSettings();
 }
 BENCHMARK(BM_PositionAfterLastTurn)->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,7 @@
 #include "document/keldadoc.h"
 #include "engine/archive.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "document/settings.h"
 #include "movelist/moveview.h"
 #include "tests/boardview/virtualscreens.h"
 #include "play/gamecontroller.h"
@@ -27,23 +27,24 @@ namespace {
 // game's position. Each turn is sound on its own, which is all the loader asks of a history.
 std::string SaveHistory(const QTemporaryDir& dir, int nTurns)
 {
+    CSeats seats;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, STYLE_RANDOM);
+        seats.SetStyle(p, EStyle::Random);
     CGame game;
-    std::srand(5);
+    game.GetRandom().Seed(5);
     for (int i = 0; i < 30 && game.GetState().GetWinner() == 0; ++i) {
         CMove move;
-        game.ComputerTurn(game.GetCurrentPlayer(), move);
+        game.ComputerTurn(game.GetCurrentPlayer(), EStyle::Random, move);
     }
     CArchive ar;
-    g_Settings.Serialize(ar);
+    CSettings(seats).Serialize(ar);
     ar.Write(nTurns);
     for (int i = 0; i < nTurns; ++i) {
         CMove move = game.GetHistory()[static_cast<std::size_t>(i % game.GetNumMoves())];
         move.Serialize(ar);
     }
     CState state = game.GetState();
-    state.Serialize(ar, g_Settings.GetWidth());
+    state.Serialize(ar, MAX_WIDTH);
 
     const QString path = dir.filePath(QStringLiteral("history%1.kld").arg(nTurns));
     QFile file(path);
@@ -107,7 +108,7 @@ void BM_TurnRepaint(benchmark::State& state)
     CGame& shown = *fixture.doc.GetGame();
     CGame other = shown;
     CMove move;
-    other.ComputerTurn(other.GetCurrentPlayer(), move);
+    other.ComputerTurn(other.GetCurrentPlayer(), EStyle::Random, move);
     if (other.GetNumMoves() != shown.GetNumMoves() + 1) {
         state.SkipWithError("the history's position has no turn to play");
         return;

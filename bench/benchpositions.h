@@ -6,7 +6,6 @@
 
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 
 enum { POSITION_START = 0, POSITION_MIDGAME = 1 };
 
@@ -18,6 +17,5 @@ inline CState GetPosition(int nPosition)
         if (!doc.OnOpenDocument(std::string(KELDA_TEST_DATA) + "/midgame.kld"))
             std::abort();
     }
-    g_Settings = CSettings();
     return doc.GetGame()->GetState();
 }

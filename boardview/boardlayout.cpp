@@ -12,7 +12,7 @@ CBoardLayout CBoardLayout::FromClient(const QSize& sizeClient, double dRatio)
     const double h = sizeClient.height();
     // The board takes the pane's height unless the pane is narrower than about 1.11 heights.
     const double d = h <= 0.9 * w ? h : 0.9 * w;
-    layout.m_dCellSize = 0.6 * d / (g_Settings.GetSize() + 1);
+    layout.m_dCellSize = 0.6 * d / (BOARD_SIZE + 1);
     layout.m_nPieceRadius = static_cast<int>(0.44 * layout.m_dCellSize);
     layout.m_nPieceSize = 2 * layout.m_nPieceRadius + 1;
     layout.m_sizePiece = QSize(layout.m_nPieceSize, layout.m_nPieceSize);
@@ -50,7 +50,7 @@ QPointF CBoardLayout::GetCellCentre(const QPoint& ptCentre, int x, int y) const
 {
     // Rows are horizontal; each row down moves half a cell to the left. The centre cell
     // (N - 1, N - 1) lands on C.
-    const double k = 1 - g_Settings.GetSize();
+    const double k = 1 - BOARD_SIZE;
     const double s = m_dCellSize;
     return QPointF(ptCentre.x() + (x + k) * s - (y + k) * s / 2,
                    ptCentre.y() + (y + k) * s * g_dSqrt3 / 2);

@@ -6,7 +6,7 @@
 #include <QRegion>
 #include <QSize>
 
-#include "engine/settings.h"
+#include "engine/geometry.h"
 #include "engine/coord.h"
 
 // Screen arithmetic is done in doubles and becomes a pixel as (int)(v + 0.5). The cast truncates
@@ -16,7 +16,7 @@ inline QPoint ToPixel(const QPointF& pt) { return QPoint(ToPixel(pt.x()), ToPixe
 
 // Where the board lies in the pane. The cell size follows from the client area so that the board
 // fits whatever the pane's shape; tile centres, piece sizes and hit tests follow from the cell
-// size. The board size N is read from the settings at each call.
+// size. The board size N is the geometry's (engine/geometry.h).
 //
 // All of it is in the pixels of the images the board is drawn in, the screen's device pixels:
 // on a screen with a device pixel ratio of 2 the client area is twice the pane's logical size,
@@ -72,7 +72,7 @@ private:
 // Visits the board's cells row by row (y outer, x inner), the order in which pieces are drawn.
 template <class Visit> void ForEachCellByRow(Visit visit)
 {
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
             if (IsValidCell(x, y))
@@ -82,7 +82,7 @@ template <class Visit> void ForEachCellByRow(Visit visit)
 // Visits the board's cells column by column (x outer, y inner), the order of tiles and hit tests.
 template <class Visit> void ForEachCellByColumn(Visit visit)
 {
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < w; ++y)
             if (IsValidCell(x, y))

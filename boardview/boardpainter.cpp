@@ -27,7 +27,7 @@ QRgb DarkShade(QRgb rgb) { return qRgb(qRed(rgb) / 2, qGreen(rgb) / 2, qBlue(rgb
 // corner itself.
 QPainterPath OutlinePath(const QPoint& ptCentre, double dCellSize)
 {
-    const double l = g_Settings.GetSize() * 1.875 * dCellSize;
+    const double l = BOARD_SIZE * 1.875 * dCellSize;
     const double b = l / g_dSqrt3;
     const double a = b / 2;
     const double h = l / 2;

@@ -3,6 +3,8 @@
 #include <Qt>
 #include <cstdlib>
 
+#include "engine/geometry.h"
+
 namespace {
 
 // The horizontal place of a cell's centre in half cells: each row down starts half a cell

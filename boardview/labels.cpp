@@ -27,7 +27,7 @@ std::vector<CLabel> GetLabels(const CBoardLayout& layout)
 {
     // Letters sit on the off-board cell left of each row's first cell, digits on the off-board
     // up-right neighbour of each column's topmost cell.
-    const int n = g_Settings.GetSize();
+    const int n = BOARD_SIZE;
     const double s = layout.m_dCellSize;
     const QPoint ptLetterShift(-static_cast<int>(0.05 * s), -static_cast<int>(0.17 * s));
     const QPoint ptDigitShift(-static_cast<int>(0.14 * s), -static_cast<int>(0.12 * s));

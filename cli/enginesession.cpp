@@ -7,7 +7,6 @@
 
 #include "engine/coord.h"
 #include "engine/format.h"
-#include "engine/settings.h"
 #include "engine/turntext.h"
 #include "kelda/version.h"
 #include "options.h"
@@ -305,7 +304,9 @@ CEngineSession::CReply CEngineSession::Choose(const CArgs& args, CMove& move)
     std::unique_ptr<CSeat>& pSeat = m_Seats[token];
     if (!pSeat)
         pSeat = MakeSeat(token, m_SeatOptions);
-    if (const CResult result = pSeat->Choose(state, m_Game.GetHistory(), move, nullptr); !result)
+    if (const CResult result =
+            pSeat->Choose(state, m_Game.GetHistory(), m_Game.GetRandom(), move, nullptr);
+        !result)
         return {false, result.GetError()};
     return {true, move.GetPlayer() == PLAYER_NONE ? "none" : FormatTurn(state, move)};
 }
@@ -330,7 +331,7 @@ CEngineSession::CReply CEngineSession::SetSeed(const CArgs& args)
     unsigned nSeed = 0;
     if (!ParseNumber(args[0], 0u, std::numeric_limits<unsigned>::max(), nSeed))
         return {false, "The seed is a number from 0 to 4294967295."};
-    std::srand(nSeed);
+    m_Game.GetRandom().Seed(nSeed);
     m_SeatOptions.m_nSeed = nSeed;
     ResetSearch();
     return {true, ""};

@@ -18,7 +18,6 @@
 class CEngineSession
 {
 public:
-    static constexpr int PROTOCOL_VERSION = 1;
     // Longer lines, not counting a carriage return at the end, are refused whole.
     static constexpr std::size_t MAX_LINE = 4096;
 

@@ -1,22 +1,17 @@
-// `kelda-cli match`: many games between styles on several worker processes, with each style's win
-// rate, its 95% interval, its wins by seat and the time it takes a turn.
+// `kelda-cli match`: many games between styles on several threads, with each style's win rate, its
+// 95% interval, its wins by seat and the time it takes a turn.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "commands.h"
-#include "engine/format.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "json.h"
 #include "options.h"
 #include "search/searchrandom.h"
@@ -46,54 +41,74 @@ std::uint64_t GameSeed(const CMatchOptions& options, int nGame)
     return CSearchRandom::SplitMix(n);
 }
 
-// Plays game i from its own seed, whatever process runs it, and writes its record: a line
-// "game I WINNER TURNS", then one line "turn PLAYER MS" per computer turn. A seat that fails (an
-// outside engine) forfeits: the game ends there without a winner, and the record ends with
-// "forfeit PLAYER REASON". The seats of outside engines are kept from game to game.
-void PlayMatchGame(const CMatchOptions& options, int nGame, CGame& game, CKeptSeats& kept,
-                   std::FILE* pOut)
+// What one game gave: its winner (0 for none), its length, the time each computer turn took by
+// player, and the player who forfeited (0 for none) and why.
+struct CGameRecord
+{
+    int m_nWinner = PLAYER_NONE;
+    int m_nTurns = 0;
+    std::vector<std::pair<int, double>> m_MoveMs;
+    int m_nForfeit = PLAYER_NONE;
+    std::string m_strReason;
+};
+
+// Plays game i on a game and a generator of its own, seeded from the match's seed and the game's
+// number, whichever thread plays it. A seat that fails (an outside engine) forfeits: the game ends
+// there without a winner. The seats of outside engines are kept from game to game in kept.
+CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, CKeptSeats& kept)
 {
     std::string strStyle[4];
     SeatStyles(options, nGame, strStyle);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, FindStyle(strStyle[p])->m_nSetting);
     const std::uint64_t nSeed = GameSeed(options, nGame);
-    game.NewGame();
-    std::srand(static_cast<unsigned>(nSeed));
+    CGame game;
+    game.GetRandom().Seed(static_cast<unsigned>(nSeed));
     CGameSeats seats(strStyle, SeatOptions(options, nSeed), &kept);
-    std::string turns, forfeit;
+    CGameRecord record;
     int nWinner = PLAYER_NONE;
-    while (nWinner == PLAYER_NONE && game.GetNumMoves() < MAX_GAME_TURNS && forfeit.empty()) {
+    while (nWinner == PLAYER_NONE && game.GetNumMoves() < MAX_GAME_TURNS &&
+           record.m_nForfeit == PLAYER_NONE) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         double dMs = 0.0;
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result)
-            forfeit = FormatText("forfeit %d %s\n", nPlayer, result.GetError().c_str());
-        else
-            turns += FormatText("turn %d %.6f\n", nPlayer, dMs);
+        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result) {
+            record.m_nForfeit = nPlayer;
+            record.m_strReason = result.GetError();
+        } else {
+            record.m_MoveMs.emplace_back(nPlayer, dMs);
+        }
     }
-    std::fprintf(pOut, "game %d %d %d\n%s%s", nGame, nWinner, game.GetNumMoves(), turns.c_str(),
-                 forfeit.c_str());
+    record.m_nWinner = nWinner;
+    record.m_nTurns = game.GetNumMoves();
+    return record;
 }
 
-// Counters shared by the worker processes: the next game to play and the games finished.
-struct CShared
+// Plays the games of the match on nJobs threads, each taking the next game not yet begun; every
+// game's record goes to its own place, by its number. On a terminal a progress line counts the
+// games finished.
+std::vector<CGameRecord> PlayGames(const CMatchOptions& options, int nTotal, int nJobs)
 {
-    std::atomic<int> m_nNext;
-    std::atomic<int> m_nDone;
-};
-
-// The worker's exit code.
-int RunWorker(const CMatchOptions& options, int nTotal, CShared& shared, std::FILE* pOut)
-{
-    CGame game;
-    CKeptSeats kept;
-    for (int i; (i = shared.m_nNext.fetch_add(1)) < nTotal;) {
-        PlayMatchGame(options, i, game, kept, pOut);
-        shared.m_nDone.fetch_add(1);
+    std::vector<CGameRecord> records(static_cast<std::size_t>(nTotal));
+    std::atomic<int> nNext = 0, nDone = 0;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < nJobs; ++w)
+        workers.emplace_back([&] {
+            // Each thread keeps its own outside engines: one program per thread at a time.
+            CKeptSeats kept;
+            for (int i; (i = nNext.fetch_add(1)) < nTotal;) {
+                records[static_cast<std::size_t>(i)] = PlayMatchGame(options, i, kept);
+                nDone.fetch_add(1);
+            }
+        });
+    if (isatty(STDERR_FILENO) != 0) {
+        while (nDone.load() < nTotal) {
+            std::fprintf(stderr, "\r%d of %d games", nDone.load(), nTotal);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::fprintf(stderr, "\r%d of %d games\n", nDone.load(), nTotal);
     }
-    std::fflush(pOut);
-    return std::ferror(pOut) ? EXIT_FAILED : EXIT_OK;
+    for (std::thread& worker : workers)
+        worker.join();
+    return records;
 }
 
 // What one style did over the match; a style in two seats counts both seats' games.
@@ -134,49 +149,31 @@ struct CMatchResult
     std::vector<CForfeit> m_Forfeits;
 };
 
-// Reads the records of all games back; false when one is missing or garbled.
-bool ReadRecords(const CMatchOptions& options, std::FILE* pIn, CMatchResult& result)
+// Adds up the games' records, game by game.
+CMatchResult AddUp(const CMatchOptions& options, const std::vector<CGameRecord>& records)
 {
-    std::rewind(pIn);
-    char szWord[16];
-    std::string strStyle[4];
-    int nGame = 0;
-    while (std::fscanf(pIn, "%15s", szWord) == 1) {
-        if (std::string(szWord) == "game") {
-            int nWinner = 0, nTurns = 0;
-            if (std::fscanf(pIn, "%d %d %d", &nGame, &nWinner, &nTurns) != 3 || nWinner < 0 ||
-                nWinner > 3)
-                return false;
-            SeatStyles(options, nGame, strStyle);
-            ++result.m_nGames;
-            result.m_nTurns += nTurns;
-            for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-                ++result.m_Styles[strStyle[p]].m_nGames;
-            if (nWinner != PLAYER_NONE) {
-                CStyleResult& winner = result.m_Styles[strStyle[nWinner]];
-                ++winner.m_nWins;
-                ++winner.m_nSeatWins[nWinner];
-            }
-        } else if (std::string(szWord) == "forfeit") {
-            int nPlayer = 0;
-            char szReason[1024] = "";
-            if (std::fscanf(pIn, "%d", &nPlayer) != 1 || nPlayer < 1 || nPlayer > 3 ||
-                !std::fgets(szReason, sizeof szReason, pIn))
-                return false;
-            ++result.m_Styles[strStyle[nPlayer]].m_nForfeits;
-            std::string reason = szReason;
-            reason.erase(0, reason.find_first_not_of(' '));
-            reason.erase(reason.find_last_not_of('\n') + 1);
-            result.m_Forfeits.push_back({nGame, nPlayer, reason});
-        } else {
-            int nPlayer = 0;
-            double dMs = 0.0;
-            if (std::fscanf(pIn, "%d %lf", &nPlayer, &dMs) != 2 || nPlayer < 1 || nPlayer > 3)
-                return false;
+    CMatchResult result;
+    for (int nGame = 0; nGame < static_cast<int>(records.size()); ++nGame) {
+        const CGameRecord& record = records[static_cast<std::size_t>(nGame)];
+        std::string strStyle[4];
+        SeatStyles(options, nGame, strStyle);
+        ++result.m_nGames;
+        result.m_nTurns += record.m_nTurns;
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            ++result.m_Styles[strStyle[p]].m_nGames;
+        if (record.m_nWinner != PLAYER_NONE) {
+            CStyleResult& winner = result.m_Styles[strStyle[record.m_nWinner]];
+            ++winner.m_nWins;
+            ++winner.m_nSeatWins[record.m_nWinner];
+        }
+        for (const auto& [nPlayer, dMs] : record.m_MoveMs)
             result.m_Styles[strStyle[nPlayer]].m_MoveMs.push_back(dMs);
+        if (record.m_nForfeit != PLAYER_NONE) {
+            ++result.m_Styles[strStyle[record.m_nForfeit]].m_nForfeits;
+            result.m_Forfeits.push_back({nGame, record.m_nForfeit, record.m_strReason});
         }
     }
-    return true;
+    return result;
 }
 
 // The value below which the given share of the times lie (nearest rank).
@@ -264,76 +261,12 @@ void PrintJson(CMatchResult& result)
     std::printf("}}\n");
 }
 
-// Waits for the workers, with a progress line on a terminal; false when one of them failed.
-bool WaitForWorkers(const std::vector<pid_t>& workers, const CShared& shared, int nTotal)
-{
-    const bool bProgress = isatty(STDERR_FILENO) != 0;
-    bool bOk = true;
-    std::size_t nLeft = workers.size();
-    std::vector<bool> done(workers.size(), false);
-    while (nLeft > 0) {
-        for (std::size_t w = 0; w < workers.size(); ++w) {
-            int nStatus = 0;
-            if (done[w] || waitpid(workers[w], &nStatus, WNOHANG) != workers[w])
-                continue;
-            done[w] = true;
-            --nLeft;
-            bOk = bOk && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
-        }
-        if (bProgress)
-            std::fprintf(stderr, "\r%d of %d games", shared.m_nDone.load(), nTotal);
-        if (nLeft > 0)
-            usleep(100000);
-    }
-    if (bProgress)
-        std::fprintf(stderr, "\n");
-    return bOk;
-}
-
 int RunMatch(const CMatchOptions& options)
 {
     const int nTotal = options.m_nGames * (options.m_bRotate ? 3 : 1);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = std::min(nTotal, options.m_nJobs > 0 ? options.m_nJobs : nCores);
-    void* pMemory =
-        mmap(nullptr, sizeof(CShared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (pMemory == MAP_FAILED) {
-        std::fprintf(stderr, "kelda-cli: Cannot share memory with the worker processes.\n");
-        return EXIT_FAILED;
-    }
-    CShared& shared = *new (pMemory) CShared{{0}, {0}};
-    // Each worker writes its games to a temporary file of its own, read back at the end.
-    std::vector<std::FILE*> files;
-    std::vector<pid_t> workers;
-    std::fflush(stdout);
-    for (int w = 0; w < nJobs; ++w) {
-        std::FILE* pFile = std::tmpfile();
-        if (!pFile) {
-            std::fprintf(stderr, "kelda-cli: Cannot create a temporary file for the games.\n");
-            break;
-        }
-        files.push_back(pFile);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            std::_Exit(RunWorker(options, nTotal, shared, pFile));
-        }
-        if (pid < 0) {
-            std::fprintf(stderr, "kelda-cli: Cannot start a worker process.\n");
-            break;
-        }
-        workers.push_back(pid);
-    }
-    bool bOk = WaitForWorkers(workers, shared, nTotal) && static_cast<int>(workers.size()) == nJobs;
-    CMatchResult result;
-    for (std::FILE* pFile : files) {
-        bOk = bOk && ReadRecords(options, pFile, result);
-        std::fclose(pFile);
-    }
-    munmap(pMemory, sizeof(CShared));
-    if (!bOk || result.m_nGames != nTotal) {
-        std::fprintf(stderr, "kelda-cli: A worker process failed; no results.\n");
-        return EXIT_FAILED;
-    }
+    CMatchResult result = AddUp(options, PlayGames(options, nTotal, nJobs));
     PrintForfeits(result, options);
     if (options.m_bJson)
         PrintJson(result);

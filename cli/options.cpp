@@ -5,7 +5,7 @@
 
 #include "engine/coord.h"
 #include "engine/format.h"
-#include "engine/settings.h"
+#include "engine/seats.h"
 #include "search/enginelog.h"
 #include "search/styles.h"
 
@@ -174,10 +174,11 @@ CResult ParseArguments(std::span<const std::string> args, T& options,
                        bool (*pPositional)(const std::string&, T&) = nullptr)
 {
     // A seat whose default is a person is played by the Smart computer.
+    const CSeats defaults;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        const int nDefault = g_Settings.GetStyle(p);
+        const EStyle eDefault = defaults.GetStyle(p);
         options.m_strStyle[p] =
-            FindStyle(nDefault == STYLE_YOU ? STYLE_SMART : nDefault)->m_pszToken;
+            FindStyle(eDefault == EStyle::You ? EStyle::Smart : eDefault)->m_pszToken;
     }
     bool bPlayouts = false, bOptions = true;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -48,7 +48,7 @@ struct CMatchOptions : CPlayOptions
     // Games per seating: with m_bRotate each of the three seatings of the styles plays them.
     int m_nGames = 0;
     bool m_bRotate = false;
-    // Worker processes; 0 is one per core.
+    // Games played at once, each on a thread of its own; 0 is one per core.
     int m_nJobs = 0;
     bool m_bJson = false;
 };

@@ -2,6 +2,14 @@
 
 #include <chrono>
 
+CSeats SeatsOf(const std::string strStyle[4])
+{
+    CSeats seats;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        seats.SetStyle(p, FindStyle(strStyle[p])->m_eStyle);
+    return seats;
+}
+
 CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& options,
                        CKeptSeats* pKept)
 {
@@ -26,8 +34,8 @@ CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs
 {
     const int nPlayer = game.GetCurrentPlayer();
     const auto start = std::chrono::steady_clock::now();
-    const CResult result =
-        m_pSeat[nPlayer]->Choose(game.GetState(), game.GetHistory(), move, nullptr);
+    const CResult result = m_pSeat[nPlayer]->Choose(game.GetState(), game.GetHistory(),
+                                                    game.GetRandom(), move, nullptr);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     dMs = std::chrono::duration<double, std::milli>(elapsed).count();
     if (!result)

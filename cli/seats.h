@@ -7,7 +7,12 @@
 
 #include "engine/game.h"
 #include "engine/result.h"
+#include "engine/seats.h"
 #include "search/styles.h"
+
+// The seats' styles that a saved game holds for the style tokens of each player ([0] is unused):
+// an outside engine's seat as a person's.
+CSeats SeatsOf(const std::string strStyle[4]);
 
 // Seats kept from game to game by style token: outside engines, so that each program is started
 // once and not for every game.

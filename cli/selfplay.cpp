@@ -2,12 +2,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "commands.h"
 #include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "options.h"
@@ -58,13 +56,14 @@ int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bo
 
 int RunSelfPlay(const CSelfPlayOptions& options)
 {
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, FindStyle(options.m_strStyle[p])->m_nSetting);
-    // The document's game seeds the generator with the clock; a given seed replaces that.
+    // The document's game seeds its generator with the clock; a given seed replaces that. The
+    // games are played one after another on that game, each going on with the draws of the one
+    // before, and a saved game holds the seats' styles.
     CKeldaDoc doc;
-    if (options.m_bSeed)
-        std::srand(options.m_nSeed);
     CGame& game = *doc.GetGame();
+    if (options.m_bSeed)
+        game.GetRandom().Seed(options.m_nSeed);
+    doc.SetSeats(SeatsOf(options.m_strStyle));
     const std::uint64_t nSeed =
         options.m_bSeed ? options.m_nSeed : static_cast<unsigned>(std::time(nullptr));
     CGameSeats seats(options.m_strStyle, SeatOptions(options, nSeed));

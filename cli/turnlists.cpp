@@ -9,7 +9,6 @@
 
 #include "commands.h"
 #include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "explain.h"
@@ -30,13 +29,8 @@ std::string SlideText(const CMove& move)
 void PrintTurn(CState& state, const CMove& move)
 {
     // The same turn scored once as the Stupid and once as the Smart player would.
-    const int nPlayer = move.GetPlayer();
-    const int nStyle = g_Settings.GetStyle(nPlayer);
-    g_Settings.SetStyle(nPlayer, STYLE_STUPID);
-    const double dStupid = state.Evaluate(move);
-    g_Settings.SetStyle(nPlayer, STYLE_SMART);
-    const double dSmart = state.Evaluate(move);
-    g_Settings.SetStyle(nPlayer, nStyle);
+    const double dStupid = state.Evaluate(move, EStyle::Stupid);
+    const double dSmart = state.Evaluate(move, EStyle::Smart);
     std::printf("%s %s %d %.17g %.17g\n", SlideText(move).c_str(),
                 move.GetDrop().GetLabel().c_str(), move.GetCaptures(), dStupid, dSmart);
 }
@@ -71,9 +65,9 @@ std::function<std::string()> SearchProgress(const CExpertSearch& search)
 // "choice: Expert D2-D7 E7": the turn a style picks, from the seed of the options.
 CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
 {
-    const CGame& game = *doc.GetGame();
+    CGame& game = *doc.GetGame();
     if (options.m_bSeed)
-        std::srand(options.m_nSeed);
+        game.GetRandom().Seed(options.m_nSeed);
     const std::unique_ptr<CSeat> pSeat =
         MakeSeat(options.m_strChoose, SeatOptions(options, options.m_nSeed));
     CMove move;
@@ -83,7 +77,8 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
     if (!bOver) {
         CResult result;
         auto choose = [&] {
-            result = pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr);
+            result =
+                pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, nullptr);
         };
         // An Expert that thinks for long shows how far it has come.
         if (pExpert)

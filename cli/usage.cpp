@@ -69,7 +69,7 @@ constexpr const char* MATCH_USAGE =
     "                       [--jobs J] [--seed S] [--json] [EXPERT BUDGET]\n"
     "Plays N games between the styles of the seats (random, stupid, smart, expert,\n"
     "expert:L with L = 1 to 8, expert:L:T or engine:COMMAND; each token is reported as\n"
-    "a style of its own) on J worker processes. Every game is seeded from the seed and\n"
+    "a style of its own), J games at once on threads. Every game is seeded from the seed and\n"
     "its number, so the results do not depend on J. Prints per style: its games (a\n"
     "style in two seats counts both), wins, win rate with its 95% Wilson interval, wins\n"
     "by seat, and the time it took a turn (median, 99th percentile, max), and with an\n"
@@ -79,7 +79,7 @@ constexpr const char* MATCH_USAGE =
     "\n"
     "  --games N    games to play (for each seating with --rotate)\n"
     "  --rotate     play every game count in all three seatings of the styles\n"
-    "  --jobs J     worker processes (default: one per core)\n"
+    "  --jobs J     games played at once (default: one per core)\n"
     "  --seed S     the seed of the whole match (default 0)\n"
     "  --json       print one JSON object instead of the table\n";
 

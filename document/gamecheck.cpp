@@ -2,11 +2,12 @@
 
 #include <cinttypes>
 
-#include "engine/settings.h"
 #include "engine/format.h"
+#include "engine/geometry.h"
 #include "engine/move.h"
 #include "engine/state.h"
 #include "savedgame.h"
+#include "settings.h"
 
 namespace {
 
@@ -64,17 +65,17 @@ CResult CheckFileLength(std::size_t nSize, std::int32_t nMoves)
 
 CResult CheckSettings(const CSettings& settings)
 {
-    if (settings.GetSize() != 5)
-        return FormatFailure("The board size is %d; Kelda plays on a board of size 5.",
-                             settings.GetSize());
+    if (settings.GetSize() != BOARD_SIZE)
+        return FormatFailure("The board size is %d; Kelda plays on a board of size %d.",
+                             settings.GetSize(), BOARD_SIZE);
     if (settings.GetWidth() != MAX_WIDTH)
-        return FormatFailure("The grid width is %d; Kelda uses a grid of width 9.",
-                             settings.GetWidth());
+        return FormatFailure("The grid width is %d; Kelda uses a grid of width %d.",
+                             settings.GetWidth(), MAX_WIDTH);
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const int nStyle = settings.GetStyle(p);
-        if (nStyle < STYLE_YOU || nStyle > STYLE_EXPERT)
-            return FormatFailure("The style of %s is %d; styles are 0 to 4.", g_pszNames[p],
-                                 nStyle);
+        if (nStyle < 0 || nStyle >= STYLE_COUNT)
+            return FormatFailure("The style of %s is %d; styles are 0 to %d.", g_pszNames[p],
+                                 nStyle, STYLE_COUNT - 1);
     }
     return {};
 }

@@ -6,19 +6,19 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "engine/history.h"
-#include "engine/settings.h"
 #include "engine/state.h"
 #include "fileio.h"
 #include "savedgame.h"
+#include "settings.h"
 
-CKeldaDoc::CKeldaDoc() : m_pGame(std::make_unique<CGame>()) {}
+CKeldaDoc::CKeldaDoc() : m_pGame(std::make_unique<CGame>()), m_nSetup(CSettings::DEFAULT_SETUP) {}
 
 CKeldaDoc::~CKeldaDoc() = default;
 
 CResult CKeldaDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        StoreGame(ar, g_Settings, *m_pGame);
+        StoreGame(ar, CSettings(m_Seats, m_nSetup), *m_pGame);
         return {};
     }
     CSettings settings;
@@ -26,7 +26,8 @@ CResult CKeldaDoc::Serialize(CArchive& ar)
     CState position;
     if (CResult result = LoadGame(ar, settings, history, position); !result)
         return result;
-    g_Settings = settings;
+    m_Seats = settings.GetSeats();
+    m_nSetup = settings.GetSetup();
     m_pGame->Restore(std::move(history), position);
     return {};
 }

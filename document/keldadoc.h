@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/result.h"
+#include "engine/seats.h"
 
 class CArchive;
 class CGame;
 
-// The one document: it owns the game for the whole run and reads and writes ".kld" files.
+// The one document: it owns the game and its seats for the whole run and reads and writes ".kld"
+// files.
 class CKeldaDoc
 {
 public:
@@ -18,9 +20,12 @@ public:
     CKeldaDoc& operator=(const CKeldaDoc&) = delete;
 
     CGame* GetGame() const { return m_pGame.get(); }
+    // Who plays each seat. Loading a file replaces them with the file's (no outside engine stays).
+    const CSeats& GetSeats() const { return m_Seats; }
+    void SetSeats(const CSeats& seats) { m_Seats = seats; }
 
-    // Storing writes the settings and the game. Loading reads and checks the whole file first and
-    // only then replaces the settings and the game; a failure changes nothing and says what is
+    // Storing writes the seats' styles and the game. Loading reads and checks the whole file first
+    // and only then replaces the seats and the game; a failure changes nothing and says what is
     // wrong.
     CResult Serialize(CArchive& ar);
 
@@ -42,6 +47,9 @@ public:
 
 private:
     std::unique_ptr<CGame> m_pGame;
+    CSeats m_Seats;
+    // The file's set-up value, kept to be saved again as it was loaded.
+    int m_nSetup;
     std::string m_strPathName;
     bool m_bModified = false;
     std::string m_strSaveWarning;

@@ -3,14 +3,14 @@
 #include "engine/archive.h"
 #include "engine/game.h"
 #include "engine/history.h"
-#include "engine/settings.h"
 #include "engine/state.h"
 #include "gamecheck.h"
+#include "settings.h"
 
 void StoreGame(CArchive& ar, const CSettings& settings, const CGame& game)
 {
-    CSettings stored(settings);
-    stored.Serialize(ar);
+    CSettings block(settings);
+    block.Serialize(ar);
     ar.Write(game.GetNumMoves());
     for (CMove move : game.GetHistory())
         move.Serialize(ar);

@@ -2,23 +2,13 @@
 
 #include <cmath>
 
-#include "engine/settings.h"
-
-const char* const g_pszNames[10] = {"Empty", "Red",    "Green",  "Blue",  "Illegal",
-                                    "You",   "Random", "Stupid", "Smart", "Expert"};
+const char* const g_pszNames[5] = {"Empty", "Red", "Green", "Blue", "Illegal"};
 
 const double g_dSqrt3 = std::sqrt(3.0);
 
 std::string CCoord::GetLabel() const
 {
     return {static_cast<char>('A' + y), static_cast<char>('1' + x)};
-}
-
-bool IsValidCell(int x, int y)
-{
-    const int n = g_Settings.GetSize();
-    const int w = g_Settings.GetWidth();
-    return x >= 0 && x < w && y >= 0 && y < w && x - y < n && y - x < n;
 }
 
 int OtherPlayer(int a, int b)

@@ -5,11 +5,9 @@
 // Player numbers: 0 no player (an empty cell), 1 Red, 2 Green, 3 Blue.
 enum { PLAYER_NONE = 0, PLAYER_RED = 1, PLAYER_GREEN = 2, PLAYER_BLUE = 3 };
 
-// Grid size of every per-cell store; the board itself is the hexagon inside it.
-constexpr int MAX_WIDTH = 9;
-
-// "Empty", "Red", "Green", "Blue", "Illegal", then the style names "You" .. "Expert" (style + 5).
-extern const char* const g_pszNames[10];
+// "Empty", "Red", "Green", "Blue", "Illegal": the names of the player numbers 0 to 3, and of a
+// value that is none of them.
+extern const char* const g_pszNames[5];
 
 // A cell of the grid: x is the column, y the row. (-1, -1) means no cell.
 struct CCoord
@@ -40,10 +38,6 @@ struct CCoord
 inline constexpr CCoord g_Directions[6] = {{-1, -1}, {0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}};
 
 extern const double g_dSqrt3;
-
-// True when (x, y) lies on the hexagonal board of the current settings.
-bool IsValidCell(int x, int y);
-inline bool IsValidCell(const CCoord& c) { return IsValidCell(c.x, c.y); }
 
 // The colour of the tile at (x, y): 1 Red, 2 Green or 3 Blue. Neighbours never share a colour.
 constexpr int TileOwner(int x, int y) { return ((x + y + 1) % 3 + 3) % 3 + 1; }

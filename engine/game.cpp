@@ -1,14 +1,9 @@
 #include "game.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <utility>
 
-CGame::CGame()
-{
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    NewGame();
-}
+CGame::CGame() : m_Random(static_cast<unsigned>(std::time(nullptr))) { NewGame(); }
 
 void CGame::NewGame()
 {
@@ -22,9 +17,9 @@ void CGame::PlayTurn(CMove& move)
     m_History.push_back(move);
 }
 
-int CGame::ComputerTurn(int nPlayer, CMove& move)
+int CGame::ComputerTurn(int nPlayer, EStyle eStyle, CMove& move)
 {
-    m_State.ChooseMove(nPlayer, move);
+    m_State.ChooseMove(nPlayer, eStyle, m_Random, move);
     return PlayChosenTurn(nPlayer, move);
 }
 

@@ -2,20 +2,22 @@
 
 #include "history.h"
 #include "move.h"
+#include "random.h"
 #include "state.h"
 
 // The game being played: the current position and every turn played since it began.
 class CGame
 {
 public:
-    // Seeds the C library's generator with the clock, then starts a new game.
+    // Seeds the game's generator with the clock, then starts a new game.
     CGame();
 
     void NewGame();
     void PlayTurn(CMove& move);
-    // Chooses and plays the player's turn in the seat's style; a player without a legal turn is
-    // eliminated and the turn stays empty. Returns the winner, 0 while the game goes on.
-    int ComputerTurn(int nPlayer, CMove& move);
+    // Chooses and plays the player's turn in the style (Random, Stupid or Smart), drawing from
+    // the game's generator; a player without a legal turn is eliminated and the turn stays empty.
+    // Returns the winner, 0 while the game goes on.
+    int ComputerTurn(int nPlayer, EStyle eStyle, CMove& move);
     // Plays a turn chosen elsewhere (the search) the same way: an empty turn eliminates the player.
     int PlayChosenTurn(int nPlayer, CMove& move);
     int HumanTurn(CMove& move);
@@ -27,6 +29,8 @@ public:
     int GetNumMoves() const { return static_cast<int>(m_History.size()); }
     CMove GetMove(int nIndex) const { return m_History[nIndex]; }
     const CHistory& GetHistory() const { return m_History; }
+    // What the built-in styles draw from when they choose this game's turns.
+    CRandom& GetRandom() { return m_Random; }
 
     // Puts a saved game in place: its turns and its position. The loader (document/savedgame.h)
     // reads and checks them first, turn by turn.
@@ -35,4 +39,5 @@ public:
 private:
     CState m_State;
     CHistory m_History;
+    CRandom m_Random;
 };

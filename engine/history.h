@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "move.h"
+#include "packedturn.h"
 
-// The turns of a game, oldest first, kept in four bytes each instead of a whole CMove: a game
-// may hold well over a million of them. Turns go in and come out as CMove values.
-//
-// A turn fits when its mover, candidate and bunny are 0 to 3, it captures 0 to 7 pieces, its
-// winner flag is 0 or 1, and each of its cells is either no cell or one of the 9 x 9 grid. Every
-// turn of play does, and so does every turn the loader accepts; others must not be added.
+// The turns of a game, oldest first, kept as packed turns (engine/packedturn.h) instead of whole
+// CMove values: a game may hold well over a million of them. Turns go in and come out as CMove
+// values; only turns that CanPack may be added.
 class CHistory
 {
 public:
@@ -29,7 +27,7 @@ public:
         const_iterator() = default;
         explicit const_iterator(std::vector<std::uint32_t>::const_iterator it) : m_it(it) {}
 
-        CMove operator*() const { return Unpack(*m_it); }
+        CMove operator*() const { return CPackedTurn::Unpack(*m_it); }
         const_iterator& operator++()
         {
             ++m_it;
@@ -47,24 +45,21 @@ public:
         std::vector<std::uint32_t>::const_iterator m_it;
     };
 
-    static bool CanPack(const CMove& move);
+    static bool CanPack(const CMove& move) { return CPackedTurn::Fits(move); }
 
     std::size_t size() const { return m_packed.size(); }
     bool empty() const { return m_packed.empty(); }
-    CMove operator[](std::size_t nIndex) const { return Unpack(m_packed[nIndex]); }
+    CMove operator[](std::size_t nIndex) const { return CPackedTurn::Unpack(m_packed[nIndex]); }
     const_iterator begin() const { return const_iterator(m_packed.begin()); }
     const_iterator end() const { return const_iterator(m_packed.end()); }
 
     void reserve(std::size_t nMoves) { m_packed.reserve(nMoves); }
-    void push_back(const CMove& move) { m_packed.push_back(Pack(move)); }
-    void Set(std::size_t nIndex, const CMove& move) { m_packed[nIndex] = Pack(move); }
+    void push_back(const CMove& move) { m_packed.push_back(CPackedTurn::Pack(move)); }
+    void Set(std::size_t nIndex, const CMove& move) { m_packed[nIndex] = CPackedTurn::Pack(move); }
     // Drops the turns after the first nMoves, or adds empty turns up to nMoves.
-    void resize(std::size_t nMoves) { m_packed.resize(nMoves, Pack(CMove())); }
+    void resize(std::size_t nMoves) { m_packed.resize(nMoves, CPackedTurn::Pack(CMove())); }
     void clear() { m_packed.clear(); }
 
 private:
-    static std::uint32_t Pack(const CMove& move);
-    static CMove Unpack(std::uint32_t nPacked);
-
     std::vector<std::uint32_t> m_packed;
 };

@@ -58,3 +58,10 @@ private:
     int m_nCaptures = 0;
     int m_bWinner = 0;
 };
+
+// The same turn: mover, slide and drop alike; a slide that ends the game drops nothing, so its
+// drop cell does not count.
+inline bool SameTurn(const CMove& a, const CMove& b)
+{
+    return a == b && (a.IsWinner() || b.IsWinner() || a.GetDrop() == b.GetDrop());
+}

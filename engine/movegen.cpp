@@ -1,8 +1,6 @@
 // The rules: which slides are legal (the most captures wins), their expansion into complete
 // turns with every bunny drop, and playing a turn on a position.
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "geometry.h"
 #include "state.h"
@@ -19,13 +17,11 @@ int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
 
 namespace {
 
-constexpr std::uint64_t Bit(int nCell) { return std::uint64_t{1} << nCell; }
-
 // A piece and the cells it can slide to in each direction.
 struct CRuns
 {
     int m_nFrom;
-    std::uint64_t m_nCells[6];
+    CCellSet m_Cells[6];
 };
 
 }  // namespace
@@ -47,64 +43,64 @@ bool CState::CanReachCell(int nCell, int nPlayer) const
 
 int CState::CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const
 {
-    const std::uint64_t nCounted =
-        bForeign ? ~(m_nCells[PLAYER_NONE] | m_nCells[nPlayer]) : m_nCells[nPlayer];
-    return CountCellsNear(nCell, nCounted);
+    const CCellSet counted =
+        bForeign ? ~(m_Cells[PLAYER_NONE] | m_Cells[nPlayer]) : m_Cells[nPlayer];
+    return CountCellsNear(nCell, counted);
 }
 
-int CState::CountCellsNear(int nCell, std::uint64_t nCells)
+int CState::CountCellsNear(int nCell, CCellSet cells)
 {
-    return CountCells(BoardGeometry().m_nNearCells[nCell] & nCells);
+    return (BoardGeometry().m_NearCells[nCell] & cells).Count();
 }
 
 int CState::GenerateMoves(int nPlayer, bool bDrops)
 {
     m_Moves.clear();
     const CBoardGeometry& board = BoardGeometry();
-    const std::uint64_t nPieces = ~m_nCells[PLAYER_NONE];
+    const CCellSet pieces = ~m_Cells[PLAYER_NONE];
     // The cells each of the player's pieces can slide to, in order of the pieces.
     CRuns runs[CBoardGeometry::CELLS];
     int nRuns = 0;
-    std::uint64_t nReached = 0;
-    for (std::uint64_t nOwn = m_nCells[nPlayer]; nOwn != 0; nOwn &= nOwn - 1, ++nRuns) {
-        runs[nRuns].m_nFrom = std::countr_zero(nOwn);
+    CCellSet reached{};
+    for (int nFrom : m_Cells[nPlayer]) {
+        runs[nRuns].m_nFrom = nFrom;
         for (int d = 0; d < 6; ++d) {
-            runs[nRuns].m_nCells[d] = board.GetRun(runs[nRuns].m_nFrom, d, nPieces);
-            nReached |= runs[nRuns].m_nCells[d];
+            runs[nRuns].m_Cells[d] = board.GetRun(nFrom, d, pieces);
+            reached |= runs[nRuns].m_Cells[d];
         }
+        ++nRuns;
     }
     // Of those, the foreign cells where a landing captures the most.
-    const std::uint64_t nForeign = nPieces & ~m_nCells[nPlayer];
+    const CCellSet foreign = pieces & ~m_Cells[nPlayer];
     int nMax = 0;
-    std::uint64_t nBest = 0;
-    for (std::uint64_t n = nReached & ~board.m_nTileCells[nPlayer]; n != 0; n &= n - 1) {
-        const int c = std::countr_zero(n);
-        const int nCaptures = CountCellsNear(c, nForeign);
+    CCellSet best{};
+    for (int c : reached & ~board.m_TileCells[nPlayer]) {
+        const int nCaptures = CountCellsNear(c, foreign);
         if (nCaptures > nMax) {
             nMax = nCaptures;
-            nBest = 0;
+            best = {};
         }
         if (nCaptures == nMax)
-            nBest |= Bit(c);
+            best |= CCellSet::Of(c);
     }
     // Slides by start cell, then direction, then distance; with drops, each slide's turns by
     // drop cell in row-major order.
     if (bDrops) {
         int nSlides = 0;
         for (int i = 0; i < nRuns; ++i)
-            for (std::uint64_t nCells : runs[i].m_nCells)
-                if ((nCells & nBest) != 0)
-                    nSlides += CountCells(nCells & nBest);
-        const int nDrops = CountCells(m_nCells[PLAYER_NONE]) + nMax;
+            for (CCellSet cells : runs[i].m_Cells)
+                if (!(cells & best).IsEmpty())
+                    nSlides += (cells & best).Count();
+        const int nDrops = m_Cells[PLAYER_NONE].Count() + nMax;
         m_Moves.reserve(static_cast<std::size_t>(nSlides) * static_cast<std::size_t>(nDrops));
     }
     for (int i = 0; i < nRuns; ++i)
         for (int d = 0; d < 6; ++d) {
-            std::uint64_t nTargets = runs[i].m_nCells[d] & nBest;
-            for (const int* pRay = board.m_nRay[runs[i].m_nFrom][d]; nTargets != 0; ++pRay) {
-                if ((nTargets & Bit(*pRay)) == 0)
+            CCellSet targets = runs[i].m_Cells[d] & best;
+            for (const int* pRay = board.m_nRay[runs[i].m_nFrom][d]; !targets.IsEmpty(); ++pRay) {
+                if (!targets.Contains(*pRay))
                     continue;
-                nTargets &= ~Bit(*pRay);
+                targets &= ~CCellSet::Of(*pRay);
                 // (A slide is put together where it is kept: copying a record just written
                 // field by field would wait for the writes.)
                 CMove slide;
@@ -127,19 +123,19 @@ void CState::AddDrops(CMove move)
     const CBoardGeometry& board = BoardGeometry();
     const int nPlayer = move.GetPlayer();
     const int nTo = board.GetCell(move.GetTo());
-    const std::uint64_t nCaptured =
-        board.m_nNearCells[nTo] & ~(m_nCells[PLAYER_NONE] | m_nCells[nPlayer]);
+    const CCellSet captured = board.m_NearCells[nTo] & ~(m_Cells[PLAYER_NONE] | m_Cells[nPlayer]);
     // The slide wins when it takes an opponent's last piece; the mover always keeps some.
     bool bWins = false;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        bWins = bWins || (m_nCells[p] & ~nCaptured) == 0;
+        bWins = bWins || (m_Cells[p] & ~captured).IsEmpty();
     move.SetWinner(bWins);
     move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
     const CMove turn = move;
-    std::uint64_t nAfter =
-        (m_nCells[PLAYER_NONE] | Bit(board.GetCell(move.GetFrom())) | nCaptured) & ~Bit(nTo);
-    for (; nAfter != 0; nAfter &= nAfter - 1)
-        m_Moves.emplace_back(turn).SetDrop(board.m_Coord[std::countr_zero(nAfter)]);
+    const CCellSet after =
+        (m_Cells[PLAYER_NONE] | CCellSet::Of(board.GetCell(move.GetFrom())) | captured) &
+        ~CCellSet::Of(nTo);
+    for (int c : after)
+        m_Moves.emplace_back(turn).SetDrop(board.m_Coord[c]);
 }
 
 bool CState::IsLegalMove(const CMove& move) const

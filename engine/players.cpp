@@ -1,30 +1,24 @@
 // The computer players: "Random" picks any legal turn, "Stupid" scores material and exposure
 // one ply ahead, "Smart" adds the chance of keeping the initiative.
 #include <cfloat>
-#include <cstdlib>
 
-#include "engine/settings.h"
+#include "random.h"
 #include "reachmap.h"
 #include "scorer.h"
 #include "state.h"
 
-bool CState::ChooseMove(int nPlayer, CMove& move)
-{
-    return ChooseMove(nPlayer, g_Settings.GetStyle(nPlayer), move);
-}
-
-bool CState::ChooseMove(int nPlayer, int nStyle, CMove& move)
+bool CState::ChooseMove(int nPlayer, EStyle eStyle, CRandom& random, CMove& move)
 {
     move.Reset();
     const int n = GenerateMoves(nPlayer, true);
     if (n < 1)
         return false;
-    if (nStyle == STYLE_RANDOM) {
-        move = m_Moves[std::rand() % n];
+    if (eStyle == EStyle::Random) {
+        move = m_Moves[random.Next() % n];
         return true;
     }
     // Keep one of the best-scoring turns, each of k tied turns with chance 1/k.
-    CTurnScorer scorer(*this, nStyle == STYLE_STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
+    CTurnScorer scorer(*this, CTurnScorer::ScoreOf(eStyle));
     double dBest = -DBL_MAX;
     int nTies = 0;
     for (int i = 0; i < n; ++i) {
@@ -35,14 +29,17 @@ bool CState::ChooseMove(int nPlayer, int nStyle, CMove& move)
             nTies = 1;
         } else if (s == dBest) {
             ++nTies;
-            if (std::rand() % nTies == 0)
+            if (random.Next() % nTies == 0)
                 move = m_Moves[i];
         }
     }
     return true;
 }
 
-double CState::Evaluate(const CMove& move) const { return CTurnScorer(*this).Score(move); }
+double CState::Evaluate(const CMove& move, EStyle eStyle) const
+{
+    return CTurnScorer(*this, CTurnScorer::ScoreOf(eStyle)).Score(move);
+}
 
 int CState::GetMaxExposed(int nPlayer) const
 {

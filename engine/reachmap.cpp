@@ -42,8 +42,8 @@ void CReachMap::CTally::Count(int nNext, int nPlayer, int nDropped)
     m_nNext = nNext;
     m_nPlayer = nPlayer;
     m_nDropped = nDropped;
-    m_nMine =
-        nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_nTileCells[nPlayer] : 0;
+    m_Mine = nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_TileCells[nPlayer]
+                                                             : CCellSet();
     m_Total = {};
     const std::uint32_t nNearStep = (1u << (8 * nDropped)) - 1u;
     // A cell no one can land on adds nothing, also with another neighbour.
@@ -79,7 +79,7 @@ CReachMap::CCounts CReachMap::CTally::CountCell(int nCell, unsigned nLanders,
     const int nCaptures = nPieces - static_cast<int>(nNear >> (8 * m_nNext) & 0xFF);
     counts.m_nLevels[0] = static_cast<std::uint64_t>(nLanders >> m_nNext & 1u)
                           << (8 * nCaptures & 63);
-    counts.m_nLevels[4] = counts.m_nLevels[0] & (0 - (m_nMine >> nCell & 1u));
+    counts.m_nLevels[4] = m_Mine.Contains(nCell) ? counts.m_nLevels[0] : 0;
     return counts;
 }
 
@@ -149,8 +149,8 @@ CReachMap::CReachMap(const CState& state)
 {
     const CBoardGeometry& board = BoardGeometry();
     for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v)
-        for (std::uint64_t n = state.GetCells(v); n != 0; n &= n - 1)
-            m_nContent[std::countr_zero(n)] = static_cast<std::int8_t>(v);
+        for (int c : state.GetCells(v))
+            m_nContent[c] = static_cast<std::int8_t>(v);
     // Along direction d the first piece is the neighbour, or what the neighbour sees. Cells are
     // numbered row by row: directions 2 to 4 lead to higher numbers, so those cells go first.
     for (int d = 0; d < 6; ++d) {

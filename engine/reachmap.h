@@ -58,7 +58,7 @@ public:
               m_nNext(0),
               m_nPlayer(0),
               m_nDropped(0),
-              m_nMine(0),
+              m_Mine(),
               m_Total{}
         {
         }
@@ -81,7 +81,7 @@ public:
         int m_nPlayer;
         int m_nDropped;
         // The player's tiles.
-        std::uint64_t m_nMine;
+        CCellSet m_Mine;
         CCounts m_Total;
         CCounts m_Cell[CELLS];
         // What changes in a cell's count when it has one more neighbour of the dropped content

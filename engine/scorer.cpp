@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/settings.h"
-
 CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
     : m_State(state),
       m_eScore(eScore),
@@ -85,7 +83,7 @@ double CTurnScorer::ScoreOutcome(const CMove& move, const COutcome& outcome,
     const double dDanger =
         (2 * nExposed[me] - nExposed[move.GetCandidate()] - nExposed[move.GetBunny()]) /
         outcome.m_dThird;
-    if (m_eScore == STUPID || (m_eScore == BY_SEAT && g_Settings.GetStyle(me) == STYLE_STUPID))
+    if (m_eScore == STUPID)
         return 4.0 * outcome.m_dMaterial - 0.5 * dDanger;
     // Initiative: the chance that the candidate's best landing is on the mover's tile.
     const double k = survey.GetControlChance();

@@ -3,21 +3,25 @@
 #include "move.h"
 #include "reachmap.h"
 #include "state.h"
+#include "style.h"
 
 // Scores complete turns of one position (their cells on the board) as the computer players do,
-// "Stupid" or "Smart" by the style of the turn's player. Turns of the same slide should come one
+// "Stupid" or "Smart". Turns of the same slide should come one
 // after another, as the generated list holds them: the position after a slide and its reach map
 // are worked out once and shared by all the drops of that slide.
 class CTurnScorer
 {
 public:
-    // Which score a turn gets: the one of its player's seat style (read from the settings), or
-    // always the Smart or the Stupid one without reading the settings, as the search does on its
-    // own threads.
-    enum EScore { BY_SEAT, SMART, STUPID };
+    // Which score the turns get. A caller that wants a seat's score picks it by the seat's style.
+    enum EScore { SMART, STUPID };
+    // The Stupid style's score, or else the Smart one (the style of every other seat).
+    static constexpr EScore ScoreOf(EStyle eStyle)
+    {
+        return eStyle == EStyle::Stupid ? STUPID : SMART;
+    }
 
     // The position must outlive the scorer.
-    explicit CTurnScorer(const CState& state, EScore eScore = BY_SEAT);
+    CTurnScorer(const CState& state, EScore eScore);
     CTurnScorer(const CTurnScorer&) = delete;
     CTurnScorer& operator=(const CTurnScorer&) = delete;
 

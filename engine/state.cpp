@@ -5,7 +5,11 @@
 #include "engine/archive.h"
 #include "geometry.h"
 
-CState::CState() : m_nPlayer(0), m_nCell{}, m_nCells{CBoardGeometry::ALL_CELLS, 0, 0, 0}, m_nCount{}
+CState::CState()
+    : m_nPlayer(0),
+      m_nCell{},
+      m_Cells{CBoardGeometry::ALL_CELLS, {}, {}, {}},
+      m_nCount{}
 {
 }
 
@@ -17,7 +21,7 @@ CState& CState::operator=(const CState& other)
         m_Moves.clear();
         std::copy(&other.m_nCell[0][0], &other.m_nCell[0][0] + MAX_WIDTH * MAX_WIDTH,
                   &m_nCell[0][0]);
-        std::copy(other.m_nCells, other.m_nCells + 4, m_nCells);
+        std::copy(other.m_Cells, other.m_Cells + 4, m_Cells);
         std::copy(other.m_nCount, other.m_nCount + 4, m_nCount);
         m_nPlayer = other.m_nPlayer;
     }
@@ -52,7 +56,7 @@ void CState::SetUp()
 void CState::Recount()
 {
     for (int v = 0; v < 4; ++v)
-        m_nCount[v] = CountCells(m_nCells[v]);
+        m_nCount[v] = m_Cells[v].Count();
 }
 
 void CState::SetCell(const CCoord& c, int nContent)
@@ -66,19 +70,19 @@ void CState::SetContent(int nCell, int nContent)
 {
     const CCoord& c = BoardGeometry().m_Coord[nCell];
     m_nCell[c.y][c.x] = nContent;
-    const std::uint64_t nBit = std::uint64_t{1} << nCell;
-    for (std::uint64_t& nCells : m_nCells)
-        nCells &= ~nBit;
+    const CCellSet cell = CCellSet::Of(nCell);
+    for (CCellSet& cells : m_Cells)
+        cells &= ~cell;
     if (nContent >= 0 && nContent < 4)
-        m_nCells[nContent] |= nBit;
+        m_Cells[nContent] |= cell;
 }
 
 void CState::SortCells()
 {
-    std::fill(m_nCells, m_nCells + 4, 0);
+    std::fill(m_Cells, m_Cells + 4, CCellSet());
     for (int c = 0; c < CBoardGeometry::CELLS; ++c)
         if (const int v = GetContent(c); v >= 0 && v < 4)
-            m_nCells[v] |= std::uint64_t{1} << c;
+            m_Cells[v] |= CCellSet::Of(c);
 }
 
 int CState::GetWinner(const int nCount[4], int nPlayer)

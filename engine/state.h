@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "coord.h"
 #include "geometry.h"
 #include "move.h"
+#include "style.h"
 
 class CArchive;
+class CRandom;
 
 // One position: the player to move, the cells, the piece counts, and the legal turns last
 // generated for it. Copies never carry the list of turns.
@@ -27,8 +28,8 @@ public:
     int GetCell(int x, int y) const { return m_nCell[y][x]; }
     int GetCell(const CCoord& c) const { return m_nCell[c.y][c.x]; }
     void SetCell(const CCoord& c, int nContent);
-    // The board cells (bits by cell number, see engine/geometry.h) holding a content, 0 to 3.
-    std::uint64_t GetCells(int nContent) const { return m_nCells[nContent]; }
+    // The board cells holding a content, 0 to 3.
+    CCellSet GetCells(int nContent) const { return m_Cells[nContent]; }
     int GetCount(int nPlayer) const { return m_nCount[nPlayer]; }
     int GetCurrentPlayer() const { return m_nPlayer; }
     // 0 while all three players have pieces, else the survivor with more pieces (on equal
@@ -47,17 +48,16 @@ public:
     int CountNeighbours(int x, int y, int nPlayer, bool bForeign) const;
     const std::vector<CMove>& GetMoves() const { return m_Moves; }
 
-    // Computer players. The player's turn in the style of its seat (from the settings), or in
-    // the given style (Random, Stupid or Smart; any other plays as Smart); false, and an empty
-    // turn, when it has none.
-    bool ChooseMove(int nPlayer, CMove& move);
-    bool ChooseMove(int nPlayer, int nStyle, CMove& move);
-    double Evaluate(const CMove& move) const;
+    // Computer players. The player's turn in the given style (Random, Stupid or Smart; any other
+    // plays as Smart), drawing from the generator; false, and an empty turn, when it has none.
+    bool ChooseMove(int nPlayer, EStyle eStyle, CRandom& random, CMove& move);
+    // A complete turn's score as the computer player of the style sees it (Stupid, or else Smart).
+    double Evaluate(const CMove& move, EStyle eStyle) const;
     int GetMaxExposed(int nPlayer) const;
     double GetControlChance(int nNext, int nPlayer) const;
 
-    // Player to move, the nWidth x nWidth cells (the settings' grid width of the saved game; at
-    // most MAX_WIDTH), the four counts.
+    // Player to move, the nWidth x nWidth cells (the grid width of the saved game's settings
+    // block; at most MAX_WIDTH), the four counts.
     void Serialize(CArchive& ar, int nWidth);
 
 private:
@@ -68,21 +68,21 @@ private:
         return m_nCell[c.y][c.x];
     }
     void SetContent(int nCell, int nContent);
-    // Sorts the board cells into m_nCells by their content.
+    // Sorts the board cells into m_Cells by their content.
     void SortCells();
     bool CanReachCell(int nCell, int nPlayer) const;
     int CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const;
     // The number of the cell's neighbours in a set of cells.
-    static int CountCellsNear(int nCell, std::uint64_t nCells);
+    static int CountCellsNear(int nCell, CCellSet cells);
     // Appends the complete turns of one slide, one for each cell empty after it.
     void AddDrops(CMove slide);
 
     int m_nPlayer;
     int m_nCell[MAX_WIDTH][MAX_WIDTH];
-    // The same board cells by content, bit c for cell number c: [0] the empty cells, [1] to [3]
-    // the pieces of each player. A cell holding anything else (only ever read from a file that is
-    // then refused) is in none of them.
-    std::uint64_t m_nCells[4];
+    // The same board cells by content: [0] the empty cells, [1] to [3] the pieces of each player.
+    // A cell holding anything else (only ever read from a file that is then refused) is in none
+    // of them.
+    CCellSet m_Cells[4];
     int m_nCount[4];
     std::vector<CMove> m_Moves;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game.h"
-#include "settings.h"
+#include "seats.h"
 
 namespace {
 
@@ -46,14 +46,6 @@ bool ReplaysTo(const CHistory& history, const CState& stored)
     return state.IsSamePosition(stored);
 }
 
-bool HasPersonSeat()
-{
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        if (g_Settings.IsPersonSeat(p))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void CTimeline::Reset(const CGame& game)
@@ -80,15 +72,15 @@ CState CTimeline::PositionAfter(const CGame& game, int nTurns) const
     return state;
 }
 
-int CTimeline::CountUndo(const CGame& game) const
+int CTimeline::CountUndo(const CGame& game, const CSeats& seats) const
 {
     const int nMoves = game.GetNumMoves();
     if (nMoves <= m_nFirstTurn)
         return 0;
-    if (!HasPersonSeat())
+    if (!seats.HasPersonSeat())
         return 1;
     int nKeep = nMoves - 1;
-    while (nKeep > m_nFirstTurn && !g_Settings.IsPersonSeat(game.GetMove(nKeep).GetPlayer()))
+    while (nKeep > m_nFirstTurn && !seats.IsPersonSeat(game.GetMove(nKeep).GetPlayer()))
         --nKeep;
     return nMoves - nKeep;
 }

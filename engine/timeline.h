@@ -6,6 +6,7 @@
 #include "state.h"
 
 class CGame;
+class CSeats;
 
 // The game's past: the position after any of its turns, found by replaying the history, and the
 // turns taken back by Undo, which Redo plays again.
@@ -27,11 +28,14 @@ public:
     // player left without a turn, which the history does not record.
     CState PositionAfter(const CGame& game, int nTurns) const;
 
-    // How many turns Undo takes back: the last one, and when a seat is played by a person, every
-    // turn back to that person's most recent one, so that the person is to move again. Never
+    // How many turns Undo takes back: the last one, and when one of the seats is a person's,
+    // every turn back to a person's most recent one, so that the person is to move again. Never
     // more than back to the first known turn.
-    int CountUndo(const CGame& game) const;
-    bool CanUndo(const CGame& game) const { return CountUndo(game) > 0; }
+    int CountUndo(const CGame& game, const CSeats& seats) const;
+    bool CanUndo(const CGame& game, const CSeats& seats) const
+    {
+        return CountUndo(game, seats) > 0;
+    }
     // Takes back nTurns turns as one group and restores the position before them.
     void Undo(CGame& game, int nTurns);
     // The turns taken back stay until a turn is played.

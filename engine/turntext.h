@@ -9,7 +9,11 @@
 
 // Turns as text, the way the status texts and the move list name cells: "D2-D7 F5" is a slide
 // from D2 to D7 with the bunny piece dropped on F5; a slide that ends the game has no drop and is
-// written "D2-D7" alone.
+// written "D2-D7" alone. The engine protocol (doc/protocol.md) writes turns the same way.
+
+// The version of the engine protocol: the one kelda-cli engine speaks, and the one an outside
+// engine must speak.
+inline constexpr int PROTOCOL_VERSION = 1;
 
 // The text of a turn played on the position (which tells whether its slide ends the game).
 std::string FormatTurn(const CState& position, const CMove& turn);

@@ -14,7 +14,7 @@
 #include "document/keldadoc.h"
 #include "engine/archive.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "engine/seats.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool LoadFile(CKeldaDoc& doc, std::span<const std::uint8_t> data,
     const CMemoryFile file(data);
     if (const CResult result = doc.OnOpenDocument(file.GetPath()); !result) {
         Require(!result.GetError().empty());
-        Require(Save(doc) == before && g_Settings == CSettings());
+        Require(Save(doc) == before && doc.GetSeats() == CSeats());
         return false;
     }
     return true;
@@ -72,9 +72,7 @@ bool LoadFile(CKeldaDoc& doc, std::span<const std::uint8_t> data,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    g_Settings = CSettings();
     CKeldaDoc doc;
-    std::srand(1);
     const std::vector<std::uint8_t> before = Save(doc);
     const std::span<const std::uint8_t> data(pData, nSize);
 
@@ -82,10 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     const CResult result = doc.Serialize(ar);
     if (!result) {
         Require(!result.GetError().empty());
-        Require(Save(doc) == before && g_Settings == CSettings());
+        Require(Save(doc) == before && doc.GetSeats() == CSeats());
     }
     const std::vector<std::uint8_t> fromMemory = Save(doc);
-    g_Settings = CSettings();
     CKeldaDoc fileDoc;
     Require(LoadFile(fileDoc, data, before) == result.IsOk());
     if (!result)
@@ -96,11 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 
     // A few turns from the loaded position, as a computer seat would play them.
     CGame& game = *fileDoc.GetGame();
+    game.GetRandom().Seed(1);
     CState state = game.GetState();
     state.GenerateMoves(state.GetCurrentPlayer(), false);
     for (int i = 0; i < 3; ++i) {
         CMove move;
-        game.ComputerTurn(game.GetCurrentPlayer(), move);
+        const int nPlayer = game.GetCurrentPlayer();
+        game.ComputerTurn(nPlayer, fileDoc.GetSeats().GetStyle(nPlayer), move);
     }
     return 0;
 }

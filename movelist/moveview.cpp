@@ -11,8 +11,8 @@
 
 #include "engine/coord.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "play/gamecontroller.h"
+#include "search/styles.h"
 
 CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     : QAbstractScrollArea(pParent),
@@ -46,9 +46,9 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
         pCombo->setAccessibleName(
             QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
         // Unsorted, so an entry's index is its style number.
-        for (int s = STYLE_YOU; s <= STYLE_EXPERT; ++s)
-            pCombo->addItem(QString::fromUtf8(g_pszNames[s + 5]));
-        pCombo->setCurrentIndex(pController->GetSeats().GetStyle(p));
+        for (int s = 0; s < STYLE_COUNT; ++s)
+            pCombo->addItem(QString::fromUtf8(StyleName(StyleOf(s))));
+        pCombo->setCurrentIndex(StyleNumber(pController->GetSeats().GetStyle(p)));
         // The wheel neither focuses nor turns a selector that has no focus (see eventFilter): a
         // wheel that scrolls the list past the panels must not change a seat's style.
         pCombo->setFocusPolicy(Qt::StrongFocus);
@@ -121,19 +121,19 @@ void CMoveView::SetHighlightedTurn(int nTurn)
 void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines)
 {
     m_outsideEngines = engines;
-    const CSettings& seats = m_pController->GetSeats();
+    const CSeats& seats = m_pController->GetSeats();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         if (seats.HasOutsideEngine(p)) {
             const int nEngine = FindOutsideEngine(seats.GetOutsideEngineName(p));
             if (nEngine < 0)
-                m_pController->SetSeatStyle(p, STYLE_YOU);
+                m_pController->SetSeatStyle(p, EStyle::You);
             else
                 m_pController->SetSeatEngine(p, engines[nEngine].m_strName,
                                              engines[nEngine].m_strCommandLine);
         }
         const QSignalBlocker blocker(m_wndStyle[p]);
-        while (m_wndStyle[p]->count() > STYLE_EXPERT + 1)
-            m_wndStyle[p]->removeItem(STYLE_EXPERT + 1);
+        while (m_wndStyle[p]->count() > STYLE_COUNT)
+            m_wndStyle[p]->removeItem(STYLE_COUNT);
         for (const COutsideEngineEntry& engine : engines)
             m_wndStyle[p]->addItem(QString::fromStdString(engine.m_strName));
     }
@@ -142,13 +142,13 @@ void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engine
 
 void CMoveView::ShowSeatStyles()
 {
-    const CSettings& seats = m_pController->GetSeats();
+    const CSeats& seats = m_pController->GetSeats();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         const int nEngine =
             seats.HasOutsideEngine(p) ? FindOutsideEngine(seats.GetOutsideEngineName(p)) : -1;
         const QSignalBlocker blocker(m_wndStyle[p]);
-        m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_EXPERT + 1 + nEngine
-                                                    : seats.GetStyle(p));
+        m_wndStyle[p]->setCurrentIndex(nEngine >= 0 ? STYLE_COUNT + nEngine
+                                                    : StyleNumber(seats.GetStyle(p)));
     }
 }
 
@@ -165,11 +165,11 @@ void CMoveView::OnSelChangeStyle(int nID)
     const int p = nID - IDC_STYLE_BASE;
     const int nIndex = m_wndStyle[p]->currentIndex();
     // The built-in styles come first, by their numbers; the outside engines follow.
-    if (nIndex <= STYLE_EXPERT) {
-        m_pController->SetSeatStyle(p, nIndex);
+    if (nIndex < STYLE_COUNT) {
+        m_pController->SetSeatStyle(p, StyleOf(nIndex));
     } else {
         const COutsideEngineEntry& engine =
-            m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_EXPERT - 1)];
+            m_outsideEngines[static_cast<std::size_t>(nIndex - STYLE_COUNT)];
         m_pController->SetSeatEngine(p, engine.m_strName, engine.m_strCommandLine);
     }
     emit StyleChanged();

@@ -1,7 +1,6 @@
 // The Game menu's commands: New Game, Restart Turn and Suggest Move.
 #include "engine/format.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "gamecontroller.h"
 #include "seatworker.h"
 
@@ -45,7 +44,7 @@ void CGameController::SuggestMove()
     CState position = m_pGame->GetState();
     const int p = position.GetCurrentPlayer();
     CMove turn;
-    if (!position.ChooseMove(p, GetSeats().GetStyle(p), turn)) {
+    if (!position.ChooseMove(p, GetSeats().GetStyle(p), m_pGame->GetRandom(), turn)) {
         SetStatusText("Sorry, I can;t see nay moves at the moment.");
         return;
     }

@@ -2,11 +2,7 @@
 
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "seatworker.h"
-
-// The seats are the settings' for now: every read and write of them in the program goes through
-// the functions below.
 
 CGameController::CGameController(CKeldaDoc* pDoc, QObject* pParent)
     : QObject(pParent),
@@ -28,17 +24,22 @@ void CGameController::OnInitialUpdate()
     emit TurnsChanged();
 }
 
-const CSettings& CGameController::GetSeats() const { return g_Settings; }
+// The seats belong to the document, which saves their styles with the game.
+const CSeats& CGameController::GetSeats() const { return m_pDoc->GetSeats(); }
 
-void CGameController::SetSeatStyle(int nPlayer, int nStyle)
+void CGameController::SetSeatStyle(int nPlayer, EStyle style)
 {
-    g_Settings.SetStyle(nPlayer, nStyle);
+    CSeats seats = m_pDoc->GetSeats();
+    seats.SetStyle(nPlayer, style);
+    m_pDoc->SetSeats(seats);
 }
 
 void CGameController::SetSeatEngine(int nPlayer, const std::string& name,
                                     const std::string& commandLine)
 {
-    g_Settings.SetOutsideEngine(nPlayer, name, commandLine);
+    CSeats seats = m_pDoc->GetSeats();
+    seats.SetOutsideEngine(nPlayer, name, commandLine);
+    m_pDoc->SetSeats(seats);
 }
 
 void CGameController::SetExpertLevel(int nLevel) { m_pSeats->SetExpertLevel(nLevel); }

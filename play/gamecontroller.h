@@ -8,13 +8,13 @@
 
 #include "engine/coord.h"
 #include "engine/move.h"
+#include "engine/seats.h"
 #include "engine/state.h"
 #include "review.h"
 
 class CGame;
 class CKeldaDoc;
 class CSeatWorker;
-class CSettings;
 class CTurnAnimation;
 
 // Plays the game of the document: the scheduler that runs one step of play per posted message,
@@ -80,8 +80,8 @@ public:
 
     // The seats: how each player is played, a style or an outside engine. A change takes effect
     // from the seat's next turn, which the scheduler, once posted, starts.
-    const CSettings& GetSeats() const;
-    void SetSeatStyle(int nPlayer, int nStyle);
+    const CSeats& GetSeats() const;
+    void SetSeatStyle(int nPlayer, EStyle style);
     void SetSeatEngine(int nPlayer, const std::string& name, const std::string& commandLine);
     // The level the Expert seats play at (1 to 8), from their next turn on.
     void SetExpertLevel(int nLevel);
@@ -96,7 +96,10 @@ public:
     // announced; a computer's seat waits, as after opening a file.
     void UndoTurn();
     void RedoTurn();
-    bool CanUndo() const { return m_bDropPhase || m_review.GetTimeline().CanUndo(*m_pGame); }
+    bool CanUndo() const
+    {
+        return m_bDropPhase || m_review.GetTimeline().CanUndo(*m_pGame, GetSeats());
+    }
     bool CanRedo() const { return m_review.GetTimeline().CanRedo(*m_pGame); }
 
     // Review: the board shows the position after an earlier turn, marked with the turn's arrow,

@@ -3,7 +3,6 @@
 // which hands the whole turn to the game.
 #include "engine/format.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "gamecontroller.h"
 
 bool CGameController::PressOnCell(const CCoord& q)

@@ -4,7 +4,6 @@
 // up the game again where it was.
 #include "engine/format.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "gamecontroller.h"
 
 void CGameController::ReviewTurn(int nTurn) { ShowReviewedTurn(nTurn, false); }

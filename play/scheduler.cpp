@@ -4,7 +4,6 @@
 
 #include "engine/format.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "gamecontroller.h"
 #include "search/styles.h"
 #include "seatworker.h"
@@ -15,7 +14,7 @@ namespace {
 const char* const GAME_OVER_TEXT = "Select Game -> New Game to start again.";
 
 // The style token of a computer's seat: its outside engine's, or its style's.
-std::string SeatToken(const CSettings& seats, int nPlayer)
+std::string SeatToken(const CSeats& seats, int nPlayer)
 {
     if (seats.HasOutsideEngine(nPlayer))
         return "engine:" + seats.GetOutsideEngineCommand(nPlayer);
@@ -61,7 +60,7 @@ void CGameController::OnScheduler()
     // the animation and drop the search before the next turn.
     StopAnimation();
     m_pSeats->Cancel();
-    const CSettings& seats = GetSeats();
+    const CSeats& seats = GetSeats();
     std::vector<std::string> engines;
     for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
         if (seats.HasOutsideEngine(q))
@@ -91,7 +90,8 @@ void CGameController::OnScheduler()
     ResetTurnState();
     // A style that searches thinks on the worker's thread, and OnSeatTurn goes on from there.
     CMove turn;
-    if (m_pSeats->Choose(SeatToken(seats, p), game, m_pGame->GetHistory(), turn))
+    if (m_pSeats->Choose(SeatToken(seats, p), game, m_pGame->GetHistory(), m_pGame->GetRandom(),
+                         turn))
         OnSeatTurn(turn);
     else if (m_pSeats->IsThinking())
         emit SeatThinking(p);
@@ -114,7 +114,7 @@ void CGameController::OnChoiceFailed(const QString& strReason)
 {
     // Play stops; the seat waits until its style is picked again, or another one.
     const int p = m_pGame->GetCurrentPlayer();
-    const CSettings& seats = GetSeats();
+    const CSeats& seats = GetSeats();
     if (!seats.HasOutsideEngine(p))
         emit StatusText(strReason);
     else

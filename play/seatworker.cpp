@@ -88,7 +88,7 @@ void CSeatWorker::EndOutsideEnginesBut(const std::vector<std::string>& tokens)
 }
 
 bool CSeatWorker::Choose(const std::string& token, const CState& state, const CHistory& history,
-                         CMove& move)
+                         CRandom& random, CMove& move)
 {
     Cancel();
     CSeat* pSeat = SeatFor(token);
@@ -99,14 +99,16 @@ bool CSeatWorker::Choose(const std::string& token, const CState& state, const CH
     }
     CSeat& seat = *pSeat;
     if (!seat.Searches()) {
-        const CResult result = seat.Choose(state, history, move, nullptr);
+        const CResult result = seat.Choose(state, history, random, move, nullptr);
         if (!result)
             emit ChoiceFailed(QString::fromStdString(result.GetError()));
         return result.IsOk();
     }
-    m_search.Start([this, &seat, state, history](const std::atomic<bool>* pStop) {
+    // A style that searches has generators of its own; the thread gets a copy of the game's, so
+    // that nothing it holds is shared with the interface thread.
+    m_search.Start([this, &seat, state, history, random](const std::atomic<bool>* pStop) mutable {
         CMove turn;
-        const CResult result = seat.Choose(state, history, turn, pStop);
+        const CResult result = seat.Choose(state, history, random, turn, pStop);
         return [this, turn, result] { Report(turn, result); };
     });
     return false;

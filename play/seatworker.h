@@ -49,7 +49,7 @@ public:
     // true; one that searches starts thinking and returns false, and its turn comes back later
     // as TurnChosen. A failure to choose comes back as ChoiceFailed, either way.
     bool Choose(const std::string& token, const CState& state, const CHistory& history,
-                CMove& move);
+                CRandom& random, CMove& move);
     // Stops a running search at once and drops its turn; false when none was running.
     bool Cancel();
     // Ends the outside engines whose tokens are not among those given, so that a program no seat

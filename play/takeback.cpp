@@ -1,6 +1,7 @@
 // Undo and Redo of whole turns. Both end what is going on first (review, a running animation, a
 // person's turn half entered) and then, rather than play on, announce a person's seat or let a
 // computer's seat wait.
+#include "document/keldadoc.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
 
@@ -16,7 +17,7 @@ void CGameController::UndoTurn()
         return;
     }
     CTimeline& timeline = m_review.GetTimeline();
-    const int nTurns = timeline.CountUndo(*m_pGame);
+    const int nTurns = timeline.CountUndo(*m_pGame, GetSeats());
     if (nTurns == 0)
         return;
     LeaveReview();

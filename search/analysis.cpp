@@ -13,11 +13,6 @@ const char* GetMarkName(int nMark)
     return NAMES[nMark];
 }
 
-bool SameTurn(const CMove& a, const CMove& b)
-{
-    return a == b && (a.IsWinner() || b.IsWinner() || a.GetDrop() == b.GetDrop());
-}
-
 COpponentModel AllAlike()
 {
     COpponentModel model;

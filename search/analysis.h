@@ -32,9 +32,6 @@ int MarkForLoss(double dLoss);
 // "", "mistake" or "blunder".
 const char* GetMarkName(int nMark);
 
-// The same turn: mover, slide and drop alike; a slide that ends the game drops nothing.
-bool SameTurn(const CMove& a, const CMove& b);
-
 struct CPositionJudgement
 {
     CWinChances m_Chances;

@@ -1,6 +1,6 @@
 #include "expertseat.h"
 
-CResult CExpertSeat::Choose(const CState& position, const CHistory& history, CMove& move,
+CResult CExpertSeat::Choose(const CState& position, const CHistory& history, CRandom&, CMove& move,
                             const std::atomic<bool>* pStop)
 {
     m_search.Learn(history);

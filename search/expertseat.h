@@ -13,7 +13,7 @@ public:
     CExpertSeat(const CSearchBudget& budget, std::uint64_t nSeed) : m_search(budget, nSeed) {}
 
     bool Searches() const override { return true; }
-    CResult Choose(const CState& position, const CHistory& history, CMove& move,
+    CResult Choose(const CState& position, const CHistory& history, CRandom& random, CMove& move,
                    const std::atomic<bool>* pStop) override;
 
     // The search itself, for what it tells of its last choice.

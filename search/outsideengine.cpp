@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int PROTOCOL_VERSION = 1;
-
 // Moves a log past the limit aside, over the copy moved aside before, so that it starts anew. A
 // log that cannot be measured or moved grows on: it is no reason to refuse an engine.
 void RollLog(const std::string& path, std::uintmax_t nLimit)
@@ -18,8 +16,6 @@ void RollLog(const std::string& path, std::uintmax_t nLimit)
     if (!error && nSize > nLimit)
         std::filesystem::rename(path, path + ".1", error);
 }
-
-bool SameTurn(const CMove& a, const CMove& b) { return a == b && a.GetDrop() == b.GetDrop(); }
 
 bool SamePosition(const CState& a, const CState& b)
 {
@@ -131,8 +127,8 @@ CResult COutsideEngine::Follow(const CState& position, const CHistory& history,
     return {};
 }
 
-CResult COutsideEngine::Choose(const CState& position, const CHistory& history, CMove& move,
-                               const std::atomic<bool>* pStop)
+CResult COutsideEngine::Choose(const CState& position, const CHistory& history, CRandom&,
+                               CMove& move, const std::atomic<bool>* pStop)
 {
     move.Reset();
     CState state(position);

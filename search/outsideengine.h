@@ -42,7 +42,7 @@ public:
     ~COutsideEngine() override;
 
     bool Searches() const override { return true; }
-    CResult Choose(const CState& position, const CHistory& history, CMove& move,
+    CResult Choose(const CState& position, const CHistory& history, CRandom& random, CMove& move,
                    const std::atomic<bool>* pStop) override;
 
     // Starts the engine if need be and asks its name, for a test of the command line.

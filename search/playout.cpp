@@ -1,8 +1,6 @@
 #include "playout.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "engine/geometry.h"
 #include "engine/scorer.h"
@@ -47,15 +45,14 @@ void AddRandomDrop(const CState& state, CMove& move, CSearchRandom& random)
     const CBoardGeometry& board = BoardGeometry();
     const int nTo = board.GetCell(move.GetTo());
     const int nPlayer = move.GetPlayer();
-    const std::uint64_t nPieces =
+    const CCellSet pieces =
         state.GetCells(PLAYER_RED) | state.GetCells(PLAYER_GREEN) | state.GetCells(PLAYER_BLUE);
-    std::uint64_t nEmpty = state.GetCells(PLAYER_NONE) | std::uint64_t{1}
-                                                             << board.GetCell(move.GetFrom());
-    nEmpty |= board.m_nNearCells[nTo] & nPieces & ~state.GetCells(nPlayer);
-    nEmpty &= ~(std::uint64_t{1} << nTo);
-    for (int k = random.Below(std::popcount(nEmpty)); k > 0; --k)
-        nEmpty &= nEmpty - 1;
-    move.SetDrop(board.m_Coord[std::countr_zero(nEmpty)]);
+    CCellSet empty = state.GetCells(PLAYER_NONE) | CCellSet::Of(board.GetCell(move.GetFrom()));
+    empty |= board.m_NearCells[nTo] & pieces & ~state.GetCells(nPlayer);
+    empty &= ~CCellSet::Of(nTo);
+    for (int k = random.Below(empty.Count()); k > 0; --k)
+        empty = empty.WithoutFirst();
+    move.SetDrop(board.m_Coord[empty.First()]);
     move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
 }
 

@@ -2,7 +2,7 @@
 // tree's lock.
 #include <algorithm>
 
-#include "packedturn.h"
+#include "engine/packedturn.h"
 #include "searchtree.h"
 
 int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const

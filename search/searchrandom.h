@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The search's own pseudo-random generator (xoshiro256**, seeded through splitmix64): fast,
-// reproducible for a seed, and apart from the C library's rand, which the other styles draw on.
+// reproducible for a seed, and apart from the game's generator (engine/random.h), which the other
+// styles draw on.
 class CSearchRandom
 {
 public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "packedturn.h"
+#include "engine/packedturn.h"
 
 namespace {
 

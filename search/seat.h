@@ -4,6 +4,7 @@
 
 #include "engine/history.h"
 #include "engine/move.h"
+#include "engine/random.h"
 #include "engine/result.h"
 #include "engine/state.h"
 
@@ -29,9 +30,9 @@ public:
     virtual bool Searches() const = 0;
 
     // Sets move to the turn chosen for the position's player to move, or to an empty turn when
-    // that player has none. A stop request (*pStop set true, from any thread; pStop may be null)
+    // that player has none. The engine's own styles draw from the game's generator, random. A stop request (*pStop set true, from any thread; pStop may be null)
     // ends a search soon with the best turn found so far. A failure means the style could not
     // choose at all and says why; move is then empty.
-    virtual CResult Choose(const CState& position, const CHistory& history, CMove& move,
-                           const std::atomic<bool>* pStop) = 0;
+    virtual CResult Choose(const CState& position, const CHistory& history, CRandom& random,
+                           CMove& move, const std::atomic<bool>* pStop) = 0;
 };

@@ -1,13 +1,12 @@
 #include "styles.h"
 
 #include "builtinseat.h"
-#include "engine/settings.h"
 #include "expertseat.h"
 #include "outsideengine.h"
 
 namespace {
 
-template <int STYLE> std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
+template <EStyle STYLE> std::unique_ptr<CSeat> MakeBuiltIn(std::string_view, const CSeatOptions&)
 {
     return std::make_unique<CBuiltInSeat>(STYLE);
 }
@@ -70,13 +69,24 @@ std::unique_ptr<CSeat> MakeOutsideEngine(std::string_view argument, const CSeatO
 constexpr const char* OUTSIDE_ENGINE_TOKEN = "engine";
 
 constexpr CStyle STYLES[] = {
-    {"random", "Random", STYLE_RANDOM, nullptr, MakeBuiltIn<STYLE_RANDOM>},
-    {"stupid", "Stupid", STYLE_STUPID, nullptr, MakeBuiltIn<STYLE_STUPID>},
-    {"smart", "Smart", STYLE_SMART, nullptr, MakeBuiltIn<STYLE_SMART>},
-    {"expert", "Expert", STYLE_EXPERT, IsExpertLevel, MakeExpert},
+    {"you", "You", EStyle::You, nullptr, nullptr},
+    {"random", "Random", EStyle::Random, nullptr, MakeBuiltIn<EStyle::Random>},
+    {"stupid", "Stupid", EStyle::Stupid, nullptr, MakeBuiltIn<EStyle::Stupid>},
+    {"smart", "Smart", EStyle::Smart, nullptr, MakeBuiltIn<EStyle::Smart>},
+    {"expert", "Expert", EStyle::Expert, IsExpertLevel, MakeExpert},
     // Saved as a person's seat: a file cannot name a program.
-    {OUTSIDE_ENGINE_TOKEN, "Engine", STYLE_YOU, AcceptsCommandLine, MakeOutsideEngine},
+    {OUTSIDE_ENGINE_TOKEN, "Engine", EStyle::You, AcceptsCommandLine, MakeOutsideEngine},
 };
+
+// Entry s of the table is the style numbered s, for each of them.
+constexpr bool ListsEveryStyle()
+{
+    for (int s = 0; s < STYLE_COUNT; ++s)
+        if (STYLES[s].m_eStyle != StyleOf(s))
+            return false;
+    return std::size(STYLES) == STYLE_COUNT + 1;
+}
+static_assert(ListsEveryStyle(), "the table lists the styles in their order, then the engines");
 
 // The part after "token:" when the token names the style with an argument.
 bool SplitToken(std::string_view token, const CStyle& style, std::string_view& argument)
@@ -95,7 +105,7 @@ bool SplitToken(std::string_view token, const CStyle& style, std::string_view& a
 const CStyle* FindStyle(std::string_view token, std::string_view& argument)
 {
     for (const CStyle& style : STYLES)
-        if (SplitToken(token, style, argument))
+        if (style.m_pMake && SplitToken(token, style, argument))
             return &style;
     return nullptr;
 }
@@ -110,12 +120,12 @@ const CStyle* FindStyle(std::string_view token)
     return FindStyle(token, argument);
 }
 
-const CStyle* FindStyle(int nSetting)
+const char* StyleName(EStyle eStyle) { return STYLES[StyleNumber(eStyle)].m_pszName; }
+
+const CStyle* FindStyle(EStyle eStyle)
 {
-    for (const CStyle& style : STYLES)
-        if (style.m_nSetting == nSetting && nSetting != STYLE_YOU)
-            return &style;
-    return nullptr;
+    const CStyle& style = STYLES[StyleNumber(eStyle)];
+    return style.m_pMake ? &style : nullptr;
 }
 
 bool RunsOutsideProgram(const CStyle& style)

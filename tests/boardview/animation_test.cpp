@@ -36,8 +36,8 @@ void CAnimationTest::StartComputerTurn(int nSpeed)
 {
     // Every Red slide from the start lands on a Green tile: Green, a person, moves next and
     // nothing plays after Red's turn.
-    g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
-    g_Settings.SetStyle(PLAYER_GREEN, STYLE_YOU);
+    SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Smart);
+    SetSeatStyle(*m_pDoc, PLAYER_GREEN, EStyle::You);
     View()->SetAnimSpeed(nSpeed);
     Controller()->NewGame();
     RunScheduler(Controller());

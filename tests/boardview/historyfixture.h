@@ -15,7 +15,6 @@
 #include "document/keldadoc.h"
 #include "engine/archive.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "movelist/moveview.h"
 #include "shell/mainframe.h"
 #include "tests/boardview/playframe.h"
@@ -25,7 +24,7 @@ inline QByteArray Bytes(const CState& state)
 {
     CState copy(state);
     CArchive ar;
-    copy.Serialize(ar, g_Settings.GetWidth());
+    copy.Serialize(ar, MAX_WIDTH);
     return QByteArray(reinterpret_cast<const char*>(ar.Buffer().data()),
                       qsizetype(ar.Buffer().size()));
 }
@@ -103,9 +102,8 @@ struct CHistoryFixture
 
     void Start()
     {
-        g_Settings = CSettings();
-        std::srand(7);
         m_pDoc = new CKeldaDoc;
+        m_pDoc->GetGame()->GetRandom().Seed(7);
         m_pFrame = new CMainFrame(m_pDoc);
         m_pFrame->NewDocument();
         m_pFrame->resize(1000, 700);
@@ -118,7 +116,6 @@ struct CHistoryFixture
     {
         delete m_pFrame;
         delete m_pDoc;
-        g_Settings = CSettings();
     }
 
     CKeldaDoc* m_pDoc = nullptr;

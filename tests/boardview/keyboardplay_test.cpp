@@ -58,8 +58,8 @@ private slots:
 
     void init()
     {
-        std::srand(7);
         QVERIFY(m_play.Start());
+        m_play.m_pDoc->GetGame()->GetRandom().Seed(7);
         m_pFrame = m_play.m_pFrame.get();
         QApplication::setActiveWindow(m_pFrame);
     }

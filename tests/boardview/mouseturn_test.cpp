@@ -65,7 +65,7 @@ void CMouseTurnTest::init()
 {
     QVERIFY(Start());
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, STYLE_YOU);
+        SetSeatStyle(*m_pDoc, p, EStyle::You);
     m_pFrame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_pFrame.get()));
     Controller()->NewGame();

@@ -11,7 +11,8 @@
 #include "boardview/keldaview.h"
 #include "engine/archive.h"
 #include "document/keldadoc.h"
-#include "engine/settings.h"
+#include "document/settings.h"
+#include "tests/seatstyles.h"
 #include "engine/game.h"
 #include "shell/mainframe.h"
 #include "tests/boardview/playframe.h"
@@ -110,9 +111,8 @@ private slots:
 
     void init()
     {
-        g_Settings = CSettings();
         m_pDoc = new CKeldaDoc;
-        std::srand(7);
+        m_pDoc->GetGame()->GetRandom().Seed(7);
         m_pFrame = new CMainFrame(m_pDoc);
         m_pFrame->NewDocument();
         m_pFrame->resize(1000, 700);
@@ -126,7 +126,6 @@ private slots:
     {
         delete m_pFrame;
         delete m_pDoc;
-        g_Settings = CSettings();
     }
 
     void computerGameRunsToItsEnd_data()
@@ -139,8 +138,8 @@ private slots:
     void computerGameRunsToItsEnd()
     {
         QFETCH(int, speed);
-        g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_GREEN, speed == ANIM_NONE ? STYLE_STUPID : STYLE_RANDOM);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Random);
+        SetSeatStyle(*m_pDoc, PLAYER_GREEN, speed == ANIM_NONE ? EStyle::Stupid : EStyle::Random);
         View()->SetAnimSpeed(speed);
         Controller()->NewGame();
         // The animation of the winning turn ends first; the scheduler run it posts then says
@@ -238,7 +237,7 @@ private slots:
     void pressesOnAComputerSeatAreIgnored()
     {
         StartPersonGame();
-        g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Smart);
         Drag({1, 3}, {6, 3});
         Press({0, 0});
         QCOMPARE(Game().GetNumMoves(), 0);
@@ -248,12 +247,12 @@ private slots:
 
     void gameOverRefusesPresses()
     {
-        g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Random);
         View()->SetAnimSpeed(ANIM_NONE);
         Controller()->NewGame();
         RunUntilIdle();
         QVERIFY(Game().GetState().GetWinner() != 0);
-        g_Settings.SetStyle(Game().GetCurrentPlayer(), STYLE_YOU);
+        SetSeatStyle(*m_pDoc, Game().GetCurrentPlayer(), EStyle::You);
         m_pFrame->SetStatusText(QString());
         Press({4, 4});
         QCOMPARE(Status(), QString("Select Game -> New Game to start again."));
@@ -275,9 +274,9 @@ private slots:
 
     void newGameDuringAnAnimation()
     {
-        g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Random);
+        SetSeatStyle(*m_pDoc, PLAYER_GREEN, EStyle::Random);
+        SetSeatStyle(*m_pDoc, PLAYER_BLUE, EStyle::Random);
         View()->SetAnimSpeed(ANIM_SLOW);
         Controller()->NewGame();
         QTRY_VERIFY(View()->IsAnimating());
@@ -296,7 +295,7 @@ private slots:
     void openingAFileStopsPlay()
     {
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            g_Settings.SetStyle(p, STYLE_RANDOM);
+            SetSeatStyle(*m_pDoc, p, EStyle::Random);
         QTemporaryDir dir;
         const std::string path = dir.filePath("start.kld").toStdString();
         std::string error;
@@ -397,8 +396,8 @@ private slots:
     void soakOfRandomInput()
     {
         std::mt19937 random(2026);
-        g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
+        SetSeatStyle(*m_pDoc, PLAYER_GREEN, EStyle::Random);
+        SetSeatStyle(*m_pDoc, PLAYER_BLUE, EStyle::Random);
         View()->SetAnimSpeed(ANIM_FAST);
         Controller()->NewGame();
         const QSize size = View()->size();
@@ -426,7 +425,7 @@ private slots:
                 break;
             case 4:
                 if (random() % 4 == 0) {
-                    g_Settings.SetStyle(int(random() % 3) + 1, int(random() % 4));
+                    SetSeatStyle(*m_pDoc, int(random() % 3) + 1, StyleOf(int(random() % 4)));
                     Controller()->PostScheduler();
                 }
                 break;

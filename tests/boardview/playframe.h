@@ -12,7 +12,7 @@
 
 #include "boardview/keldaview.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "movelist/moveview.h"
 #include "play/gamecontroller.h"
 #include "tests/boardview/testview.h"
@@ -127,16 +127,8 @@ struct CPlayFrame : CShownFrame
         UseScratchSettings(m_settingsDir.path());
         return true;
     }
-    bool Start()
-    {
-        g_Settings = CSettings();
-        return ShowFrame();
-    }
-    void Stop()
-    {
-        CloseFrame();
-        g_Settings = CSettings();
-    }
+    bool Start() { return ShowFrame(); }
+    void Stop() { CloseFrame(); }
 
     CKeldaView* View() const { return m_pFrame->GetBoardView(); }
     CGameController* Controller() const { return m_pFrame->GetController(); }

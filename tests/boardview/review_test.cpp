@@ -198,7 +198,7 @@ private slots:
     {
         QFETCH(int, speed);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            g_Settings.SetStyle(p, STYLE_RANDOM);
+            SetSeatStyle(*m_pDoc, p, EStyle::Random);
         View()->SetAnimSpeed(speed);
         Controller()->NewGame();
         // One scheduler run, one turn.
@@ -242,7 +242,7 @@ private slots:
 
         // Opened again, the first Undo that stops there says so, and the person can play.
         Open(strFile);
-        g_Settings.SetStyle(PLAYER_RED, STYLE_YOU);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::You);
         Controller()->PostScheduler();
         QTRY_COMPARE(Status(), QString("Red to play."));
         QVERIFY(Game().GetNumMoves() > nLoaded);

@@ -107,8 +107,8 @@ private slots:
     void soakOfReviewAndTakeBack()
     {
         std::mt19937 random(2027);
-        g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
+        SetSeatStyle(*m_pDoc, PLAYER_GREEN, EStyle::Random);
+        SetSeatStyle(*m_pDoc, PLAYER_BLUE, EStyle::Random);
         View()->SetAnimSpeed(ANIM_FAST);
         Controller()->NewGame();
         const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
@@ -134,7 +134,7 @@ private slots:
                     Command(ID_GAME_NEW)->trigger();
                 break;
             case 6:
-                g_Settings.SetStyle(int(random() % 3) + 1, int(random() % 4));
+                SetSeatStyle(*m_pDoc, int(random() % 3) + 1, StyleOf(int(random() % 4)));
                 Controller()->PostScheduler();
                 break;
             case 7:

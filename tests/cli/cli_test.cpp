@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 
 #include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "engine/game.h"
 #include "kelda/version.h"
 #include "cli/wilson.h"
@@ -134,10 +133,10 @@ TEST_F(CliTest, MovesPrintsTheEnginesScoresExactly)
         EXPECT_EQ(slide, move.GetFrom().GetLabel() + "-" + move.GetTo().GetLabel()) << i;
         EXPECT_EQ(drop, move.GetDrop().GetLabel()) << i;
         EXPECT_EQ(nCaptures, move.GetCaptures()) << i;
-        for (const auto& [nStyle, text] : {std::pair{STYLE_STUPID, stupid}, {STYLE_SMART, smart}}) {
-            g_Settings.SetStyle(PLAYER_BLUE, nStyle);
+        for (const auto& [eStyle, text] :
+             {std::pair{EStyle::Stupid, stupid}, {EStyle::Smart, smart}}) {
             EXPECT_EQ(std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)),
-                      std::bit_cast<std::uint64_t>(state.Evaluate(move)))
+                      std::bit_cast<std::uint64_t>(state.Evaluate(move, eStyle)))
                 << i << " " << text;
         }
     }

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "engine/settings.h"
 #include "tests/document/datafiles.h"
 
 // kelda-cli run as its users run it: the built program, its output, its errors and its exit code.
@@ -42,8 +41,6 @@ inline std::vector<std::string> SplitLines(const std::string& text)
 class CliTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
     // Runs kelda-cli with the arguments and the text given on its standard input, its output going
     // to the file named, or else read back, and the environment's settings given in shell words.
     CRun Run(const std::vector<std::string>& args, const std::string& input = "",

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/enginesession.h"
-#include "engine/settings.h"
 #include "kelda/version.h"
 
 namespace {
@@ -10,8 +9,6 @@ namespace {
 class EngineSessionTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
     // The result of a request that must succeed, without "= " and the empty line; a result of
     // several lines keeps the line feed it starts with.
     std::string Result(const std::string& line)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "cli/options.h"
-#include "engine/settings.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ TEST(Options, EverySpellingGivesTheSameOptions)
         EXPECT_EQ(options.m_nSeed, c.nSeed);
         EXPECT_EQ(options.m_bExplain, c.bExplain);
     }
-    g_Settings = CSettings();
 }
 
 TEST(Options, HelpAndVersionCountOnlyBeforeTheEndOfTheOptions)

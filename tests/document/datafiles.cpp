@@ -6,6 +6,7 @@
 
 #include "engine/archive.h"
 #include "document/keldadoc.h"
+#include "document/settings.h"
 #include "engine/state.h"
 #include "tests/succeeded.h"
 
@@ -44,12 +45,13 @@ std::vector<std::uint8_t> PositionBytes(const CState& state)
 {
     CState copy(state);
     CArchive ar;
-    copy.Serialize(ar, g_Settings.GetWidth());
+    copy.Serialize(ar, MAX_WIDTH);
     return ar.Buffer();
 }
 
-std::vector<std::uint8_t> PositionFile(const CState& state, CSettings settings)
+std::vector<std::uint8_t> PositionFile(const CState& state)
 {
+    CSettings settings;
     CArchive ar;
     settings.Serialize(ar);
     ar.Write(0);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
-
 class CKeldaDoc;
 class CMove;
 class CState;
@@ -25,7 +23,7 @@ std::vector<std::uint8_t> SaveToBytes(CKeldaDoc& doc);
 // The stored form of a position alone.
 std::vector<std::uint8_t> PositionBytes(const CState& state);
 // A saved game without turns that holds this position.
-std::vector<std::uint8_t> PositionFile(const CState& state, CSettings settings = CSettings());
+std::vector<std::uint8_t> PositionFile(const CState& state);
 // Loads bytes into the document; returns the loader's message, empty on success.
 std::string LoadFromBytes(CKeldaDoc& doc, const std::vector<std::uint8_t>& data);
 

@@ -12,7 +12,6 @@
 #include "datafiles.h"
 #include "engine/archive.h"
 #include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "engine/game.h"
 #include "document/savedgame.h"
 #include "tests/succeeded.h"
@@ -33,10 +32,7 @@ void SetValueAt(std::vector<std::uint8_t>& data, std::size_t nOffset, std::int32
 }
 
 class KeldaDocTest : public ::testing::Test
-{
-protected:
-    void TearDown() override { g_Settings = CSettings(); }
-};
+{};
 
 TEST_F(KeldaDocTest, NewGameIs372Bytes)
 {
@@ -58,7 +54,7 @@ TEST_F(KeldaDocTest, OneTurnIs416Bytes)
 {
     CKeldaDoc doc;
     CMove move;
-    doc.GetGame()->ComputerTurn(PLAYER_RED, move);
+    doc.GetGame()->ComputerTurn(PLAYER_RED, EStyle::Smart, move);
     const std::vector<std::uint8_t> data = SaveToBytes(doc);
     ASSERT_EQ(data.size(), 416u);
     EXPECT_EQ(ValueAt(data, 24), 1);
@@ -73,17 +69,19 @@ TEST_F(KeldaDocTest, LoadingRestoresEverythingSaved)
 {
     CKeldaDoc saved;
     ASSERT_EQ(LoadFromBytes(saved, ReadDataFile("mixed.kld")), "");
-    const CSettings settings = g_Settings;
     const std::vector<std::uint8_t> data = SaveToBytes(saved);
     EXPECT_TRUE(data == ReadDataFile("mixed.kld"));
 
-    // Into a document whose game and settings are elsewhere.
-    g_Settings = CSettings();
+    // Into a document whose game and seats are elsewhere, one of them an outside engine.
     CKeldaDoc other;
+    CSeats seats;
+    seats.SetOutsideEngine(PLAYER_BLUE, "bot", "python3 bot.py");
+    other.SetSeats(seats);
     CMove move;
-    other.GetGame()->ComputerTurn(PLAYER_RED, move);
+    other.GetGame()->ComputerTurn(PLAYER_RED, EStyle::Smart, move);
     ASSERT_EQ(LoadFromBytes(other, data), "");
-    EXPECT_TRUE(g_Settings == settings);
+    EXPECT_TRUE(other.GetSeats() == saved.GetSeats());
+    EXPECT_FALSE(other.GetSeats().HasOutsideEngine(PLAYER_BLUE));
     const CGame& a = *saved.GetGame();
     const CGame& b = *other.GetGame();
     ASSERT_EQ(b.GetNumMoves(), a.GetNumMoves());
@@ -118,10 +116,10 @@ TEST_F(KeldaDocTest, EveryRecordedGameLoads)
 TEST_F(KeldaDocTest, ExpertSeatLoads)
 {
     std::vector<std::uint8_t> data = ReadDataFile("midgame.kld");
-    SetValueAt(data, 16, STYLE_EXPERT);
+    SetValueAt(data, 16, StyleNumber(EStyle::Expert));
     CKeldaDoc doc;
     ASSERT_EQ(LoadFromBytes(doc, data), "");
-    EXPECT_EQ(g_Settings.GetStyle(PLAYER_GREEN), STYLE_EXPERT);
+    EXPECT_EQ(doc.GetSeats().GetStyle(PLAYER_GREEN), EStyle::Expert);
     EXPECT_TRUE(SaveToBytes(doc) == data);
 }
 
@@ -197,7 +195,9 @@ TEST_F(KeldaDocTest, BrokenFilesAreRefusedAndChangeNothing)
     // The game in play: a finished game, different settings from the broken files'.
     CKeldaDoc doc;
     ASSERT_EQ(LoadFromBytes(doc, ReadDataFile("mixed.kld")), "");
-    const CSettings settings = g_Settings;
+    CSeats seats = doc.GetSeats();
+    seats.SetOutsideEngine(PLAYER_RED, "bot", "python3 bot.py");
+    doc.SetSeats(seats);
     const std::vector<std::uint8_t> before = SaveToBytes(doc);
     const std::vector<std::uint8_t> good = ReadDataFile("midgame.kld");
     ASSERT_EQ(good.size(), COUNTS + 16);
@@ -209,7 +209,7 @@ TEST_F(KeldaDocTest, BrokenFilesAreRefusedAndChangeNothing)
         const std::string error = LoadFromBytes(doc, data);
         EXPECT_NE(error.find(broken.m_pszMessage), std::string::npos) << error;
         EXPECT_TRUE(SaveToBytes(doc) == before);
-        EXPECT_TRUE(g_Settings == settings);
+        EXPECT_TRUE(doc.GetSeats() == seats);
     }
 }
 
@@ -250,7 +250,6 @@ TEST_F(KeldaDocFiles, SaveAndOpen)
     EXPECT_EQ(doc.GetTitle(), "game.kld");
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 
-    g_Settings = CSettings();
     CKeldaDoc opened;
     EXPECT_EQ(opened.GetTitle(), "Untitled");
     opened.SetModifiedFlag();
@@ -294,7 +293,6 @@ TEST_F(KeldaDocFiles, FailuresSayWhatWentWrong)
     {
         CKeldaDoc source;
         ASSERT_EQ(LoadFromBytes(source, ReadDataFile("midgame.kld")), "");
-        g_Settings = CSettings();
         ASSERT_TRUE(Succeeded(source.OnSaveDocument(truncated), error));
         std::filesystem::resize_file(truncated, 500);
     }
@@ -310,7 +308,9 @@ TEST_F(KeldaDocFiles, BrokenFilesOnDiskAreRefusedTheSameWay)
 {
     CKeldaDoc doc;
     ASSERT_EQ(LoadFromBytes(doc, ReadDataFile("mixed.kld")), "");
-    const CSettings settings = g_Settings;
+    CSeats seats = doc.GetSeats();
+    seats.SetOutsideEngine(PLAYER_RED, "bot", "python3 bot.py");
+    doc.SetSeats(seats);
     const std::vector<std::uint8_t> before = SaveToBytes(doc);
     const std::string path = m_dir.Path("broken.kld");
     for (const CBrokenFile& broken : BROKEN_FILES) {
@@ -324,7 +324,7 @@ TEST_F(KeldaDocFiles, BrokenFilesOnDiskAreRefusedTheSameWay)
             << error;
         EXPECT_NE(error.find(broken.m_pszMessage), std::string::npos) << error;
         EXPECT_TRUE(SaveToBytes(doc) == before);
-        EXPECT_TRUE(g_Settings == settings);
+        EXPECT_TRUE(doc.GetSeats() == seats);
     }
 }
 

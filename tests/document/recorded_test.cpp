@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "datafiles.h"
 #include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "engine/game.h"
 
 namespace {
@@ -30,13 +28,7 @@ constexpr CRecordedGame RECORDED_GAMES[] = {
 constexpr const char* GAME_FILES[] = {"default.kld", "smart.kld",      "stupid.kld",  "random.kld",
                                       "mixed.kld",   "eliminated.kld", "midgame.kld", "long.kld"};
 
-class RecordedGames : public ::testing::Test
-{
-protected:
-    void TearDown() override { g_Settings = CSettings(); }
-};
-
-TEST_F(RecordedGames, SeededSelfPlayReproducesTheFile)
+TEST(RecordedGames, SeededSelfPlayReproducesTheFile)
 {
     for (const CRecordedGame& recorded : RECORDED_GAMES) {
         SCOPED_TRACE(recorded.m_pszFile);
@@ -45,16 +37,18 @@ TEST_F(RecordedGames, SeededSelfPlayReproducesTheFile)
         ASSERT_EQ(LoadFromBytes(doc, file), "");
         CGame& game = *doc.GetGame();
         game.NewGame();
-        std::srand(recorded.m_nSeed);
+        game.GetRandom().Seed(recorded.m_nSeed);
         CMove move;
         while (game.GetState().GetWinner() == PLAYER_NONE &&
-               (recorded.m_nTurns == 0 || game.GetNumMoves() < recorded.m_nTurns))
-            game.ComputerTurn(game.GetCurrentPlayer(), move);
+               (recorded.m_nTurns == 0 || game.GetNumMoves() < recorded.m_nTurns)) {
+            const int nPlayer = game.GetCurrentPlayer();
+            game.ComputerTurn(nPlayer, doc.GetSeats().GetStyle(nPlayer), move);
+        }
         EXPECT_TRUE(SaveToBytes(doc) == file);
     }
 }
 
-TEST_F(RecordedGames, HistoryIsLegalAndLeadsToThePosition)
+TEST(RecordedGames, HistoryIsLegalAndLeadsToThePosition)
 {
     for (const char* pszFile : GAME_FILES) {
         SCOPED_TRACE(pszFile);

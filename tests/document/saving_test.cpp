@@ -14,7 +14,6 @@
 #include "document/fileio.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "tests/succeeded.h"
 
 namespace {
@@ -25,7 +24,6 @@ class SavingTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_EQ(LoadFromBytes(m_doc, ReadDataFile("smart.kld")), ""); }
-    void TearDown() override { g_Settings = CSettings(); }
 
     bool Save(const std::string& path) { return Succeeded(m_doc.OnSaveDocument(path), m_strError); }
     // The names in the folder, so that a test sees any file a save left behind.

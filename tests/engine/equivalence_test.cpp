@@ -8,7 +8,7 @@
 #include <random>
 
 #include "document/keldadoc.h"
-#include "engine/settings.h"
+#include "engine/random.h"
 #include "engine/game.h"
 #include "reference.h"
 #include "tests/document/datafiles.h"
@@ -62,49 +62,41 @@ void ExpectSameAsReference(const CState& position, bool bAllPlayersScored)
         }
         if (!bAllPlayersScored && p != position.GetCurrentPlayer())
             continue;
-        for (int nStyle : {STYLE_RANDOM, STYLE_STUPID, STYLE_SMART}) {
+        for (EStyle eStyle : {EStyle::Random, EStyle::Stupid, EStyle::Smart}) {
+            const int nStyle = StyleNumber(eStyle);
             SCOPED_TRACE(testing::Message() << "style " << nStyle);
-            g_Settings.SetStyle(p, nStyle);
             const std::vector<CMove>& turns = state.GetMoves();
             std::vector<double> scores;
-            if (nStyle != STYLE_RANDOM)
+            if (eStyle != EStyle::Random)
                 for (const CMove& move : turns) {
-                    scores.push_back(reference.Evaluate(move));
-                    ASSERT_EQ(Bits(state.Evaluate(move)), Bits(scores.back()))
+                    scores.push_back(reference.Evaluate(move, eStyle));
+                    ASSERT_EQ(Bits(state.Evaluate(move, eStyle)), Bits(scores.back()))
                         << move.GetFrom().GetLabel() << "-" << move.GetTo().GetLabel() << " "
                         << move.GetDrop().GetLabel();
                 }
             const std::vector<CMove> listed = turns;
             CMove chosen, expected;
-            std::srand(nStyle);
-            const bool bChosen = state.ChooseMove(p, chosen);
-            const int nNextRand = std::rand();
-            std::srand(nStyle);
-            ASSERT_EQ(bChosen, CReference::ChooseMove(p, listed, scores, expected));
+            CRandom random(static_cast<unsigned>(nStyle));
+            const bool bChosen = state.ChooseMove(p, eStyle, random, chosen);
+            const int nNextRand = random.Next();
+            std::srand(static_cast<unsigned>(nStyle));
+            ASSERT_EQ(bChosen, CReference::ChooseMove(eStyle, listed, scores, expected));
             ASSERT_TRUE(SameInEveryField(chosen, expected));
             ASSERT_EQ(nNextRand, std::rand());
         }
     }
 }
 
-class Equivalence : public ::testing::Test
-{
-protected:
-    void TearDown() override { g_Settings = CSettings(); }
-};
-
-TEST_F(Equivalence, EveryPositionOfTheRecordedGames)
+TEST(Equivalence, EveryPositionOfTheRecordedGames)
 {
     for (const char* pszFile : GAME_FILES) {
         CKeldaDoc doc;
         ASSERT_EQ(LoadFromBytes(doc, ReadDataFile(pszFile)), "");
-        const CSettings loaded = g_Settings;
         const CGame& recorded = *doc.GetGame();
         CGame replay;
         for (int i = 0; i <= recorded.GetNumMoves(); ++i) {
             SCOPED_TRACE(testing::Message() << pszFile << " before turn " << i + 1);
             ASSERT_NO_FATAL_FAILURE(ExpectSameAsReference(replay.GetState(), false));
-            g_Settings = loaded;
             if (i < recorded.GetNumMoves()) {
                 CMove move = recorded.GetMove(i);
                 replay.PlayTurn(move);
@@ -114,7 +106,7 @@ TEST_F(Equivalence, EveryPositionOfTheRecordedGames)
 }
 
 // Boards no game would reach: crowded, sparse, lopsided, including players without pieces.
-TEST_F(Equivalence, RandomBoards)
+TEST(Equivalence, RandomBoards)
 {
     std::mt19937 random(20240611);
     for (int nBoard = 0; nBoard < 60; ++nBoard) {

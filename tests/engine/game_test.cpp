@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "document/keldadoc.h"
-#include "engine/settings.h"
 #include "engine/game.h"
 #include "positions.h"
 #include "tests/document/datafiles.h"
@@ -14,8 +13,6 @@ namespace {
 class GameTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
     // The document's game, set to the position (no turns played yet).
     CGame& Load(const CState& state)
     {
@@ -41,7 +38,7 @@ TEST_F(GameTest, FirstComputerTurn)
     CState start = game.GetState();
     start.GenerateMoves(PLAYER_RED, true);
     CMove move;
-    EXPECT_EQ(game.ComputerTurn(PLAYER_RED, move), PLAYER_NONE);
+    EXPECT_EQ(game.ComputerTurn(PLAYER_RED, EStyle::Smart, move), PLAYER_NONE);
     ASSERT_EQ(game.GetNumMoves(), 1);
     const CMove recorded = game.GetMove(0);
     EXPECT_TRUE(SameInEveryField(recorded, move));
@@ -75,7 +72,7 @@ TEST_F(GameTest, APlayerWithoutALegalTurnIsEliminated)
                                              PLAYER_GREEN);
         CGame& game = Load(position);
         CMove move;
-        EXPECT_EQ(game.ComputerTurn(PLAYER_GREEN, move), c.nWinner);
+        EXPECT_EQ(game.ComputerTurn(PLAYER_GREEN, EStyle::Stupid, move), c.nWinner);
         EXPECT_EQ(game.GetNumMoves(), 0);
         EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
         EXPECT_EQ(game.GetState().GetCell(0, 0), 0);
@@ -89,9 +86,8 @@ TEST_F(GameTest, AWinningTurnIsRecordedWithItsDropUnplayed)
 {
     const CState position = LastGreenPiecePosition();
     CGame& game = Load(position);
-    g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
     CMove move;
-    EXPECT_EQ(game.ComputerTurn(PLAYER_RED, move), PLAYER_RED);
+    EXPECT_EQ(game.ComputerTurn(PLAYER_RED, EStyle::Smart, move), PLAYER_RED);
     ASSERT_EQ(game.GetNumMoves(), 1);
     const CMove recorded = game.GetMove(0);
     EXPECT_TRUE(recorded.IsWinner());
@@ -107,7 +103,7 @@ TEST_F(GameTest, NewGameAfterALoadedGame)
     std::vector<std::uint8_t> file = ReadDataFile("midgame.kld");
     file[8] = 7;  // an unusual set-up value changes nothing
     ASSERT_EQ(LoadFromBytes(m_doc, file), "");
-    ASSERT_EQ(g_Settings.GetSetup(), 7);
+    ASSERT_EQ(SaveToBytes(m_doc)[8], 7);
     m_doc.GetGame()->NewGame();
     CState start;
     start.SetUp();

@@ -1,11 +1,10 @@
 // The computer players: the worked scores from the starting position, ties, wins, and the styles.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <tuple>
 
-#include "engine/settings.h"
+#include "engine/random.h"
 #include "engine/state.h"
 #include "positions.h"
 
@@ -15,7 +14,6 @@ class PlayersTest : public ::testing::Test
 {
 protected:
     void SetUp() override { m_state.SetUp(); }
-    void TearDown() override { g_Settings = CSettings(); }
 
     CState m_state;
 };
@@ -26,10 +24,8 @@ TEST_F(PlayersTest, FirstTurnScores)
     const CMove first = m_state.GetMoves()[0];
     ASSERT_EQ(first.GetTo(), CCoord(6, 3));
     ASSERT_EQ(first.GetDrop(), CCoord(0, 0));
-    g_Settings.SetStyle(PLAYER_RED, STYLE_STUPID);
-    EXPECT_NEAR(m_state.Evaluate(first), 1.442308, 1e-6);
-    g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
-    EXPECT_NEAR(m_state.Evaluate(first), 2.331197, 1e-6);
+    EXPECT_NEAR(m_state.Evaluate(first, EStyle::Stupid), 1.442308, 1e-6);
+    EXPECT_NEAR(m_state.Evaluate(first, EStyle::Smart), 2.331197, 1e-6);
 
     // The terms behind those scores, on the position the turn leads to.
     CState after(m_state);
@@ -48,17 +44,17 @@ TEST_F(PlayersTest, BestScoresAndTies)
 {
     struct Case
     {
-        int nStyle;
+        EStyle eStyle;
         double dBest;
         int nTies;
     };
-    for (const Case& c : {Case{STYLE_STUPID, 1.5, 9}, Case{STYLE_SMART, 3.5, 6}}) {
-        g_Settings.SetStyle(PLAYER_RED, c.nStyle);
+    for (const Case& c : {Case{EStyle::Stupid, 1.5, 9}, Case{EStyle::Smart, 3.5, 6}}) {
+        const int nStyle = StyleNumber(c.eStyle);
         m_state.GenerateMoves(PLAYER_RED, true);
         double dBest = -1e300;
         int nTies = 0;
         for (const CMove& move : m_state.GetMoves()) {
-            const double s = m_state.Evaluate(move);
+            const double s = m_state.Evaluate(move, c.eStyle);
             if (s > dBest) {
                 dBest = s;
                 nTies = 1;
@@ -66,41 +62,40 @@ TEST_F(PlayersTest, BestScoresAndTies)
                 ++nTies;
             }
         }
-        EXPECT_NEAR(dBest, c.dBest, 1e-12) << c.nStyle;
-        EXPECT_EQ(nTies, c.nTies) << c.nStyle;
+        EXPECT_NEAR(dBest, c.dBest, 1e-12) << nStyle;
+        EXPECT_EQ(nTies, c.nTies) << nStyle;
 
         // Repeated choices spread over exactly the tied turns.
         std::set<std::tuple<int, int, int, int, int, int>> chosen;
-        std::srand(5);
+        CRandom random(5);
         for (int i = 0; i < 300; ++i) {
             CMove move;
-            ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, move));
-            EXPECT_EQ(m_state.Evaluate(move), dBest);
+            ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, c.eStyle, random, move));
+            EXPECT_EQ(m_state.Evaluate(move, c.eStyle), dBest);
             chosen.insert({move.GetFrom().x, move.GetFrom().y, move.GetTo().x, move.GetTo().y,
                            move.GetDrop().x, move.GetDrop().y});
         }
-        EXPECT_EQ(static_cast<int>(chosen.size()), c.nTies) << c.nStyle;
+        EXPECT_EQ(static_cast<int>(chosen.size()), c.nTies) << nStyle;
     }
 }
 
 TEST_F(PlayersTest, RandomTakesOneDrawAndYouIsAdvisedAsSmart)
 {
-    g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
-    std::srand(9);
+    CRandom random(9);
     CMove move;
-    ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, move));
-    const int nAfter = std::rand();
-    std::srand(9);
-    const int nDraw = std::rand();
+    ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, EStyle::Random, random, move));
+    const int nAfter = random.Next();
+    random.Seed(9);
+    const int nDraw = random.Next();
     EXPECT_TRUE(move == m_state.GetMoves()[nDraw % 144]);
     EXPECT_EQ(move.GetDrop(), m_state.GetMoves()[nDraw % 144].GetDrop());
-    EXPECT_EQ(nAfter, std::rand());
+    EXPECT_EQ(nAfter, random.Next());
 
     CMove smart, you;
-    for (int nStyle : {STYLE_SMART, STYLE_YOU}) {
-        g_Settings.SetStyle(PLAYER_RED, nStyle);
-        std::srand(11);
-        ASSERT_TRUE(m_state.ChooseMove(PLAYER_RED, nStyle == STYLE_SMART ? smart : you));
+    for (EStyle eStyle : {EStyle::Smart, EStyle::You}) {
+        random.Seed(11);
+        ASSERT_TRUE(
+            m_state.ChooseMove(PLAYER_RED, eStyle, random, eStyle == EStyle::Smart ? smart : you));
     }
     EXPECT_TRUE(smart == you);
     EXPECT_EQ(smart.GetDrop(), you.GetDrop());
@@ -117,7 +112,8 @@ TEST_F(PlayersTest, NoLegalTurn)
                                 PLAYER_GREEN);
     CMove move;
     move.SetPlayer(PLAYER_BLUE);
-    EXPECT_FALSE(state.ChooseMove(PLAYER_GREEN, move));
+    CRandom random;
+    EXPECT_FALSE(state.ChooseMove(PLAYER_GREEN, EStyle::Stupid, random, move));
     EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
     EXPECT_FALSE(move.GetFrom().IsSet());
 }
@@ -131,22 +127,22 @@ TEST_F(PlayersTest, AWinningTurnScoresAThousandAndIsChosen)
                                  {8, 8, PLAYER_BLUE},
                                  {4, 8, PLAYER_BLUE}},
                                 PLAYER_RED);
-    for (int nStyle : {STYLE_STUPID, STYLE_SMART}) {
-        g_Settings.SetStyle(PLAYER_RED, nStyle);
+    for (EStyle eStyle : {EStyle::Stupid, EStyle::Smart}) {
         state.GenerateMoves(PLAYER_RED, true);
         int nOthers = 0;
         for (const CMove& move : state.GetMoves()) {
             if (move.IsWinner()) {
-                EXPECT_EQ(state.Evaluate(move), 1000.0);
+                EXPECT_EQ(state.Evaluate(move, eStyle), 1000.0);
             } else {
-                EXPECT_LT(state.Evaluate(move), 1000.0);
+                EXPECT_LT(state.Evaluate(move, eStyle), 1000.0);
                 ++nOthers;
             }
         }
         EXPECT_GT(nOthers, 0);
         CMove chosen;
-        ASSERT_TRUE(state.ChooseMove(PLAYER_RED, chosen));
-        EXPECT_TRUE(chosen.IsWinner()) << nStyle;
+        CRandom random;
+        ASSERT_TRUE(state.ChooseMove(PLAYER_RED, eStyle, random, chosen));
+        EXPECT_TRUE(chosen.IsWinner()) << StyleNumber(eStyle);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cstdlib>
 
-#include "engine/settings.h"
 #include "engine/state.h"
 
 CReference::CReference(const CState& state) : m_nPlayer(state.GetCurrentPlayer())
@@ -18,7 +17,7 @@ CReference::CReference(const CState& state) : m_nPlayer(state.GetCurrentPlayer()
 
 bool CReference::CanReach(int x, int y, int nPlayer) const
 {
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     for (const CCoord& d : g_Directions)
         for (int k = 1; k < w; ++k) {
             const int cx = x + k * d.x, cy = y + k * d.y;
@@ -43,7 +42,7 @@ int CReference::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
 
 std::vector<CMove> CReference::GenerateMoves(int nPlayer, bool bDrops) const
 {
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     int grid[9][9] = {};
     int nMax = 0;
     for (int y = 0; y < w; ++y)
@@ -94,7 +93,7 @@ std::vector<CMove> CReference::GenerateMoves(int nPlayer, bool bDrops) const
 void CReference::Recount()
 {
     std::fill(m_nCount, m_nCount + 4, 0);
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
             if (IsValidCell(x, y))
@@ -145,7 +144,7 @@ void CReference::Apply(CMove& move, bool bMove, bool bDrop)
 int CReference::GetMaxExposed(int nPlayer) const
 {
     const int a = nPlayer % 3 + 1, o = (nPlayer + 1) % 3 + 1;
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     int nMax = 0;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x)
@@ -158,7 +157,7 @@ int CReference::GetMaxExposed(int nPlayer) const
 
 double CReference::GetControlChance(int nNext, int nPlayer) const
 {
-    const int w = g_Settings.GetWidth();
+    const int w = MAX_WIDTH;
     int nBest = 0, nCount = 0, nMine = 0;
     for (int y = 0; y < w; ++y)
         for (int x = 0; x < w; ++x) {
@@ -179,7 +178,7 @@ double CReference::GetControlChance(int nNext, int nPlayer) const
     return nCount == 0 ? 0.0 : static_cast<double>(nMine) / nCount;
 }
 
-double CReference::Evaluate(const CMove& move) const
+double CReference::Evaluate(const CMove& move, EStyle eStyle) const
 {
     CMove turn = move;
     CReference after(*this);
@@ -193,20 +192,20 @@ double CReference::Evaluate(const CMove& move) const
     const double dDanger =
         (2 * after.GetMaxExposed(me) - after.GetMaxExposed(cand) - after.GetMaxExposed(bun)) /
         ((nMe + nCand + nBun) / 3.0);
-    if (g_Settings.GetStyle(me) == STYLE_STUPID)
+    if (eStyle == EStyle::Stupid)
         return 4.0 * dMaterial - 0.5 * dDanger;
     const double k = after.GetControlChance(cand, me);
     return (2.0 * k * k + 4.0 * dMaterial) - 0.5 * dDanger;
 }
 
-bool CReference::ChooseMove(int nPlayer, const std::vector<CMove>& turns,
+bool CReference::ChooseMove(EStyle eStyle, const std::vector<CMove>& turns,
                             const std::vector<double>& scores, CMove& move)
 {
     move.Reset();
     const int n = static_cast<int>(turns.size());
     if (n < 1)
         return false;
-    if (g_Settings.GetStyle(nPlayer) == STYLE_RANDOM) {
+    if (eStyle == EStyle::Random) {
         move = turns[std::rand() % n];
         return true;
     }

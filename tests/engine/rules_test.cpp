@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/settings.h"
 #include "engine/state.h"
 #include "positions.h"
 

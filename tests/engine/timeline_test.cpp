@@ -5,7 +5,7 @@
 
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "engine/seats.h"
 #include "engine/timeline.h"
 #include "tests/document/datafiles.h"
 #include "tests/replay.h"
@@ -28,8 +28,6 @@ bool SameHistory(const CGame& a, const CGame& b)
 class TimelineTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { g_Settings = CSettings(); }
-
     CGame& Load(const std::vector<std::uint8_t>& file)
     {
         EXPECT_EQ(LoadFromBytes(m_doc, file), "");
@@ -65,8 +63,8 @@ TEST_F(TimelineTest, UndoToTheStartAndRedoToTheEndRestoreTheGame)
         CState start;
         start.SetUp();
 
-        while (m_timeline.CanUndo(game))
-            m_timeline.Undo(game, m_timeline.CountUndo(game));
+        while (m_timeline.CanUndo(game, m_doc.GetSeats()))
+            m_timeline.Undo(game, m_timeline.CountUndo(game, m_doc.GetSeats()));
         EXPECT_EQ(game.GetNumMoves(), 0);
         EXPECT_TRUE(PositionBytes(game.GetState()) == PositionBytes(start));
         while (m_timeline.CanRedo(game))
@@ -84,7 +82,7 @@ TEST_F(TimelineTest, ANewTurnAfterUndoClearsRedo)
     m_timeline.Undo(game, 1);
     ASSERT_TRUE(m_timeline.CanRedo(game));
     CMove played;
-    game.ComputerTurn(game.GetCurrentPlayer(), played);
+    game.ComputerTurn(game.GetCurrentPlayer(), EStyle::Smart, played);
     EXPECT_FALSE(m_timeline.CanRedo(game));
     EXPECT_EQ(m_timeline.Redo(game), 0);
     EXPECT_EQ(game.GetNumMoves(), nTurns - 1);
@@ -121,13 +119,14 @@ TEST_F(TimelineTest, UndoWithAPersonGoesBackToTheirLastTurn)
         SCOPED_TRACE(c.pszWhat);
         CGame& game = Load(ReadDataFile("default.kld"));
         m_timeline.Undo(game, game.GetNumMoves() - c.nFrom);
+        CSeats seats;
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-            g_Settings.SetStyle(p, c.pszSeats[p - 1] == 'Y' ? STYLE_YOU : STYLE_SMART);
+            seats.SetStyle(p, c.pszSeats[p - 1] == 'Y' ? EStyle::You : EStyle::Smart);
             if (c.pszSeats[p - 1] == 'E')
-                g_Settings.SetOutsideEngine(p, "bot", "python3 bot.py");
+                seats.SetOutsideEngine(p, "bot", "python3 bot.py");
         }
-        EXPECT_EQ(m_timeline.CountUndo(game), c.nTakenBack);
-        m_timeline.Undo(game, m_timeline.CountUndo(game));
+        EXPECT_EQ(m_timeline.CountUndo(game, seats), c.nTakenBack);
+        m_timeline.Undo(game, m_timeline.CountUndo(game, seats));
         EXPECT_EQ(game.GetNumMoves(), c.nFrom - c.nTakenBack);
         EXPECT_TRUE(PositionBytes(game.GetState()) ==
                     PositionBytes(ReplayTurns(game, game.GetNumMoves())));
@@ -183,20 +182,20 @@ TEST_F(TimelineTest, TurnsThatDoNotLeadToTheLoadedPositionAreOutOfReach)
         const int nLoaded = game.GetNumMoves();
 
         EXPECT_EQ(m_timeline.GetFirstTurn(), nLoaded);
-        EXPECT_FALSE(m_timeline.CanUndo(game));
+        CSeats seats;
+        EXPECT_FALSE(m_timeline.CanUndo(game, seats));
         EXPECT_TRUE(PositionBytes(m_timeline.PositionAfter(game, 0)) == PositionBytes(loaded));
 
         // A turn played after loading can be taken back, to the loaded position and no further,
         // even for a person who has not moved since.
-        g_Settings.SetStyle(PLAYER_RED, STYLE_YOU);
+        seats.SetStyle(PLAYER_RED, EStyle::You);
         CMove move;
-        game.ComputerTurn(game.GetCurrentPlayer(), move);
-        EXPECT_EQ(m_timeline.CountUndo(game), 1);
-        m_timeline.Undo(game, m_timeline.CountUndo(game));
+        game.ComputerTurn(game.GetCurrentPlayer(), EStyle::Smart, move);
+        EXPECT_EQ(m_timeline.CountUndo(game, seats), 1);
+        m_timeline.Undo(game, m_timeline.CountUndo(game, seats));
         EXPECT_EQ(game.GetNumMoves(), nLoaded);
         EXPECT_TRUE(PositionBytes(game.GetState()) == PositionBytes(loaded));
-        EXPECT_FALSE(m_timeline.CanUndo(game));
-        g_Settings = CSettings();
+        EXPECT_FALSE(m_timeline.CanUndo(game, seats));
     }
 }
 

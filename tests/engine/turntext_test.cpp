@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/game.h"
+#include "engine/seats.h"
 #include "engine/turntext.h"
 #include "positions.h"
 
@@ -21,7 +21,8 @@ TEST(TurnText, EveryTurnIsListedOnceAndReadsBackAsItself)
 {
     // Along whole games of computer turns, so that slides that end the game come up too.
     CGame game;
-    std::srand(3);
+    game.GetRandom().Seed(3);
+    const CSeats seats;
     for (int nGame = 0; nGame < 3; ++nGame, game.NewGame())
         while (game.GetState().GetWinner() == PLAYER_NONE) {
             CState state = game.GetState();
@@ -39,7 +40,8 @@ TEST(TurnText, EveryTurnIsListedOnceAndReadsBackAsItself)
             std::sort(texts.begin(), texts.end());
             EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end());
             CMove move;
-            game.ComputerTurn(game.GetCurrentPlayer(), move);
+            game.ComputerTurn(game.GetCurrentPlayer(), seats.GetStyle(game.GetCurrentPlayer()),
+                              move);
         }
 }
 

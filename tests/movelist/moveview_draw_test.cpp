@@ -237,7 +237,7 @@ void MoveViewDrawTest::scrolledPaneShowsItsPartOfTheList()
     // Turns played while the pane shows the end of the list, as in play, up to the game's end.
     while (game.GetNumMoves() < 20 && game.GetState().GetWinner() == 0) {
         CMove move;
-        game.ComputerTurn(game.GetCurrentPlayer(), move);
+        game.ComputerTurn(game.GetCurrentPlayer(), EStyle::Random, move);
         for (CMoveView* pView : {&whole, &pane})
             pView->InvalidateAll();
         pane.ScrollToEnd();

@@ -216,7 +216,7 @@ void CMoveViewHighDpiTest::ScrollingKeepsEveryDevicePixel()
 
     // A turn played while the pane shows the end of the list.
     CMove move;
-    game.ComputerTurn(game.GetCurrentPlayer(), move);
+    game.ComputerTurn(game.GetCurrentPlayer(), EStyle::Random, move);
     for (CListOnScreen* pList : {&whole, &pane})
         pList->view.InvalidateAll();
     pane.view.ScrollToEnd();

@@ -8,7 +8,8 @@
 
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
-#include "engine/settings.h"
+#include "search/styles.h"
+#include "tests/seatstyles.h"
 #include "engine/game.h"
 #include "movelist/listcolours.h"
 #include "movelist/moveview.h"
@@ -31,11 +32,11 @@ QComboBox* Selector(const CMoveView& view, int nPlayer)
     return nullptr;
 }
 
-void SetStyles(int nRed, int nGreen, int nBlue)
+void SetStyles(CKeldaDoc& doc, EStyle eRed, EStyle eGreen, EStyle eBlue)
 {
-    g_Settings.SetStyle(PLAYER_RED, nRed);
-    g_Settings.SetStyle(PLAYER_GREEN, nGreen);
-    g_Settings.SetStyle(PLAYER_BLUE, nBlue);
+    SetSeatStyle(doc, PLAYER_RED, eRed);
+    SetSeatStyle(doc, PLAYER_GREEN, eGreen);
+    SetSeatStyle(doc, PLAYER_BLUE, eBlue);
 }
 
 // Counts the scheduler messages that reach the board view.
@@ -66,7 +67,6 @@ private slots:
         QVERIFY(m_settingsDir.isValid());
         UseScratchSettings(m_settingsDir.path());
     }
-    void init();
 
     void choosingStyle_data();
     void choosingStyle();
@@ -93,8 +93,6 @@ private:
     QTemporaryDir m_settingsDir;
 };
 
-void MoveViewPaneTest::init() { SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART); }
-
 void MoveViewPaneTest::ShowView(CMoveView& view, QSize size)
 {
     view.resize(size);
@@ -118,11 +116,15 @@ void MoveViewPaneTest::choosingStyle_data()
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("Blue to Smart") << 3 << int(STYLE_RANDOM) << int(STYLE_SMART) << 1;
-    QTest::newRow("Red to Random") << 1 << int(STYLE_YOU) << int(STYLE_RANDOM) << 1;
-    QTest::newRow("Green to You") << 2 << int(STYLE_STUPID) << int(STYLE_YOU) << 1;
+    QTest::newRow("Blue to Smart")
+        << 3 << StyleNumber(EStyle::Random) << StyleNumber(EStyle::Smart) << 1;
+    QTest::newRow("Red to Random")
+        << 1 << StyleNumber(EStyle::You) << StyleNumber(EStyle::Random) << 1;
+    QTest::newRow("Green to You") << 2 << StyleNumber(EStyle::Stupid) << StyleNumber(EStyle::You)
+                                  << 1;
     // Picking the style a seat already has takes up a game that waits.
-    QTest::newRow("Smart again") << 3 << int(STYLE_SMART) << int(STYLE_SMART) << 1;
+    QTest::newRow("Smart again") << 3 << StyleNumber(EStyle::Smart) << StyleNumber(EStyle::Smart)
+                                 << 1;
 }
 
 // The user opens the list and clicks an entry.
@@ -133,8 +135,8 @@ void MoveViewPaneTest::choosingStyle()
     QFETCH(int, entry);
     QFETCH(int, messages);
 
-    g_Settings.SetStyle(player, before);
     CKeldaDoc doc;
+    SetSeatStyle(doc, player, StyleOf(before));
     CMainFrame frame(&doc);
     frame.NewDocument();
     frame.show();
@@ -153,8 +155,8 @@ void MoveViewPaneTest::choosingStyle()
     QTRY_VERIFY(!pList->window()->isVisible());
     QCoreApplication::sendPostedEvents();
 
-    QCOMPARE(pCombo->currentText(), QString::fromUtf8(g_pszNames[entry + 5]));
-    QCOMPARE(g_Settings.GetStyle(player), entry);
+    QCOMPARE(pCombo->currentText(), QString::fromUtf8(StyleName(StyleOf(entry))));
+    QCOMPARE(StyleNumber(doc.GetSeats().GetStyle(player)), entry);
     QCOMPARE(counter.m_nCount, messages);
 }
 
@@ -162,12 +164,12 @@ void MoveViewPaneTest::openingFileShowsItsStyles()
 {
     CKeldaDoc doc;
     PlaySeededGame(*doc.GetGame(), 12);
-    SetStyles(STYLE_SMART, STYLE_YOU, STYLE_RANDOM);
+    SetStyles(doc, EStyle::Smart, EStyle::You, EStyle::Random);
     const std::string path = m_dir.filePath(QStringLiteral("styles.kld")).toStdString();
     std::string error;
     QVERIFY2(Succeeded(doc.OnSaveDocument(path), error), error.c_str());
 
-    SetStyles(STYLE_YOU, STYLE_STUPID, STYLE_SMART);
+    SetStyles(doc, EStyle::You, EStyle::Stupid, EStyle::Smart);
     CGameController controller(&doc);
     CMoveView view(&controller);
     view.OnInitialUpdate();
@@ -175,10 +177,10 @@ void MoveViewPaneTest::openingFileShowsItsStyles()
     QVERIFY2(Succeeded(doc.OnOpenDocument(path), error), error.c_str());
     view.OnInitialUpdate();
 
-    const int loaded[] = {STYLE_SMART, STYLE_YOU, STYLE_RANDOM};
+    const EStyle loaded[] = {EStyle::Smart, EStyle::You, EStyle::Random};
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        QCOMPARE(Selector(view, p)->currentIndex(), loaded[p - 1]);
-        QCOMPARE(g_Settings.GetStyle(p), loaded[p - 1]);
+        QCOMPARE(Selector(view, p)->currentIndex(), StyleNumber(loaded[p - 1]));
+        QVERIFY(doc.GetSeats().GetStyle(p) == loaded[p - 1]);
     }
     QCOMPARE(spy.count(), 0);
 }
@@ -285,7 +287,7 @@ void MoveViewPaneTest::wheelOverSelectorScrollsList()
     CMoveView view(&controller);
     ShowView(view, QSize(180, 400));
     QComboBox* pCombo = Selector(view, PLAYER_BLUE);
-    const int nStyle = g_Settings.GetStyle(PLAYER_BLUE);
+    const int nStyle = StyleNumber(doc.GetSeats().GetStyle(PLAYER_BLUE));
     QVERIFY(!pCombo->hasFocus());
 
     QWheelEvent wheel(QPointF(10, 10), pCombo->mapToGlobal(QPointF(10, 10)), QPoint(),
@@ -294,7 +296,7 @@ void MoveViewPaneTest::wheelOverSelectorScrollsList()
 
     QVERIFY(view.verticalScrollBar()->value() > 0);
     QCOMPARE(pCombo->currentIndex(), nStyle);
-    QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), nStyle);
+    QCOMPARE(StyleNumber(doc.GetSeats().GetStyle(PLAYER_BLUE)), nStyle);
 }
 
 void MoveViewPaneTest::focusedSelectorStaysInSight()
@@ -331,10 +333,10 @@ void MoveViewPaneTest::focusedSelectorStaysInSight()
     QVERIFY(pBlue->hasFocus());
     view.ScrollToEnd();
     QVERIFY(!pBlue->hasFocus());
-    const int nStyle = g_Settings.GetStyle(PLAYER_BLUE);
+    const int nStyle = StyleNumber(doc.GetSeats().GetStyle(PLAYER_BLUE));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(pBlue->currentIndex(), nStyle);
-    QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), nStyle);
+    QCOMPARE(StyleNumber(doc.GetSeats().GetStyle(PLAYER_BLUE)), nStyle);
 }
 
 void MoveViewPaneTest::clickChoosesTurnOrShowsHint_data()

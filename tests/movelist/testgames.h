@@ -5,23 +5,20 @@
 #include <QFile>
 #include <QString>
 #include <climits>
-#include <cstdlib>
 #include <vector>
 
+#include "document/settings.h"
 #include "engine/archive.h"
-#include "engine/settings.h"
 #include "engine/game.h"
 
 // Plays from the start with three Random seats until a player wins or nMaxTurns have been played.
 inline void PlaySeededGame(CGame& game, unsigned nSeed, int nMaxTurns = INT_MAX)
 {
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, STYLE_RANDOM);
     game.NewGame();
-    std::srand(nSeed);
+    game.GetRandom().Seed(nSeed);
     while (game.GetState().GetWinner() == 0 && game.GetNumMoves() < nMaxTurns) {
         CMove move;
-        game.ComputerTurn(game.GetCurrentPlayer(), move);
+        game.ComputerTurn(game.GetCurrentPlayer(), EStyle::Random, move);
     }
 }
 
@@ -36,13 +33,17 @@ inline bool SaveLongHistory(const QString& path, int nTurns)
         PlaySeededGame(game, nSeed, nTurns - static_cast<int>(history.size()));
         history.insert(history.end(), game.GetHistory().begin(), game.GetHistory().end());
     }
+    // The file's seats are the three Random ones that played.
+    CSeats seats;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        seats.SetStyle(p, EStyle::Random);
     CArchive ar;
-    g_Settings.Serialize(ar);
+    CSettings(seats).Serialize(ar);
     ar.Write(nTurns);
     for (CMove& move : history)
         move.Serialize(ar);
     CState state = game.GetState();
-    state.Serialize(ar, g_Settings.GetWidth());
+    state.Serialize(ar, MAX_WIDTH);
 
     QFile file(path);
     const auto& bytes = ar.Buffer();

@@ -6,7 +6,6 @@
 
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "play/gamecontroller.h"
 #include "play/turnanimation.h"
 
@@ -41,7 +40,7 @@ struct CPlay
 
     CPlay()
     {
-        std::srand(7);
+        doc.GetGame()->GetRandom().Seed(7);
         QObject::connect(&controller, &CGameController::StatusText,
                          [this](const QString& strText) { status << strText; });
         QObject::connect(&controller, &CGameController::BoardChanged,
@@ -87,7 +86,7 @@ struct CPlay
     }
 };
 
-void SetSeats(CGameController& controller, int nRed, int nGreen, int nBlue)
+void SetSeats(CGameController& controller, EStyle nRed, EStyle nGreen, EStyle nBlue)
 {
     controller.SetSeatStyle(PLAYER_RED, nRed);
     controller.SetSeatStyle(PLAYER_GREEN, nGreen);
@@ -101,15 +100,12 @@ class CGameControllerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { g_Settings = CSettings(); }
-    void cleanup() { g_Settings = CSettings(); }
-
     // With three people: the slide is played on the working copy only and shown as the list's
     // next row, the drop hands the turn to the game, and the scheduler announces the candidate.
     void APersonsTurn()
     {
         CPlay play;
-        SetSeats(play.controller, STYLE_YOU, STYLE_YOU, STYLE_YOU);
+        SetSeats(play.controller, EStyle::You, EStyle::You, EStyle::You);
         play.controller.NewGame();
         play.RunScheduler();
         QCOMPARE(play.Status(), QString("Red to play."));
@@ -211,7 +207,7 @@ private slots:
         play.RunScheduler();
         QCOMPARE(play.Status(), QString("Red to play."));
         QSignalSpy over(&play.controller, &CGameController::GameOver);
-        play.controller.SetSeatStyle(PLAYER_RED, STYLE_STUPID);
+        play.controller.SetSeatStyle(PLAYER_RED, EStyle::Stupid);
         QVERIFY(!play.controller.GetSeats().IsPersonSeat(PLAYER_RED));
         play.RunScheduler();
         QCOMPARE(play.Game().GetNumMoves(), 0);
@@ -233,7 +229,7 @@ private slots:
         CPlay play;
         CHeldAnimation animation;
         play.controller.SetAnimation(&animation);
-        SetSeats(play.controller, STYLE_STUPID, STYLE_STUPID, STYLE_STUPID);
+        SetSeats(play.controller, EStyle::Stupid, EStyle::Stupid, EStyle::Stupid);
         play.controller.NewGame();
         play.RunScheduler();
         QCOMPARE(animation.m_turns.size(), 1u);

@@ -7,7 +7,7 @@
 
 #include "play/seatworker.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "tests/movelist/testgames.h"
 
 class CSeatWorkerTest : public QObject
@@ -24,9 +24,9 @@ void CSeatWorkerTest::BuiltInStylesChooseAtOnce_data()
 {
     QTest::addColumn<QString>("token");
     QTest::addColumn<int>("style");
-    QTest::newRow("random") << "random" << int(STYLE_RANDOM);
-    QTest::newRow("stupid") << "stupid" << int(STYLE_STUPID);
-    QTest::newRow("smart") << "smart" << int(STYLE_SMART);
+    QTest::newRow("random") << "random" << StyleNumber(EStyle::Random);
+    QTest::newRow("stupid") << "stupid" << StyleNumber(EStyle::Stupid);
+    QTest::newRow("smart") << "smart" << StyleNumber(EStyle::Smart);
 }
 
 void CSeatWorkerTest::BuiltInStylesChooseAtOnce()
@@ -37,20 +37,18 @@ void CSeatWorkerTest::BuiltInStylesChooseAtOnce()
     CGame game;
     PlaySeededGame(game, 3, 6);
     const int p = game.GetCurrentPlayer();
-    const CSettings saved = g_Settings;
-    g_Settings.SetStyle(p, style);
 
     CSeatWorker worker;
     QSignalSpy chosen(&worker, &CSeatWorker::TurnChosen);
     CMove turn;
-    std::srand(11);
-    QVERIFY(worker.Choose(token.toStdString(), game.GetState(), game.GetHistory(), turn));
+    game.GetRandom().Seed(11);
+    QVERIFY(worker.Choose(token.toStdString(), game.GetState(), game.GetHistory(), game.GetRandom(),
+                          turn));
     QVERIFY(!worker.IsThinking());
 
     CMove expected;
-    std::srand(11);
-    game.ComputerTurn(p, expected);
-    g_Settings = saved;
+    game.GetRandom().Seed(11);
+    game.ComputerTurn(p, StyleOf(style), expected);
     QCOMPARE(turn.GetFrom(), expected.GetFrom());
     QCOMPARE(turn.GetTo(), expected.GetTo());
     QCOMPARE(turn.GetDrop(), expected.GetDrop());
@@ -65,7 +63,7 @@ void CSeatWorkerTest::UnknownStyleIsRefused()
     CSeatWorker worker;
     QSignalSpy failed(&worker, &CSeatWorker::ChoiceFailed);
     CMove turn;
-    QVERIFY(!worker.Choose("nosuch", game.GetState(), game.GetHistory(), turn));
+    QVERIFY(!worker.Choose("nosuch", game.GetState(), game.GetHistory(), game.GetRandom(), turn));
     QVERIFY(!worker.IsThinking());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QString("There is no style called \"nosuch\"."));

@@ -10,7 +10,6 @@
 
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "search/analysis.h"
 #include "search/gameanalysis.h"
 #include "tests/document/datafiles.h"
@@ -52,7 +51,6 @@ CGame LoadGame(const char* pszName)
 {
     CKeldaDoc doc;
     EXPECT_EQ(LoadFromBytes(doc, ReadDataFile(pszName)), "") << pszName;
-    g_Settings = CSettings();
     return *doc.GetGame();
 }
 
@@ -264,7 +262,6 @@ TEST(Analysis, OnlyKnownPositionsAreJudged)
     std::copy(position.begin(), position.end(),
               data.end() - static_cast<std::ptrdiff_t>(position.size()));
     ASSERT_EQ(LoadFromBytes(doc, data), "");
-    g_Settings = CSettings();
     CGameAnalysis analysis(Playouts(50), 1);
     analysis.Follow(*doc.GetGame());
     RunToEnd(analysis, 2);
@@ -301,14 +298,12 @@ TEST(Analysis, RandomPlayLosesMoreThanSmartPlay)
     for (int nGame = 0; nGame < 6; ++nGame) {
         const int nRandom = nGame % 3 + 1;
         CGame game;
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            g_Settings.SetStyle(p, p == nRandom ? STYLE_RANDOM : STYLE_SMART);
-        std::srand(static_cast<unsigned>(nGame + 1));
+        game.GetRandom().Seed(static_cast<unsigned>(nGame + 1));
         for (int n = 0; n < 200 && game.GetState().GetWinner() == PLAYER_NONE; ++n) {
+            const int p = game.GetCurrentPlayer();
             CMove move;
-            game.ComputerTurn(game.GetCurrentPlayer(), move);
+            game.ComputerTurn(p, p == nRandom ? EStyle::Random : EStyle::Smart, move);
         }
-        g_Settings = CSettings();
         for (const CTurnAnalysis& turn : Analyse(game, 200, 8, nGame)) {
             const int k = turn.m_Played.GetPlayer() == nRandom ? 0 : 1;
             dLoss[k] += turn.m_dLoss;

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "search/outsideengine.h"
 #include "tests/document/datafiles.h"
 
@@ -59,18 +58,17 @@ TEST(SplitCommandLine, WordsQuotesAndErrors)
 CResult PlayAgainstSmart(COutsideEngine& engine, int& nEngineTurns, int nSmartTurns = 0)
 {
     CGame game;
-    std::srand(1);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        g_Settings.SetStyle(p, STYLE_SMART);
+    game.GetRandom().Seed(1);
     nEngineTurns = 0;
     while (game.GetState().GetWinner() == PLAYER_NONE) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         if (nPlayer != PLAYER_RED || game.GetNumMoves() < nSmartTurns) {
-            game.ComputerTurn(nPlayer, move);
+            game.ComputerTurn(nPlayer, EStyle::Smart, move);
             continue;
         }
-        if (CResult result = engine.Choose(game.GetState(), game.GetHistory(), move, nullptr);
+        if (CResult result =
+                engine.Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, nullptr);
             !result)
             return result;
         ++nEngineTurns;
@@ -82,7 +80,6 @@ CResult PlayAgainstSmart(COutsideEngine& engine, int& nEngineTurns, int nSmartTu
 class OutsideEngineTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { g_Settings = CSettings(); }
     CTempDir m_dir;
 };
 
@@ -305,7 +302,8 @@ TEST_F(OutsideEngineTest, AStopRequestEndsTheWaitAtOnce)
     CGame game;
     CMove move;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), move, &bStop).GetError(),
+    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, &bStop)
+                  .GetError(),
               "Stopped.");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     stopper.join();

@@ -2,14 +2,12 @@
 // turns that the engine's own computer turn or the Expert's search plays for that style.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/archive.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "search/expert.h"
 #include "search/expertseat.h"
 #include "search/styles.h"
@@ -20,16 +18,17 @@ struct CStyleCase
 {
     const char* pszToken;
     const char* pszName;
-    int nSetting;
+    EStyle eSetting;
     bool bSearches;
 };
 
+// The computer styles; the table also names the person's style, "You", which makes no seat.
 constexpr CStyleCase STYLE_CASES[] = {
-    {"random", "Random", STYLE_RANDOM, false},
-    {"stupid", "Stupid", STYLE_STUPID, false},
-    {"smart", "Smart", STYLE_SMART, false},
-    {"expert", "Expert", STYLE_EXPERT, true},
-    {"engine:python3 bot.py", "Engine", STYLE_YOU, true},
+    {"random", "Random", EStyle::Random, false},
+    {"stupid", "Stupid", EStyle::Stupid, false},
+    {"smart", "Smart", EStyle::Smart, false},
+    {"expert", "Expert", EStyle::Expert, true},
+    {"engine:python3 bot.py", "Engine", EStyle::You, true},
 };
 
 // The stored form of a game's turns and its position.
@@ -55,20 +54,24 @@ CSeatOptions Options(int nPlayouts, std::uint64_t nSeed)
 
 TEST(Styles, EveryTokenNamesItsStyle)
 {
-    ASSERT_EQ(Styles().size(), std::size(STYLE_CASES));
+    ASSERT_EQ(Styles().size(), std::size(STYLE_CASES) + 1);
     for (const CStyleCase& c : STYLE_CASES) {
         SCOPED_TRACE(c.pszToken);
         const CStyle* pStyle = FindStyle(c.pszToken);
         ASSERT_NE(pStyle, nullptr);
         EXPECT_STREQ(pStyle->m_pszName, c.pszName);
-        EXPECT_EQ(pStyle->m_nSetting, c.nSetting);
+        EXPECT_EQ(pStyle->m_eStyle, c.eSetting);
         // A setting of "You" is a person's seat, whatever style saved it.
-        EXPECT_EQ(FindStyle(c.nSetting), c.nSetting == STYLE_YOU ? nullptr : pStyle);
+        EXPECT_EQ(FindStyle(c.eSetting), c.eSetting == EStyle::You ? nullptr : pStyle);
+        if (c.eSetting != EStyle::You) {
+            EXPECT_STREQ(StyleName(c.eSetting), c.pszName);
+        }
         const std::unique_ptr<CSeat> pSeat = MakeSeat(c.pszToken, Options(10, 1));
         ASSERT_NE(pSeat, nullptr);
         EXPECT_EQ(pSeat->Searches(), c.bSearches);
     }
-    EXPECT_EQ(FindStyle(STYLE_YOU), nullptr);
+    EXPECT_EQ(FindStyle(EStyle::You), nullptr);
+    EXPECT_STREQ(StyleName(EStyle::You), "You");
 }
 
 TEST(Styles, UnknownTokensMakeNoSeat)
@@ -112,41 +115,36 @@ TEST(Styles, ExpertLevels)
     }
 }
 
-// A built-in seat draws on the C library's generator in the same order as the game's own
-// computer turn, so that seeded games stay what they are.
+// A built-in seat draws on the game's generator in the same order as the game's own computer
+// turn, so that seeded games stay what they are.
 TEST(Seats, BuiltInStylesPlayAsTheGameDoes)
 {
-    for (int nStyle : {STYLE_RANDOM, STYLE_STUPID, STYLE_SMART}) {
-        SCOPED_TRACE(nStyle);
-        const CSettings saved = g_Settings;
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            g_Settings.SetStyle(p, nStyle);
+    for (EStyle eStyle : {EStyle::Random, EStyle::Stupid, EStyle::Smart}) {
+        SCOPED_TRACE(StyleName(eStyle));
         std::vector<std::uint8_t> byGame, bySeat;
         {
             CGame game;
-            std::srand(5);
+            game.GetRandom().Seed(5);
             CMove move;
             int nWinner = PLAYER_NONE;
             while (game.GetNumMoves() < 300 && nWinner == PLAYER_NONE)
-                nWinner = game.ComputerTurn(game.GetCurrentPlayer(), move);
+                nWinner = game.ComputerTurn(game.GetCurrentPlayer(), eStyle, move);
             byGame = Bytes(game);
         }
-        // The seat plays its own style whatever the settings say.
-        g_Settings.SetStyle(PLAYER_GREEN, STYLE_YOU);
         {
             CGame game;
-            std::srand(5);
+            game.GetRandom().Seed(5);
             const std::unique_ptr<CSeat> pSeat =
-                MakeSeat(FindStyle(nStyle)->m_pszToken, Options(10, 1));
+                MakeSeat(FindStyle(eStyle)->m_pszToken, Options(10, 1));
             CMove move;
             int nWinner = PLAYER_NONE;
             while (game.GetNumMoves() < 300 && nWinner == PLAYER_NONE) {
-                ASSERT_TRUE(pSeat->Choose(game.GetState(), game.GetHistory(), move, nullptr));
+                ASSERT_TRUE(pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(),
+                                          move, nullptr));
                 nWinner = game.PlayChosenTurn(game.GetCurrentPlayer(), move);
             }
             bySeat = Bytes(game);
         }
-        g_Settings = saved;
         EXPECT_GT(byGame.size(), 44u * 10u);
         EXPECT_EQ(byGame, bySeat);
     }
@@ -157,14 +155,14 @@ TEST(Seats, BuiltInStylesPlayAsTheGameDoes)
 TEST(Seats, ExpertSeatChoosesAsItsSearch)
 {
     CGame game;
-    std::srand(3);
     CExpertSearch search(Options(60, 9).m_Budget, 9);
     const std::unique_ptr<CSeat> pSeat = MakeSeat("expert", Options(60, 9));
     for (int i = 0; i < 12 && game.GetState().GetWinner() == PLAYER_NONE; ++i) {
         CMove expected, chosen;
         search.Learn(game.GetHistory());
         search.Choose(game.GetState(), expected);
-        ASSERT_TRUE(pSeat->Choose(game.GetState(), game.GetHistory(), chosen, nullptr));
+        ASSERT_TRUE(
+            pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), chosen, nullptr));
         ASSERT_TRUE(expected == chosen) << i;
         ASSERT_EQ(expected.GetDrop(), chosen.GetDrop()) << i;
         game.PlayChosenTurn(game.GetCurrentPlayer(), chosen);

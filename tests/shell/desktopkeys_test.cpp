@@ -111,7 +111,7 @@ void CDesktopKeysTest::KeyCarriesOutItsCommand()
     // A game under way, in a file of its own.
     CGame* pGame = m_pDoc->GetGame();
     CMove turn;
-    pGame->ComputerTurn(pGame->GetCurrentPlayer(), turn);
+    pGame->ComputerTurn(pGame->GetCurrentPlayer(), EStyle::Smart, turn);
     QString strError;
     QVERIFY(m_pFrame->SaveDocumentFile(m_dir.filePath("kept.kld"), strError));
     bool bAsked = false;

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "document/keldadoc.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "engine/game.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
@@ -24,11 +24,14 @@
 
 namespace {
 
-void PlayTurns(CGame& game, int nTurns)
+// Turns of the document's game, each in the style of its seat.
+void PlayTurns(CKeldaDoc& doc, int nTurns)
 {
+    CGame& game = *doc.GetGame();
     for (int i = 0; i < nTurns; ++i) {
         CMove move;
-        game.ComputerTurn(game.GetCurrentPlayer(), move);
+        const int nPlayer = game.GetCurrentPlayer();
+        game.ComputerTurn(nPlayer, doc.GetSeats().GetStyle(nPlayer), move);
     }
 }
 
@@ -86,7 +89,6 @@ void CDocumentFilesTest::initTestCase()
 void CDocumentFilesTest::init()
 {
     QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda").clear();
-    g_Settings = CSettings();
     QVERIFY(ShowFrame());
 }
 
@@ -114,8 +116,8 @@ void CDocumentFilesTest::TitleFollowsTheDocument()
 
 void CDocumentFilesTest::SaveThenOpenRestoresTheGame()
 {
-    g_Settings.SetStyle(2, STYLE_RANDOM);
-    PlayTurns(*m_pDoc->GetGame(), 3);
+    SetSeatStyle(*m_pDoc, 2, EStyle::Random);
+    PlayTurns(*m_pDoc, 3);
     const std::vector<std::uint8_t> saved = DocumentBytes(*m_pDoc);
 
     // Save of an untitled game asks for a name; ".kld" is added to a name without one.
@@ -131,18 +133,18 @@ void CDocumentFilesTest::SaveThenOpenRestoresTheGame()
     QCOMPARE(m_pFrame->windowTitle(), QString("saved.kld - Kelda"));
 
     // A titled game is saved in place without a dialog.
-    PlayTurns(*m_pDoc->GetGame(), 1);
+    PlayTurns(*m_pDoc, 1);
     const std::vector<std::uint8_t> later = DocumentBytes(*m_pDoc);
     m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
     QCOMPARE(QFileInfo(Path("saved.kld")).size(), qint64(372 + 44 * 4));
 
     m_pDoc->GetGame()->NewGame();
-    g_Settings = CSettings();
+    m_pDoc->SetSeats(CSeats());
     AnswerModal<QFileDialog>(m_pScope.get(),
                              [&](QFileDialog* pDialog) { ChooseFile(pDialog, Path("saved.kld")); });
     m_pFrame->GetCommand(ID_FILE_OPEN)->trigger();
     QVERIFY(DocumentBytes(*m_pDoc) == later);
-    QCOMPARE(g_Settings.GetStyle(2), int(STYLE_RANDOM));
+    QVERIFY(m_pDoc->GetSeats().GetStyle(2) == EStyle::Random);
     QVERIFY(!m_pDoc->IsModified());
     QCOMPARE(m_pFrame->windowTitle(), QString("saved.kld - Kelda"));
     QVERIFY(saved != later);
@@ -152,7 +154,7 @@ void CDocumentFilesTest::SaveThenOpenRestoresTheGame()
 // came from keeps it, whatever the answer.
 void CDocumentFilesTest::NewGameKeepsTheFileItCameFrom()
 {
-    PlayTurns(*m_pDoc->GetGame(), 3);
+    PlayTurns(*m_pDoc, 3);
     SaveAs("finished.kld");
     const QByteArray kept = [&] {
         QFile file(Path("finished.kld"));
@@ -176,7 +178,7 @@ void CDocumentFilesTest::NewGameKeepsTheFileItCameFrom()
     QCOMPARE(m_pFrame->windowTitle(), QString("Untitled - Kelda"));
 
     // Saved under a new name, the new game goes there.
-    PlayTurns(*m_pDoc->GetGame(), 1);
+    PlayTurns(*m_pDoc, 1);
     AnswerModal<QFileDialog>(m_pScope.get(),
                              [&](QFileDialog* pDialog) { ChooseFile(pDialog, Path("new.kld")); });
     m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();
@@ -194,7 +196,7 @@ void CDocumentFilesTest::BadFileChangesNothing_data()
     QTest::addColumn<bool>("bCreate");
 
     CKeldaDoc other;
-    PlayTurns(*other.GetGame(), 2);
+    PlayTurns(other, 2);
     const std::vector<std::uint8_t> bytes = DocumentBytes(other);
     const QByteArray whole(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 
@@ -214,10 +216,10 @@ void CDocumentFilesTest::BadFileChangesNothing()
         WriteFile(Path(strName), contents);
 
     SaveAs("good.kld");
-    g_Settings.SetStyle(3, STYLE_STUPID);
-    PlayTurns(*m_pDoc->GetGame(), 2);
+    SetSeatStyle(*m_pDoc, 3, EStyle::Stupid);
+    PlayTurns(*m_pDoc, 2);
     const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
-    const CSettings settingsBefore = g_Settings;
+    const CSeats seatsBefore = m_pDoc->GetSeats();
     const QStringList recentBefore = RecentEntries(*m_pFrame);
 
     QString strError;
@@ -225,7 +227,7 @@ void CDocumentFilesTest::BadFileChangesNothing()
     QVERIFY2(strError.contains(strName), qPrintable(strError));
 
     QVERIFY(DocumentBytes(*m_pDoc) == before);
-    QVERIFY(g_Settings == settingsBefore);
+    QVERIFY(m_pDoc->GetSeats() == seatsBefore);
     QCOMPARE(m_pFrame->windowTitle(), QString("good.kld - Kelda"));
     QCOMPARE(QString::fromStdString(m_pDoc->GetPathName()), Path("good.kld"));
     QCOMPARE(RecentEntries(*m_pFrame), recentBefore);
@@ -234,7 +236,7 @@ void CDocumentFilesTest::BadFileChangesNothing()
 void CDocumentFilesTest::BadFileFromOpenCommandIsReported()
 {
     WriteFile(Path("broken.kld"), QByteArray(40, '\x7f'));
-    PlayTurns(*m_pDoc->GetGame(), 1);
+    PlayTurns(*m_pDoc, 1);
     const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
 
     QString strMessage;
@@ -260,7 +262,7 @@ void CDocumentFilesTest::FailedSaveLosesNothing()
     const QByteArray keptBytes = kept.readAll();
     kept.close();
     const QStringList recentBefore = RecentEntries(*m_pFrame);
-    PlayTurns(*m_pDoc->GetGame(), 1);
+    PlayTurns(*m_pDoc, 1);
     const std::vector<std::uint8_t> before = DocumentBytes(*m_pDoc);
 
     // Neither a missing folder nor a folder standing in the file's place can be written.
@@ -310,7 +312,7 @@ void CDocumentFilesTest::FailedSaveOverAFileKeepsItsBytes()
     const QByteArray saved = contents(Path("game.kld"));
     const QStringList entries =
         QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    PlayTurns(*m_pDoc->GetGame(), 3);
+    PlayTurns(*m_pDoc, 3);
 
     // While the save runs no file may grow past 100 bytes, so it fails part way through, as on
     // a full disc; the limit is a signal unless the signal is ignored.
@@ -371,7 +373,7 @@ void CDocumentFilesTest::RecentListCappedAtFourAndPersisted()
 void CDocumentFilesTest::RecentEntryOpensItsFile()
 {
     SaveAs("one.kld");
-    PlayTurns(*m_pDoc->GetGame(), 2);
+    PlayTurns(*m_pDoc, 2);
     const std::vector<std::uint8_t> two = DocumentBytes(*m_pDoc);
     SaveAs("two.kld");
     SaveAs("three.kld");
@@ -411,7 +413,7 @@ void CDocumentFilesTest::NameThatIsNotTextKeepsItsBytes()
     QVERIFY(Succeeded(m_pDoc->OnSaveDocument(name.toStdString()), error));
     QString strError;
     QVERIFY2(m_pFrame->OpenDocumentFile(CFileName(name), strError), qPrintable(strError));
-    PlayTurns(*m_pDoc->GetGame(), 2);
+    PlayTurns(*m_pDoc, 2);
     m_pDoc->SetModifiedFlag();
     const std::vector<std::uint8_t> played = DocumentBytes(*m_pDoc);
     m_pFrame->GetCommand(ID_FILE_SAVE)->trigger();

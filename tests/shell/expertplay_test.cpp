@@ -7,7 +7,7 @@
 
 #include "boardview/keldaview.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
 #include "tests/boardview/playframe.h"
@@ -36,8 +36,9 @@ QComboBox* Selector(const CMoveView& view, int nPlayer)
 }
 
 // A seat's style picked from its selector, as the user's pick arrives.
-void ChooseStyle(const CMainFrame& frame, int nPlayer, int nStyle)
+void ChooseStyle(const CMainFrame& frame, int nPlayer, EStyle eStyle)
 {
+    const int nStyle = StyleNumber(eStyle);
     QComboBox* pCombo = Selector(*frame.GetMoveListView(), nPlayer);
     QVERIFY(pCombo);
     pCombo->setCurrentIndex(nStyle);
@@ -54,9 +55,9 @@ class ExpertPlayTest : public QObject, private CPlayFrame
     // message returns at once, with the Expert still thinking and no turn played.
     void StartExpertThinking()
     {
-        g_Settings.SetStyle(PLAYER_RED, STYLE_EXPERT);
-        g_Settings.SetStyle(PLAYER_GREEN, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Expert);
+        SetSeatStyle(*m_pDoc, PLAYER_GREEN, EStyle::Random);
+        SetSeatStyle(*m_pDoc, PLAYER_BLUE, EStyle::Random);
         m_pFrame->GetMoveListView()->OnInitialUpdate();
         View()->SetAnimSpeed(ANIM_NONE);
         Controller()->NewGame();
@@ -83,9 +84,9 @@ private slots:
         QComboBox* pCombo = Selector(*m_pFrame->GetMoveListView(), PLAYER_BLUE);
         QVERIFY(pCombo);
         QCOMPARE(pCombo->count(), 5);
-        QCOMPARE(pCombo->itemText(STYLE_EXPERT), QString("Expert"));
-        ChooseStyle(*m_pFrame, PLAYER_BLUE, STYLE_EXPERT);
-        QCOMPARE(g_Settings.GetStyle(PLAYER_BLUE), STYLE_EXPERT);
+        QCOMPARE(pCombo->itemText(StyleNumber(EStyle::Expert)), QString("Expert"));
+        ChooseStyle(*m_pFrame, PLAYER_BLUE, EStyle::Expert);
+        QVERIFY(m_pDoc->GetSeats().GetStyle(PLAYER_BLUE) == EStyle::Expert);
     }
 
     // The scheduler's message returns while the Expert thinks; its turn comes later, and the game
@@ -121,7 +122,7 @@ private slots:
     {
         StartExpertThinking();
         const int nMoves = Game().GetNumMoves();
-        ChooseStyle(*m_pFrame, PLAYER_RED, STYLE_YOU);
+        ChooseStyle(*m_pFrame, PLAYER_RED, EStyle::You);
         ExpectSearchDropped(nMoves);
     }
 
@@ -155,9 +156,9 @@ private slots:
     // the computer's seat waits, as after every Undo.
     void undoDropsTheSearch()
     {
-        g_Settings.SetStyle(PLAYER_RED, STYLE_RANDOM);
-        g_Settings.SetStyle(PLAYER_GREEN, STYLE_EXPERT);
-        g_Settings.SetStyle(PLAYER_BLUE, STYLE_RANDOM);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Random);
+        SetSeatStyle(*m_pDoc, PLAYER_GREEN, EStyle::Expert);
+        SetSeatStyle(*m_pDoc, PLAYER_BLUE, EStyle::Random);
         View()->SetAnimSpeed(ANIM_NONE);
         Controller()->NewGame();
         // Red's turn is played on the spot; the next scheduler message starts Green's search.

@@ -160,7 +160,7 @@ void CMainFrameTest::BoardCommandsFollowActivePane()
     // New Game still reaches the board view from the move list: the game played so far is gone
     // and the board shows the start.
     CMove turn;
-    m_pDoc->GetGame()->ComputerTurn(m_pDoc->GetGame()->GetCurrentPlayer(), turn);
+    m_pDoc->GetGame()->ComputerTurn(m_pDoc->GetGame()->GetCurrentPlayer(), EStyle::Smart, turn);
     m_pFrame->GetController()->OnInitialUpdate();
     m_pFrame->GetBoardView()->OnInitialUpdate();
     QCOMPARE(m_pDoc->GetGame()->GetNumMoves(), 1);

@@ -15,7 +15,7 @@
 
 #include "boardview/keldaview.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "movelist/moveview.h"
 #include "shell/commandids.h"
 #include "shell/outsideenginelist.h"
@@ -66,7 +66,7 @@ int ChildProcesses()
 }
 
 // The selector's entry of the k-th outside engine.
-constexpr int EngineEntry(int k) { return STYLE_EXPERT + 1 + k; }
+constexpr int EngineEntry(int k) { return STYLE_COUNT + k; }
 
 }  // namespace
 
@@ -81,12 +81,12 @@ class OutsideEnginesTest : public QObject, private CPlayFrame
     {
         SaveOutsideEngines({{"mybot", EXAMPLE}, {name, command}});
         QVERIFY(Start());
-        g_Settings.SetStyle(PLAYER_RED, STYLE_SMART);
-        g_Settings.SetStyle(PLAYER_BLUE, STYLE_SMART);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::Smart);
+        SetSeatStyle(*m_pDoc, PLAYER_BLUE, EStyle::Smart);
         m_pFrame->GetMoveListView()->OnInitialUpdate();
         View()->SetAnimSpeed(ANIM_NONE);
         Choose(*m_pFrame, PLAYER_GREEN, EngineEntry(name == "mybot" ? 0 : 1));
-        QCOMPARE(g_Settings.GetOutsideEngineName(PLAYER_GREEN), name);
+        QCOMPARE(m_pDoc->GetSeats().GetOutsideEngineName(PLAYER_GREEN), name);
     }
 
 private slots:
@@ -207,8 +207,8 @@ private slots:
         QCOMPARE(pCombo->count(), 6);
         QCOMPARE(pCombo->itemText(EngineEntry(0)), QString("mybot"));
         Choose(*m_pFrame, PLAYER_BLUE, EngineEntry(0));
-        QVERIFY(g_Settings.HasOutsideEngine(PLAYER_BLUE));
-        QCOMPARE(g_Settings.GetOutsideEngineCommand(PLAYER_BLUE), EXAMPLE);
+        QVERIFY(m_pDoc->GetSeats().HasOutsideEngine(PLAYER_BLUE));
+        QCOMPARE(m_pDoc->GetSeats().GetOutsideEngineCommand(PLAYER_BLUE), EXAMPLE);
 
         AnswerModal<COutsideEnginesDlg>(m_pScope.get(), [](COutsideEnginesDlg* pDialog) {
             pDialog->AddEngine({"second", "bot"});
@@ -224,9 +224,9 @@ private slots:
             QCOMPARE(Selector(*m_pFrame->GetMoveListView(), p)->itemText(EngineEntry(0)),
                      QString("second"));
         }
-        QVERIFY(!g_Settings.HasOutsideEngine(PLAYER_BLUE));
-        QVERIFY(g_Settings.IsPersonSeat(PLAYER_BLUE));
-        QCOMPARE(pCombo->currentIndex(), static_cast<int>(STYLE_YOU));
+        QVERIFY(!m_pDoc->GetSeats().HasOutsideEngine(PLAYER_BLUE));
+        QVERIFY(m_pDoc->GetSeats().IsPersonSeat(PLAYER_BLUE));
+        QCOMPARE(pCombo->currentIndex(), StyleNumber(EStyle::You));
     }
 
     // A whole game against the example engine: it thinks off the interface thread, says so, and
@@ -247,11 +247,12 @@ private slots:
             nGreenTurns += move.GetPlayer() == PLAYER_GREEN ? 1 : 0;
         QVERIFY(nGreenTurns > 0);
         const std::vector<std::uint8_t> bytes = DocumentBytes(*m_pDoc);
-        QCOMPARE(bytes[16], std::uint8_t(STYLE_YOU));  // Green's style in the saved settings
-        QCOMPARE(bytes[20], std::uint8_t(STYLE_SMART));
+        QCOMPARE(bytes[16],
+                 std::uint8_t(StyleNumber(EStyle::You)));  // Green's style in the saved settings
+        QCOMPARE(bytes[20], std::uint8_t(StyleNumber(EStyle::Smart)));
         // The engine waits for the next game, and ends once no seat is its any more.
         QCOMPARE(ChildProcesses(), 1);
-        Choose(*m_pFrame, PLAYER_GREEN, STYLE_SMART);
+        Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
         QTRY_COMPARE(ChildProcesses(), 0);
     }
 
@@ -280,7 +281,7 @@ private slots:
         StartWithGreen("crashy", Broken("crash 2"));
         // The seats' draws are seeded, so that the game lasts to the engine's third turn.
         Controller()->NewGame();
-        std::srand(1);
+        m_pDoc->GetGame()->GetRandom().Seed(1);
         const QString strFailed =
             "Green (crashy) failed: The engine was killed by signal 11 (Segmentation "
             "fault) when asked gen_turn. Pick its style on the right to go on.";
@@ -294,7 +295,7 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(Game().GetNumMoves(), nMoves);
         QVERIFY(!Controller()->IsThinking());
-        Choose(*m_pFrame, PLAYER_GREEN, STYLE_SMART);
+        Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0, 30000);
         QVERIFY(Game().GetNumMoves() > nMoves);
     }
@@ -311,13 +312,13 @@ private slots:
         Controller()->PausePlay();
         std::string error;
         QVERIFY2(Succeeded(m_pDoc->OnSaveDocument(strPath.toStdString()), error), error.c_str());
-        QVERIFY(g_Settings.HasOutsideEngine(PLAYER_RED));
+        QVERIFY(m_pDoc->GetSeats().HasOutsideEngine(PLAYER_RED));
         QString strError;
         QVERIFY2(m_pFrame->OpenDocumentFile(strPath, strError), qPrintable(strError));
-        QVERIFY(!g_Settings.HasOutsideEngine(PLAYER_RED));
-        QVERIFY(g_Settings.IsPersonSeat(PLAYER_RED));
+        QVERIFY(!m_pDoc->GetSeats().HasOutsideEngine(PLAYER_RED));
+        QVERIFY(m_pDoc->GetSeats().IsPersonSeat(PLAYER_RED));
         QCOMPARE(Selector(*m_pFrame->GetMoveListView(), PLAYER_RED)->currentIndex(),
-                 static_cast<int>(STYLE_YOU));
+                 StyleNumber(EStyle::You));
     }
 };
 

@@ -13,8 +13,8 @@
 #include "boardview/keldaview.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
-#include "engine/settings.h"
 #include "play/gamecontroller.h"
+#include "tests/seatstyles.h"
 #include "shell/commandids.h"
 #include "shell/mainframe.h"
 #include "shelltest.h"
@@ -54,18 +54,13 @@ void CSaveQuestionTest::initTestCase()
 void CSaveQuestionTest::init()
 {
     QSettings(QSettings::UserScope, "Local AppWizard-Generated Applications", "Kelda").clear();
-    g_Settings = CSettings();
     QVERIFY(ShowFrame());
     m_pFrame->GetBoardView()->SetAnimSpeed(ANIM_NONE);
     m_questions.clear();
     AnswerQuestion(QMessageBox::Cancel);
 }
 
-void CSaveQuestionTest::cleanup()
-{
-    CloseFrame();
-    g_Settings = CSettings();
-}
+void CSaveQuestionTest::cleanup() { CloseFrame(); }
 
 void CSaveQuestionTest::AnswerQuestion(QMessageBox::StandardButton answer)
 {
@@ -81,10 +76,10 @@ void CSaveQuestionTest::PlayOneTurn()
     const int nTurns = game.GetNumMoves();
     const int p = game.GetCurrentPlayer();
     for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
-        g_Settings.SetStyle(q, q == p ? STYLE_RANDOM : STYLE_YOU);
+        SetSeatStyle(*m_pDoc, q, q == p ? EStyle::Random : EStyle::You);
     m_pFrame->GetController()->PostScheduler();
     QTRY_COMPARE(game.GetNumMoves(), nTurns + 1);
-    g_Settings.SetStyle(p, STYLE_YOU);
+    SetSeatStyle(*m_pDoc, p, EStyle::You);
 }
 
 void CSaveQuestionTest::TurnsMarkTheDocumentModified()

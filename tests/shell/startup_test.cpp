@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "document/keldadoc.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "engine/game.h"
 #include "kelda/version.h"
 #include "movelist/moveview.h"
@@ -125,7 +125,7 @@ void CStartupTest::BadFileEndsWithoutWindow()
     CMainFrame* pBefore = App()->GetMainFrame();
     CKeldaDoc* pDoc = App()->GetDocument();
     const std::vector<std::uint8_t> before = DocumentBytes(*pDoc);
-    const CSettings settingsBefore = g_Settings;
+    const CSeats seatsBefore = pDoc->GetSeats();
 
     QString strError;
     QVERIFY(!App()->ProcessShellCommand(Path(strName), strError));
@@ -137,26 +137,25 @@ void CStartupTest::BadFileEndsWithoutWindow()
         nFrames += qobject_cast<CMainFrame*>(pWidget) != nullptr;
     QCOMPARE(nFrames, 1);
     QVERIFY(DocumentBytes(*pDoc) == before);
-    QVERIFY(g_Settings == settingsBefore);
+    QVERIFY(pDoc->GetSeats() == seatsBefore);
 }
 
 void CStartupTest::SavedGameOpensAsSaved()
 {
     // A game from another run: styles changed, a few turns played.
-    const CSettings settingsBefore = g_Settings;
     std::vector<std::uint8_t> saved;
     {
         CKeldaDoc other;
-        g_Settings.SetStyle(1, STYLE_SMART);
+        SetSeatStyle(other, 1, EStyle::Smart);
         for (int i = 0; i < 4; ++i) {
             CMove move;
-            other.GetGame()->ComputerTurn(other.GetGame()->GetCurrentPlayer(), move);
+            const int nPlayer = other.GetGame()->GetCurrentPlayer();
+            other.GetGame()->ComputerTurn(nPlayer, other.GetSeats().GetStyle(nPlayer), move);
         }
         saved = DocumentBytes(other);
         std::string error;
         QVERIFY(Succeeded(other.OnSaveDocument(Path("earlier.kld").toStdString()), error));
     }
-    g_Settings = settingsBefore;
 
     QString strError;
     QVERIFY2(App()->ProcessShellCommand(Path("earlier.kld"), strError), qPrintable(strError));
@@ -164,7 +163,7 @@ void CStartupTest::SavedGameOpensAsSaved()
     QVERIFY(QTest::qWaitForWindowExposed(pFrame));
     QCOMPARE(pFrame->windowTitle(), QString("earlier.kld - Kelda"));
     QVERIFY(DocumentBytes(*App()->GetDocument()) == saved);
-    QCOMPARE(g_Settings.GetStyle(1), int(STYLE_SMART));
+    QVERIFY(App()->GetDocument()->GetSeats().GetStyle(1) == EStyle::Smart);
     QVERIFY(!App()->GetDocument()->IsModified());
     QCOMPARE(pFrame->GetStatusText(), QString("Drag a piece to move it."));
 }

@@ -8,7 +8,7 @@
 
 #include "boardview/keldaview.h"
 #include "engine/game.h"
-#include "engine/settings.h"
+#include "tests/seatstyles.h"
 #include "movelist/moveview.h"
 #include "movelist/winchancepane.h"
 #include "search/analysis.h"
@@ -129,7 +129,7 @@ private slots:
     // suggest.
     void AskTheExpert()
     {
-        g_Settings.SetStyle(PLAYER_RED, STYLE_YOU);
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::You);
         m_pFrame->GetMoveListView()->OnInitialUpdate();
         Controller()->NewGame();
         RunScheduler(Controller());

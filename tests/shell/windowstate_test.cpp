@@ -18,7 +18,6 @@
 #include <optional>
 
 #include "boardview/keldaview.h"
-#include "engine/settings.h"
 #include "movelist/moveview.h"
 #include "play/gamecontroller.h"
 #include "shell/commandids.h"
@@ -161,7 +160,6 @@ void CWindowStateTest::initTestCase()
 void CWindowStateTest::init()
 {
     UserSettings().clear();
-    g_Settings = CSettings();
     QVERIFY(ShowFrame());
 }
 

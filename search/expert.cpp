@@ -100,10 +100,14 @@ CWinChances MeanOutcome(const CReward& sum, long long nPlayouts)
 
 }  // namespace
 
-CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
-    : m_Budget(budget),
-      m_nSeed(nSeed)
+CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed) : m_nSeed(nSeed)
 {
+    SetBudget(budget);
+}
+
+void CExpertSearch::SetBudget(const CSearchBudget& budget)
+{
+    m_Budget = budget;
     if (m_Budget.m_nPlayouts <= 0 && m_Budget.m_nTimeMs <= 0)
         m_Budget.m_nPlayouts = CSearchBudget::DEFAULT_PLAYOUTS;
     m_Budget.m_nPlayouts = std::min(m_Budget.m_nPlayouts, CSearchBudget::MAX_PLAYOUTS);

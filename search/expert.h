@@ -57,6 +57,8 @@ public:
     const COpponentModel& GetModel() const { return m_Model; }
 
     const CSearchBudget& GetBudget() const { return m_Budget; }
+    // The budget of the choices that follow.
+    void SetBudget(const CSearchBudget& budget);
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_Report.m_nPlayouts; }
     // Playouts begun by the search under way (or the last one), read from any thread while it

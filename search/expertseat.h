@@ -18,6 +18,8 @@ public:
 
     // The search itself, for what it tells of its last choice.
     const CExpertSearch& GetSearch() const { return m_search; }
+    // The budget of the choices that follow.
+    void SetBudget(const CSearchBudget& budget) { m_search.SetBudget(budget); }
 
 private:
     CExpertSearch m_search;

@@ -65,6 +65,11 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
          return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
      },
      "It takes a number of threads from 1 to 1024."},
+    {"--engine-time",
+     [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, CSearchBudget::MAX_TIME_MS, options.m_nEngineTimeMs);
+     },
+     "It takes a number of milliseconds from 1 to 86400000 (a day)."},
     {"--engine-timeout",
      [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_nEngineTimeoutMs);
@@ -232,6 +237,7 @@ CSeatOptions SeatOptions(const CPlayOptions& options, std::uint64_t nSeed)
     CSeatOptions seat;
     seat.m_Budget = options.m_Budget;
     seat.m_nSeed = nSeed;
+    seat.m_nEngineTimeMs = options.m_nEngineTimeMs;
     seat.m_nEngineTimeoutMs = options.m_nEngineTimeoutMs;
     seat.m_strEngineLog = options.m_strEngineLog;
     return seat;

@@ -24,6 +24,7 @@ struct CPlayOptions
     // Style token per player number (see search/styles.h); [0] is unused.
     std::string m_strStyle[4];
     CSearchBudget m_Budget;
+    int m_nEngineTimeMs = COutsideEngine::DEFAULT_TURN_TIME_MS;
     int m_nEngineTimeoutMs = COutsideEngine::DEFAULT_TIMEOUT_MS;
     std::string m_strEngineLog;
 };

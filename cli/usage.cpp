@@ -61,7 +61,8 @@ constexpr const char* OUTSIDE_ENGINE_USAGE =
     "(split into words, without a shell) and plays the seat over the engine protocol\n"
     "(kelda-cli engine --help). An engine that ends, answers late, refuses or answers an\n"
     "illegal turn forfeits: the game ends there, a loss for it and a win for nobody.\n"
-    "  --engine-timeout MS  time an engine has for each answer (default 10000)\n"
+    "  --engine-time MS     time an engine of protocol version 2 is given a turn (default 1000)\n"
+    "  --engine-timeout MS  time an engine has for each answer at most (default 10000)\n"
     "  --engine-log FILE    append the engines' standard error to FILE (default: dropped)\n";
 
 constexpr const char* MATCH_USAGE =

@@ -86,10 +86,10 @@ protected:
 TEST_F(OutsideEngineTest, TheExampleEnginePlaysWholeGames)
 {
     COutsideEngine engine(EXAMPLE, 10000, "");
-    std::string name;
-    const CResult identified = engine.Identify(name);
-    ASSERT_TRUE(identified) << identified.GetError();
-    EXPECT_EQ(name, "randomengine");
+    int nVersion = 0;
+    const CResult tested = engine.Test(nVersion);
+    ASSERT_TRUE(tested) << tested.GetError();
+    EXPECT_EQ(nVersion, 1);
     // The second game it joins after six turns, and is told them first.
     for (int nSmartTurns : {0, 6}) {
         int nTurns = 0;

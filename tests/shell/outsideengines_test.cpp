@@ -179,17 +179,15 @@ private slots:
         QCOMPARE(dialog.GetEngines()[0].m_strName, std::string("mybot"));
     }
 
-    // A test starts the engine off the interface thread and asks its name and protocol version.
+    // A test starts the engine off the interface thread and asks only what every engine must
+    // answer: its protocol version.
     void theDialogTestsAnEngine()
     {
         COutsideEnginesDlg dialog({{"mybot", EXAMPLE}, {"gone", Broken("exit-at-once")}});
         dialog.TestEngine(0);
         QVERIFY(dialog.IsTesting());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
-        QCOMPARE(
-            dialog.GetTestResult(),
-            QString(
-                "mybot works: it calls itself \"randomengine\" and speaks protocol version 1."));
+        QCOMPARE(dialog.GetTestResult(), QString("mybot works: it speaks protocol version 1."));
         dialog.TestEngine(1);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
         QCOMPARE(dialog.GetTestResult(),

@@ -2,6 +2,7 @@
 // what becomes of one that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -21,6 +22,27 @@ const std::string EXAMPLE = std::string("python3 '") + KELDA_EXAMPLES + "/random
 std::string Broken(const std::string& mode)
 {
     return std::string("python3 '") + KELDA_TEST_DATA + "/engines/brokenengine.py' " + mode;
+}
+
+// An engine of version 2 that thinks until it is told to stop, recording what it is told.
+std::string Stopping(const std::string& record)
+{
+    return std::string("python3 '") + KELDA_TEST_DATA + "/engines/stopengine.py' '" + record + "'";
+}
+
+// The lines of a file.
+std::vector<std::string> Lines(const std::string& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+long Count(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::count(lines.begin(), lines.end(), line);
 }
 
 TEST(SplitCommandLine, WordsQuotesAndErrors)
@@ -308,6 +330,65 @@ TEST_F(OutsideEngineTest, AStopRequestEndsTheWaitAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     stopper.join();
     EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
+}
+
+// An engine of version 2 is told the seed of its game and the time of each turn; when that is up
+// it is told to stop and its answer counts. What it says meanwhile reaches the handler and the log.
+TEST_F(OutsideEngineTest, AVersionTwoEngineIsToldItsSeedAndTimeAndStoppedWhenItIsUp)
+{
+    const std::string record = m_dir.Path("record"), log = m_dir.Path("log");
+    COutsideEngine engine(Stopping(record), 10000, log);
+    engine.SetTurnTime(100);
+    std::vector<std::string> infos;
+    engine.SetInfoHandler([&infos](const std::string& line) { infos.push_back(line); });
+    int nTurns = 0;
+    const CResult result = PlayAgainstSmart(engine, nTurns);
+    ASSERT_TRUE(result) << result.GetError();
+    ASSERT_GT(nTurns, 0);
+    const std::vector<std::string> lines = Lines(record);
+    EXPECT_EQ(Count(lines, "start"), 1);
+    ASSERT_GE(lines.size(), 4u);
+    // The seed follows from the game's generator (seeded 1), which draws nothing for it.
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"start", "protocol_version", "new_game",
+                                        "set_seed " + std::to_string(CRandom(1).Next())}));
+    EXPECT_EQ(Count(lines, "time_left 100"), nTurns);
+    EXPECT_EQ(Count(lines, "gen_turn"), nTurns);
+    EXPECT_EQ(Count(lines, "stop"), nTurns);
+    ASSERT_EQ(infos.size(), static_cast<std::size_t>(nTurns));
+    EXPECT_EQ(infos[0].rfind("info playouts 1 chances 0.61 0.22 0.17 best ", 0), 0u) << infos[0];
+    const std::vector<std::string> logged = Lines(log);
+    EXPECT_EQ(logged, infos);
+}
+
+// A stop request while a version 2 engine thinks tells it to stop: the turn is dropped, and the
+// engine plays on, told the game anew, without being started again.
+TEST_F(OutsideEngineTest, AStopRequestStopsAVersionTwoEngineAndKeepsIt)
+{
+    const std::string record = m_dir.Path("record");
+    COutsideEngine engine(Stopping(record), 10000, "");
+    engine.SetTurnTime(60000);
+    std::atomic<bool> bStop = false;
+    std::thread stopper([&bStop]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        bStop = true;
+    });
+    CGame game;
+    CMove move;
+    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, &bStop)
+                  .GetError(),
+              "Stopped.");
+    stopper.join();
+    EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
+    engine.SetTurnTime(100);
+    const CResult result =
+        engine.Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, nullptr);
+    ASSERT_TRUE(result) << result.GetError();
+    EXPECT_EQ(move.GetPlayer(), PLAYER_RED);
+    const std::vector<std::string> lines = Lines(record);
+    EXPECT_EQ(Count(lines, "start"), 1);
+    EXPECT_EQ(Count(lines, "new_game"), 2);
+    EXPECT_EQ(Count(lines, "stop"), 2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ CGameController::CGameController(CKeldaDoc* pDoc, QObject* pParent)
 {
     connect(m_pSeats, &CSeatWorker::TurnChosen, this, &CGameController::OnSeatTurn);
     connect(m_pSeats, &CSeatWorker::ChoiceFailed, this, &CGameController::OnChoiceFailed);
+    connect(m_pSeats, &CSeatWorker::EngineInfo, this, &CGameController::OnEngineInfo);
     m_review.Start(*m_pGame);
     ResetTurnState();
 }

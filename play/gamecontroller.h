@@ -161,6 +161,8 @@ private:
     void OnSeatTurn(const CMove& turn);
     // A computer seat could not choose: the status bar says why, and play waits.
     void OnChoiceFailed(const QString& strReason);
+    // The status text of what the outside engine that thinks says, as "Green (bot): 61%, D2-D7 F5".
+    void OnEngineInfo(const QString& strLine);
     // A computer turn played on the game: animated, or drawn at once followed by the next run.
     void ShowComputerTurn(const CMove& turn);
     // Ends a running animation at once, showing the finished turn; false when none runs.

@@ -5,6 +5,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
+#include "search/engineinfo.h"
 #include "search/styles.h"
 #include "seatworker.h"
 #include "turnanimation.h"
@@ -122,6 +123,17 @@ void CGameController::OnChoiceFailed(const QString& strReason)
                             .arg(QString::fromUtf8(g_pszNames[p]),
                                  QString::fromStdString(seats.GetOutsideEngineName(p)), strReason));
     emit ChoiceFailed(p, strReason);
+}
+
+void CGameController::OnEngineInfo(const QString& strLine)
+{
+    const int p = m_pGame->GetCurrentPlayer();
+    const CSeats& seats = GetSeats();
+    const std::string summary = SummarizeEngineInfo(strLine.toStdString(), p);
+    // A line that arrives after its search was stopped tells of nothing on the board any more.
+    if (m_pSeats->IsThinking() && seats.HasOutsideEngine(p) && !summary.empty())
+        SetStatusText(FormatText("%s (%s): %s", g_pszNames[p],
+                                 seats.GetOutsideEngineName(p).c_str(), summary.c_str()));
 }
 
 void CGameController::OnTurnAnimated() { RefreshMoveList(nullptr); }

@@ -17,6 +17,7 @@
 #include "engine/game.h"
 #include "tests/seatstyles.h"
 #include "movelist/moveview.h"
+#include "search/expert.h"
 #include "shell/commandids.h"
 #include "shell/outsideenginelist.h"
 #include "shell/outsideenginesdlg.h"
@@ -63,6 +64,22 @@ int ChildProcesses()
         nChildren += text.contains("\nPPid:\t" + QByteArray::number(getpid()) + "\n") ? 1 : 0;
     }
     return nChildren;
+}
+
+// An engine of version 2 that thinks until it is told to stop, recording what it is told.
+std::string Stopping(const QString& strRecord)
+{
+    return std::string("python3 '") + KELDA_TEST_DATA + "/engines/stopengine.py' '" +
+           strRecord.toStdString() + "'";
+}
+
+// The lines of a file.
+QStringList Lines(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 // The selector's entry of the k-th outside engine.
@@ -252,6 +269,32 @@ private slots:
         QCOMPARE(ChildProcesses(), 1);
         Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
         QTRY_COMPARE(ChildProcesses(), 0);
+    }
+
+    // Undo while an engine of version 2 thinks tells it to stop instead of ending it; what it said
+    // while it thought was in the status bar.
+    void undoStopsAThinkingEngine()
+    {
+        QTemporaryDir dir;
+        const QString strRecord = dir.filePath("record");
+        StartWithGreen("stopbot", Stopping(strRecord));
+        // Long enough a turn that the engine is still thinking when Undo comes.
+        Controller()->SetExpertLevel(CSearchBudget::LEVELS);
+        QSignalSpy thinking(Controller(), &CGameController::SeatThinking);
+        Controller()->NewGame();
+        // Green's chance is the second of the three.
+        QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith("Green (stopbot): 22%, "), 10000);
+        QVERIFY(Controller()->IsThinking());
+        QCOMPARE(Game().GetNumMoves(), 1);
+        QVERIFY(Controller()->CanUndo());
+        Controller()->UndoTurn();
+        QVERIFY(!Controller()->IsThinking());
+        QCOMPARE(Game().GetNumMoves(), 0);
+        const QStringList lines = Lines(strRecord);
+        QCOMPARE(lines.count("start"), 1);
+        QCOMPARE(lines.count("time_left 10000"), 1);
+        QCOMPARE(lines.last(), QString("stop"));
+        QCOMPARE(ChildProcesses(), 1);
     }
 
     // A pipe in the log's place holds nothing up: the engine plays its game without a log, and the

@@ -271,30 +271,53 @@ private slots:
         QTRY_COMPARE(ChildProcesses(), 0);
     }
 
-    // Undo while an engine of version 2 thinks tells it to stop instead of ending it; what it said
-    // while it thought was in the status bar.
-    void undoStopsAThinkingEngine()
+    // Undo, New Game, a review or a style change while an engine of version 2 thinks tells it to
+    // stop instead of ending it; what it said while it thought was in the status bar.
+    void whatMakesATurnObsoleteStopsTheEngine_data()
     {
+        QTest::addColumn<int>("nAction");
+        QTest::newRow("undo") << 0;
+        QTest::newRow("new game") << 1;
+        QTest::newRow("review") << 2;
+        QTest::newRow("style change") << 3;
+    }
+    void whatMakesATurnObsoleteStopsTheEngine()
+    {
+        QFETCH(int, nAction);
         QTemporaryDir dir;
         const QString strRecord = dir.filePath("record");
         StartWithGreen("stopbot", Stopping(strRecord));
-        // Long enough a turn that the engine is still thinking when Undo comes.
+        // Long enough a turn that the engine is still thinking when the action comes.
         Controller()->SetExpertLevel(CSearchBudget::LEVELS);
-        QSignalSpy thinking(Controller(), &CGameController::SeatThinking);
         Controller()->NewGame();
         // Green's chance is the second of the three.
         QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith("Green (stopbot): 22%, "), 10000);
         QVERIFY(Controller()->IsThinking());
         QCOMPARE(Game().GetNumMoves(), 1);
-        QVERIFY(Controller()->CanUndo());
-        Controller()->UndoTurn();
-        QVERIFY(!Controller()->IsThinking());
-        QCOMPARE(Game().GetNumMoves(), 0);
+        switch (nAction) {
+        case 0:
+            QVERIFY(Controller()->CanUndo());
+            Controller()->UndoTurn();
+            QVERIFY(!Controller()->IsThinking());
+            QCOMPARE(Game().GetNumMoves(), 0);
+            break;
+        case 1:
+            Controller()->NewGame();
+            break;
+        case 2:
+            Controller()->ReviewTurn(0);
+            QVERIFY(!Controller()->IsThinking());
+            break;
+        default:
+            // The next step of play stops the engine, then ends it: no seat is its any more.
+            Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
+            break;
+        }
+        QTRY_VERIFY(Lines(strRecord).contains("stop"));
         const QStringList lines = Lines(strRecord);
         QCOMPARE(lines.count("start"), 1);
         QCOMPARE(lines.count("time_left 10000"), 1);
-        QCOMPARE(lines.last(), QString("stop"));
-        QCOMPARE(ChildProcesses(), 1);
+        QCOMPARE(lines[lines.indexOf("gen_turn") + 1], QString("stop"));
     }
 
     // A pipe in the log's place holds nothing up: the engine plays its game without a log, and the

@@ -31,6 +31,8 @@ CSeatOptions DesktopOptions(const std::string& token)
     const CStyle* pStyle = FindStyle(token);
     if (!pStyle || !RunsOutsideProgram(*pStyle))
         return options;
+    // The hard deadline of an answer leaves the usual time beyond the longest turn's.
+    options.m_nEngineTimeoutMs = CSeatWorker::EXPERT_CAP_MS + COutsideEngine::DEFAULT_TIMEOUT_MS;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder))
         options.m_strEngineLog =

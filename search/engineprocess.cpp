@@ -182,15 +182,17 @@ CEngineProcess::EFailure CEngineProcess::Ask(const std::string& request,
                                              std::vector<std::string>& answer, int nTimeoutMs,
                                              std::string& error, const std::atomic<bool>* pStop)
 {
-    const long long nStart = NowMs();
+    const long long nDeadline = NowMs() + nTimeoutMs;
     std::string reason = "The engine is not running";
-    EFailure failure =
-        IsRunning() ? Write(request + "\n", nStart + nTimeoutMs, reason, pStop) : FAILED_EXIT;
-    if (failure != FAILED_NONE) {
-        error = Describe(failure, request, nTimeoutMs, reason);
-        return failure;
+    EFailure failure = FAILED_EXIT;
+    if (IsRunning()) {
+        failure = Write(request + "\n", nDeadline, reason, pStop);
+        if (failure == FAILED_NONE)
+            failure = ReadAnswer(answer, nDeadline, reason, pStop);
     }
-    return Read(request, answer, static_cast<int>(nStart + nTimeoutMs - NowMs()), error, pStop);
+    if (failure != FAILED_NONE)
+        error = Describe(failure, request, nTimeoutMs, reason);
+    return failure;
 }
 
 CEngineProcess::EFailure CEngineProcess::Send(const std::string& request, int nTimeoutMs,

@@ -332,6 +332,32 @@ TEST_F(OutsideEngineTest, AStopRequestEndsTheWaitAtOnce)
     EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
 }
 
+// The version an engine answers decides what it is told: 1 as version 1, 2 or more as version 2;
+// anything else is refused.
+TEST_F(OutsideEngineTest, TheVersionAnEngineAnswersIsTheOneItIsSpoken)
+{
+    const struct
+    {
+        const char* m_pszAnswer;
+        int m_nVersion;  // 0: refused
+    } cases[] = {
+        {"= 1", 1}, {"= 2", 2}, {"= 3", 2}, {"= 0", 0}, {"= two", 0}, {"=", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string command =
+            std::string("sh -c \"printf '") + c.m_pszAnswer + "\\n\\n'; sleep 5\"";
+        COutsideEngine engine(command, 5000, "");
+        int nVersion = 0;
+        const CResult result = engine.Test(nVersion);
+        EXPECT_EQ(result.IsOk(), c.m_nVersion != 0) << c.m_pszAnswer << ": " << result.GetError();
+        if (c.m_nVersion != 0)
+            EXPECT_EQ(nVersion, c.m_nVersion) << c.m_pszAnswer;
+        else
+            EXPECT_NE(result.GetError().find("this program speaks 1 to 2."), std::string::npos)
+                << result.GetError();
+    }
+}
+
 // An engine of version 2 is told the seed of its game and the time of each turn; when that is up
 // it is told to stop and its answer counts. What it says meanwhile reaches the handler and the log.
 TEST_F(OutsideEngineTest, AVersionTwoEngineIsToldItsSeedAndTimeAndStoppedWhenItIsUp)

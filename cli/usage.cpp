@@ -125,11 +125,13 @@ constexpr const char* ANALYSE_USAGE =
 
 constexpr const char* ENGINE_USAGE =
     "Usage: kelda-cli engine\n"
-    "Speaks the engine protocol (version 1) on standard input and output, so that other\n"
-    "programs can play with Kelda's rules and styles. A request is \"[id] command [arguments]\"\n"
-    "on one line; the answer is \"=[id] result\" or \"?[id] message\", then an empty line.\n"
-    "Cells are written as D2, turns as D2-D7 F5 (FROM-TO DROP), or D2-D7 alone for a slide\n"
-    "that ends the game. The session ends with quit or at the end of the input.\n"
+    "Speaks the engine protocol (version 2, with every request of version 1) on standard\n"
+    "input and output, so that other programs can play with Kelda's rules and styles. A\n"
+    "request is \"[id] command [arguments]\" on one line; the answer is \"=[id] result\" or\n"
+    "\"?[id] message\", then an empty line. Cells are written as D2, turns as D2-D7 F5\n"
+    "(FROM-TO DROP), or D2-D7 alone for a slide that ends the game. While the Expert thinks,\n"
+    "stop ends its search and, once time_left was given, info lines tell how it goes. The\n"
+    "session ends with quit or at the end of the input.\n"
     "\n"
     "Commands:\n";
 

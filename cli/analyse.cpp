@@ -35,7 +35,7 @@ void PrintTextTurn(const CTurnAnalysis& turn, bool)
         "%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
         g_pszNames[turn.m_Played.GetPlayer()], FormatTurn(turn.m_Position, turn.m_Played).c_str(),
         FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED],
-        pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
+        pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_eMark));
 }
 
 void PrintTextSummary(const CGameSummary& summary)
@@ -68,7 +68,7 @@ void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst)
                 FormatTurn(turn.m_Position, turn.m_Played).c_str(),
                 FormatTurn(turn.m_Position, turn.m_Best).c_str(),
                 ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
-                GetMarkName(turn.m_nMark));
+                GetMarkName(turn.m_eMark));
 }
 
 void PrintJsonSummary(const CGameSummary& summary)

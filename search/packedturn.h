@@ -5,8 +5,10 @@
 #include "engine/geometry.h"
 #include "engine/move.h"
 
-// A turn of the search tree in four bytes: its start, landing and drop cells by number and its
-// mover, candidate and bunny. Captures and the winner flag are worked out again when it is played.
+// A turn of the search tree in four bytes: its start, landing and drop cells by number, its
+// mover, candidate and bunny, and how many of the generated turns it stands for (the copies of a
+// slide that ends the game, whose drops never happen). Captures and the winner flag are worked
+// out again when it is played.
 class CPackedTurn
 {
 public:
@@ -33,4 +35,8 @@ public:
         move.SetBunny(static_cast<int>((n >> 22) & 3));
         return move;
     }
+
+    // The copies are at most the drops of one slide, fewer than the 256 the top byte holds.
+    static int GetCopies(std::uint32_t n) { return static_cast<int>(n >> 24) + 1; }
+    static std::uint32_t AddCopy(std::uint32_t n) { return n + (std::uint32_t{1} << 24); }
 };

@@ -1,9 +1,42 @@
 // The turns a node of the search tree holds once opened, worked out by one thread without the
-// tree's lock.
+// tree's lock. The rules list a slide that ends the game once for every cell its drop could take,
+// but the drop never happens: here such a slide is one turn, which stands for its copies where a
+// style picks among turns at random (CPackedTurn's copies).
 #include <algorithm>
+#include <bitset>
 
+#include "engine/geometry.h"
 #include "packedturn.h"
 #include "searchtree.h"
+
+namespace {
+
+// A turn of a slide that ends the game, following another of the same slide in the list.
+bool IsCopy(const std::vector<CMove>& turns, int i)
+{
+    return turns[i].IsWinner() && i > 0 && turns[i - 1] == turns[i];
+}
+
+// Adds the turn, or one more copy of the kept turn of its slide when the slide ends the game.
+void AddTurn(std::vector<std::uint32_t>& turns, const CMove& turn)
+{
+    const std::uint32_t nTurn = CPackedTurn::Pack(turn);
+    if (turn.IsWinner())
+        for (std::uint32_t& nKept : turns)
+            if (CPackedTurn::Unpack(nKept) == turn) {
+                nKept = CPackedTurn::AddCopy(nKept);
+                return;
+            }
+    turns.push_back(nTurn);
+}
+
+int SlideKey(const CMove& turn)
+{
+    const CBoardGeometry& board = BoardGeometry();
+    return board.GetCell(turn.GetFrom()) * CBoardGeometry::CELLS + board.GetCell(turn.GetTo());
+}
+
+}  // namespace
 
 int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
 {
@@ -20,36 +53,62 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
         walker.m_Best.Find(state,
                            eKind == EXPECTED_STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
         const std::vector<CMove>& best = walker.m_Best.GetTurns();
-        const int nKeep = eKind == MAXN ? 1 : std::min(static_cast<int>(best.size()), MAX_TURNS);
-        for (int i = 0; i < nKeep; ++i)
-            turns.push_back(CPackedTurn::Pack(best[i]));
-        return nKeep;
+        if (eKind == MAXN)
+            turns.push_back(CPackedTurn::Pack(best[0]));
+        else
+            for (const CMove& turn : best)
+                AddTurn(turns, turn);
+        return static_cast<int>(turns.size());
     }
     const int n = state.GenerateMoves(nPlayer, true);
     const std::vector<CMove>& moves = state.GetMoves();
     std::vector<int>& order = walker.m_Order;
-    order.resize(n);
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
-    int nKeep = 0;
     if (eKind == CHANCE) {
-        // A random subset, in the order drawn.
-        nKeep = std::min(n, CHANCE_TURNS);
-        for (int i = 0; i < nKeep; ++i)
-            std::swap(order[i], order[i + walker.m_Random.Below(n - i)]);
-    } else {
-        // The Smart order, best first; equal scores keep the generated order.
-        std::vector<double>& dScore = walker.m_Scores;
-        dScore.resize(n);
-        CTurnScorer scorer(state, CTurnScorer::SMART);
+        // A random subset of the generated turns, in the order drawn.
+        order.resize(n);
         for (int i = 0; i < n; ++i)
-            dScore[i] = scorer.Score(moves[i]);
-        nKeep = std::min(n, MAX_TURNS);
-        std::partial_sort(order.begin(), order.begin() + nKeep, order.end(), [&](int a, int b) {
-            return dScore[a] > dScore[b] || (dScore[a] == dScore[b] && a < b);
-        });
+            order[i] = i;
+        const int nDraw = std::min(n, CHANCE_TURNS);
+        for (int i = 0; i < nDraw; ++i) {
+            std::swap(order[i], order[i + walker.m_Random.Below(n - i)]);
+            AddTurn(turns, moves[order[i]]);
+        }
+        return static_cast<int>(turns.size());
     }
-    for (int i = 0; i < nKeep; ++i)
-        turns.push_back(CPackedTurn::Pack(moves[order[i]]));
-    return nKeep;
+    // The Smart order, best first; equal scores keep the generated order.
+    order.clear();
+    std::vector<double>& dScore = walker.m_Scores;
+    dScore.resize(n);
+    CTurnScorer scorer(state, CTurnScorer::SMART);
+    for (int i = 0; i < n; ++i)
+        if (!IsCopy(moves, i)) {
+            dScore[i] = scorer.Score(moves[i]);
+            order.push_back(i);
+        }
+    // The best turn of each slide, whose turns follow one another in the list.
+    std::vector<int>& leaders = walker.m_Leaders;
+    leaders.clear();
+    for (int i : order)
+        if (leaders.empty() || !(moves[leaders.back()] == moves[i]))
+            leaders.push_back(i);
+        else if (dScore[i] > dScore[leaders.back()])
+            leaders.back() = i;
+    auto better = [&](int a, int b) {
+        return dScore[a] > dScore[b] || (dScore[a] == dScore[b] && a < b);
+    };
+    // The first MAX_TURNS of the order, then the best turn of every slide not among them, so
+    // that widening can reach each slide.
+    const int nTop = std::min(static_cast<int>(order.size()), MAX_TURNS);
+    std::partial_sort(order.begin(), order.begin() + nTop, order.end(), better);
+    order.resize(nTop);
+    std::bitset<CBoardGeometry::CELLS * CBoardGeometry::CELLS> bKept;
+    for (int i : order)
+        bKept.set(SlideKey(moves[i]));
+    for (int i : leaders)
+        if (!bKept.test(SlideKey(moves[i])))
+            order.push_back(i);
+    std::sort(order.begin() + nTop, order.end(), better);
+    for (int i : order)
+        turns.push_back(CPackedTurn::Pack(moves[i]));
+    return static_cast<int>(turns.size());
 }

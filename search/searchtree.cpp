@@ -158,13 +158,20 @@ int CSearchTree::SelectByReward(const CNode& node) const
 
 int CSearchTree::SelectLeastVisited(const CNode& node) const
 {
+    // The fewest visits for the turns a child stands for.
     int nBest = -1;
+    long long nBestVisits = 0, nBestCopies = 1;
     for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
         const CNode& child = m_Nodes[nChild];
-        if (nBest < 0 || child.m_nVisits < m_Nodes[nBest].m_nVisits ||
-            (child.m_nVisits == m_Nodes[nBest].m_nVisits &&
-             child.m_nIndex < m_Nodes[nBest].m_nIndex))
+        const long long nVisits = child.m_nVisits;
+        const long long nCopies = CPackedTurn::GetCopies(child.m_nTurn);
+        if (nBest < 0 || nVisits * nBestCopies < nBestVisits * nCopies ||
+            (nVisits * nBestCopies == nBestVisits * nCopies &&
+             child.m_nIndex < m_Nodes[nBest].m_nIndex)) {
             nBest = nChild;
+            nBestVisits = nVisits;
+            nBestCopies = nCopies;
+        }
     }
     return nBest;
 }

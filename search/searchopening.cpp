@@ -48,8 +48,9 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
     if (nSlides == 0 || eKind == MIXTURE)
         return nSlides;
     if (eKind == EXPECTED_SMART || eKind == EXPECTED_STUPID || (eKind == MAXN && !bAll)) {
-        // A style's best turns, all alike; or the first turn of the Smart order alone, which is
-        // all that a node visited a few times opens.
+        // A style's best turns, all alike and every one of them (with the copies of a slide as
+        // one turn, 4 to 9 on average in positions of random play, at most a few hundred); or the
+        // first turn of the Smart order alone, which is all that a node visited a few times opens.
         walker.m_Best.Find(state,
                            eKind == EXPECTED_STUPID ? CTurnScorer::STUPID : CTurnScorer::SMART);
         const std::vector<CMove>& best = walker.m_Best.GetTurns();

@@ -8,6 +8,7 @@
 #include "document/keldadoc.h"
 #include "engine/game.h"
 #include "engine/settings.h"
+#include "search/analysis.h"
 #include "search/expert.h"
 #include "search/searchtree.h"
 #include "tests/document/datafiles.h"
@@ -110,6 +111,8 @@ TEST(SearchTurns, NoGameHandedAwayWhenAnotherTurnKeepsItGoing)
         // Blue (4 pieces) against Red (5) and Green (1), both taken for Random: each of the five
         // slides that take Green's last piece makes Red the winner; the Expert used to play one.
         {"handedaway.kld", LoadPosition("handedaway.kld")},
+        // The same position as the analysis searches it, every player as the Expert.
+        {"handedaway.kld, all alike", {LoadPosition("handedaway.kld").m_State, AllAlike()}},
         {"hand-over position", {HandOverPosition(), COpponentModel()}},
     };
     for (const CCase& c : cases)

@@ -207,10 +207,11 @@ bool HasOutsideEngine(const CMatchResult& result)
 void PrintText(CMatchResult& result)
 {
     const bool bForfeits = HasOutsideEngine(result);
-    // The style column is as wide as the longest token, an outside engine's command included.
+    // The style column is as wide as the longest token, an outside engine's command included
+    // (on one line, whatever characters it has).
     int nWidth = 7;
     for (const auto& entry : result.m_Styles)
-        nWidth = std::max(nWidth, static_cast<int>(entry.first.size()));
+        nWidth = std::max(nWidth, static_cast<int>(OneLine(entry.first).size()));
     std::printf("%-*s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s%s\n", nWidth, "style", "games",
                 "wins", "rate", "95% interval", "red", "green", "blue", "median ms", "p99 ms",
                 "max ms", bForfeits ? " forfeits" : "");
@@ -220,7 +221,7 @@ void PrintText(CMatchResult& result)
             style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
         std::printf(
             "%-*s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f",
-            nWidth, token.c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
+            nWidth, OneLine(token).c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
             100.0 * interval.m_dLow, 100.0 * interval.m_dHigh, style.m_nSeatWins[1],
             style.m_nSeatWins[2], style.m_nSeatWins[3], Percentile(style.m_MoveMs, 0.5),
             Percentile(style.m_MoveMs, 0.99), Percentile(style.m_MoveMs, 1.0));
@@ -242,8 +243,8 @@ void PrintForfeits(CMatchResult& result, const CMatchOptions& options)
         std::string strStyle[4];
         SeatStyles(options, forfeit.m_nGame, strStyle);
         std::fprintf(stderr, "kelda-cli: game %d: %s (%s) forfeits: %s\n", forfeit.m_nGame + 1,
-                     g_pszNames[forfeit.m_nPlayer], strStyle[forfeit.m_nPlayer].c_str(),
-                     forfeit.m_strReason.c_str());
+                     g_pszNames[forfeit.m_nPlayer], OneLine(strStyle[forfeit.m_nPlayer]).c_str(),
+                     OneLine(forfeit.m_strReason).c_str());
     }
 }
 

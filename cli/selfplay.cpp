@@ -11,6 +11,7 @@
 #include "engine/format.h"
 #include "engine/game.h"
 #include "interrupt.h"
+#include "json.h"
 #include "options.h"
 #include "progress.h"
 #include "search/styles.h"
@@ -53,7 +54,8 @@ int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bo
         if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); bStop) {
             break;
         } else if (!result) {
-            std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer], result.GetError().c_str());
+            std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer],
+                        OneLine(result.GetError()).c_str());
             bForfeit = true;
         } else if (!options.m_bQuiet) {
             PrintTurn(game, nPlayer, move);

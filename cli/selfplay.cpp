@@ -102,8 +102,8 @@ int RunSelfPlay(const CSelfPlayOptions& options)
             ++nGames;
         }
     };
-    // A progress line on a terminal, for games that take long and print no turns there.
-    if (options.m_nGames > 1 && (options.m_bQuiet || !isatty(STDOUT_FILENO)))
+    // A progress line on a terminal, for games that take long, when their lines go elsewhere.
+    if (options.m_nGames > 1 && !isatty(STDOUT_FILENO))
         RunWithProgress(
             play, [&] { return FormatText("%d of %d games", nGames.load(), options.m_nGames); },
             PROGRESS_DELAY_MS);

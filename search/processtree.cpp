@@ -125,13 +125,10 @@ void EndProcessTree(pid_t pid, const std::vector<CProcessId>& descendants, int n
     kill(-pid, SIGKILL);
     Signal(descendants, SIGKILL);
     Reap(pid);
-    // The descendants that came back to this process are its children now; reaping the others
-    // is their parents' business.
-    for (const CProcessId& id : descendants) {
-        siginfo_t info{};
-        if (waitid(P_PID, static_cast<id_t>(id.m_pid), &info, WEXITED | WNOWAIT) == 0)
-            Reap(id.m_pid);
-    }
+    // The descendants that came back to this process and have ended are reaped; those still
+    // dying are by KillOrphans, and reaping the others is their parents' business.
+    for (const CProcessId& id : descendants)
+        waitpid(id.m_pid, nullptr, WNOHANG);
 }
 
 void AdoptOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
@@ -142,6 +139,14 @@ void KillOrphans()
     if (orphans.empty())
         return;
     Signal(orphans, SIGKILL);
-    while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    // Reaped as they end; one that cannot be killed (it is another user's) does not hold up the
+    // end of the program beyond a moment.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
+        if (reaped < 0 && errno == ECHILD)
+            return;
+        if (reaped <= 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

@@ -25,12 +25,16 @@ std::string ForkingEngine(const std::string& list, const std::string& delay = "0
            list + "' " + delay + " " + mode;
 }
 
-std::vector<pid_t> ReadPids(const std::string& path)
+// The processes the engines noted: all, or those of one kind ("engine", or "left" for what an engine
+// left outside its group).
+std::vector<pid_t> ReadPids(const std::string& path, const std::string& only = "")
 {
     std::vector<pid_t> pids;
     std::ifstream file(path);
-    for (int pid; file >> pid;)
-        pids.push_back(pid);
+    int pid = 0;
+    for (std::string kind; file >> pid >> kind;)
+        if (only.empty() || kind == only)
+            pids.push_back(pid);
     return pids;
 }
 
@@ -107,15 +111,15 @@ protected:
 
     std::string List() const { return m_dir.Path("engines.txt"); }
 
-    void ExpectNoneAlive() const
+    void ExpectNoneAlive(const std::string& only = "") const
     {
-        const std::vector<pid_t> pids = ReadPids(List());
+        const std::vector<pid_t> pids = ReadPids(List(), only);
         EXPECT_FALSE(pids.empty());
         // A process killed at the end of kelda-cli may take a moment to go.
         WaitUntil([&] { return std::none_of(pids.begin(), pids.end(), IsAlive); });
         for (pid_t pid : pids)
             EXPECT_FALSE(IsAlive(pid)) << "process " << pid << " outlived kelda-cli";
-        for (pid_t pid : pids)
+        for (pid_t pid : ReadPids(List()))
             kill(pid, SIGKILL);
     }
 };
@@ -191,6 +195,19 @@ TEST_F(InterruptTest, NoEngineProcessOutlivesAMatch)
         EXPECT_EQ(ReadPids(List()).size(), 4u);
         ExpectNoneAlive();
     }
+}
+
+// An engine dies with a kelda-cli that is killed outright, even while it thinks (and so does not see
+// its input end); only what left its group survives that.
+TEST_F(InterruptTest, AnEngineDiesWithAKilledKeldaCli)
+{
+    const pid_t pid = Start({"match", "--games", "2", "--jobs", "2", "--red",
+                             ForkingEngine(List(), "60"), "--engine-timeout", "100000"});
+    WaitUntil([&] { return ReadPids(List()).size() >= 4; });
+    kill(pid, SIGKILL);
+    EXPECT_EQ(Finish(pid).m_nExit, -1);
+    EXPECT_EQ(ReadPids(List(), "engine").size(), 2u);
+    ExpectNoneAlive("engine");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,8 +31,10 @@ public:
 
     // Chooses and plays the turn of the player to move in its seat's style. nWinner receives the
     // winner, 0 while the game goes on, and dMs the time the choice took. A seat that fails (an
-    // outside engine that forfeits) leaves the game as it was.
-    CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs);
+    // outside engine that forfeits) leaves the game as it was. A search ends soon once *pStop is
+    // set (pStop may be null).
+    CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs,
+                     const std::atomic<bool>* pStop = nullptr);
 
 private:
     std::vector<std::pair<std::string, std::unique_ptr<CSeat>>> m_seats;

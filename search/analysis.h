@@ -26,11 +26,11 @@
 constexpr double MISTAKE_LOSS = 0.10;
 constexpr double BLUNDER_LOSS = 0.25;
 
-enum { MARK_NONE = 0, MARK_MISTAKE = 1, MARK_BLUNDER = 2 };
+enum class EMark { None, Mistake, Blunder };
 
-int MarkForLoss(double dLoss);
+EMark MarkForLoss(double dLoss);
 // "", "mistake" or "blunder".
-const char* GetMarkName(int nMark);
+const char* GetMarkName(EMark eMark);
 
 struct CPositionJudgement
 {
@@ -67,7 +67,7 @@ struct CTurnAnalysis
     CWinChances m_Before;
     CWinChances m_After;
     double m_dLoss = 0.0;
-    int m_nMark = MARK_NONE;
+    EMark m_eMark = EMark::None;
 };
 
 // Judges turn nTurn (from 1), played in the position where the Expert's turn was best, with the

@@ -7,15 +7,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "engine/format.h"
 #include "enginelog.h"
-
-extern char** environ;
+#include "processtree.h"
+#include "spawner.h"
 
 namespace {
 
@@ -26,6 +25,8 @@ constexpr std::size_t MAX_ANSWER = 1 << 16;
 constexpr int STOP_CHECK_MS = 20;
 // How long a program that was asked to quit, or that closed its output, has to end by itself.
 constexpr int EXIT_GRACE_MS = 200;
+// How long an engine that is told to end (SIGTERM) has before it and its children are killed.
+constexpr int KILL_GRACE_MS = 100;
 // The most reads of the standard error's pipe between two looks at the answer: a pipe's worth.
 constexpr int ERROR_READS_PER_WAIT = 16;
 
@@ -114,11 +115,6 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
         error = "The command line is empty.";
         return FAILED_START;
     }
-    std::vector<char*> argv;
-    for (const std::string& word : words)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-
     // The engine's standard error: a pipe to the log, or the null device.
     int toEngine[2] = {-1, -1}, fromEngine[2] = {-1, -1}, errors[2] = {-1, -1};
     const bool bPipes = pipe2(toEngine, O_CLOEXEC) == 0 && pipe2(fromEngine, O_CLOEXEC) == 0 &&
@@ -132,38 +128,17 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
         return FAILED_START;
     }
 
-    // The engine gets the pipes as its standard streams and no other descriptor, a process group
-    // of its own (so that its children go with it), no blocked signals, and the default action for
-    // a broken pipe.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toEngine[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromEngine[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                              POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int nResult = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const int streams[3] = {toEngine[0], fromEngine[1], errors[1]};
+    int nError = 0;
+    const pid_t pid = SpawnEngine(words, streams, nError);
     CloseFd(toEngine[0]);
     CloseFd(fromEngine[1]);
     CloseFd(errors[1]);
-    if (nResult != 0) {
+    if (pid < 0) {
         CloseFd(toEngine[1]);
         CloseFd(fromEngine[0]);
         CloseFd(errors[0]);
-        error = FormatText("Cannot start %s: %s.", words[0].c_str(), std::strerror(nResult));
+        error = FormatText("Cannot start %s: %s.", words[0].c_str(), std::strerror(nError));
         return FAILED_START;
     }
     m_pid = pid;
@@ -387,19 +362,24 @@ void CEngineProcess::Quit()
 {
     if (!IsRunning())
         return;
+    // Its children are looked for first: once it has ended they are no longer known as its.
+    const std::vector<CProcessId> descendants = FindDescendants(m_pid);
     const char szQuit[] = "quit\n";
     WriteQuietly(m_nToEngine, szQuit, sizeof szQuit - 1);
     CloseFd(m_nToEngine);
     WaitForExit(m_pid, EXIT_GRACE_MS);
-    Kill();
+    End(descendants);
 }
 
 void CEngineProcess::Kill()
 {
+    End(IsRunning() ? FindDescendants(m_pid) : std::vector<CProcessId>());
+}
+
+void CEngineProcess::End(const std::vector<CProcessId>& descendants)
+{
     if (m_pid > 0) {
-        kill(-m_pid, SIGKILL);
-        while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        EndProcessTree(m_pid, descendants, KILL_GRACE_MS);
         // What it wrote last is still in the pipe.
         DrainErrors(ERROR_READS_PER_WAIT);
     }

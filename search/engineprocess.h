@@ -7,15 +7,16 @@
 #include <vector>
 
 class CEngineLog;
+struct CProcessId;
 
 // An engine's text in quotes for a message, cut short when it is long.
 std::string QuoteEngineText(const std::string& text);
 
 // An outside program that answers requests, one line each, on its standard streams. It is started
-// without a shell in a process group of its own, its standard error goes to a log through a pipe
-// that every wait drains (so that an engine that writes much there is never held up), and every
-// wait for an answer has a deadline. The process is killed, with its group, when the object goes or
-// Kill is called.
+// without a shell in a process group of its own and dies with this process (SpawnEngine), its
+// standard error goes to a log through a pipe that every wait drains (so that an engine that
+// writes much there is never held up), and every wait for an answer has a deadline. The process
+// is ended, with its group and its children, when the object goes or Kill is called.
 class CEngineProcess
 {
 public:
@@ -58,12 +59,16 @@ public:
         m_InfoHandler = std::move(handler);
     }
 
-    // Asks the program to quit, gives it a moment, then kills its process group.
+    // Asks the program to quit and gives it a moment, then ends what is left of it: its group and
+    // the children it had when asked.
     void Quit();
-    // Kills the process group at once and forgets the process.
+    // Ends the program, its group and its children at once (SIGTERM, then SIGKILL after a short
+    // grace) and forgets the process.
     void Kill();
 
 private:
+    // Ends the process, its group and the descendants given, and closes the pipes.
+    void End(const std::vector<CProcessId>& descendants);
     EFailure Write(const std::string& text, long long nDeadlineMs, std::string& error,
                    const std::atomic<bool>* pStop);
     EFailure ReadAnswer(std::vector<std::string>& answer, long long nDeadlineMs, std::string& error,

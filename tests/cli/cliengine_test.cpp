@@ -237,6 +237,35 @@ TEST_F(CliTest, BrokenEnginesForfeitAndTheMatchGoesOn)
     EXPECT_NE(text.str().find("brokenengine: gen_turn\n"), std::string::npos);
 }
 
+// No length of command and no character of a reason costs a result: an engine's command of over
+// 2,000 characters plays its games, and a reason with a newline in it stays on its line.
+TEST_F(CliTest, LongCommandsAndReasonsWithNewlinesKeepTheResults)
+{
+    // The example engine takes no arguments.
+    const std::string longToken = EXAMPLE + " " + std::string(2100, 'x');
+    const CRun match = Run({"match", "--red", longToken, "--games", "3", "--jobs", "2", "--json"});
+    ASSERT_EQ(match.m_nExit, 0) << match.m_strErrors;
+    EXPECT_EQ(StyleJson(match, longToken).rfind("{\"games\": 3, \"wins\": ", 0), 0u);
+
+    const std::string token = "engine:no-such\nprogram-kelda";
+    const std::string reason = "Cannot start no-such\\nprogram-kelda: No such file or directory.";
+    const CRun broken = Run({"match", "--red", token, "--games", "2", "--jobs", "1"});
+    ASSERT_EQ(broken.m_nExit, 0) << broken.m_strErrors;
+    ASSERT_EQ(broken.m_Lines.size(), 5u);
+    EXPECT_EQ(broken.m_Lines[0].rfind("style ", 0), 0u);
+    EXPECT_EQ(broken.m_Lines[3].rfind("engine:no-such\\nprogram-kelda       2 ", 0), 0u)
+        << broken.m_Lines[3];
+    EXPECT_EQ(broken.m_Lines[4].rfind("games: 2 ", 0), 0u);
+    EXPECT_EQ(broken.m_strErrors,
+              "kelda-cli: game 1: Red (engine:no-such\\nprogram-kelda) forfeits: " + reason +
+                  "\nkelda-cli: game 2: Red (engine:no-such\\nprogram-kelda) forfeits: " + reason +
+                  "\n");
+    const CRun play = Run({"selfplay", "--red", token});
+    ASSERT_EQ(play.m_nExit, 0) << play.m_strErrors;
+    ASSERT_FALSE(play.m_Lines.empty());
+    EXPECT_EQ(play.m_Lines[0], "    Red forfeits: " + reason);
+}
+
 // A log that cannot be one is said at once, and the engines play without it; a flood on the
 // engine's error stream is cut at a mebibyte.
 TEST_F(CliTest, TheEngineLogIsAFileOfBoundedSize)

@@ -434,14 +434,9 @@ CResult CEngineSession::Think(CSeat& seat, CMove& move)
     CExpertSeat* pExpert = dynamic_cast<CExpertSeat*>(&seat);
     if (!pExpert)
         return seat.Choose(state, m_Game.GetHistory(), m_Game.GetRandom(), move, m_pStop);
-    // The turn's time bounds the search, below any time of the budget, with a tenth kept back
-    // for the answer to travel.
-    CSearchBudget budget = m_SeatOptions.m_Budget;
-    if (m_nTurnTimeMs > 0) {
-        const int nTime = std::max(1, m_nTurnTimeMs - m_nTurnTimeMs / 10);
-        budget.m_nTimeMs = budget.m_nTimeMs > 0 ? std::min(budget.m_nTimeMs, nTime) : nTime;
-    }
-    pExpert->SetBudget(budget);
+    // The turn's time bounds the search, below any time of the seat's budget, with a tenth kept
+    // back for the answer to travel.
+    pExpert->LimitTime(m_nTurnTimeMs > 0 ? std::max(1, m_nTurnTimeMs - m_nTurnTimeMs / 10) : 0);
     const bool bInfo = m_Info && m_nTurnTimeMs > 0;
     const auto start = std::chrono::steady_clock::now();
     const auto elapsedMs = [&start] {

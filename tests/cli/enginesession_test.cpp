@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include "cli/enginesession.h"
 #include "kelda/version.h"
@@ -224,6 +225,13 @@ TEST_F(EngineSessionTest, TheExpertSendsInfoLinesOnceItIsGivenItsTime)
     EXPECT_NE(last.find(" chances 0."), std::string::npos) << last;
     EXPECT_TRUE(last.ends_with(" best " + turn)) << last << " / " << turn;
     EXPECT_EQ(last.find("playouts 1000000000"), std::string::npos) << last;
+    // A level keeps its playouts under a time that is not reached.
+    Result("time_left 86400000");
+    Result("gen_turn expert:1");
+    long long nPlayouts = 0;
+    ASSERT_EQ(std::sscanf(infos.back().c_str(), "info playouts %lld", &nPlayouts), 1);
+    EXPECT_GT(nPlayouts, 0) << infos.back();
+    EXPECT_LE(nPlayouts, 100) << infos.back();
 }
 
 // A stop ends a search at once with its best turn so far, which is played as any other.

@@ -116,7 +116,8 @@ def send_info(playouts, start, best):
 def read_input(lines, stop):
     """Reads the requests on a thread of its own, so that a stop is heard while the engine thinks."""
     for line in sys.stdin:
-        if line.split()[-1:] == ["stop"]:
+        words = line.split()
+        if words[1:] == ["stop"] and words[0].isdigit() or words == ["stop"]:
             stop.set()
         lines.put(line)
     lines.put(None)

@@ -1,6 +1,8 @@
 // kelda-cli speaking the engine protocol, and kelda-cli playing against outside engines.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,6 +183,9 @@ TEST_F(CliTest, AMatchWithTheExpertAsAnOutsideEngineRepeatsByItsSeed)
     };
     const std::string first = play();
     EXPECT_NE(first.find("\"forfeits\": 0"), std::string::npos) << first;
+    // Untold, kelda-cli engine seeds itself from the clock's second: the second match starts in
+    // another one, so that only the seeds the controller sends make it repeat.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(play(), first);
 }
 

@@ -271,8 +271,9 @@ private slots:
         QTRY_COMPARE(ChildProcesses(), 0);
     }
 
-    // Undo, New Game, a review or a style change while an engine of version 2 thinks tells it to
-    // stop instead of ending it; what it said while it thought was in the status bar.
+    // Undo, New Game, a review, a style change or closing the window while an engine of version 2
+    // thinks tells it to stop instead of ending it; what it said while it thought was in the
+    // status bar.
     void whatMakesATurnObsoleteStopsTheEngine_data()
     {
         QTest::addColumn<int>("nAction");
@@ -280,6 +281,7 @@ private slots:
         QTest::newRow("new game") << 1;
         QTest::newRow("review") << 2;
         QTest::newRow("style change") << 3;
+        QTest::newRow("exit") << 4;
     }
     void whatMakesATurnObsoleteStopsTheEngine()
     {
@@ -308,9 +310,14 @@ private slots:
             Controller()->ReviewTurn(0);
             QVERIFY(!Controller()->IsThinking());
             break;
-        default:
+        case 3:
             // The next step of play stops the engine, then ends it: no seat is its any more.
             Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
+            break;
+        default:
+            // Stopped, then told to quit.
+            Stop();
+            QCOMPARE(Lines(strRecord).last(), QString("quit"));
             break;
         }
         QTRY_VERIFY(Lines(strRecord).contains("stop"));

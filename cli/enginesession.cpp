@@ -151,10 +151,8 @@ std::string CEngineSession::Answer(std::string_view line)
             return FormatAnswer(false, id,
                                 std::string("Wrong number of arguments; write ") +
                                     command.m_pszSynopsis + ".");
-        if (command.m_pRun == &CEngineSession::Stop)
-            return {};
         const CReply reply = (this->*command.m_pRun)(args);
-        return FormatAnswer(reply.m_bOk, id, reply.m_strText);
+        return reply.m_bSilent ? std::string() : FormatAnswer(reply.m_bOk, id, reply.m_strText);
     }
     return FormatAnswer(false, id, "Unknown command \"" + std::string(name) + "\".");
 }
@@ -401,8 +399,9 @@ CEngineSession::CReply CEngineSession::TimeLeft(const CArgs& args)
     return {true, ""};
 }
 
-// Answered in Answer, which passes a stop over: it has nothing to stop there.
-CEngineSession::CReply CEngineSession::Stop(const CArgs&) { return {true, ""}; }
+// A search under way was stopped by the reader of the input; here there is nothing to stop, and a
+// stop is never answered.
+CEngineSession::CReply CEngineSession::Stop(const CArgs&) { return {true, "", true}; }
 
 void CEngineSession::ResetSearch() { m_Seats.clear(); }
 

@@ -62,6 +62,8 @@ private:
     {
         bool m_bOk;
         std::string m_strText;
+        // No answer at all (stop).
+        bool m_bSilent = false;
     };
     using CArgs = std::vector<std::string_view>;
 

@@ -394,9 +394,11 @@ TEST_F(OutsideEngineTest, AStopRequestStopsAVersionTwoEngineAndKeepsIt)
     const std::string record = m_dir.Path("record");
     COutsideEngine engine(Stopping(record), 10000, "");
     engine.SetTurnTime(60000);
+    // The stop comes once the engine is thinking, however long it took to start.
     std::atomic<bool> bStop = false;
-    std::thread stopper([&bStop]() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::thread stopper([&bStop, &record]() {
+        for (int i = 0; i < 3000 && Count(Lines(record), "gen_turn") == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         bStop = true;
     });
     CGame game;

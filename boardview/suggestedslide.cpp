@@ -16,9 +16,7 @@ void CKeldaView::DrawSuggestedSlide()
     if (!m_suggestedSlide || !m_suggestedFor.IsSamePosition(m_pController->GetGame().GetState()) ||
         m_pController->IsDropPhase())
         return;
-    const QPoint ptFrom = m_layout.CellToPoint(m_suggestedSlide->GetFrom());
-    const QPoint ptTo = m_layout.CellToPoint(m_suggestedSlide->GetTo());
-    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
+    DrawTurnArrow(*m_suggestedSlide);
 }
 
 void CKeldaView::DropSuggestedSlide()

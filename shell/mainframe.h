@@ -112,6 +112,7 @@ private:
     void ConnectLevelCommands();
     void UpdateLevelCommands();
     void OnAskExpert();
+    const CState& AskedPosition() const;
     void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);
 
     // The File menu's commands (filecommands.cpp).
@@ -161,4 +162,5 @@ private:
     bool m_bBoardActive = true;
     SaveQuestion m_saveQuestion;
     int m_nInitialUpdates = 0;  // games shown so far, new or opened
+    QString m_strGameText;      // the game's last message, empty while it has said nothing
 };

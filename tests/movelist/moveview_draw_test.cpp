@@ -133,10 +133,12 @@ void MoveViewDrawTest::rowsOfRecordedGame()
 
     const int nWinner = game.GetState().GetWinner();
     if (nWinner != 0) {
-        // The winner's colour, not the bunny's, and nothing below the winning row.
+        // The winner's colour, not the bunny's; below the winning row only the closing line, in
+        // the winner's colour too.
         QCOMPARE(n, 10);
         QVERIFY(nWinner != game.GetMove(n - 1).GetBunny());
-        QVERIFY(IsPlain(image, Row(image, n + 1), g_crPaneBack));
+        QVERIFY(HasColour(image, Row(image, n + 1), PlayerColour(nWinner)));
+        QVERIFY(IsPlain(image, Row(image, n + 3), g_crPaneBack));
     } else {
         QCOMPARE(image.pixel(RowDisc(n + 1)), PlayerColour(game.GetCurrentPlayer()));
     }

@@ -215,11 +215,13 @@ private slots:
         play.RunScheduler(100000);
         const int nWinner = play.Game().GetState().GetWinner();
         QVERIFY(nWinner != 0);
-        QCOMPARE(play.Status(), QString("Select Game -> New Game to start again."));
+        const QString strOver = QString("%1 wins. Select Game -> New Game to start again.")
+                                    .arg(QString::fromUtf8(g_pszNames[nWinner]));
+        QCOMPARE(play.Status(), strOver);
         QCOMPARE(over.count(), 1);
         QCOMPARE(over.at(0).at(0).toInt(), nWinner);
         QVERIFY(!play.controller.PressOnCell(CCoord(4, 4)));
-        QCOMPARE(play.Status(), QString("Select Game -> New Game to start again."));
+        QCOMPARE(play.Status(), strOver);
     }
 
     // A computer's turn goes to the animation, and play waits until the animation says it has

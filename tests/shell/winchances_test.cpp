@@ -149,9 +149,10 @@ private slots:
         QVERIFY(PaneImage(View()) == board);
         QCOMPARE(Game().GetNumMoves(), 0);
 
+        // A finished game has nothing to suggest.
         QVERIFY(OpenRecorded("smart.kld"));
         Command(ID_GAME_ASK_EXPERT)->trigger();
-        QCOMPARE(Status(), QStringLiteral("Sorry, I can;t see nay moves at the moment."));
+        QCOMPARE(Status(), QStringLiteral("The game is over."));
     }
 };
 

@@ -295,7 +295,10 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(Game().GetNumMoves(), nMoves);
         QVERIFY(!Controller()->IsThinking());
+        // The game stopped with nobody winning, until a style picked for the seat plays on.
+        QCOMPARE(Controller()->GetForfeit(), static_cast<int>(PLAYER_GREEN));
         Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
+        QTRY_COMPARE(Controller()->GetForfeit(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0, 30000);
         QVERIFY(Game().GetNumMoves() > nMoves);
     }

@@ -154,6 +154,23 @@ private slots:
         Command(ID_GAME_ASK_EXPERT)->trigger();
         QCOMPARE(Status(), QStringLiteral("The game is over."));
     }
+
+    // During a review the Expert judges the position on the board, and says which it is; the
+    // last turn of a finished game leaves nothing to judge.
+    void AskTheExpertInAReview()
+    {
+        QVERIFY(OpenRecorded("smart.kld"));
+        const int nLast = Game().GetNumMoves();
+        Controller()->ReviewTurn(nLast);
+        Command(ID_GAME_ASK_EXPERT)->trigger();
+        QCOMPARE(Status(), QStringLiteral("At turn %1: The game is over.").arg(nLast));
+        Controller()->ReviewTurn(2);
+        Command(ID_GAME_ASK_EXPERT)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Status().startsWith(QStringLiteral("At turn 2: The Expert suggests you move from")),
+            ANALYSIS_TIMEOUT_MS);
+        QVERIFY(Controller()->IsReviewing());
+    }
 };
 
 QTEST_MAIN(WinChancesTest)

@@ -43,21 +43,24 @@ void CKeldaView::DrawLandingMarks(CCanvas& dc, const QRect* pArea)
     if (!HasGuides())
         return;
     const int r = m_layout.m_nPieceRadius;
-    const double dRatio = m_layout.m_dRatio;
-    const int nRing = r / 3;
-    const int nReach = nRing + static_cast<int>(RING_RIM * dRatio);
-    for (const CCoord& cell : m_pController->GetLandingCells()) {
-        const QPoint pt = m_layout.CellToPoint(cell);
+    for (const CCoord& cell : m_pController->GetLandingCells())
         // Within a drag only the cells it has just put back, as RedrawRect does.
-        if (pArea && !pArea->adjusted(-r, -r, r, r).contains(pt))
-            continue;
-        QPainter painter(&dc.Draw(QRect(pt - QPoint(nReach, nReach), QSize(2, 2) * nReach)));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        for (const auto& [dWidth, colour] :
-             {std::pair(RING_RIM, Qt::black), std::pair(RING_LINE, Qt::white)}) {
-            painter.setPen(QPen(QColor(colour), dWidth * dRatio));
-            painter.drawEllipse(QPointF(pt), nRing, nRing);
-        }
+        if (!pArea || pArea->adjusted(-r, -r, r, r).contains(m_layout.CellToPoint(cell)))
+            DrawRing(dc, cell);
+}
+
+void CKeldaView::DrawRing(CCanvas& dc, const CCoord& cell)
+{
+    const double dRatio = m_layout.m_dRatio;
+    const int nRing = m_layout.m_nPieceRadius / 3;
+    const int nReach = nRing + static_cast<int>(RING_RIM * dRatio);
+    const QPoint pt = m_layout.CellToPoint(cell);
+    QPainter painter(&dc.Draw(QRect(pt - QPoint(nReach, nReach), QSize(2, 2) * nReach)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [dWidth, colour] :
+         {std::pair(RING_RIM, Qt::black), std::pair(RING_LINE, Qt::white)}) {
+        painter.setPen(QPen(QColor(colour), dWidth * dRatio));
+        painter.drawEllipse(QPointF(pt), nRing, nRing);
     }
 }

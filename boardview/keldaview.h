@@ -185,6 +185,8 @@ private:
     bool HasGuides() const;
     void DrawGuides(const CState* pState);
     void DrawLandingMarks(CCanvas& dc, const QRect* pArea);
+    // A white ring with a black rim inside the cell: where a piece may land or be dropped.
+    void DrawRing(CCanvas& dc, const CCoord& cell);
 
     // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);

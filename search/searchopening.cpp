@@ -25,12 +25,15 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
             turns.push_back(CPackedTurn::Pack(best[i]));
         return nKeep;
     }
-    const int n = state.GenerateMoves(nPlayer, true);
+    const int nAll = state.GenerateMoves(nPlayer, true);
     const std::vector<CMove>& moves = state.GetMoves();
     std::vector<int>& order = walker.m_Order;
-    order.resize(n);
-    for (int i = 0; i < n; ++i)
-        order[i] = i;
+    order.clear();
+    // The root of a search for a slide already made has that slide's turns alone.
+    for (int i = 0; i < nAll; ++i)
+        if (!bAll || !m_RootSlide || moves[i] == *m_RootSlide)
+            order.push_back(i);
+    const int n = static_cast<int>(order.size());
     int nKeep = 0;
     if (eKind == CHANCE) {
         // A random subset, in the order drawn.
@@ -40,9 +43,9 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
     } else {
         // The Smart order, best first; equal scores keep the generated order.
         std::vector<double>& dScore = walker.m_Scores;
-        dScore.resize(n);
+        dScore.resize(nAll);
         CTurnScorer scorer(state, CTurnScorer::SMART);
-        for (int i = 0; i < n; ++i)
+        for (const int i : order)
             dScore[i] = scorer.Score(moves[i]);
         nKeep = std::min(n, MAX_TURNS);
         std::partial_sort(order.begin(), order.begin() + nKeep, order.end(), [&](int a, int b) {

@@ -49,6 +49,14 @@ void CMainFrame::UpdateExpertCommands()
     m_commands[ID_VIEW_WIN_CHANCES]->setChecked(!m_pWinChances->isHidden());
 }
 
+// In the drop phase of a person's turn the Expert is asked for the drop of the slide made.
+std::optional<CMove> CMainFrame::AskedSlide() const
+{
+    if (m_pController->IsReviewing() || !m_pController->IsDropPhase())
+        return std::nullopt;
+    return m_pController->GetPendingTurn();
+}
+
 void CMainFrame::OnAskExpert()
 {
     CState position = AskedPosition();
@@ -66,25 +74,31 @@ void CMainFrame::OnAskExpert()
     CHistory history = m_pDoc->GetGame()->GetHistory();
     if (m_pController->IsReviewing())
         history.resize(std::min<std::size_t>(history.size(), m_pController->GetReviewTurn()));
-    m_pAdvisor->Ask(position, history);
+    m_pAdvisor->Ask(position, history, AskedSlide());
 }
 
 void CMainFrame::OnExpertAnswered(const CState& position, const CMove& turn,
-                                  const CWinChances& chances)
+                                  const CWinChances& chances, bool bDrop)
 {
-    // The game went on, another was opened or another turn is under review while the Expert
-    // thought: the answer is for nothing on the board.
-    if (!position.IsSamePosition(AskedPosition()))
+    // The game went on, another was opened, another turn is under review or the slide is no
+    // longer waiting for its drop while the Expert thought: the answer is for nothing on the
+    // board.
+    const std::optional<CMove> slide = AskedSlide();
+    if (!position.IsSamePosition(AskedPosition()) || bDrop != slide.has_value() ||
+        (slide && !(*slide == turn)))
         return;
     const bool bReviewing = m_pController->IsReviewing();
     const QString strAt = bReviewing ? AtTurn(m_pController->GetReviewTurn()) : QString();
     const int nPercent = static_cast<int>(chances.m_dChance[turn.GetPlayer()] * 100.0 + 0.5);
-    SetStatusText(
-        strAt +
-        QString::fromStdString(FormatText(
-            "The Expert suggests you move from %s to %s, and drop a %s piece at %s (win chance %d%%).",
-            turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
-            g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent)));
+    const std::string advice =
+        bDrop
+            ? FormatText("The Expert suggests you drop a %s piece at %s (win chance %d%%).",
+                         g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent)
+            : FormatText("The Expert suggests you move from %s to %s, and drop a %s piece at %s "
+                         "(win chance %d%%).",
+                         turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
+                         g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent);
+    SetStatusText(strAt + QString::fromStdString(advice));
     // The board marks the turn over the live game; an earlier position keeps its own turn's arrow.
     if (!bReviewing)
         m_pBoardView->ShowSuggestedSlide(turn);

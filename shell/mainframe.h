@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "boardprinter.h"
@@ -112,8 +113,12 @@ private:
     void ConnectLevelCommands();
     void UpdateLevelCommands();
     void OnAskExpert();
+    // What the Expert is asked about: the position on the board, and in the drop phase the slide
+    // whose drop is to come.
     const CState& AskedPosition() const;
-    void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);
+    std::optional<CMove> AskedSlide() const;
+    void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances,
+                          bool bDrop);
 
     // The File menu's commands (filecommands.cpp).
     void ConnectFileCommands();

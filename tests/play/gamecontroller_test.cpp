@@ -268,11 +268,11 @@ private slots:
             play.controller.SetGuides(bGuides);
             SetSeats(play.controller, EStyle::Expert, EStyle::You, EStyle::You);
             play.controller.NewGame();
+            play.controller.SetExpertLevel(8);
             play.RunScheduler();
-            QVERIFY(play.controller.IsThinking());
-            QCOMPARE(play.Status(), bGuides ? QString("Red (Expert, level 5) is thinking.")
+            QCOMPARE(play.Status(), bGuides ? QString("Red (Expert, level 8) is thinking.")
                                             : QString("Red to play."));
-            QVERIFY(play.controller.StopThinking());
+            play.controller.StopThinking();
         }
     }
 

@@ -13,12 +13,15 @@ namespace {
 
 using CClock = std::chrono::steady_clock;
 
-// The first turn after which the player to move has won (or tied as the last mover), if any.
-bool FindWinningTurn(CState& state, CMove& move)
+// The first turn after which the player to move has won (or tied as the last mover), if any;
+// only of the slide given, when one is.
+bool FindWinningTurn(CState& state, const std::optional<CMove>& only, CMove& move)
 {
     const int nPlayer = state.GetCurrentPlayer();
     const int n = state.GenerateMoves(nPlayer, false);
     for (int i = 0; i < n; ++i) {
+        if (only && !(state.GetMoves()[i] == *only))
+            continue;
         CState after(state);
         CMove slide = state.GetMoves()[i];
         after.Apply(slide, true, false);
@@ -141,7 +144,7 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
         move = state.GetMoves()[0];
         return true;
     }
-    if (FindWinningTurn(state, move)) {
+    if (FindWinningTurn(state, m_RootSlide, move)) {
         m_Report.m_bExact = true;
         m_Report.m_Root = CWinChances::ForWinner(nPlayer);
         m_Report.m_Turns.push_back({move, 0, m_Report.m_Root});
@@ -150,7 +153,8 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
 
     const int nThreads = m_Budget.m_nThreads;
     // A timed search sizes its tree as it grows: its playout count may lie beyond its time.
-    CSearchTree tree(position, m_Model, m_Budget.m_nTimeMs > 0 ? 0 : m_Budget.m_nPlayouts);
+    CSearchTree tree(position, m_Model, m_Budget.m_nTimeMs > 0 ? 0 : m_Budget.m_nPlayouts,
+                     m_RootSlide);
     m_nBegun = 0;
     CShared shared{tree,
                    m_Budget.m_nPlayouts,

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "engine/history.h"
 #include "engine/move.h"
@@ -54,6 +55,9 @@ public:
     void Learn(const CHistory& history) { m_Model.Learn(history); }
     // Or takes what is known of the players as it is given.
     void SetModel(const COpponentModel& model) { m_Model = model; }
+    // Chooses among the turns of this slide alone, for a slide already made: its drop. The slide
+    // must be legal in the positions searched.
+    void KeepToSlide(const CMove& slide) { m_RootSlide = slide; }
     const COpponentModel& GetModel() const { return m_Model; }
 
     const CSearchBudget& GetBudget() const { return m_Budget; }
@@ -74,6 +78,7 @@ private:
 
     CSearchBudget m_Budget;
     COpponentModel m_Model;
+    std::optional<CMove> m_RootSlide;
     std::uint64_t m_nSeed;
     CSearchReport m_Report;
     std::atomic<int> m_nBegun{0};

@@ -29,10 +29,12 @@ CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
     m_Path.reserve(64);
 }
 
-CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected)
+CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected,
+                         const std::optional<CMove>& rootSlide)
     : m_Model(model),
       m_nRootPlayer(root.GetCurrentPlayer()),
-      m_Root(root)
+      m_Root(root),
+      m_RootSlide(rootSlide)
 {
     m_bAllSmart = true;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "bestturns.h"
@@ -61,8 +62,10 @@ public:
         std::vector<std::uint8_t> m_Copies;
     };
 
-    // Opens the root with all its turns; nExpected sizes the tree for that many playouts.
-    CSearchTree(const CState& root, const COpponentModel& model, int nExpected);
+    // Opens the root with all its turns, or only those of the slide given (its drops, for a slide
+    // already made); nExpected sizes the tree for that many playouts.
+    CSearchTree(const CState& root, const COpponentModel& model, int nExpected,
+                const std::optional<CMove>& rootSlide = std::nullopt);
 
     // The root's turns in their order, best by the Smart score first.
     const std::vector<CMove>& GetRootTurns() const { return m_RootTurns; }
@@ -137,6 +140,7 @@ private:
     // lost positions, where the Smart order hides the saving turns.
     bool m_bAllSmart;
     CState m_Root;
+    std::optional<CMove> m_RootSlide;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;
     CReward m_Wins;

@@ -45,6 +45,7 @@ constexpr int ID_VIEW_FLASH_CAPTURES = 32841;
 constexpr int ID_VIEW_SHOW_LABELS = 32833;
 constexpr int ID_VIEW_WIN_CHANCES = 32861;
 constexpr int ID_VIEW_FULL_SCREEN = 32864;
+constexpr int ID_VIEW_GUIDES = 32870;
 
 // Help
 constexpr int ID_HELP_HANDBOOK = 32863;

@@ -46,6 +46,8 @@ constexpr SCommandInfo g_Commands[] = {
     {ID_ANIMATION_FAST, "&Fast", "Fast animation", ""},
     {ID_VIEW_FLASH_CAPTURES, "&Flash Captures", "Flash pieces about to be captured", ""},
     {ID_VIEW_SHOW_LABELS, "Show &Labels", "Show board labels", ""},
+    {ID_VIEW_GUIDES, "&Guides",
+     "Mark the last turn, the player to move and the cells a picked piece may land on", ""},
     {ID_VIEW_WIN_CHANCES, "&Win Chances\tF8",
      "Show or hide each player's chance of winning over the game", "F8"},
     {ID_VIEW_FULL_SCREEN, "&Full Screen\tF11",

@@ -27,6 +27,7 @@ const char* const SPEED_KEY = "AnimationSpeed";
 const char* const FLASH_KEY = "FlashCaptures";
 const char* const LABELS_KEY = "ShowLabels";
 const char* const WIN_CHANCES_KEY = "WinChances";
+const char* const GUIDES_KEY = "Guides";
 const char* const EXPERT_LEVEL_KEY = "ExpertLevel";
 const char* const FOLDER_KEY = "LastFolder";
 
@@ -149,6 +150,7 @@ void CWindowState::Restore() const
     SetOption(ReadBool(settings, LABELS_KEY, true), pView->IsShowLabels(), pView,
               &CKeldaView::OnShowLabels);
     m_parts.pWinChances->setVisible(ReadBool(settings, WIN_CHANCES_KEY, false));
+    m_parts.pController->SetGuides(ReadBool(settings, GUIDES_KEY, true));
     m_parts.pController->SetExpertLevel(ReadInt(
         settings, EXPERT_LEVEL_KEY, 1, CSearchBudget::LEVELS, CSeatWorker::DEFAULT_EXPERT_LEVEL));
 }
@@ -167,6 +169,7 @@ void CWindowState::Save() const
     settings.setValue(FLASH_KEY, pView->IsFlashCaptures());
     settings.setValue(LABELS_KEY, pView->IsShowLabels());
     settings.setValue(WIN_CHANCES_KEY, !m_parts.pWinChances->isHidden());
+    settings.setValue(GUIDES_KEY, m_parts.pController->HasGuides());
     settings.setValue(EXPERT_LEVEL_KEY, m_parts.pController->GetExpertLevel());
 }
 

@@ -91,6 +91,8 @@ const SMenuLine g_ExpectedMenus[] = {
     {"&View/&Animation", "&Flash Captures", ID_VIEW_FLASH_CAPTURES, "",
      "Flash pieces about to be captured", ""},
     {"&View", "Show &Labels", ID_VIEW_SHOW_LABELS, "", "Show board labels", ""},
+    {"&View", "&Guides", ID_VIEW_GUIDES, "",
+     "Mark the last turn, the player to move and the cells a picked piece may land on", ""},
     {"&View", "&Win Chances\tF8", ID_VIEW_WIN_CHANCES, "F8",
      "Show or hide each player's chance of winning over the game", ""},
     {"&View", "-", 0, "", "", ""},

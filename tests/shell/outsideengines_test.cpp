@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -366,7 +367,20 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(Game().GetNumMoves(), nMoves);
         QVERIFY(!Controller()->IsThinking());
+        // The game stopped with nobody winning, until a style picked for the seat plays on: the
+        // list says so in white below the head of the turn not played.
+        QCOMPARE(Controller()->GetForfeit(), static_cast<int>(PLAYER_GREEN));
+        CMoveView* pList = m_pFrame->GetMoveListView();
+        pList->ScrollToEnd();
+        const QImage list = pList->viewport()->grab().toImage();
+        const int yLine = CMoveView::RowTop(nMoves + 2) - pList->verticalScrollBar()->value();
+        bool bWhite = false;
+        for (int x = 0; x < list.width(); ++x)
+            for (int y = yLine; y < yLine + CMoveView::ROW_HEIGHT && y < list.height(); ++y)
+                bWhite = bWhite || list.pixel(x, y) == qRgb(255, 255, 255);
+        QVERIFY(bWhite);
         Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
+        QTRY_COMPARE(Controller()->GetForfeit(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0, 30000);
         QVERIFY(Game().GetNumMoves() > nMoves);
     }

@@ -20,7 +20,7 @@ CKeldaView::CKeldaView(CGameController* pController, QWidget* pParent)
     setAutoFillBackground(false);
     // Click, Tab and F6 give the board the keyboard, for play and for the review keys.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
 }
 
 CKeldaView::CKeldaView(CGameController* pController, CScratch)

@@ -107,7 +107,7 @@ void CKeldaView::OnSelectKey()
     if (!PressOnCell(m_cursor.GetCell()))
         return;
     m_pController->SetSlideTo(m_cursor.GetCell());
-    emit StatusText(QStringLiteral("Move this piece with the arrow keys, then press Space."));
+    emit StatusText(tr("Move this piece with the arrow keys, then press Space."));
     ShowCursorChange();
 }
 

@@ -1,6 +1,6 @@
 # The desktop program: the game controller over the core layers, the board view and the move list
 # side by side over it, the shell over both, the program on top, and their tests.
-find_package(Qt6 REQUIRED COMPONENTS Core Widgets PrintSupport Svg Test)
+find_package(Qt6 REQUIRED COMPONENTS Core Widgets PrintSupport Svg Test LinguistTools)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
@@ -19,6 +19,12 @@ target_link_libraries(kelda_movelist PUBLIC kelda_play Qt6::Widgets)
 kelda_layer(kelda_shell shell resources/kelda.qrc)
 target_link_libraries(kelda_shell PUBLIC kelda_boardview kelda_movelist kelda_version Qt6::PrintSupport
                       Qt6::Svg)
+
+# The window's texts in German and French, compiled from translations/ and embedded under :/i18n.
+qt_add_lrelease(kelda_shell TS_FILES translations/kelda_de.ts translations/kelda_fr.ts
+                QM_FILES_OUTPUT_VARIABLE KELDA_QM_FILES)
+qt_add_resources(kelda_shell kelda_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+                 FILES ${KELDA_QM_FILES})
 
 add_executable(kelda shell/main.cpp)
 target_link_libraries(kelda PRIVATE kelda_shell)

@@ -12,6 +12,7 @@
 #include "engine/coord.h"
 #include "engine/game.h"
 #include "play/gamecontroller.h"
+#include "play/words.h"
 #include "search/styles.h"
 
 CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
@@ -35,7 +36,7 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     connect(this, &CMoveView::TurnClicked, pController, &CGameController::ReviewTurn);
     connect(this, &CMoveView::ReviewKeyPressed, pController, &CGameController::OnReviewKey);
 
-    setAccessibleName(QStringLiteral("Move list"));
+    setAccessibleName(tr("Move list"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(21);
@@ -46,11 +47,10 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         auto* pCombo = new QComboBox(viewport());
         pCombo->setProperty("nID", IDC_STYLE_BASE + p);
-        pCombo->setAccessibleName(
-            QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
+        pCombo->setAccessibleName(tr("Style of %1").arg(PlayerName(p)));
         // Unsorted, so an entry's index is its style number.
         for (int s = 0; s < STYLE_COUNT; ++s)
-            pCombo->addItem(QString::fromUtf8(StyleName(StyleOf(s))));
+            pCombo->addItem(StyleWord(StyleOf(s)));
         pCombo->setCurrentIndex(StyleNumber(pController->GetSeats().GetStyle(p)));
         // The wheel neither focuses nor turns a selector that has no focus (see eventFilter): a
         // wheel that scrolls the list past the panels must not change a seat's style.
@@ -185,7 +185,7 @@ void CMoveView::OnLButtonDown(const QPoint& point)
     if (y >= RowTop(1) && y < RowTop(m_pGame->GetNumMoves() + 1))
         emit TurnClicked((y - RowTop(1)) / ROW_HEIGHT + 1);
     else
-        emit StatusText(QStringLiteral("Click on a move you'd like to see."));
+        emit StatusText(tr("Click on a move you'd like to see."));
 }
 
 // The picture is as wide as the pane and as tall as the list, or as the pane when that is taller.

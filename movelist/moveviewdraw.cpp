@@ -295,7 +295,7 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
         QString drop = QStringLiteral("?");
         QRgb crDrop = PlayerColour(pMove->GetBunny());
         if (pMove->IsWinner()) {
-            drop = QStringLiteral("*Win*");
+            drop = tr("*Win*");
             crDrop = PlayerColour(nWinner);
         } else if (pMove->GetDrop().IsSet()) {
             drop = Text(pMove->GetDrop().GetLabel());

@@ -14,6 +14,7 @@
 #include "engine/game.h"
 #include "listcolours.h"
 #include "play/gamecontroller.h"
+#include "play/words.h"
 #include "search/analysis.h"
 
 namespace {
@@ -66,7 +67,7 @@ CWinChancePane::CWinChancePane(CGameController* pController, QWidget* pParent)
     });
     connect(this, &CWinChancePane::TurnClicked, pController, &CGameController::ReviewTurn);
     setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Win chances"));
+    setAccessibleName(tr("Win chances"));
 }
 
 QSize CWinChancePane::sizeHint() const { return QSize(480, 150); }
@@ -222,20 +223,20 @@ int CWinChancePane::PositionAt(const QPoint& pt) const
 QString CWinChancePane::DescribePosition(int nPosition) const
 {
     const CPoint& point = m_points[nPosition];
-    QString strText = nPosition == 0 ? QStringLiteral("Start")
-                                     : QStringLiteral("Turn %1, %2")
-                                           .arg(nPosition)
-                                           .arg(QString::fromUtf8(g_pszNames[point.nMover]));
+    QString strText = nPosition == 0
+                          ? tr("Start")
+                          : tr("Turn %1, %2").arg(nPosition).arg(PlayerName(point.nMover));
     if (!point.chances)
-        return strText + QStringLiteral(": not analysed yet");
+        return strText + tr(": not analysed yet");
     strText += u':';
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         strText += QStringLiteral(" %1 %2%3")
-                       .arg(QString::fromUtf8(g_pszNames[p]), Percent(point.chances->m_dChance[p]),
+                       .arg(PlayerName(p), Percent(point.chances->m_dChance[p]),
                             p < PLAYER_BLUE ? QStringLiteral(",") : QString());
     if (point.eMark != EMark::None)
-        strText += QStringLiteral(" - a %1, losing %2")
-                       .arg(QString::fromUtf8(GetMarkName(point.eMark)), Percent(point.dLoss));
+        strText += (point.eMark == EMark::Mistake ? tr(" - a mistake, losing %1")
+                                                  : tr(" - a blunder, losing %1"))
+                       .arg(Percent(point.dLoss));
     return strText;
 }
 
@@ -373,8 +374,7 @@ void CWinChancePane::DrawProgress(QPainter& painter, const QRectF& rcPlot) const
     if (m_nAnalysedTurns >= nTurns && m_points.back().chances)
         return;
     painter.setPen(Ink());
-    painter.drawText(
-        rcPlot.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
-        nTurns > 0 ? QStringLiteral("Analysing: %1 of %2 turns").arg(m_nAnalysedTurns).arg(nTurns)
-                   : QStringLiteral("Analysing the position"));
+    painter.drawText(rcPlot.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignTop,
+                     nTurns > 0 ? tr("Analysing: %1 of %2 turns").arg(m_nAnalysedTurns).arg(nTurns)
+                                : tr("Analysing the position"));
 }

@@ -1,28 +1,37 @@
 #include "announcements.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/format.h"
 #include "engine/seats.h"
 #include "engine/state.h"
 #include "search/styles.h"
+#include "words.h"
 
 namespace {
 
-const char* const GAME_OVER_TEXT = "Select Game -> New Game to start again.";
+const char* const GAME_OVER_TEXT =
+    QT_TRANSLATE_NOOP("Announcements", "Select Game -> New Game to start again.");
 
-const char* Pieces(int nCount) { return nCount == 1 ? "piece" : "pieces"; }
+QString Pieces(int nCount)
+{
+    return nCount == 1 ? QCoreApplication::translate("Announcements", "piece")
+                       : QCoreApplication::translate("Announcements", "pieces");
+}
 
 // The seat's name in brackets after the player's: an outside engine's name, or the style's with
 // the Expert's level when one is given.
-std::string SeatName(const CSeats& seats, int nPlayer, int nExpertLevel)
+QString SeatName(const CSeats& seats, int nPlayer, int nExpertLevel)
 {
     if (seats.HasOutsideEngine(nPlayer))
-        return seats.GetOutsideEngineName(nPlayer);
+        return QString::fromStdString(seats.GetOutsideEngineName(nPlayer));
     const EStyle style = seats.GetStyle(nPlayer);
     if (style == EStyle::Expert && nExpertLevel > 0)
-        return FormatText("%s, level %d", StyleName(style), nExpertLevel);
-    return StyleName(style);
+        return QCoreApplication::translate("Announcements", "%1, level %2")
+            .arg(StyleWord(style))
+            .arg(nExpertLevel);
+    return StyleWord(style);
 }
 
 }  // namespace
@@ -35,30 +44,44 @@ std::string GameOverSentence(const CState& position)
     const int nCount = position.GetCount(nWinner);
     // One player is out; a turn that took the last pieces of both leaves the winner alone.
     if (position.GetCount(nFirst) == 0 && position.GetCount(nSecond) == 0)
-        return FormatText("%s wins with %d %s; %s and %s are out.", g_pszNames[nWinner], nCount,
-                          Pieces(nCount), g_pszNames[std::min(nFirst, nSecond)],
-                          g_pszNames[std::max(nFirst, nSecond)]);
+        return QCoreApplication::translate("Announcements",
+                                           "%1 wins with %2 %3; %4 and %5 are out.")
+            .arg(PlayerName(nWinner))
+            .arg(nCount)
+            .arg(Pieces(nCount), PlayerName(std::min(nFirst, nSecond)),
+                 PlayerName(std::max(nFirst, nSecond)))
+            .toStdString();
     const int nOut = position.GetCount(nFirst) == 0 ? nFirst : nSecond;
     const int nOther = nOut == nFirst ? nSecond : nFirst;
-    return FormatText("%s wins: %d %s to %d; %s is out.", g_pszNames[nWinner], nCount,
-                      Pieces(nCount), position.GetCount(nOther), g_pszNames[nOut]);
+    return QCoreApplication::translate("Announcements", "%1 wins: %2 %3 to %4; %5 is out.")
+        .arg(PlayerName(nWinner))
+        .arg(nCount)
+        .arg(Pieces(nCount))
+        .arg(position.GetCount(nOther))
+        .arg(PlayerName(nOut))
+        .toStdString();
 }
 
 std::string GameOverText(const CState& position)
 {
-    return FormatText("%s wins. %s", g_pszNames[position.GetWinner()], GAME_OVER_TEXT);
+    return QCoreApplication::translate("Announcements", "%1 wins. %2")
+        .arg(PlayerName(position.GetWinner()),
+             QCoreApplication::translate("Announcements", GAME_OVER_TEXT))
+        .toStdString();
 }
 
 std::string ForfeitSentence(const CSeats& seats, int nPlayer)
 {
-    return FormatText("%s (%s) could not play: nobody wins.", g_pszNames[nPlayer],
-                      SeatName(seats, nPlayer, 0).c_str());
+    return QCoreApplication::translate("Announcements", "%1 (%2) could not play: nobody wins.")
+        .arg(PlayerName(nPlayer), SeatName(seats, nPlayer, 0))
+        .toStdString();
 }
 
 std::string ThinkingText(const CSeats& seats, int nPlayer, int nExpertLevel)
 {
-    return FormatText("%s (%s) is thinking.", g_pszNames[nPlayer],
-                      SeatName(seats, nPlayer, nExpertLevel).c_str());
+    return QCoreApplication::translate("Announcements", "%1 (%2) is thinking.")
+        .arg(PlayerName(nPlayer), SeatName(seats, nPlayer, nExpertLevel))
+        .toStdString();
 }
 
 std::string StateText(const CState& position, const CSeats& seats)
@@ -67,6 +90,11 @@ std::string StateText(const CState& position, const CSeats& seats)
         return GameOverText(position);
     const int p = position.GetCurrentPlayer();
     if (seats.IsPersonSeat(p))
-        return FormatText("%s to play.", g_pszNames[p]);
-    return FormatText("%s to play: pick its style on the right to go on.", g_pszNames[p]);
+        return QCoreApplication::translate("Announcements", "%1 to play.")
+            .arg(PlayerName(p))
+            .toStdString();
+    return QCoreApplication::translate("Announcements",
+                                       "%1 to play: pick its style on the right to go on.")
+        .arg(PlayerName(p))
+        .toStdString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 class CSeats;
@@ -8,7 +9,7 @@ class CState;
 // What the window says about the state of a game, for the status bar and the move list.
 
 // What a hint (Suggest Move, Ask the Expert) says of a finished game, where it suggests nothing.
-inline constexpr char GAME_OVER_HINT[] = "The game is over.";
+inline constexpr char GAME_OVER_HINT[] = QT_TRANSLATE_NOOP("Announcements", "The game is over.");
 
 // The closing sentence of a finished game: who won, with how many pieces against whom, and who
 // is out ("Green wins: 4 pieces to 2; Blue is out."). The position must have a winner.

@@ -1,9 +1,11 @@
 // The Game menu's commands: New Game, Restart Turn and Suggest Move.
+#include <QCoreApplication>
+
 #include "announcements.h"
-#include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
 #include "seatworker.h"
+#include "words.h"
 
 void CGameController::NewGame()
 {
@@ -45,17 +47,19 @@ void CGameController::SuggestMove()
     // "Smart" choice. It is computed on a copy: nothing on the board changes.
     CState position = m_pGame->GetState();
     if (position.GetWinner() != 0) {
-        SetStatusText(GAME_OVER_HINT);
+        SetStatusText(QCoreApplication::translate("Announcements", GAME_OVER_HINT));
         return;
     }
     const int p = position.GetCurrentPlayer();
     CMove turn;
     if (!position.ChooseMove(p, GetSeats().GetStyle(p), m_pGame->GetRandom(), turn)) {
-        SetStatusText("Sorry, I can;t see nay moves at the moment.");
+        SetStatusText(tr("Sorry, I can;t see nay moves at the moment."));
         return;
     }
     emit TurnSuggested(turn);
-    SetStatusText(FormatText("I suggest you move from %s to %s, and drop a %s piece at %s.",
-                             turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
-                             g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str()));
+    SetStatusText(tr("I suggest you move from %1 to %2, and drop a %3 piece at %4.")
+                      .arg(QString::fromStdString(turn.GetFrom().GetLabel()),
+                           QString::fromStdString(turn.GetTo().GetLabel()),
+                           PlayerName(turn.GetBunny()),
+                           QString::fromStdString(turn.GetDrop().GetLabel())));
 }

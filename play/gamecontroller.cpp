@@ -82,6 +82,8 @@ void CGameController::SetStatusText(const std::string& text)
     emit StatusText(QString::fromStdString(text));
 }
 
+void CGameController::SetStatusText(const QString& strText) { emit StatusText(strText); }
+
 void CGameController::ResetTurnState()
 {
     m_state = m_pGame->GetState();

@@ -168,6 +168,7 @@ protected:
 
 private:
     void SetStatusText(const std::string& text);
+    void SetStatusText(const QString& strText);
     // One scheduler run: announce the player to move, then set up a person's turn or let the
     // computer play.
     void OnScheduler();

@@ -2,14 +2,14 @@
 // slide and its captures on the working copy, then the drop of the bunny piece on an empty cell,
 // which hands the whole turn to the game.
 #include "announcements.h"
-#include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
+#include "words.h"
 
 bool CGameController::PressOnCell(const CCoord& q)
 {
     if (IsReviewing()) {
-        SetStatusText("Press End to return to the game.");
+        SetStatusText(tr("Press End to return to the game."));
         return false;
     }
     // Only a person's turn that the scheduler has set up takes input: never during an animation,
@@ -26,30 +26,30 @@ bool CGameController::PressOnCell(const CCoord& q)
     if (!GetSeats().IsPersonSeat(p))
         return false;
     if (!IsValidCell(q)) {
-        SetStatusText("Drag one of your pieces to move it.");
+        SetStatusText(tr("Drag one of your pieces to move it."));
         return false;
     }
     const int v = m_state.GetCell(q);
     if (m_bDropPhase) {
         if (v != 0) {
-            SetStatusText("The bunny piece must be dropped at an empty point.");
+            SetStatusText(tr("The bunny piece must be dropped at an empty point."));
             return false;
         }
         CompletePersonTurn(q);
         return false;
     }
     if (v != p) {
-        SetStatusText("That is not your piece.");
+        SetStatusText(tr("That is not your piece."));
         return false;
     }
     if (!m_state.HasMoveFrom(q)) {
-        SetStatusText("Another piece captures more opponent's pieces than this one.");
+        SetStatusText(tr("Another piece captures more opponent's pieces than this one."));
         return false;
     }
     m_move.SetPlayer(p);
     m_move.SetFrom(q);
     m_dragFrom = q;
-    SetStatusText("Drag this piece to move it.");
+    SetStatusText(tr("Drag this piece to move it."));
     return true;
 }
 
@@ -70,7 +70,7 @@ void CGameController::EndSlide()
         AcceptSlide();
     else {
         m_move.ClearFrom();
-        SetStatusText("That is not a valid move.");
+        SetStatusText(tr("That is not a valid move."));
     }
     EndDrag();
 }
@@ -83,7 +83,7 @@ void CGameController::CancelSlide()
     // again.
     m_move.ClearFrom();
     EndDrag();
-    SetStatusText(FormatText("%s to play.", g_pszNames[m_move.GetPlayer()]));
+    SetStatusText(tr("%1 to play.").arg(PlayerName(m_move.GetPlayer())));
 }
 
 void CGameController::EndDrag()
@@ -112,8 +112,8 @@ void CGameController::SetDropPhase(bool bDropPhase)
 
 void CGameController::ShowPendingSlide()
 {
-    SetStatusText(FormatText("%s to drop a %s bunny piece.", g_pszNames[m_move.GetPlayer()],
-                             g_pszNames[m_move.GetBunny()]));
+    SetStatusText(tr("%1 to drop a %2 bunny piece.")
+                      .arg(PlayerName(m_move.GetPlayer()), PlayerName(m_move.GetBunny())));
     emit SlideShown(m_pGame->GetNumMoves() + 1, m_move, m_state);
 }
 

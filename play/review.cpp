@@ -1,23 +1,34 @@
 #include "review.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
-#include "engine/format.h"
 #include "engine/game.h"
+#include "words.h"
 
 namespace {
 
 std::string DescribeTurn(int nTurn, const CMove& move, const CState& after)
 {
-    const std::string slide =
-        FormatText("Turn %d: %s moved from %s to %s", nTurn, g_pszNames[move.GetPlayer()],
-                   move.GetFrom().GetLabel().c_str(), move.GetTo().GetLabel().c_str());
+    const QString from = QString::fromStdString(move.GetFrom().GetLabel());
+    const QString to = QString::fromStdString(move.GetTo().GetLabel());
     if (move.IsWinner())
-        return slide + FormatText(" and captured %d. %s wins.", move.GetCaptures(),
-                                  g_pszNames[after.GetWinner()]);
-    return slide + FormatText(", captured %d and dropped a %s piece at %s.", move.GetCaptures(),
-                              g_pszNames[move.GetBunny()], move.GetDrop().GetLabel().c_str());
+        return QCoreApplication::translate(
+                   "Review", "Turn %1: %2 moved from %3 to %4 and captured %5. %6 wins.")
+            .arg(nTurn)
+            .arg(PlayerName(move.GetPlayer()), from, to)
+            .arg(move.GetCaptures())
+            .arg(PlayerName(after.GetWinner()))
+            .toStdString();
+    return QCoreApplication::translate(
+               "Review",
+               "Turn %1: %2 moved from %3 to %4, captured %5 and dropped a %6 piece at %7.")
+        .arg(nTurn)
+        .arg(PlayerName(move.GetPlayer()), from, to)
+        .arg(move.GetCaptures())
+        .arg(PlayerName(move.GetBunny()), QString::fromStdString(move.GetDrop().GetLabel()))
+        .toStdString();
 }
 
 }  // namespace
@@ -47,9 +58,11 @@ std::string CReview::Show(const CGame& game, int nTurn)
     if (bBeforeFirst && !m_bFirstTurnTold)
         return TellFirstTurn();
     if (nTurn == 0)
-        return "The starting position.";
+        return QCoreApplication::translate("Review", "The starting position.").toStdString();
     if (nTurn == nFirst)
-        return FormatText("Turn %d: the position as it was loaded.", nTurn);
+        return QCoreApplication::translate("Review", "Turn %1: the position as it was loaded.")
+            .arg(nTurn)
+            .toStdString();
     return DescribeTurn(nTurn, game.GetMove(nTurn - 1), m_state);
 }
 
@@ -72,7 +85,10 @@ bool CReview::HoldPlay()
 std::string CReview::TellFirstTurn()
 {
     m_bFirstTurnTold = true;
-    return FormatText("The turns before turn %d do not lead to the position that was loaded, so "
-                      "they cannot be shown or taken back.",
-                      m_timeline.GetFirstTurn());
+    return QCoreApplication::translate(
+               "Review",
+               "The turns before turn %1 do not lead to the position that was loaded, so they "
+               "cannot be shown or taken back.")
+        .arg(m_timeline.GetFirstTurn())
+        .toStdString();
 }

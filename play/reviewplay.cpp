@@ -22,7 +22,7 @@ void CGameController::ShowReviewedTurn(int nTurn, bool bByKey)
     std::string text = m_review.Show(*m_pGame, nTurn);
     // A review begun from the keyboard leaves nothing on screen that tells the way back.
     if (bStarting && bByKey)
-        text += " Press End to return to the game.";
+        text += tr(" Press End to return to the game.").toStdString();
     emit ReviewedTurnShown(m_review.GetTurn());
     SetStatusText(text);
 }

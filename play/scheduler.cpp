@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 
 #include "announcements.h"
-#include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
 #include "search/engineinfo.h"
 #include "search/styles.h"
 #include "seatworker.h"
+#include "words.h"
 #include "turnanimation.h"
 
 namespace {
@@ -79,7 +79,7 @@ void CGameController::OnScheduler()
     if (seats.HasOutsideEngine(p))
         SetStatusText(ThinkingText(seats, p, GetExpertLevel()));
     else
-        SetStatusText(FormatText("%s to play.", g_pszNames[p]));
+        SetStatusText(tr("%1 to play.").arg(PlayerName(p)));
     if (seats.IsPersonSeat(p)) {
         BeginPersonTurn();
         emit BoardChanged(game);
@@ -126,8 +126,8 @@ void CGameController::OnChoiceFailed(const QString& strReason)
         // The engine forfeits: the game stops there with nobody winning, unless a style picked
         // for the seat plays on.
         m_nForfeit = p;
-        emit StatusText(QStringLiteral("%1 (%2) failed: %3 Pick its style on the right to go on.")
-                            .arg(QString::fromUtf8(g_pszNames[p]),
+        emit StatusText(tr("%1 (%2) failed: %3 Pick its style on the right to go on.")
+                            .arg(PlayerName(p),
                                  QString::fromStdString(seats.GetOutsideEngineName(p)), strReason));
     }
     emit ChoiceFailed(p, strReason);
@@ -140,8 +140,9 @@ void CGameController::OnEngineInfo(const QString& strLine)
     const std::string summary = SummarizeEngineInfo(strLine.toStdString(), p);
     // A line that arrives after its search was stopped tells of nothing on the board any more.
     if (m_pSeats->IsThinking() && seats.HasOutsideEngine(p) && !summary.empty())
-        SetStatusText(FormatText("%s (%s): %s", g_pszNames[p],
-                                 seats.GetOutsideEngineName(p).c_str(), summary.c_str()));
+        SetStatusText(tr("%1 (%2): %3")
+                          .arg(PlayerName(p), QString::fromStdString(seats.GetOutsideEngineName(p)),
+                               QString::fromStdString(summary)));
 }
 
 void CGameController::OnTurnAnimated() { RefreshMoveList(nullptr); }

@@ -109,8 +109,8 @@ bool CSeatWorker::Choose(const std::string& token, const CState& state, const CH
     Cancel();
     CSeat* pSeat = SeatFor(token);
     if (!pSeat) {
-        const std::string reason = FormatText("There is no style called \"%s\".", token.c_str());
-        emit ChoiceFailed(QString::fromStdString(reason));
+        emit ChoiceFailed(
+            tr("There is no style called \"%1\".").arg(QString::fromStdString(token)));
         return false;
     }
     CSeat& seat = *pSeat;

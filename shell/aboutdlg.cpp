@@ -34,14 +34,15 @@ private:
 
 constexpr int ICON_SIZE = 32;
 
-const char* const LICENCE_TEXT = "Free software under the GNU General Public License, version 3 or "
-                                 "later (GPL-3.0-or-later).";
+const char* const LICENCE_TEXT =
+    QT_TRANSLATE_NOOP("CAboutDlg", "Free software under the GNU General Public License, version 3 "
+                                   "or later (GPL-3.0-or-later).");
 
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
 {
-    setWindowTitle(QStringLiteral("About Kelda"));
+    setWindowTitle(tr("About Kelda"));
     const CDialogUnits units(fontMetrics());
     setFixedSize(units.X(235), units.Y(68));
 
@@ -55,17 +56,16 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent)
     pText->setGeometry(units.Rect(40, 10, 119, 8));
 
     // Below the name: the version this program was built as, and its licence.
-    auto* pVersion =
-        new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(KELDA_VERSION)), this);
+    auto* pVersion = new QLabel(tr("Version %1").arg(QStringLiteral(KELDA_VERSION)), this);
     pVersion->setTextFormat(Qt::PlainText);
     pVersion->setGeometry(units.Rect(40, 22, 130, 8));
-    auto* pLicence = new QLabel(QString::fromUtf8(LICENCE_TEXT), this);
+    auto* pLicence = new QLabel(tr(LICENCE_TEXT), this);
     pLicence->setTextFormat(Qt::PlainText);
     pLicence->setWordWrap(true);
     pLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pLicence->setGeometry(units.Rect(40, 34, 130, 28));
 
-    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
+    auto* pOk = new QPushButton(tr("OK"), this);
     pOk->setGeometry(units.Rect(178, 7, 50, 14));
     pOk->setDefault(true);
     connect(pOk, &QPushButton::clicked, this, &QDialog::accept);

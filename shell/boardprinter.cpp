@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPaintDevice>
 #include <QPageSetupDialog>
@@ -42,7 +43,9 @@ void CBoardPrinter::PrintPage(QWidget* pParent)
         pPrinter->outputFileName().isEmpty() ? pPrinter->printerName() : pPrinter->outputFileName();
     QMessageBox::warning(
         pParent, QStringLiteral("Kelda"),
-        QStringLiteral("The page could not be printed: \"%1\" cannot be started.").arg(strTarget));
+        QCoreApplication::translate("CBoardPrinter",
+                                    "The page could not be printed: \"%1\" cannot be started.")
+            .arg(strTarget));
 }
 
 void CBoardPrinter::PrintPreview(QWidget* pParent)

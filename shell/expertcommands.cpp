@@ -2,29 +2,31 @@
 // chance of winning, and the pane of every player's chances over the game, which follows the game
 // by itself. A question whose position is gone is dropped.
 #include <QAction>
+#include <QCoreApplication>
 
 #include "boardview/keldaview.h"
 #include "commandids.h"
 #include "document/keldadoc.h"
-#include "engine/format.h"
 #include "engine/game.h"
 #include "expertadvisor.h"
 #include "mainframe.h"
 #include "movelist/winchancepane.h"
 #include "play/announcements.h"
 #include "play/gamecontroller.h"
+#include "play/words.h"
 
 namespace {
 
 // As Suggest Move says when there is no turn to suggest.
-const char* const NO_TURN_TEXT = "Sorry, I can;t see nay moves at the moment.";
-const char* const THINKING_TEXT = "The Expert is thinking.";
+const char* const NO_TURN_TEXT =
+    QT_TRANSLATE_NOOP("CMainFrame", "Sorry, I can;t see nay moves at the moment.");
+const char* const THINKING_TEXT = QT_TRANSLATE_NOOP("CMainFrame", "The Expert is thinking.");
 
 // What an answer about a position under review begins with: the turn it follows.
 QString AtTurn(int nTurn)
 {
-    return nTurn == 0 ? QStringLiteral("At the start: ")
-                      : QStringLiteral("At turn %1: ").arg(nTurn);
+    return nTurn == 0 ? CMainFrame::tr("At the start: ")
+                      : CMainFrame::tr("At turn %1: ").arg(nTurn);
 }
 
 }  // namespace
@@ -65,11 +67,12 @@ void CMainFrame::OnAskExpert()
     if (position.GetWinner() != 0 ||
         position.GenerateMoves(position.GetCurrentPlayer(), true) == 0) {
         m_pAdvisor->Cancel();
-        SetStatusText(strAt +
-                      QString::fromUtf8(position.GetWinner() != 0 ? GAME_OVER_HINT : NO_TURN_TEXT));
+        SetStatusText(strAt + (position.GetWinner() != 0
+                                   ? QCoreApplication::translate("Announcements", GAME_OVER_HINT)
+                                   : tr(NO_TURN_TEXT)));
         return;
     }
-    SetStatusText(QString::fromUtf8(THINKING_TEXT));
+    SetStatusText(tr(THINKING_TEXT));
     // The turns that led to the position tell the Expert how the players play.
     CHistory history = m_pDoc->GetGame()->GetHistory();
     if (m_pController->IsReviewing())
@@ -90,15 +93,18 @@ void CMainFrame::OnExpertAnswered(const CState& position, const CMove& turn,
     const bool bReviewing = m_pController->IsReviewing();
     const QString strAt = bReviewing ? AtTurn(m_pController->GetReviewTurn()) : QString();
     const int nPercent = static_cast<int>(chances.m_dChance[turn.GetPlayer()] * 100.0 + 0.5);
-    const std::string advice =
-        bDrop
-            ? FormatText("The Expert suggests you drop a %s piece at %s (win chance %d%%).",
-                         g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent)
-            : FormatText("The Expert suggests you move from %s to %s, and drop a %s piece at %s "
-                         "(win chance %d%%).",
-                         turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
-                         g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent);
-    SetStatusText(strAt + QString::fromStdString(advice));
+    const QString strBunny = PlayerName(turn.GetBunny());
+    const QString strDrop = QString::fromStdString(turn.GetDrop().GetLabel());
+    const QString strAdvice =
+        bDrop ? tr("The Expert suggests you drop a %1 piece at %2 (win chance %3%).")
+                    .arg(strBunny, strDrop)
+                    .arg(nPercent)
+              : tr("The Expert suggests you move from %1 to %2, and drop a %3 piece at %4 (win "
+                   "chance %5%).")
+                    .arg(QString::fromStdString(turn.GetFrom().GetLabel()),
+                         QString::fromStdString(turn.GetTo().GetLabel()), strBunny, strDrop)
+                    .arg(nPercent);
+    SetStatusText(strAt + strAdvice);
     // The board marks the turn over the live game; an earlier position keeps its own turn's arrow.
     if (!bReviewing)
         m_pBoardView->ShowSuggestedSlide(turn);

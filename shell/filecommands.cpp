@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const FILE_FILTER = "Kelda Document (*.kld);;All Files (*)";
+const char* const FILE_FILTER =
+    QT_TRANSLATE_NOOP("CMainFrame", "Kelda Document (*.kld);;All Files (*)");
 const char* const FILE_SUFFIX = "kld";
 
 }  // namespace
@@ -52,7 +53,7 @@ void CMainFrame::UpdateRecentFiles()
             strName.replace(u'&', QStringLiteral("&&"));
             pAction->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(strName));
         } else {
-            pAction->setText(QStringLiteral("Recent File"));
+            pAction->setText(tr("Recent File"));
         }
         // An empty list leaves the disabled placeholder in the first place.
         pAction->setEnabled(i < files.size());
@@ -159,8 +160,8 @@ bool CMainFrame::SaveModified()
 {
     if (!m_pDoc->IsModified())
         return true;
-    const QMessageBox::StandardButton answer = m_saveQuestion(
-        QStringLiteral("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())));
+    const QMessageBox::StandardButton answer =
+        m_saveQuestion(tr("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())));
     if (answer == QMessageBox::Save)
         return OnFileSave();
     return answer == QMessageBox::Discard;
@@ -174,8 +175,7 @@ QString CMainFrame::AskFileName(QFileDialog::AcceptMode mode, const QString& str
     const QString strFolder = path.empty()
                                   ? CWindowState::GetLastFolder()
                                   : QFileInfo(QFile::decodeName(path.c_str())).absolutePath();
-    QFileDialog dialog(this, bSave ? QStringLiteral("Save As") : QStringLiteral("Open"), strFolder,
-                       QString::fromUtf8(FILE_FILTER));
+    QFileDialog dialog(this, bSave ? tr("Save As") : tr("Open"), strFolder, tr(FILE_FILTER));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (bSave)

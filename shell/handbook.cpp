@@ -20,18 +20,18 @@ CHandbook::CHandbook(QWidget* pParent)
       m_pFind(new QLineEdit(this)),
       m_pFindResult(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Kelda Handbook"));
-    m_pText->setAccessibleName(QStringLiteral("Handbook"));
+    setWindowTitle(tr("Kelda Handbook"));
+    m_pText->setAccessibleName(tr("Handbook"));
     m_pText->setOpenLinks(true);
     m_pText->setOpenExternalLinks(false);
     m_pText->setSource(QUrl(QString::fromUtf8(HANDBOOK_PAGE)));
 
-    auto* pFindLabel = new QLabel(QStringLiteral("&Find:"), this);
+    auto* pFindLabel = new QLabel(tr("&Find:"), this);
     pFindLabel->setBuddy(m_pFind);
-    m_pFind->setPlaceholderText(QStringLiteral("a word of the handbook"));
+    m_pFind->setPlaceholderText(tr("a word of the handbook"));
     m_pFind->setClearButtonEnabled(true);
-    auto* pPrevious = new QPushButton(QStringLiteral("&Previous"), this);
-    auto* pNext = new QPushButton(QStringLiteral("&Next"), this);
+    auto* pPrevious = new QPushButton(tr("&Previous"), this);
+    auto* pNext = new QPushButton(tr("&Next"), this);
     for (QPushButton* pButton : {pPrevious, pNext})
         pButton->setAutoDefault(false);
     auto* pFindRow = new QHBoxLayout;
@@ -80,7 +80,7 @@ bool CHandbook::Find(const QString& strText, bool bBackward)
         return true;
     // Nowhere: the reader stays where they were.
     m_pText->setTextCursor(before);
-    m_pFindResult->setText(QStringLiteral("Not found"));
+    m_pFindResult->setText(tr("Not found"));
     return false;
 }
 

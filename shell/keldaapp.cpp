@@ -8,6 +8,7 @@
 #include "document/keldadoc.h"
 #include "kelda/version.h"
 #include "mainframe.h"
+#include "translators.h"
 #include "usersettings.h"
 
 CKeldaApp::CKeldaApp(int& argc, char** argv)
@@ -21,6 +22,7 @@ CKeldaApp::CKeldaApp(int& argc, char** argv)
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral("io.github.kelda.Kelda"));
     setWindowIcon(KeldaIcon());
+    InstallTranslators(*this);
 }
 
 CKeldaApp::~CKeldaApp() = default;
@@ -29,11 +31,10 @@ bool CKeldaApp::InitInstance()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Kelda, a board game for three players on a hexagonal board."));
+        tr("Kelda, a board game for three players on a hexagonal board."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A saved game (.kld) to open."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), tr("A saved game (.kld) to open."),
                                  QStringLiteral("[FILE]"));
     // --help, --version and unknown options end the program here, as usual.
     parser.process(*this);

@@ -10,7 +10,7 @@
 
 QMenu* CMainFrame::AddLevelMenu(QMenu* pGame)
 {
-    QMenu* pLevel = pGame->addMenu(QStringLiteral("Expert &Level"));
+    QMenu* pLevel = pGame->addMenu(tr("Expert &Level"));
     auto* pGroup = new QActionGroup(pLevel);
     for (int nId = ID_GAME_EXPERT_LEVEL_1; nId <= ID_GAME_EXPERT_LEVEL_8; ++nId) {
         m_commands[nId]->setCheckable(true);

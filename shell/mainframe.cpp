@@ -25,7 +25,7 @@
 namespace {
 
 // The status bar's text whenever no game message or prompt is showing.
-const char* const IDLE_TEXT = "Drag a piece to move it.";
+const char* const IDLE_TEXT = QT_TRANSLATE_NOOP("CMainFrame", "Drag a piece to move it.");
 
 // Where a help window appears, in the board view's coordinates, frame included.
 constexpr QRect HELP_WINDOW_RECT(50, 50, 660, 600);
@@ -38,9 +38,11 @@ struct SHelpTitles
     const char* pszShort;
 };
 constexpr SHelpTitles g_HelpTitles[HELP_TEXT_COUNT] = {
-    {"Rules", "Rules"},
-    {"Notes on Computer Players", "Notes"},
-    {"How to Play", "How to Play"},
+    {QT_TRANSLATE_NOOP("CMainFrame", "Rules"), QT_TRANSLATE_NOOP("CMainFrame", "Rules")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "Notes on Computer Players"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Notes")},
+    {QT_TRANSLATE_NOOP("CMainFrame", "How to Play"),
+     QT_TRANSLATE_NOOP("CMainFrame", "How to Play")},
 };
 
 // Commands that only the board view carries out: without it as the active pane they are off.
@@ -76,7 +78,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       m_pAdvisor(new CExpertAdvisor(this)),
       m_pHelpWnd(new CHelpWnd(m_pBoardView)),
       m_pStatusBar(new QStatusBar(this)),
-      m_pToolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
+      m_pToolBar(new QToolBar(tr("Toolbar"), this)),
       m_recentFiles(RECENT_FILE_COUNT),
       m_printer(m_pBoardView),
       m_windowState({this, m_pSplitter, m_pToolBar, m_pStatusBar, m_pBoardView, m_pController,
@@ -92,7 +94,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     CreateMenus();
     CreateToolBar();
     setStatusBar(m_pStatusBar);
-    m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
+    m_pStatusBar->showMessage(tr(IDLE_TEXT));
 
     // The win chances, when shown, lie below the board and the move list, across the window.
     setCentralWidget(m_pWinChanceSplitter);
@@ -143,12 +145,13 @@ void CMainFrame::ConnectStatusText()
 void CMainFrame::CreateCommands()
 {
     for (const SCommandInfo& command : CommandTable()) {
-        const QString strString = QString::fromUtf8(command.pszString);
+        const QString strString = QCoreApplication::translate("Commands", command.pszString);
         const int nLineBreak = strString.indexOf(u'\n');
         // The recent-file entries share the placeholder's prompt.
         const int nCopies = command.nId == ID_FILE_MRU_FILE1 ? RECENT_FILE_COUNT : 1;
         for (int i = 0; i < nCopies; ++i) {
-            auto* pAction = new QAction(QString::fromUtf8(command.pszText), this);
+            auto* pAction =
+                new QAction(QCoreApplication::translate("Commands", command.pszText), this);
             pAction->setData(command.nId + i);
             pAction->setStatusTip(strString.left(nLineBreak));
             if (nLineBreak >= 0)
@@ -173,27 +176,27 @@ void CMainFrame::CreateCommands()
 
 void CMainFrame::CreateMenus()
 {
-    QMenu* pFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* pFile = menuBar()->addMenu(tr("&File"));
     AddItems(pFile, {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_PRINT,
                      ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0});
     pFile->addActions(m_recentFileActions);
     AddItems(pFile, {0, ID_APP_EXIT});
 
-    QMenu* pGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* pGame = menuBar()->addMenu(tr("&Game"));
     AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, ID_GAME_ASK_EXPERT, 0,
                      ID_EDIT_UNDO, ID_EDIT_REDO, 0});
     QMenu* pLevel = AddLevelMenu(pGame);
     AddItems(pGame, {ID_GAME_OUTSIDE_ENGINES});
 
-    QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* pView = menuBar()->addMenu(tr("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
-    QMenu* pAnimation = pView->addMenu(QStringLiteral("&Animation"));
+    QMenu* pAnimation = pView->addMenu(tr("&Animation"));
     AddItems(pAnimation, {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM,
                           ID_ANIMATION_FAST, 0, ID_VIEW_FLASH_CAPTURES});
     AddItems(pView,
              {ID_VIEW_SHOW_LABELS, ID_VIEW_GUIDES, ID_VIEW_WIN_CHANCES, 0, ID_VIEW_FULL_SCREEN});
 
-    QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* pHelp = menuBar()->addMenu(tr("&Help"));
     AddItems(pHelp, {ID_HELP_HANDBOOK, 0, ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0,
                      ID_APP_ABOUT});
 
@@ -290,8 +293,7 @@ bool CMainFrame::event(QEvent* pEvent)
     // back the game's last message, or the idle text where the game has said nothing.
     if (pEvent->type() == QEvent::StatusTip) {
         const QString strTip = static_cast<QStatusTipEvent*>(pEvent)->tip();
-        const QString strIdle =
-            m_strGameText.isEmpty() ? QString::fromUtf8(IDLE_TEXT) : m_strGameText;
+        const QString strIdle = m_strGameText.isEmpty() ? tr(IDLE_TEXT) : m_strGameText;
         m_pStatusBar->showMessage(strTip.isEmpty() ? strIdle : strTip);
         return true;
     }
@@ -366,7 +368,7 @@ void CMainFrame::InitialUpdate()
     UpdateCommands();
     // Whatever the last game said no longer applies to the one now shown.
     m_strGameText.clear();
-    m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
+    m_pStatusBar->showMessage(tr(IDLE_TEXT));
 }
 
 void CMainFrame::UpdateTitle()
@@ -380,9 +382,9 @@ void CMainFrame::OnHelp(int nText)
     m_pHelpWnd->SetText(nText);
     if (m_pHelpWnd->IsOpen()) {
         // Left where and as the user has it: only the title and the text change.
-        m_pHelpWnd->setWindowTitle(QString::fromUtf8(g_HelpTitles[nText].pszShort));
+        m_pHelpWnd->setWindowTitle(tr(g_HelpTitles[nText].pszShort));
         m_pHelpWnd->update();
     } else {
-        m_pHelpWnd->Create(QString::fromUtf8(g_HelpTitles[nText].pszFull), HELP_WINDOW_RECT);
+        m_pHelpWnd->Create(tr(g_HelpTitles[nText].pszFull), HELP_WINDOW_RECT);
     }
 }

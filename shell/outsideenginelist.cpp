@@ -1,6 +1,7 @@
 #include "outsideenginelist.h"
 
-#include "engine/format.h"
+#include <QCoreApplication>
+
 #include "usersettings.h"
 
 namespace {
@@ -13,6 +14,13 @@ constexpr int MAX_ENGINES = 100;
 constexpr std::size_t MAX_NAME = 40;
 constexpr std::size_t MAX_COMMAND_LINE = 4096;
 
+// A refusal in the window's language.
+CResult Failure(const QString& strWhy) { return CResult::Failure(strWhy.toStdString()); }
+CResult Failure(const char* pszWhy)
+{
+    return Failure(QCoreApplication::translate("COutsideEngines", pszWhy));
+}
+
 }  // namespace
 
 CResult CheckOutsideEngine(const std::vector<COutsideEngineEntry>& engines,
@@ -20,14 +28,17 @@ CResult CheckOutsideEngine(const std::vector<COutsideEngineEntry>& engines,
 {
     const std::string& name = entry.m_strName;
     if (name.empty() || name.front() == ' ' || name.back() == ' ')
-        return CResult::Failure("The engine needs a name, without spaces around it.");
+        return Failure(QT_TRANSLATE_NOOP("COutsideEngines",
+                                         "The engine needs a name, without spaces around it."));
     if (name.size() > MAX_NAME)
-        return FormatFailure("The name is too long: at most %zu characters.", MAX_NAME);
+        return Failure(QCoreApplication::translate("COutsideEngines",
+                                                   "The name is too long: at most %1 characters.")
+                           .arg(MAX_NAME));
     for (std::size_t i = 0; i < engines.size(); ++i)
         if (static_cast<int>(i) != nReplaced && engines[i].m_strName == name)
-            return CResult::Failure("Another engine has that name.");
+            return Failure(QT_TRANSLATE_NOOP("COutsideEngines", "Another engine has that name."));
     if (entry.m_strCommandLine.size() > MAX_COMMAND_LINE)
-        return CResult::Failure("The command line is too long.");
+        return Failure(QT_TRANSLATE_NOOP("COutsideEngines", "The command line is too long."));
     std::vector<std::string> words;
     std::string error;
     if (!SplitCommandLine(entry.m_strCommandLine, words, error))

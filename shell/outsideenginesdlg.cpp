@@ -26,21 +26,20 @@ COutsideEnginesDlg::COutsideEnginesDlg(std::vector<COutsideEngineEntry> engines,
     : QDialog(pParent),
       m_engines(std::move(engines)),
       m_pList(new QListWidget(this)),
-      m_pEdit(new QPushButton(QStringLiteral("&Edit..."), this)),
-      m_pRemove(new QPushButton(QStringLiteral("&Remove"), this)),
-      m_pTest(new QPushButton(QStringLiteral("&Test"), this)),
+      m_pEdit(new QPushButton(tr("&Edit..."), this)),
+      m_pRemove(new QPushButton(tr("&Remove"), this)),
+      m_pTest(new QPushButton(tr("&Test"), this)),
       m_pResult(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Outside Engines"));
-    auto* pIntro =
-        new QLabel(QStringLiteral("Programs that play a seat over the engine protocol. "
-                                  "Each one added can be picked in every seat's selector."),
-                   this);
+    setWindowTitle(tr("Outside Engines"));
+    auto* pIntro = new QLabel(tr("Programs that play a seat over the engine protocol. "
+                                 "Each one added can be picked in every seat's selector."),
+                              this);
     pIntro->setWordWrap(true);
-    m_pList->setAccessibleName(QStringLiteral("Outside engines"));
+    m_pList->setAccessibleName(tr("Outside engines"));
     m_pResult->setWordWrap(true);
     m_pResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* pAdd = new QPushButton(QStringLiteral("&Add..."), this);
+    auto* pAdd = new QPushButton(tr("&Add..."), this);
     auto* pButtons = new QHBoxLayout;
     for (QPushButton* pButton : {pAdd, m_pEdit, m_pRemove, m_pTest})
         pButtons->addWidget(pButton);
@@ -96,7 +95,7 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
         return;
     const COutsideEngineEntry entry = m_engines[static_cast<std::size_t>(nIndex)];
     const QString strName = QString::fromStdString(entry.m_strName);
-    m_pResult->setText(QStringLiteral("Testing %1...").arg(strName));
+    m_pResult->setText(tr("Testing %1...").arg(strName));
     m_bTesting = true;
     UpdateButtons();
     // The engine starts and answers on a thread of its own; the answer comes back to this one.
@@ -104,12 +103,9 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
         COutsideEngine engine(entry.m_strCommandLine, TEST_TIMEOUT_MS, "");
         int nVersion = 0;
         const CResult result = engine.Test(nVersion);
-        const QString strText = result
-                                    ? QStringLiteral("%1 works: it speaks protocol version %2.")
-                                          .arg(strName)
-                                          .arg(nVersion)
-                                    : QStringLiteral("%1 failed: %2")
-                                          .arg(strName, QString::fromStdString(result.GetError()));
+        const QString strText =
+            result ? tr("%1 works: it speaks protocol version %2.").arg(strName).arg(nVersion)
+                   : tr("%1 failed: %2").arg(strName, QString::fromStdString(result.GetError()));
         return [this, strText] {
             m_bTesting = false;
             m_pResult->setText(strText);
@@ -123,7 +119,7 @@ QString COutsideEnginesDlg::GetTestResult() const { return m_pResult->text(); }
 void COutsideEnginesDlg::OnAdd()
 {
     COutsideEngineEntry entry;
-    if (AskEntry(QStringLiteral("Add an Outside Engine"), entry, -1))
+    if (AskEntry(tr("Add an Outside Engine"), entry, -1))
         AddEngine(entry);
 }
 
@@ -133,7 +129,7 @@ void COutsideEnginesDlg::OnEdit()
     if (nIndex < 0)
         return;
     COutsideEngineEntry entry = m_engines[static_cast<std::size_t>(nIndex)];
-    if (AskEntry(QStringLiteral("Edit an Outside Engine"), entry, nIndex))
+    if (AskEntry(tr("Edit an Outside Engine"), entry, nIndex))
         ReplaceEngine(nIndex, entry);
 }
 
@@ -145,12 +141,12 @@ void COutsideEnginesDlg::OnRemove()
     // A program the person set up by hand is not lost to a slip of the mouse.
     const QString strName =
         QString::fromStdString(m_engines[static_cast<std::size_t>(nIndex)].m_strName);
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, windowTitle(),
-        QStringLiteral("Remove the outside engine \"%1\"? A seat that plays it becomes a "
-                       "person's again.")
-            .arg(strName),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, windowTitle(),
+                              tr("Remove the outside engine \"%1\"? A seat that plays it becomes a "
+                                 "person's again.")
+                                  .arg(strName),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         RemoveEngine(nIndex);
 }
@@ -165,18 +161,17 @@ bool COutsideEnginesDlg::AskEntry(const QString& strTitle, COutsideEngineEntry& 
     auto* pCommand = new QLineEdit(QString::fromStdString(entry.m_strCommandLine), &dialog);
     pCommand->setObjectName(QStringLiteral("command"));
     pCommand->setPlaceholderText(QStringLiteral("python3 /home/me/mybot.py"));
-    auto* pHint =
-        new QLabel(QStringLiteral("The command is run as it is, without a shell: put quotes "
-                                  "around a word with spaces in it."),
-                   &dialog);
+    auto* pHint = new QLabel(tr("The command is run as it is, without a shell: put quotes "
+                                "around a word with spaces in it."),
+                             &dialog);
     pHint->setWordWrap(true);
     auto* pError = new QLabel(&dialog);
     pError->setObjectName(QStringLiteral("error"));
     pError->setWordWrap(true);
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto* pForm = new QFormLayout(&dialog);
-    pForm->addRow(QStringLiteral("&Name:"), pName);
-    pForm->addRow(QStringLiteral("&Command line:"), pCommand);
+    pForm->addRow(tr("&Name:"), pName);
+    pForm->addRow(tr("&Command line:"), pCommand);
     pForm->addRow(pHint);
     pForm->addRow(pError);
     pForm->addRow(pButtons);

@@ -1,0 +1,885 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Announcements</name>
+    <message>
+        <source>Select Game -&gt; New Game to start again.</source>
+        <translation>Choisissez Partie -&gt; Nouvelle partie pour recommencer.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>piece</source>
+        <translation>pion</translation>
+    </message>
+    <message>
+        <source>pieces</source>
+        <translation>pions</translation>
+    </message>
+    <message>
+        <source>%1, level %2</source>
+        <translation>%1, niveau %2</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2 %3; %4 and %5 are out.</source>
+        <translation>%1 gagne avec %2 %3 ; %4 et %5 sont éliminés.</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2 %3 to %4; %5 is out.</source>
+        <translation>%1 gagne : %2 %3 contre %4 ; %5 est éliminé.</translation>
+    </message>
+    <message>
+        <source>%1 wins. %2</source>
+        <translation>%1 gagne. %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2) could not play: nobody wins.</source>
+        <translation>%1 (%2) n'a pas pu jouer : personne ne gagne.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is thinking.</source>
+        <translation>%1 (%2) réfléchit.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source>%1 to play: pick its style on the right to go on.</source>
+        <translation>À %1 de jouer : choisissez son style à droite pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
+        <translation>Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>About Kelda</source>
+        <translation>À propos de Kelda</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CBoardPrinter</name>
+    <message>
+        <source>The page could not be printed: "%1" cannot be started.</source>
+        <translation>La page n'a pas pu être imprimée : « %1 » ne peut pas être lancé.</translation>
+    </message>
+</context>
+<context>
+    <name>CGameController</name>
+    <message>
+        <source>Sorry, I can;t see nay moves at the moment.</source>
+        <translation>Désolé, je ne vois aucun coup pour le moment.</translation>
+    </message>
+    <message>
+        <source>I suggest you move from %1 to %2, and drop a %3 piece at %4.</source>
+        <translation>Je vous suggère de jouer de %1 à %2, puis de poser un pion de %3 en %4.</translation>
+    </message>
+    <message>
+        <source>Press End to return to the game.</source>
+        <translation>Appuyez sur Fin pour revenir à la partie.</translation>
+    </message>
+    <message>
+        <source>Drag one of your pieces to move it.</source>
+        <translation>Faites glisser l'un de vos pions pour le déplacer.</translation>
+    </message>
+    <message>
+        <source>The bunny piece must be dropped at an empty point.</source>
+        <translation>Le pion lapin doit être posé sur une case vide.</translation>
+    </message>
+    <message>
+        <source>That is not your piece.</source>
+        <translation>Ce n'est pas votre pion.</translation>
+    </message>
+    <message>
+        <source>Another piece captures more opponent's pieces than this one.</source>
+        <translation>Un autre pion prend plus de pions adverses que celui-ci.</translation>
+    </message>
+    <message>
+        <source>Drag this piece to move it.</source>
+        <translation>Faites glisser ce pion pour le déplacer.</translation>
+    </message>
+    <message>
+        <source>That is not a valid move.</source>
+        <translation>Ce n'est pas un coup valide.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source>%1 to drop a %2 bunny piece.</source>
+        <translation>À %1 de poser un pion lapin de %2.</translation>
+    </message>
+    <message>
+        <source> Press End to return to the game.</source>
+        <translation> Appuyez sur Fin pour revenir à la partie.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) failed: %3 Pick its style on the right to go on.</source>
+        <translation>%1 (%2) a échoué : %3 Choisissez son style à droite pour continuer.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+</context>
+<context>
+    <name>CHandbook</name>
+    <message>
+        <source>Kelda Handbook</source>
+        <translation>Manuel de Kelda</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>a word of the handbook</source>
+        <translation>un mot du manuel</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>CKeldaApp</name>
+    <message>
+        <source>Kelda, a board game for three players on a hexagonal board.</source>
+        <translation>Kelda, un jeu de plateau pour trois joueurs sur un plateau hexagonal.</translation>
+    </message>
+    <message>
+        <source>A saved game (.kld) to open.</source>
+        <translation>Une partie enregistrée (.kld) à ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>CKeldaView</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Move this piece with the arrow keys, then press Space.</source>
+        <translation>Déplacez ce pion avec les flèches, puis appuyez sur Espace.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Sorry, I can;t see nay moves at the moment.</source>
+        <translation>Désolé, je ne vois aucun coup pour le moment.</translation>
+    </message>
+    <message>
+        <source>The Expert is thinking.</source>
+        <translation>L'Expert réfléchit.</translation>
+    </message>
+    <message>
+        <source>At the start: </source>
+        <translation>Au départ : </translation>
+    </message>
+    <message>
+        <source>At turn %1: </source>
+        <translation>Au tour %1 : </translation>
+    </message>
+    <message>
+        <source>The Expert suggests you drop a %1 piece at %2 (win chance %3%).</source>
+        <translation>L'Expert vous suggère de poser un pion de %1 en %2 (chance de gain %3 %).</translation>
+    </message>
+    <message>
+        <source>The Expert suggests you move from %1 to %2, and drop a %3 piece at %4 (win chance %5%).</source>
+        <translation>L'Expert vous suggère de jouer de %1 à %2, puis de poser un pion de %3 en %4 (chance de gain %5 %).</translation>
+    </message>
+    <message>
+        <source>Kelda Document (*.kld);;All Files (*)</source>
+        <translation>Document Kelda (*.kld);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichier récent</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Expert &amp;Level</source>
+        <translation>&amp;Niveau de l'Expert</translation>
+    </message>
+    <message>
+        <source>Drag a piece to move it.</source>
+        <translation>Faites glisser un pion pour le déplacer.</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Notes on Computer Players</source>
+        <translation>Notes sur les joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d'outils</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>CMoveView</name>
+    <message>
+        <source>Move list</source>
+        <translation>Liste des coups</translation>
+    </message>
+    <message>
+        <source>Style of %1</source>
+        <translation>Style de %1</translation>
+    </message>
+    <message>
+        <source>Click on a move you'd like to see.</source>
+        <translation>Cliquez sur un coup que vous voulez voir.</translation>
+    </message>
+    <message>
+        <source>*Win*</source>
+        <translation>*Gagné*</translation>
+    </message>
+</context>
+<context>
+    <name>COutsideEngines</name>
+    <message>
+        <source>The engine needs a name, without spaces around it.</source>
+        <translation>Le moteur a besoin d'un nom, sans espaces autour.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Le nom est trop long : %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Another engine has that name.</source>
+        <translation>Un autre moteur porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The command line is too long.</source>
+        <translation>La ligne de commande est trop longue.</translation>
+    </message>
+</context>
+<context>
+    <name>COutsideEnginesDlg</name>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>Outside Engines</source>
+        <translation>Moteurs externes</translation>
+    </message>
+    <message>
+        <source>Programs that play a seat over the engine protocol. Each one added can be picked in every seat's selector.</source>
+        <translation>Programmes qui jouent une place par le protocole des moteurs. Chacun de ceux ajoutés peut être choisi dans le sélecteur de chaque place.</translation>
+    </message>
+    <message>
+        <source>Outside engines</source>
+        <translation>Moteurs externes</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>Testing %1...</source>
+        <translation>Test de %1...</translation>
+    </message>
+    <message>
+        <source>%1 works: it speaks protocol version %2.</source>
+        <translation>%1 fonctionne : il parle la version %2 du protocole.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Add an Outside Engine</source>
+        <translation>Ajouter un moteur externe</translation>
+    </message>
+    <message>
+        <source>Edit an Outside Engine</source>
+        <translation>Modifier un moteur externe</translation>
+    </message>
+    <message>
+        <source>Remove the outside engine "%1"? A seat that plays it becomes a person's again.</source>
+        <translation>Supprimer le moteur externe « %1 » ? Une place qu'il joue redevient celle d'une personne.</translation>
+    </message>
+    <message>
+        <source>The command is run as it is, without a shell: put quotes around a word with spaces in it.</source>
+        <translation>La commande est lancée telle quelle, sans shell : mettez entre guillemets un mot qui contient des espaces.</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Ligne de commande :</translation>
+    </message>
+</context>
+<context>
+    <name>CSeatWorker</name>
+    <message>
+        <source>There is no style called "%1".</source>
+        <translation>Il n'existe aucun style nommé « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CWinChancePane</name>
+    <message>
+        <source>Win chances</source>
+        <translation>Chances de gain</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2</source>
+        <translation>Tour %1, %2</translation>
+    </message>
+    <message>
+        <source>: not analysed yet</source>
+        <translation> : pas encore analysé</translation>
+    </message>
+    <message>
+        <source> - a mistake, losing %1</source>
+        <translation> - une erreur, qui coûte %1</translation>
+    </message>
+    <message>
+        <source> - a blunder, losing %1</source>
+        <translation> - une gaffe, qui coûte %1</translation>
+    </message>
+    <message>
+        <source>Analysing: %1 of %2 turns</source>
+        <translation>Analyse : %1 tours sur %2</translation>
+    </message>
+    <message>
+        <source>Analysing the position</source>
+        <translation>Analyse de la position</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Ouvrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Ouvrir un document existant
+Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Enregistrer	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...	Ctrl+Shift+S</source>
+        <translation>Enregistrer &amp;sous...	Ctrl+Maj+S</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Enregistrer le document actif sous un nouveau nom
+Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Imprimer...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Imprimer le document actif
+Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Afficher des pages entières
+Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Configuration de l'i&amp;mpression...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Changer l'imprimante et les options d'impression
+Configuration de l'impression</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichier récent</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Ouvrir ce document</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Ctrl+Q</source>
+        <translation>&amp;Quitter	Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Quitter l'application ; propose d'enregistrer les documents
+Quitter</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Créer un nouveau document
+Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;New Game	F2</source>
+        <translation>&amp;Nouvelle partie	F2</translation>
+    </message>
+    <message>
+        <source>Start a new game
+New Game</source>
+        <translation>Commencer une nouvelle partie
+Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Turn</source>
+        <translation>&amp;Recommencer le tour</translation>
+    </message>
+    <message>
+        <source>Restart the current turn
+Restart Turn</source>
+        <translation>Recommencer le tour en cours
+Recommencer le tour</translation>
+    </message>
+    <message>
+        <source>&amp;Suggest Move</source>
+        <translation>&amp;Suggérer un coup</translation>
+    </message>
+    <message>
+        <source>Suggest a good move
+Suggest Move</source>
+        <translation>Suggérer un bon coup
+Suggérer un coup</translation>
+    </message>
+    <message>
+        <source>Ask the &amp;Expert	Ctrl+E</source>
+        <translation>Demander à l'&amp;Expert	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Ask the Expert for a move and the chance of winning with it</source>
+        <translation>Demander à l'Expert un coup et la chance de gagner avec lui</translation>
+    </message>
+    <message>
+        <source>&amp;1 (fastest)</source>
+        <translation>&amp;1 (le plus rapide)</translation>
+    </message>
+    <message>
+        <source>The Expert plays 100 playouts a turn</source>
+        <translation>L'Expert joue 100 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>The Expert plays 200 playouts a turn</source>
+        <translation>L'Expert joue 200 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>The Expert plays 400 playouts a turn</source>
+        <translation>L'Expert joue 400 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;4</source>
+        <translation>&amp;4</translation>
+    </message>
+    <message>
+        <source>The Expert plays 800 playouts a turn</source>
+        <translation>L'Expert joue 800 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;5</source>
+        <translation>&amp;5</translation>
+    </message>
+    <message>
+        <source>The Expert plays 1,600 playouts a turn</source>
+        <translation>L'Expert joue 1 600 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;6</source>
+        <translation>&amp;6</translation>
+    </message>
+    <message>
+        <source>The Expert plays 3,200 playouts a turn</source>
+        <translation>L'Expert joue 3 200 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;7</source>
+        <translation>&amp;7</translation>
+    </message>
+    <message>
+        <source>The Expert plays 6,400 playouts a turn</source>
+        <translation>L'Expert joue 6 400 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;8 (strongest)</source>
+        <translation>&amp;8 (le plus fort)</translation>
+    </message>
+    <message>
+        <source>The Expert plays 12,800 playouts a turn</source>
+        <translation>L'Expert joue 12 800 parties simulées par tour</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Turn	Ctrl+Z</source>
+        <translation>&amp;Annuler le tour	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back the last turn</source>
+        <translation>Reprendre le dernier tour</translation>
+    </message>
+    <message>
+        <source>Re&amp;do Turn	Ctrl+Y</source>
+        <translation>&amp;Rétablir le tour	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Play again the turn taken back</source>
+        <translation>Rejouer le tour repris</translation>
+    </message>
+    <message>
+        <source>&amp;Outside Engines...</source>
+        <translation>&amp;Moteurs externes...</translation>
+    </message>
+    <message>
+        <source>Add, edit, remove and test the programs that can play a seat</source>
+        <translation>Ajouter, modifier, supprimer et tester les programmes qui peuvent jouer une place</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d'outils</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Afficher ou masquer la barre d'outils
+Barre d'outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d'é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Afficher ou masquer la barre d'état
+Barre d'état</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh the board view</source>
+        <translation>Redessiner le plateau</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>No animation</source>
+        <translation>Aucune animation</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lente</translation>
+    </message>
+    <message>
+        <source>Slow animation</source>
+        <translation>Animation lente</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyenne</translation>
+    </message>
+    <message>
+        <source>Medium animation</source>
+        <translation>Animation moyenne</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
+    </message>
+    <message>
+        <source>Fast animation</source>
+        <translation>Animation rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Flash Captures</source>
+        <translation>&amp;Faire clignoter les prises</translation>
+    </message>
+    <message>
+        <source>Flash pieces about to be captured</source>
+        <translation>Faire clignoter les pions sur le point d'être pris</translation>
+    </message>
+    <message>
+        <source>Show &amp;Labels</source>
+        <translation>Afficher les &amp;repères</translation>
+    </message>
+    <message>
+        <source>Show board labels</source>
+        <translation>Afficher les repères du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Guides</source>
+        <translation>&amp;Guides</translation>
+    </message>
+    <message>
+        <source>Mark the last turn, the player to move and the cells a picked piece may land on</source>
+        <translation>Marquer le dernier tour, le joueur qui a la main et les cases où un pion pris en main peut arriver</translation>
+    </message>
+    <message>
+        <source>&amp;Win Chances	F8</source>
+        <translation>&amp;Chances de gain	F8</translation>
+    </message>
+    <message>
+        <source>Show or hide each player's chance of winning over the game</source>
+        <translation>Afficher ou masquer la chance de gain de chaque joueur au fil de la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen	F11</source>
+        <translation>&amp;Plein écran	F11</translation>
+    </message>
+    <message>
+        <source>Show the window over the whole screen, or as it was before
+Full Screen</source>
+        <translation>Afficher la fenêtre sur tout l'écran, ou comme avant
+Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Kelda Handbook	F1</source>
+        <translation>&amp;Manuel de Kelda	F1</translation>
+    </message>
+    <message>
+        <source>Open the handbook: the rules, how to play, the Expert, the files and the settings
+Handbook</source>
+        <translation>Ouvrir le manuel : les règles, comment jouer, l'Expert, les fichiers et les réglages
+Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>How to play the game</source>
+        <translation>Comment jouer à ce jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>Show rules</source>
+        <translation>Afficher les règles</translation>
+    </message>
+    <message>
+        <source>&amp;Notes on Computer Players</source>
+        <translation>&amp;Notes sur les joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>Notes on the computer players</source>
+        <translation>Notes sur les joueurs ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;About Kelda...</source>
+        <translation>&amp;À propos de Kelda...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Afficher les informations sur le programme, le numéro de version et le copyright
+À propos</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Couper la sélection et la placer dans le presse-papiers
+Couper</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Copier la sélection et la placer dans le presse-papiers
+Copier</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Insérer le contenu du presse-papiers
+Coller</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Passer au volet suivant de la fenêtre
+Volet suivant</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Revenir au volet précédent de la fenêtre
+Volet précédent</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Turn %1: %2 moved from %3 to %4 and captured %5. %6 wins.</source>
+        <translation>Tour %1 : %2 a joué de %3 à %4 et a pris %5. %6 gagne.</translation>
+    </message>
+    <message>
+        <source>Turn %1: %2 moved from %3 to %4, captured %5 and dropped a %6 piece at %7.</source>
+        <translation>Tour %1 : %2 a joué de %3 à %4, a pris %5 et a posé un pion de %6 en %7.</translation>
+    </message>
+    <message>
+        <source>The starting position.</source>
+        <translation>La position de départ.</translation>
+    </message>
+    <message>
+        <source>Turn %1: the position as it was loaded.</source>
+        <translation>Tour %1 : la position telle qu'elle a été chargée.</translation>
+    </message>
+    <message>
+        <source>The turns before turn %1 do not lead to the position that was loaded, so they cannot be shown or taken back.</source>
+        <translation>Les tours avant le tour %1 ne mènent pas à la position chargée : ils ne peuvent être ni montrés ni repris.</translation>
+    </message>
+</context>
+<context>
+    <name>Styles</name>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Stupid</source>
+        <translation>Bête</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Malin</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+</context>
+</TS>

@@ -10,7 +10,8 @@
 
 namespace {
 
-const char* const HANDBOOK_PAGE = "qrc:/handbook/handbook.html";
+// The page in the window's language: each translation names its own page.
+const char* const HANDBOOK_PAGE = QT_TRANSLATE_NOOP("CHandbook", "qrc:/handbook/handbook.html");
 
 }  // namespace
 
@@ -24,7 +25,7 @@ CHandbook::CHandbook(QWidget* pParent)
     m_pText->setAccessibleName(tr("Handbook"));
     m_pText->setOpenLinks(true);
     m_pText->setOpenExternalLinks(false);
-    m_pText->setSource(QUrl(QString::fromUtf8(HANDBOOK_PAGE)));
+    m_pText->setSource(QUrl(tr(HANDBOOK_PAGE)));
 
     auto* pFindLabel = new QLabel(tr("&Find:"), this);
     pFindLabel->setBuddy(m_pFind);

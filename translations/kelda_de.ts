@@ -167,6 +167,10 @@
         <source>Not found</source>
         <translation>Nicht gefunden</translation>
     </message>
+    <message>
+        <source>qrc:/handbook/handbook.html</source>
+        <translation>qrc:/handbook/handbook_de.html</translation>
+    </message>
 </context>
 <context>
     <name>CKeldaApp</name>
@@ -819,6 +823,165 @@ Nächster Bereich</translation>
 Previous Pane</source>
         <translation>Zum vorigen Fensterbereich zurückwechseln
 Voriger Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Rules for Kelda v%1</source>
+        <translation>Regeln für Kelda v%1</translation>
+    </message>
+    <message>
+        <source>Kelda is an abstract board game for three players (Red, Green and Blue) with player-defined</source>
+        <translation>Kelda ist ein abstraktes Brettspiel für drei Spieler (Rot, Grün und Blau), deren Zugfolge die</translation>
+    </message>
+    <message>
+        <source>move order.</source>
+        <translation>Spieler selbst bestimmen.</translation>
+    </message>
+    <message>
+        <source>Red starts the game. Each turn the current player must (a) move, (b) capture, and (c) drop.</source>
+        <translation>Rot beginnt. In jedem Zug muss der Spieler am Zug (a) ziehen, (b) schlagen und (c) setzen.</translation>
+    </message>
+    <message>
+        <source>(a) The current player must move one of their pieces in a straight line in any of the six hexagonal</source>
+        <translation>(a) Der Spieler am Zug muss einen seiner Steine in gerader Linie in eine der sechs Richtungen</translation>
+    </message>
+    <message>
+        <source>     directions to land on a foreign cell; all intervening cells must be empty. The opponent who</source>
+        <translation>     des Sechsecks ziehen und auf einem fremden Feld landen; alle Felder dazwischen müssen leer sein.</translation>
+    </message>
+    <message>
+        <source>     owns the landing cell becomes the "candidate" and the other opponent becomes the "bunny".</source>
+        <translation>     Der Gegner, dem das Landefeld gehört, wird der „Kandidat“, der andere Gegner der „Hase“.</translation>
+    </message>
+    <message>
+        <source>(b) All opponents' pieces immediately adjacent to the landing cell are captured and removed. The</source>
+        <translation>(b) Alle gegnerischen Steine direkt neben dem Landefeld werden geschlagen und entfernt. Der Spieler</translation>
+    </message>
+    <message>
+        <source>     player must make the legal move that captures the most pieces; he may choose among equals.</source>
+        <translation>     muss den erlaubten Zug spielen, der die meisten Steine schlägt; unter gleichen darf er wählen.</translation>
+    </message>
+    <message>
+        <source>(c) The current player must then place a bunny piece on any empty point, unless a player has </source>
+        <translation>(c) Dann muss der Spieler am Zug einen Hasenstein auf ein beliebiges leeres Feld setzen, außer </translation>
+    </message>
+    <message>
+        <source>     just been eliminated (in which case the game ends immediately).</source>
+        <translation>     ein Spieler ist eben ausgeschieden (dann endet das Spiel sofort).</translation>
+    </message>
+    <message>
+        <source>The candidate becomes the next player to move.</source>
+        <translation>Der Kandidat ist als Nächster am Zug.</translation>
+    </message>
+    <message>
+        <source>Play stops as soon as any player is eliminated. The player with the most pieces wins, else the</source>
+        <translation>Das Spiel endet, sobald ein Spieler ausgeschieden ist. Es gewinnt, wer die meisten Steine hat, sonst</translation>
+    </message>
+    <message>
+        <source>game is a tie between two players with an equal number of pieces left.</source>
+        <translation>endet es unentschieden zwischen zwei Spielern mit gleich vielen verbliebenen Steinen.</translation>
+    </message>
+    <message>
+        <source>If a player has no legal moves then they are eliminated and the game ends.</source>
+        <translation>Hat ein Spieler keinen erlaubten Zug, scheidet er aus und das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>Notes on the Computer Players for Kelda v%1</source>
+        <translation>Hinweise zu den Computerspielern von Kelda v%1</translation>
+    </message>
+    <message>
+        <source>The following play styles are currently supported:</source>
+        <translation>Zurzeit gibt es diese Spielstile:</translation>
+    </message>
+    <message>
+        <source> "You"</source>
+        <translation> „Du“</translation>
+    </message>
+    <message>
+        <source>   A human player who specifies moves using the mouse. </source>
+        <translation>   Ein Mensch, der seine Züge mit der Maus angibt. </translation>
+    </message>
+    <message>
+        <source>   Select all three players as "You" to edit board positions.</source>
+        <translation>   Wähle für alle drei Spieler „Du“, um Stellungen auf dem Brett zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source> "Random"</source>
+        <translation> „Zufall“</translation>
+    </message>
+    <message>
+        <source>   The computer chooses a random valid move each turn.</source>
+        <translation>   Der Computer wählt in jedem Zug einen zufälligen gültigen Zug.</translation>
+    </message>
+    <message>
+        <source> "Stupid"</source>
+        <translation> „Dumm“</translation>
+    </message>
+    <message>
+        <source>   The computer prefers moves that maximise its piece count over both opponents, while</source>
+        <translation>   Der Computer bevorzugt Züge, die seine Steinzahl gegenüber beiden Gegnern am meisten erhöhen,</translation>
+    </message>
+    <message>
+        <source>   minimising the number of pieces exposed to danger.</source>
+        <translation>   und hält dabei die Zahl der bedrohten Steine möglichst klein.</translation>
+    </message>
+    <message>
+        <source> "Smart"</source>
+        <translation> „Schlau“</translation>
+    </message>
+    <message>
+        <source>   The computer does the same material evaluation as the "Stupid" player, but also</source>
+        <translation>   Der Computer bewertet das Material wie der Spieler „Dumm“, versucht aber außerdem,</translation>
+    </message>
+    <message>
+        <source>   strives to retain control by prefering moves that maximise the chance of the next</source>
+        <translation>   die Kontrolle zu behalten, und bevorzugt Züge, bei denen der nächste Spieler am ehesten</translation>
+    </message>
+    <message>
+        <source>   player landing on one of its tiles.</source>
+        <translation>   auf einem seiner Felder landet.</translation>
+    </message>
+    <message>
+        <source>   Each computer player acts individually; there is *no* collusion against human opponents.</source>
+        <translation>   Jeder Computerspieler handelt für sich; es gibt *keine* Absprache gegen menschliche Gegner.</translation>
+    </message>
+    <message>
+        <source>To do list:</source>
+        <translation>Noch zu tun:</translation>
+    </message>
+    <message>
+        <source>  -- Match play.</source>
+        <translation>  -- Turnierspiel.</translation>
+    </message>
+    <message>
+        <source>  -- Draws are currently indicated as a win for the moving player rather than both surviving players.</source>
+        <translation>  -- Ein Unentschieden wird zurzeit als Sieg des ziehenden Spielers angezeigt statt als eines der beiden Verbliebenen.</translation>
+    </message>
+    <message>
+        <source>  -- Two player version?</source>
+        <translation>  -- Eine Version für zwei Spieler?</translation>
+    </message>
+    <message>
+        <source>How to Play Kelda v%1</source>
+        <translation>Spielanleitung für Kelda v%1</translation>
+    </message>
+    <message>
+        <source>Each turn you must:</source>
+        <translation>In jedem Zug musst du:</translation>
+    </message>
+    <message>
+        <source> 1.  Drag one of your pieces along one of the six hexagonal directions,</source>
+        <translation> 1.  einen deiner Steine in eine der sechs Richtungen des Sechsecks ziehen,</translation>
+    </message>
+    <message>
+        <source>      to land on the foreign cell that captures the most enemy pieces.</source>
+        <translation>      bis auf das fremde Feld, das die meisten gegnerischen Steine schlägt.</translation>
+    </message>
+    <message>
+        <source> 2.  Click on an empty cell to drop the bunny piece.</source>
+        <translation> 2.  auf ein leeres Feld klicken, um den Hasenstein zu setzen.</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@
         <source>Not found</source>
         <translation>Introuvable</translation>
     </message>
+    <message>
+        <source>qrc:/handbook/handbook.html</source>
+        <translation>qrc:/handbook/handbook_fr.html</translation>
+    </message>
 </context>
 <context>
     <name>CKeldaApp</name>
@@ -819,6 +823,165 @@ Volet suivant</translation>
 Previous Pane</source>
         <translation>Revenir au volet précédent de la fenêtre
 Volet précédent</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Rules for Kelda v%1</source>
+        <translation>Règles de Kelda v%1</translation>
+    </message>
+    <message>
+        <source>Kelda is an abstract board game for three players (Red, Green and Blue) with player-defined</source>
+        <translation>Kelda est un jeu de plateau abstrait pour trois joueurs (Rouge, Vert et Bleu) dont les joueurs</translation>
+    </message>
+    <message>
+        <source>move order.</source>
+        <translation>décident eux-mêmes de l'ordre du jeu.</translation>
+    </message>
+    <message>
+        <source>Red starts the game. Each turn the current player must (a) move, (b) capture, and (c) drop.</source>
+        <translation>Rouge commence. À chaque tour, le joueur qui a la main doit (a) glisser, (b) prendre et (c) poser.</translation>
+    </message>
+    <message>
+        <source>(a) The current player must move one of their pieces in a straight line in any of the six hexagonal</source>
+        <translation>(a) Le joueur qui a la main doit faire glisser l'un de ses pions en ligne droite dans l'une des six</translation>
+    </message>
+    <message>
+        <source>     directions to land on a foreign cell; all intervening cells must be empty. The opponent who</source>
+        <translation>     directions de l'hexagone jusqu'à une case étrangère ; toutes les cases entre les deux doivent être</translation>
+    </message>
+    <message>
+        <source>     owns the landing cell becomes the "candidate" and the other opponent becomes the "bunny".</source>
+        <translation>     vides. L'adversaire à qui appartient la case d'arrivée devient le « candidat », l'autre le « lapin ».</translation>
+    </message>
+    <message>
+        <source>(b) All opponents' pieces immediately adjacent to the landing cell are captured and removed. The</source>
+        <translation>(b) Tous les pions adverses voisins immédiats de la case d'arrivée sont pris et retirés. Le joueur</translation>
+    </message>
+    <message>
+        <source>     player must make the legal move that captures the most pieces; he may choose among equals.</source>
+        <translation>     doit jouer le coup permis qui prend le plus de pions ; entre coups égaux, il choisit.</translation>
+    </message>
+    <message>
+        <source>(c) The current player must then place a bunny piece on any empty point, unless a player has </source>
+        <translation>(c) Le joueur qui a la main doit ensuite poser un pion lapin sur une case vide, sauf si un joueur </translation>
+    </message>
+    <message>
+        <source>     just been eliminated (in which case the game ends immediately).</source>
+        <translation>     vient d'être éliminé (auquel cas la partie s'arrête aussitôt).</translation>
+    </message>
+    <message>
+        <source>The candidate becomes the next player to move.</source>
+        <translation>Le candidat devient le prochain joueur à jouer.</translation>
+    </message>
+    <message>
+        <source>Play stops as soon as any player is eliminated. The player with the most pieces wins, else the</source>
+        <translation>La partie s'arrête dès qu'un joueur est éliminé. Le joueur qui a le plus de pions gagne, sinon la</translation>
+    </message>
+    <message>
+        <source>game is a tie between two players with an equal number of pieces left.</source>
+        <translation>partie est nulle entre deux joueurs auxquels il reste autant de pions.</translation>
+    </message>
+    <message>
+        <source>If a player has no legal moves then they are eliminated and the game ends.</source>
+        <translation>Un joueur qui n'a aucun coup permis est éliminé et la partie s'arrête.</translation>
+    </message>
+    <message>
+        <source>Notes on the Computer Players for Kelda v%1</source>
+        <translation>Notes sur les joueurs ordinateur de Kelda v%1</translation>
+    </message>
+    <message>
+        <source>The following play styles are currently supported:</source>
+        <translation>Les styles de jeu suivants sont disponibles :</translation>
+    </message>
+    <message>
+        <source> "You"</source>
+        <translation> « Vous »</translation>
+    </message>
+    <message>
+        <source>   A human player who specifies moves using the mouse. </source>
+        <translation>   Une personne qui indique ses coups avec la souris. </translation>
+    </message>
+    <message>
+        <source>   Select all three players as "You" to edit board positions.</source>
+        <translation>   Choisissez « Vous » pour les trois joueurs pour modifier des positions.</translation>
+    </message>
+    <message>
+        <source> "Random"</source>
+        <translation> « Hasard »</translation>
+    </message>
+    <message>
+        <source>   The computer chooses a random valid move each turn.</source>
+        <translation>   L'ordinateur choisit à chaque tour un coup valide au hasard.</translation>
+    </message>
+    <message>
+        <source> "Stupid"</source>
+        <translation> « Bête »</translation>
+    </message>
+    <message>
+        <source>   The computer prefers moves that maximise its piece count over both opponents, while</source>
+        <translation>   L'ordinateur préfère les coups qui maximisent son nombre de pions face aux deux adversaires,</translation>
+    </message>
+    <message>
+        <source>   minimising the number of pieces exposed to danger.</source>
+        <translation>   tout en réduisant au minimum le nombre de pions exposés au danger.</translation>
+    </message>
+    <message>
+        <source> "Smart"</source>
+        <translation> « Malin »</translation>
+    </message>
+    <message>
+        <source>   The computer does the same material evaluation as the "Stupid" player, but also</source>
+        <translation>   L'ordinateur évalue le matériel comme le joueur « Bête », mais cherche aussi à garder</translation>
+    </message>
+    <message>
+        <source>   strives to retain control by prefering moves that maximise the chance of the next</source>
+        <translation>   la main en préférant les coups qui rendent le plus probable que le joueur suivant</translation>
+    </message>
+    <message>
+        <source>   player landing on one of its tiles.</source>
+        <translation>   arrive sur l'une de ses cases.</translation>
+    </message>
+    <message>
+        <source>   Each computer player acts individually; there is *no* collusion against human opponents.</source>
+        <translation>   Chaque joueur ordinateur agit seul ; il n'y a *aucune* entente contre les adversaires humains.</translation>
+    </message>
+    <message>
+        <source>To do list:</source>
+        <translation>Reste à faire :</translation>
+    </message>
+    <message>
+        <source>  -- Match play.</source>
+        <translation>  -- Jeu en match.</translation>
+    </message>
+    <message>
+        <source>  -- Draws are currently indicated as a win for the moving player rather than both surviving players.</source>
+        <translation>  -- Une partie nulle est pour le moment indiquée comme gagnée par le joueur qui joue, non par les deux survivants.</translation>
+    </message>
+    <message>
+        <source>  -- Two player version?</source>
+        <translation>  -- Une version pour deux joueurs ?</translation>
+    </message>
+    <message>
+        <source>How to Play Kelda v%1</source>
+        <translation>Comment jouer à Kelda v%1</translation>
+    </message>
+    <message>
+        <source>Each turn you must:</source>
+        <translation>À chaque tour, vous devez :</translation>
+    </message>
+    <message>
+        <source> 1.  Drag one of your pieces along one of the six hexagonal directions,</source>
+        <translation> 1.  faire glisser l'un de vos pions dans l'une des six directions de l'hexagone,</translation>
+    </message>
+    <message>
+        <source>      to land on the foreign cell that captures the most enemy pieces.</source>
+        <translation>      jusqu'à la case étrangère qui prend le plus de pions adverses.</translation>
+    </message>
+    <message>
+        <source> 2.  Click on an empty cell to drop the bunny piece.</source>
+        <translation> 2.  cliquer sur une case vide pour poser le pion lapin.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,11 @@ qt_add_lrelease(kelda_shell TS_FILES translations/kelda_de.ts translations/kelda
 qt_add_resources(kelda_shell kelda_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
                  FILES ${KELDA_QM_FILES})
 
+# Every text of the window is translated or listed as one no person reads (translations/).
+add_test(NAME translations_check
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/translations/untranslated.py ${CMAKE_SOURCE_DIR}
+                 $<TARGET_FILE:Qt6::lupdate>)
+
 add_executable(kelda shell/main.cpp)
 target_link_libraries(kelda PRIVATE kelda_shell)
 

@@ -41,7 +41,9 @@ foreach(test_source ${KELDA_PLAY_TESTS})
     add_executable(${test_name} ${test_source})
     target_link_libraries(${test_name} PRIVATE kelda_play Qt6::Test)
     target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR})
-    target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+        KELDA_TRANSLATIONS="${CMAKE_CURRENT_BINARY_DIR}")
+    add_dependencies(${test_name} kelda_shell_lrelease)
     add_test(NAME ${test_name} COMMAND ${test_name})
 endforeach()
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "coremessages.h"
 #include "engine/format.h"
 #include "search/enginelog.h"
 #include "search/outsideengine.h"
@@ -117,7 +118,7 @@ bool CSeatWorker::Choose(const std::string& token, const CState& state, const CH
     if (!seat.Searches()) {
         const CResult result = seat.Choose(state, history, random, move, nullptr);
         if (!result)
-            emit ChoiceFailed(QString::fromStdString(result.GetError()));
+            emit ChoiceFailed(CoreText(result.GetError()));
         return result.IsOk();
     }
     // A style that searches has generators of its own; the thread gets a copy of the game's, so
@@ -135,7 +136,7 @@ void CSeatWorker::Report(const CMove& turn, const CResult& result)
     if (result)
         emit TurnChosen(turn);
     else
-        emit ChoiceFailed(QString::fromStdString(result.GetError()));
+        emit ChoiceFailed(CoreText(result.GetError()));
 }
 
 bool CSeatWorker::Cancel() { return m_search.Cancel(); }

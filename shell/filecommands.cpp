@@ -8,6 +8,7 @@
 #include "commandids.h"
 #include "document/keldadoc.h"
 #include "mainframe.h"
+#include "play/coremessages.h"
 #include "play/gamecontroller.h"
 
 namespace {
@@ -83,7 +84,7 @@ bool CMainFrame::SaveDocumentFile(const CFileName& path, QString& strError)
         return false;
     UpdateTitle();
     if (const std::string& warning = m_pDoc->GetSaveWarning(); !warning.empty())
-        SetStatusText(QString::fromStdString(warning));
+        SetStatusText(CoreText(warning));
     return true;
 }
 
@@ -92,7 +93,7 @@ bool CMainFrame::RunFileOperation(FileOperation pOperation, const CFileName& pat
 {
     const CFileName full = path.GetAbsolute();
     if (const CResult result = (m_pDoc->*pOperation)(full.ToStdString()); !result) {
-        strError = QString::fromStdString(result.GetError());
+        strError = CoreText(result.GetError());
         return false;
     }
     m_recentFiles.Add(full);
@@ -138,9 +139,8 @@ bool CMainFrame::OnFileSave()
 bool CMainFrame::OnFileSaveAs()
 {
     const std::string& path = m_pDoc->GetPathName();
-    const QString strProposed = path.empty()
-                                    ? QString::fromStdString(m_pDoc->GetTitle()) + "." + FILE_SUFFIX
-                                    : QFile::decodeName(path.c_str());
+    const QString strProposed =
+        path.empty() ? DocumentTitle() + "." + FILE_SUFFIX : QFile::decodeName(path.c_str());
     const QString strPath = AskFileName(QFileDialog::AcceptSave, strProposed);
     return !strPath.isEmpty() && RunAndReport(&CMainFrame::SaveDocumentFile, strPath);
 }
@@ -161,7 +161,7 @@ bool CMainFrame::SaveModified()
     if (!m_pDoc->IsModified())
         return true;
     const QMessageBox::StandardButton answer =
-        m_saveQuestion(tr("Save changes to %1?").arg(QString::fromStdString(m_pDoc->GetTitle())));
+        m_saveQuestion(tr("Save changes to %1?").arg(DocumentTitle()));
     if (answer == QMessageBox::Save)
         return OnFileSave();
     return answer == QMessageBox::Discard;

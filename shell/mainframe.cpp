@@ -373,8 +373,13 @@ void CMainFrame::InitialUpdate()
 
 void CMainFrame::UpdateTitle()
 {
-    const QString strName = QString::fromStdString(m_pDoc->GetTitle());
-    setWindowTitle(QStringLiteral("%1 - %2").arg(strName, QString::fromUtf8(APP_TITLE)));
+    setWindowTitle(QStringLiteral("%1 - %2").arg(DocumentTitle(), QString::fromUtf8(APP_TITLE)));
+}
+
+QString CMainFrame::DocumentTitle() const
+{
+    return m_pDoc->GetPathName().empty() ? tr("Untitled")
+                                         : QString::fromStdString(m_pDoc->GetTitle());
 }
 
 void CMainFrame::OnHelp(int nText)

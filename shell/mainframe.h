@@ -98,6 +98,8 @@ private:
     void UpdateCommands();
     void InitialUpdate();
     void UpdateTitle();
+    // The document's name in the title bar and the questions: its file's, or "Untitled".
+    QString DocumentTitle() const;
     void OnHelp(int nText);
     // Full Screen and the handbook (desktopcommands.cpp).
     void ConnectDesktopCommands();

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "outsideenginelist.h"
+#include "play/coremessages.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
         const CResult result = engine.Test(nVersion);
         const QString strText =
             result ? tr("%1 works: it speaks protocol version %2.").arg(strName).arg(nVersion)
-                   : tr("%1 failed: %2").arg(strName, QString::fromStdString(result.GetError()));
+                   : tr("%1 failed: %2").arg(strName, CoreText(result.GetError()));
         return [this, strText] {
             m_bTesting = false;
             m_pResult->setText(strText);
@@ -180,7 +181,7 @@ bool COutsideEnginesDlg::AskEntry(const QString& strTitle, COutsideEngineEntry& 
         const COutsideEngineEntry edited{pName->text().trimmed().toStdString(),
                                          pCommand->text().toStdString()};
         if (CResult result = CheckOutsideEngine(m_engines, edited, nReplaced); !result) {
-            pError->setText(QString::fromStdString(result.GetError()));
+            pError->setText(CoreText(result.GetError()));
             return;
         }
         entry = edited;

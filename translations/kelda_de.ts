@@ -288,6 +288,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>CMoveView</name>
@@ -823,6 +827,189 @@ Nächster Bereich</translation>
 Previous Pane</source>
         <translation>Zum vorigen Fensterbereich zurückwechseln
 Voriger Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>CoreMessages</name>
+    <message>
+        <source>Cannot read "%1": it is %2, not a file.</source>
+        <translation>„%1“ lässt sich nicht lesen: Es ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot save to "%1": it is %2, not a file.</source>
+        <translation>In „%1“ lässt sich nicht speichern: Es ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot save to "%1": the file is read-only.</source>
+        <translation>In „%1“ lässt sich nicht speichern: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Cannot read "%1": the file changed while it was read.</source>
+        <translation>„%1“ lässt sich nicht lesen: Die Datei hat sich beim Lesen geändert.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a Kelda game that can be loaded. It is larger than any saved game (over %2 MiB).</source>
+        <translation>„%1“ ist kein Kelda-Spiel, das sich laden lässt. Die Datei ist größer als jedes gespeicherte Spiel (über %2 MiB).</translation>
+    </message>
+    <message>
+        <source>"%1" is not a Kelda game that can be loaded. %2</source>
+        <translation>„%1“ ist kein Kelda-Spiel, das sich laden lässt. %2</translation>
+    </message>
+    <message>
+        <source>Saved "%1", but its folder could not be synced: %2.</source>
+        <translation>„%1“ wurde gespeichert, aber sein Ordner ließ sich nicht synchronisieren: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open "%1": %2.</source>
+        <translation>„%1“ lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read "%1": %2.</source>
+        <translation>„%1“ lässt sich nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save to "%1": %2.</source>
+        <translation>In „%1“ lässt sich nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a device or pipe</source>
+        <translation>ein Gerät oder eine Pipe</translation>
+    </message>
+    <message>
+        <source>The file ends before the saved game does.</source>
+        <translation>Die Datei endet vor dem gespeicherten Spiel.</translation>
+    </message>
+    <message>
+        <source>Turn %1 names player %2 as its %3; players are 1 to 3.</source>
+        <translation>Zug %1 nennt Spieler %2 als %3; Spieler sind 1 bis 3.</translation>
+    </message>
+    <message>
+        <source>mover</source>
+        <translation>Ziehenden</translation>
+    </message>
+    <message>
+        <source>candidate</source>
+        <translation>Kandidaten</translation>
+    </message>
+    <message>
+        <source>bunny</source>
+        <translation>Hasen</translation>
+    </message>
+    <message>
+        <source>Turn %1 has its %2 cell at %3, which is not on the board.</source>
+        <translation>Zug %1 hat sein %2 bei %3, das nicht auf dem Brett liegt.</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Startfeld</translation>
+    </message>
+    <message>
+        <source>landing</source>
+        <translation>Landefeld</translation>
+    </message>
+    <message>
+        <source>drop</source>
+        <translation>Setzfeld</translation>
+    </message>
+    <message>
+        <source>Turn %1 has the winner flag %2; the flag is 0 or 1.</source>
+        <translation>Zug %1 hat das Siegerkennzeichen %2; das Kennzeichen ist 0 oder 1.</translation>
+    </message>
+    <message>
+        <source>Turn %1 captures %2 pieces; a turn captures 0 to 6.</source>
+        <translation>Zug %1 schlägt %2 Steine; ein Zug schlägt 0 bis 6.</translation>
+    </message>
+    <message>
+        <source>The file is too short to be a saved game: it has %1 bytes, and a game without turns has %2.</source>
+        <translation>Die Datei ist zu kurz für ein gespeichertes Spiel: Sie hat %1 Bytes, ein Spiel ohne Züge hat %2.</translation>
+    </message>
+    <message>
+        <source>The file gives a negative number of turns (%1).</source>
+        <translation>Die Datei nennt eine negative Zahl von Zügen (%1).</translation>
+    </message>
+    <message>
+        <source>The file is shorter than a saved game of %1 turns: it has %2 bytes instead of %3.</source>
+        <translation>Die Datei ist kürzer als ein gespeichertes Spiel mit %1 Zügen: Sie hat %2 Bytes statt %3.</translation>
+    </message>
+    <message>
+        <source>The file is longer than a saved game of %1 turns: it has %2 bytes instead of %3.</source>
+        <translation>Die Datei ist länger als ein gespeichertes Spiel mit %1 Zügen: Sie hat %2 Bytes statt %3.</translation>
+    </message>
+    <message>
+        <source>The board size is %1; Kelda plays on a board of size %2.</source>
+        <translation>Die Brettgröße ist %1; Kelda spielt auf einem Brett der Größe %2.</translation>
+    </message>
+    <message>
+        <source>The grid width is %1; Kelda uses a grid of width %2.</source>
+        <translation>Die Rasterbreite ist %1; Kelda benutzt ein Raster der Breite %2.</translation>
+    </message>
+    <message>
+        <source>The style of %1 is %2; styles are 0 to %3.</source>
+        <translation>Der Stil von %1 ist %2; Stile sind 0 bis %3.</translation>
+    </message>
+    <message>
+        <source>The player to move is %1; players are 1 to 3.</source>
+        <translation>Der Spieler am Zug ist %1; Spieler sind 1 bis 3.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2; a cell holds 0 to 3.</source>
+        <translation>Feld %1 enthält %2; ein Feld enthält 0 bis 3.</translation>
+    </message>
+    <message>
+        <source>Cell %1 is off the board but holds a piece.</source>
+        <translation>Feld %1 liegt außerhalb des Bretts, trägt aber einen Stein.</translation>
+    </message>
+    <message>
+        <source>The count of %1 pieces is %2, but the board holds %3.</source>
+        <translation>Die Zahl der Steine von %1 ist %2, aber das Brett trägt %3.</translation>
+    </message>
+    <message>
+        <source>The count of empty cells is %1, but the board has %2.</source>
+        <translation>Die Zahl der leeren Felder ist %1, aber das Brett hat %2.</translation>
+    </message>
+    <message>
+        <source>The engine did not stop within %1 ms.</source>
+        <translation>Das Programm hat nicht innerhalb von %1 ms aufgehört.</translation>
+    </message>
+    <message>
+        <source>The engine did not answer %1 within %2 ms.</source>
+        <translation>Das Programm hat %1 nicht innerhalb von %2 ms beantwortet.</translation>
+    </message>
+    <message>
+        <source>The engine refused %1: %2</source>
+        <translation>Das Programm hat %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The engine chose %1, which is not a legal turn: %2</source>
+        <translation>Das Programm hat %1 gewählt, das ist kein erlaubter Zug: %2</translation>
+    </message>
+    <message>
+        <source>The engine answered %1 with %2, which is not an answer.</source>
+        <translation>Das Programm hat %1 mit %2 beantwortet, das ist keine Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 when asked %2.</source>
+        <translation>%1 auf die Frage %2.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>%1 lässt sich nicht starten: %2.</translation>
+    </message>
+    <message>
+        <source>The engine exited with status %1</source>
+        <translation>Das Programm hat sich mit Status %1 beendet</translation>
+    </message>
+    <message>
+        <source>The engine was killed by signal %1 (%2)</source>
+        <translation>Das Programm wurde durch Signal %1 (%2) beendet</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
     </message>
 </context>
 <context>

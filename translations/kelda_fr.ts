@@ -288,6 +288,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
 </context>
 <context>
     <name>CMoveView</name>
@@ -823,6 +827,189 @@ Volet suivant</translation>
 Previous Pane</source>
         <translation>Revenir au volet précédent de la fenêtre
 Volet précédent</translation>
+    </message>
+</context>
+<context>
+    <name>CoreMessages</name>
+    <message>
+        <source>Cannot read "%1": it is %2, not a file.</source>
+        <translation>Impossible de lire « %1 » : c'est %2, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot save to "%1": it is %2, not a file.</source>
+        <translation>Impossible d'enregistrer dans « %1 » : c'est %2, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot save to "%1": the file is read-only.</source>
+        <translation>Impossible d'enregistrer dans « %1 » : le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Cannot read "%1": the file changed while it was read.</source>
+        <translation>Impossible de lire « %1 » : le fichier a changé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a Kelda game that can be loaded. It is larger than any saved game (over %2 MiB).</source>
+        <translation>« %1 » n'est pas une partie Kelda que l'on peut charger. Le fichier est plus grand que toute partie enregistrée (plus de %2 Mio).</translation>
+    </message>
+    <message>
+        <source>"%1" is not a Kelda game that can be loaded. %2</source>
+        <translation>« %1 » n'est pas une partie Kelda que l'on peut charger. %2</translation>
+    </message>
+    <message>
+        <source>Saved "%1", but its folder could not be synced: %2.</source>
+        <translation>« %1 » a été enregistré, mais son dossier n'a pas pu être synchronisé : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open "%1": %2.</source>
+        <translation>Impossible d'ouvrir « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read "%1": %2.</source>
+        <translation>Impossible de lire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save to "%1": %2.</source>
+        <translation>Impossible d'enregistrer dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a device or pipe</source>
+        <translation>un périphérique ou un tube</translation>
+    </message>
+    <message>
+        <source>The file ends before the saved game does.</source>
+        <translation>Le fichier se termine avant la partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>Turn %1 names player %2 as its %3; players are 1 to 3.</source>
+        <translation>Le tour %1 donne le joueur %2 comme %3 ; les joueurs vont de 1 à 3.</translation>
+    </message>
+    <message>
+        <source>mover</source>
+        <translation>joueur</translation>
+    </message>
+    <message>
+        <source>candidate</source>
+        <translation>candidat</translation>
+    </message>
+    <message>
+        <source>bunny</source>
+        <translation>lapin</translation>
+    </message>
+    <message>
+        <source>Turn %1 has its %2 cell at %3, which is not on the board.</source>
+        <translation>Le tour %1 a sa case %2 en %3, qui n'est pas sur le plateau.</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>de départ</translation>
+    </message>
+    <message>
+        <source>landing</source>
+        <translation>d'arrivée</translation>
+    </message>
+    <message>
+        <source>drop</source>
+        <translation>de pose</translation>
+    </message>
+    <message>
+        <source>Turn %1 has the winner flag %2; the flag is 0 or 1.</source>
+        <translation>Le tour %1 a l'indicateur de victoire %2 ; l'indicateur vaut 0 ou 1.</translation>
+    </message>
+    <message>
+        <source>Turn %1 captures %2 pieces; a turn captures 0 to 6.</source>
+        <translation>Le tour %1 prend %2 pions ; un tour en prend de 0 à 6.</translation>
+    </message>
+    <message>
+        <source>The file is too short to be a saved game: it has %1 bytes, and a game without turns has %2.</source>
+        <translation>Le fichier est trop court pour une partie enregistrée : il a %1 octets, et une partie sans tour en a %2.</translation>
+    </message>
+    <message>
+        <source>The file gives a negative number of turns (%1).</source>
+        <translation>Le fichier indique un nombre négatif de tours (%1).</translation>
+    </message>
+    <message>
+        <source>The file is shorter than a saved game of %1 turns: it has %2 bytes instead of %3.</source>
+        <translation>Le fichier est plus court qu'une partie enregistrée de %1 tours : il a %2 octets au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>The file is longer than a saved game of %1 turns: it has %2 bytes instead of %3.</source>
+        <translation>Le fichier est plus long qu'une partie enregistrée de %1 tours : il a %2 octets au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>The board size is %1; Kelda plays on a board of size %2.</source>
+        <translation>La taille du plateau est %1 ; Kelda se joue sur un plateau de taille %2.</translation>
+    </message>
+    <message>
+        <source>The grid width is %1; Kelda uses a grid of width %2.</source>
+        <translation>La largeur de la grille est %1 ; Kelda utilise une grille de largeur %2.</translation>
+    </message>
+    <message>
+        <source>The style of %1 is %2; styles are 0 to %3.</source>
+        <translation>Le style de %1 est %2 ; les styles vont de 0 à %3.</translation>
+    </message>
+    <message>
+        <source>The player to move is %1; players are 1 to 3.</source>
+        <translation>Le joueur qui a la main est %1 ; les joueurs vont de 1 à 3.</translation>
+    </message>
+    <message>
+        <source>Cell %1 holds %2; a cell holds 0 to 3.</source>
+        <translation>La case %1 contient %2 ; une case contient de 0 à 3.</translation>
+    </message>
+    <message>
+        <source>Cell %1 is off the board but holds a piece.</source>
+        <translation>La case %1 est hors du plateau mais porte un pion.</translation>
+    </message>
+    <message>
+        <source>The count of %1 pieces is %2, but the board holds %3.</source>
+        <translation>Le nombre de pions de %1 est %2, mais le plateau en porte %3.</translation>
+    </message>
+    <message>
+        <source>The count of empty cells is %1, but the board has %2.</source>
+        <translation>Le nombre de cases vides est %1, mais le plateau en a %2.</translation>
+    </message>
+    <message>
+        <source>The engine did not stop within %1 ms.</source>
+        <translation>Le moteur ne s'est pas arrêté en %1 ms.</translation>
+    </message>
+    <message>
+        <source>The engine did not answer %1 within %2 ms.</source>
+        <translation>Le moteur n'a pas répondu à %1 en %2 ms.</translation>
+    </message>
+    <message>
+        <source>The engine refused %1: %2</source>
+        <translation>Le moteur a refusé %1 : %2</translation>
+    </message>
+    <message>
+        <source>The engine chose %1, which is not a legal turn: %2</source>
+        <translation>Le moteur a choisi %1, qui n'est pas un tour permis : %2</translation>
+    </message>
+    <message>
+        <source>The engine answered %1 with %2, which is not an answer.</source>
+        <translation>Le moteur a répondu à %1 par %2, qui n'est pas une réponse.</translation>
+    </message>
+    <message>
+        <source>%1 when asked %2.</source>
+        <translation>%1 à la question %2.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2.</source>
+        <translation>Impossible de lancer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The engine exited with status %1</source>
+        <translation>Le moteur s'est terminé avec le code %1</translation>
+    </message>
+    <message>
+        <source>The engine was killed by signal %1 (%2)</source>
+        <translation>Le moteur a été tué par le signal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
     </message>
 </context>
 <context>

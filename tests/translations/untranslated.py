@@ -5,7 +5,8 @@ Every string literal of the desktop's sources (play/, boardview/, movelist/, she
 letter is either a source text of the translations (it is inside tr(), QT_TRANSLATE_NOOP or
 QCoreApplication::translate) or listed in translations/untranslated.txt as a text no person reads
 in the window (settings keys, object names, resource paths, the terminal's diagnostics). Then
-lupdate's list of the sources must be the one in each .ts file, and each message translated.
+lupdate's list of the sources must be the one in each .ts file, and each message translated
+with the same numbered arguments.
 
 usage: untranslated.py SOURCE_ROOT LUPDATE
 """
@@ -117,6 +118,9 @@ def main():
             elif translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished") \
                     or not (translation.text or "").strip():
                 faults.append(f"kelda_{lang}.ts: {key[0]}: {key[1]!r} is not translated")
+            elif sorted(re.findall(r"%\d", key[1])) != sorted(re.findall(r"%\d", translation.text)):
+                faults.append(f"kelda_{lang}.ts: {key[0]}: {key[1]!r} has other arguments than "
+                              f"{translation.text!r}")
 
     for fault in faults:
         print(fault)

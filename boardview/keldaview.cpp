@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "arrow.h"
+#include "boardaccessible.h"
+#include "boardannouncer.h"
 #include "boardpainter.h"
 #include "engine/game.h"
 #include "play/gamecontroller.h"
@@ -13,6 +15,8 @@ CKeldaView::CKeldaView(CGameController* pController, QWidget* pParent)
     : QWidget(pParent),
       m_pController(pController)
 {
+    // A screen reader reads the cells and hears the game, from the first name given on.
+    CBoardAccessible::InstallFactory();
     ConnectController();
     // Every frame covers the whole pane: no background erase before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,6 +25,7 @@ CKeldaView::CKeldaView(CGameController* pController, QWidget* pParent)
     // Click, Tab and F6 give the board the keyboard, for play and for the review keys.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Board"));
+    new CBoardAnnouncer(pController, this);
 }
 
 CKeldaView::CKeldaView(CGameController* pController, CScratch)

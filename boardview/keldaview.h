@@ -50,6 +50,7 @@ public:
     // After a new or opened document: the layout, nothing posted (the controller's own initial
     // update comes first).
     void OnInitialUpdate();
+    CGameController* GetController() const { return m_pController; }
 
     // Draws the turn's slide as the drag arrow over the live position, until the next press or
     // key on the board, or until the position changes.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "boardaccessible.h"
 #include "cursorring.h"
 #include "engine/game.h"
 #include "keldaview.h"
@@ -75,6 +76,9 @@ void CKeldaView::focusInEvent(QFocusEvent* pEvent)
         m_cursor.SetInUse(true);
     if (IsCursorShown())
         ShowCursorChange();
+    // A reader follows the cursor's cell from the start.
+    if (CBoardAccessible* pAccessible = CBoardAccessible::Of(this))
+        pAccessible->NotifyCursorFocus();
 }
 
 void CKeldaView::MoveCursor(int nKey)
@@ -95,6 +99,8 @@ void CKeldaView::OnCursorMoved()
         m_pController->SetSlideTo(m_cursor.GetCell());
     if (IsCursorShown())
         ShowCursorChange();
+    if (CBoardAccessible* pAccessible = CBoardAccessible::Of(this))
+        pAccessible->NotifyCursorFocus();
 }
 
 void CKeldaView::OnSelectKey()

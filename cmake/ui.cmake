@@ -41,6 +41,10 @@ foreach(test_source ${KELDA_UI_TESTS})
     get_filename_component(test_name ${test_source} NAME_WE)
     add_executable(${test_name} ${test_source})
     target_link_libraries(${test_name} PRIVATE kelda_shell Qt6::Test)
+    # What assistive technology is handed is seen only with the platform's accessibility on.
+    if(test_name MATCHES "accessib")
+        target_link_libraries(${test_name} PRIVATE Qt6::GuiPrivate)
+    endif()
     target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         KELDA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")

@@ -64,6 +64,9 @@ public:
     bool IsShowLabels() const { return m_bShowLabels; }
     void OnFlashCaptures();
     bool IsFlashCaptures() const { return m_bFlashCaptures; }
+    // Each tile and piece marked with its colour's letter; off at first.
+    void SetTileMarks(bool bMarks);
+    bool IsTileMarks() const { return m_bTileMarks; }
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
@@ -223,6 +226,7 @@ private:
     int m_nAnimFrames = 0;
     CState m_animState;  // the position before the animated turn
     bool m_bFlashCaptures = true;
+    bool m_bTileMarks = false;
 
     CKeyboardCursor m_cursor;               // the keyboard's cell cursor
     int m_nTimerId = 0;                     // the animation timer while it runs

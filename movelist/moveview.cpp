@@ -83,6 +83,16 @@ void CMoveView::InvalidateAll()
     ScheduleRecompose();
 }
 
+void CMoveView::SetTileMarks(bool bMarks)
+{
+    if (bMarks == m_bTileMarks)
+        return;
+    m_bTileMarks = bMarks;
+    // Every row looks different now: the picture is drawn afresh.
+    m_window = CListWindow();
+    InvalidateAll();
+}
+
 void CMoveView::ShowGame(const CState* pCounts)
 {
     InvalidateAll();

@@ -61,6 +61,8 @@ public:
     // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
     void SetHighlightedTurn(int nTurn);
     int GetHighlightedTurn() const { return m_nHighlightedTurn; }
+    // The players' discs marked with their letters, as the board's tiles and pieces.
+    void SetTileMarks(bool bMarks);
 
 signals:
     // The user picked a style for a seat, the one it had included; the controller has it, and
@@ -134,4 +136,5 @@ private:
     // Set when the picture must be read again from the game before it is shown.
     bool m_bRecompose = true;
     int m_nHighlightedTurn = 0;
+    bool m_bTileMarks = false;
 };

@@ -20,10 +20,10 @@ void DrawLetter(QPainter& dc, int nPlayer, const QPointF& ptCentre, double dHeig
     path.translate(ptCentre - path.boundingRect().center());
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);
-    dc.setPen(QPen(QColor(crEdge), std::max(1.0, dHeight / 10), Qt::SolidLine, Qt::RoundCap,
-                   Qt::RoundJoin));
-    dc.setBrush(QColor(crFace));
-    dc.drawPath(path);
+    // The ring outside the letter's strokes, then the face over it, whole.
+    dc.strokePath(path, QPen(QColor(crEdge), std::max(1.0, dHeight / 8), Qt::SolidLine,
+                             Qt::RoundCap, Qt::RoundJoin));
+    dc.fillPath(path, QColor(crFace));
     dc.restore();
 }
 
@@ -31,11 +31,11 @@ void DrawLetter(QPainter& dc, int nPlayer, const QPointF& ptCentre, double dHeig
 
 void DrawTileMarks(QPainter& dc, const CBoardLayout& layout)
 {
-    // Dark letters on the light tiles, large enough to read beside a piece at any size.
+    // Black letters ringed in white on the light tiles, large enough to read beside a piece at any size.
     const QPoint c = layout.GetCentre();
     const double dHeight = 0.42 * layout.m_dCellSize;
     ForEachCellByColumn([&](int x, int y) {
-        DrawLetter(dc, TileOwner(x, y), layout.GetCellCentre(c, x, y), dHeight, qRgb(40, 40, 40),
+        DrawLetter(dc, TileOwner(x, y), layout.GetCellCentre(c, x, y), dHeight, qRgb(0, 0, 0),
                    qRgb(255, 255, 255));
     });
 }

@@ -45,8 +45,6 @@ public:
             return QStringLiteral("%1, %2").arg(
                 QString::fromStdString(cell.GetLabel()),
                 DescribeCell(ShownPosition(*m_pBoard->GetView()->GetController()), cell));
-        if (t == QAccessible::Description)
-            return m_pBoard->GetAnnouncement(m_nCell);
         return QString();
     }
 
@@ -77,6 +75,38 @@ private:
     int m_nCell;
 };
 
+// The board's announcements, outside its list of cells; hidden but when one is made.
+class CNoticeAccessible : public QAccessibleInterface
+{
+public:
+    explicit CNoticeAccessible(CBoardAccessible* pBoard) : m_pBoard(pBoard) {}
+
+    bool isValid() const override { return m_pBoard->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_pBoard->window(); }
+    QAccessibleInterface* parent() const override { return m_pBoard; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_pBoard->GetAnnouncement() : QString();
+    }
+    QRect rect() const override { return QRect(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    CBoardAccessible* m_pBoard;
+};
+
 QAccessibleInterface* MakeBoardAccessible(const QString& strClass, QObject* pObject)
 {
     if (strClass == QLatin1String("CKeldaView") && pObject && pObject->isWidgetType())
@@ -86,8 +116,11 @@ QAccessibleInterface* MakeBoardAccessible(const QString& strClass, QObject* pObj
 
 }  // namespace
 
-CBoardAccessible::CBoardAccessible(CKeldaView* pView) : QAccessibleWidget(pView, QAccessible::List)
+CBoardAccessible::CBoardAccessible(CKeldaView* pView)
+    : QAccessibleWidget(pView, QAccessible::List),
+      m_pNotice(new CNoticeAccessible(this))
 {
+    QAccessible::registerAccessibleInterface(m_pNotice);
     for (int i = 0; i < CBoardGeometry::CELLS; ++i) {
         m_cells.push_back(new CCellAccessible(this, i));
         QAccessible::registerAccessibleInterface(m_cells.back());
@@ -98,6 +131,7 @@ CBoardAccessible::~CBoardAccessible()
 {
     for (QAccessibleInterface* pCell : m_cells)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(pCell));
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_pNotice));
 }
 
 void CBoardAccessible::InstallFactory()
@@ -152,13 +186,6 @@ QAccessibleInterface* CBoardAccessible::childAt(int x, int y) const
     return IsValidCell(cell) ? m_cells[BoardGeometry().GetCell(cell)] : nullptr;
 }
 
-QString CBoardAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Description && m_nAnnounceAt == -1)
-        return m_strSent;
-    return QAccessibleWidget::text(t);
-}
-
 void CBoardAccessible::NotifyCursorFocus()
 {
     const int nCell = GetFocusCell();
@@ -171,19 +198,7 @@ void CBoardAccessible::NotifyCursorFocus()
 
 void CBoardAccessible::Announce(const QString& strText)
 {
-    const int nCell = GetFocusCell();
-    SendDescription(nCell, QString());
-    SendDescription(nCell, strText);
-    m_nAnnounceAt = -2;
-    m_strSent.clear();
-}
-
-void CBoardAccessible::SendDescription(int nCell, const QString& strText)
-{
-    m_nAnnounceAt = nCell;
-    m_strSent = strText;
-    QAccessibleEvent event(GetView(), QAccessible::DescriptionChanged);
-    if (nCell >= 0)
-        event.setChild(nCell);
+    m_strAnnounced = strText;
+    QAccessibleEvent event(m_pNotice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "boardaccessible.h"
 #include "cursorring.h"
@@ -76,9 +77,12 @@ void CKeldaView::focusInEvent(QFocusEvent* pEvent)
         m_cursor.SetInUse(true);
     if (IsCursorShown())
         ShowCursorChange();
-    // A reader follows the cursor's cell from the start.
-    if (CBoardAccessible* pAccessible = CBoardAccessible::Of(this))
-        pAccessible->NotifyCursorFocus();
+    // A reader follows the cursor's cell from the start: after the focus event of the board
+    // itself, which Qt sends once this returns.
+    QTimer::singleShot(0, this, [this] {
+        if (CBoardAccessible* pAccessible = CBoardAccessible::Of(this))
+            pAccessible->NotifyCursorFocus();
+    });
 }
 
 void CKeldaView::MoveCursor(int nKey)

@@ -10,13 +10,13 @@
 
 namespace {
 
-// The announcements heard, in order.
+// The announcements heard, in order: the notifications shown.
 QStringList Spoken()
 {
     QStringList spoken;
     for (const SHeard& heard : Heard())
-        if (heard.type == QAccessible::DescriptionChanged && !heard.strDescription.isEmpty())
-            spoken << heard.strDescription;
+        if (heard.type == QAccessible::ObjectShow && heard.role == QAccessible::Notification)
+            spoken << heard.strName;
     return spoken;
 }
 
@@ -111,8 +111,6 @@ private slots:
         const SHeard& last = Heard().last();
         QCOMPARE(last.type, QAccessible::Focus);
         QCOMPARE(last.nChild, CellIndex({1, 3}));
-        // Moving the cursor reads the cell alone, without the last announcement.
-        QVERIFY(pFocus->text(QAccessible::Description).isEmpty());
     }
 
     void wholeTurnIsSpoken()
@@ -145,16 +143,10 @@ private slots:
         QVERIFY2(spoken.contains(strGreen + QString::fromUtf8(g_pszNames[green.GetCandidate()]) +
                                  " to play."),
                  qPrintable(spoken.join('|')));
-        // Every announcement went to a focused cell, cleared first so that a repeated one is
-        // spoken again.
-        for (int i = 0; i < Heard().size(); ++i)
-            if (Heard()[i].type == QAccessible::DescriptionChanged &&
-                !Heard()[i].strDescription.isEmpty()) {
-                QVERIFY(i > 0);
-                QCOMPARE(Heard()[i - 1].type, QAccessible::DescriptionChanged);
-                QVERIFY(Heard()[i - 1].strDescription.isEmpty());
-                QVERIFY(Heard()[i].nChild >= 0);
-            }
+        // The notification is the board's, outside its list of cells.
+        QAccessibleInterface* pBoard = Board();
+        for (int i = 0; i < pBoard->childCount(); ++i)
+            QCOMPARE(pBoard->child(i)->role(), QAccessible::ListItem);
     }
 
     void escapeAndRefusalsAreSpoken()

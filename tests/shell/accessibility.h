@@ -10,13 +10,14 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-// What a client would have been told: each event's type, its child and the description the
-// object had at that moment.
+// What a client would have been told: each event's type, its child, and the role and the name
+// of its object at that moment.
 struct SHeard
 {
     QAccessible::Event type;
     int nChild;
-    QString strDescription;
+    QAccessible::Role role;
+    QString strName;
 };
 
 inline QList<SHeard>& Heard()
@@ -36,7 +37,8 @@ inline bool ListenAsAssistiveTechnology()
     QAccessible::installUpdateHandler([](QAccessibleEvent* pEvent) {
         QAccessibleInterface* pInterface = pEvent->accessibleInterface();
         Heard().append({pEvent->type(), pEvent->child(),
-                        pInterface ? pInterface->text(QAccessible::Description) : QString()});
+                        pInterface ? pInterface->role() : QAccessible::NoRole,
+                        pInterface ? pInterface->text(QAccessible::Name) : QString()});
     });
     pAccessibility->setActive(true);
     return true;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 
 #include "engine/coord.h"
 #include "engine/game.h"
+#include "movelistaccessible.h"
 #include "play/gamecontroller.h"
 #include "search/styles.h"
 
@@ -32,6 +34,8 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     connect(this, &CMoveView::TurnClicked, pController, &CGameController::ReviewTurn);
     connect(this, &CMoveView::ReviewKeyPressed, pController, &CGameController::OnReviewKey);
 
+    // A screen reader reads the turns and the seats' labels.
+    CMoveListAccessible::InstallFactory();
     setAccessibleName(QStringLiteral("Move list"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,6 +49,11 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
         pCombo->setProperty("nID", IDC_STYLE_BASE + p);
         pCombo->setAccessibleName(
             QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
+        // The seat's name as the selector's label, which is how a reader names a selector; the
+        // picture shows the seat by its disc, so the label itself stays hidden.
+        auto* pLabel = new QLabel(QString::fromUtf8(g_pszNames[p]), viewport());
+        pLabel->setBuddy(pCombo);
+        pLabel->hide();
         // Unsorted, so an entry's index is its style number.
         for (int s = 0; s < STYLE_COUNT; ++s)
             pCombo->addItem(QString::fromUtf8(StyleName(StyleOf(s))));
@@ -126,6 +135,9 @@ void CMoveView::SetHighlightedTurn(int nTurn)
             pBar->setValue(nTop + ROW_HEIGHT - nHeight);
     }
     ScheduleRecompose();
+    // A reader speaks the turn now in review.
+    if (CMoveListAccessible* pAccessible = CMoveListAccessible::Of(this))
+        pAccessible->NotifyHighlightedTurn();
 }
 
 void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines)

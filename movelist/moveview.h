@@ -37,6 +37,8 @@ public:
     // Follows the controller's game and hands it the seats picked and the turns clicked.
     explicit CMoveView(CGameController* pController, QWidget* pParent = nullptr);
 
+    CGameController* GetController() const { return m_pController; }
+
     // After a new or opened document: the selectors show the seats' styles, the list its top.
     void OnInitialUpdate();
     // The outside engines of the person's settings, offered in every selector after the built-in

@@ -17,6 +17,7 @@
 #include "document/keldadoc.h"
 #include "expertadvisor.h"
 #include "helpwnd.h"
+#include "menuaccessible.h"
 #include "movelist/moveview.h"
 #include "movelist/winchancepane.h"
 #include "play/gamecontroller.h"
@@ -88,6 +89,8 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       })
 {
     m_pHelpWnd->SetText(HELP_RULES);
+    // A reader names the menus' rows by their text alone.
+    InstallMenuAccessibility();
     CreateCommands();
     CreateMenus();
     CreateToolBar();

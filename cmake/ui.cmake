@@ -52,6 +52,15 @@ foreach(test_source ${KELDA_UI_TESTS})
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
 
+# What a screen reader gets of the running program, over the real AT-SPI bus under Xvfb; the
+# script says "skipped" where its packages (scripts/packages.txt) are missing.
+find_program(KELDA_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(KELDA_SYSTEM_PYTHON)
+    add_test(NAME atspi_check COMMAND ${KELDA_SYSTEM_PYTHON}
+        ${CMAKE_SOURCE_DIR}/scripts/atspi-check.py $<TARGET_FILE:kelda>)
+    set_tests_properties(atspi_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
+
 if(KELDA_BENCH)
     file(GLOB KELDA_BENCH_UI CONFIGURE_DEPENDS bench/bench_view*.cpp)
     if(KELDA_BENCH_UI)

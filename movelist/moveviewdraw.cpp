@@ -271,14 +271,17 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
 
         // The drop: its cell, "?" while it is still to come, or the end of the game.
         QString drop = QStringLiteral("?");
-        QRgb crDrop = PlayerColour(pMove->GetBunny());
+        int nDropColour = pMove->GetBunny();
         if (pMove->IsWinner()) {
             drop = QStringLiteral("*Win*");
-            crDrop = PlayerColour(nWinner);
+            nDropColour = nWinner;
         } else if (pMove->GetDrop().IsSet()) {
             drop = Text(pMove->GetDrop().GetLabel());
         }
-        DrawOutlinedText(dc, 126, y, drop, crDrop);
+        // With Tile Marks the colour's letter follows, as on the discs.
+        if (m_bTileMarks && nDropColour >= PLAYER_RED && nDropColour <= PLAYER_BLUE)
+            drop += QStringLiteral(" %1").arg(QChar::fromLatin1(g_pszNames[nDropColour][0]));
+        DrawOutlinedText(dc, 126, y, drop, PlayerColour(nDropColour));
     }
 
     // Who moves next, unless the game is over or the turn is still being entered.

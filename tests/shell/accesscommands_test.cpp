@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "movelist/moveview.h"
 #include "play/gamecontroller.h"
+#include "play/typedturn.h"
 #include "shell/commandids.h"
 #include "tests/shell/shelltest.h"
 
@@ -76,6 +77,12 @@ private slots:
     // off again: the first pictures exactly.
     void tileMarksMarkAndGoAgain()
     {
+        // A turn in the list, so that its row's colours are marked too; nobody answers it.
+        for (int p = PLAYER_GREEN; p <= PLAYER_BLUE; ++p)
+            Frame()->GetController()->SetSeatStyle(p, EStyle::You);
+        QString strError;
+        QVERIFY(EnterTypedTurn(*Frame()->GetController(), "D2-D7 A1", strError));
+        QCoreApplication::processEvents();
         CKeldaView* pView = Frame()->GetBoardView();
         QAction* pMarks = Frame()->GetCommand(ID_VIEW_TILE_MARKS);
         QVERIFY(pMarks->isCheckable());

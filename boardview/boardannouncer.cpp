@@ -3,6 +3,7 @@
 #include "boardaccessible.h"
 #include "engine/game.h"
 #include "keldaview.h"
+#include "play/announcements.h"
 #include "play/gamecontroller.h"
 #include "play/spokentext.h"
 
@@ -34,10 +35,10 @@ CBoardAnnouncer::CBoardAnnouncer(CGameController* pController, CKeldaView* pView
         direct);
     connect(
         pController, &CGameController::GameOver, this,
-        [this](int nWinner) {
-            Announce(QStringLiteral("Game over: %1 wins. %2")
-                         .arg(QString::fromUtf8(g_pszNames[nWinner]),
-                              DescribePosition(m_pController->GetGame())));
+        [this](int) {
+            Announce(QStringLiteral("Game over. %1")
+                         .arg(QString::fromStdString(
+                             GameOverSentence(m_pController->GetGame().GetState()))));
         },
         direct);
 }

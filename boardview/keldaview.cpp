@@ -53,6 +53,7 @@ void CKeldaView::ConnectController()
     connect(
         pController, &CGameController::TurnSuggested, this,
         [this](const CMove& turn) { MoveCursorTo(turn.GetFrom()); }, direct);
+    connect(pController, &CGameController::GuidesChanged, this, &CKeldaView::Invalidate, direct);
 }
 
 void CKeldaView::OnInitialUpdate() { RebuildBoardImage(); }
@@ -184,11 +185,15 @@ void CKeldaView::ComposeShown()
 void CKeldaView::ComposeReview()
 {
     ComposeFrame(&m_pController->GetReviewState());
-    if (const std::optional<CMove> move = m_pController->GetReviewedMove()) {
-        const QPoint ptFrom = m_layout.CellToPoint(move->GetFrom());
-        const QPoint ptTo = m_layout.CellToPoint(move->GetTo());
-        DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
-    }
+    if (const std::optional<CMove> move = m_pController->GetReviewedMove())
+        DrawTurnArrow(*move);
+}
+
+void CKeldaView::DrawTurnArrow(const CMove& turn)
+{
+    const QPoint ptFrom = m_layout.CellToPoint(turn.GetFrom());
+    const QPoint ptTo = m_layout.CellToPoint(turn.GetTo());
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
@@ -215,6 +220,7 @@ void CKeldaView::ComposeFrame(const CState* pState)
     DrawPieces(pState, &m_workCanvas);
     if (m_bShowLabels)
         DrawLabels(m_workCanvas);
+    DrawGuides(pState);
     if (IsCursorShown())
         DrawCursor(m_workCanvas);
 }
@@ -289,6 +295,7 @@ void CKeldaView::DragPieceTo(int x, int y)
     const CState& state = m_pController->GetGame().GetState();
     m_workCanvas.RestoreBoard(m_boardImage, m_rcDrag);
     RedrawRect(&state, m_rcDrag, &m_workCanvas);
+    DrawLandingMarks(m_workCanvas, &m_rcDrag);
     DrawPiece(m_workCanvas, x, y, state.GetCurrentPlayer());
     const QPoint ptFrom = m_layout.CellToPoint(m_dragStart);
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);

@@ -180,6 +180,17 @@ private:
     void DrawAnimFrame(const CMove& turn, int i, int n);
     // The position under review and its turn's arrow, in the work canvas, not yet shown.
     void ComposeReview();
+    // The turn's slide as an arrow from its cell to its landing cell, in the work canvas.
+    void DrawTurnArrow(const CMove& turn);
+
+    // The guides (guides.cpp), in the live game only and never in a picture of the board: over
+    // the position composed, the last turn's arrow, or the landing cells of a picked piece; the
+    // landing cells alone within a drag's area when one is given.
+    bool HasGuides() const;
+    void DrawGuides(const CState* pState);
+    void DrawLandingMarks(CCanvas& dc, const QRect* pArea);
+    // A white ring with a black rim inside the cell: where a piece may land or be dropped.
+    void DrawRing(CCanvas& dc, const CCoord& cell);
 
     // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);

@@ -11,6 +11,7 @@
 #include "engine/coord.h"
 #include "engine/format.h"
 #include "engine/turntext.h"
+#include "interrupt.h"
 #include "json.h"
 #include "options.h"
 #include "progress.h"
@@ -35,7 +36,7 @@ void PrintTextTurn(const CTurnAnalysis& turn, bool)
         "%-5d %-6s %-9s %-9s %6.3f %6.3f %6.3f %6.3f %s\n", turn.m_nTurn,
         g_pszNames[turn.m_Played.GetPlayer()], FormatTurn(turn.m_Position, turn.m_Played).c_str(),
         FormatTurn(turn.m_Position, turn.m_Best).c_str(), pChance[PLAYER_RED],
-        pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_nMark));
+        pChance[PLAYER_GREEN], pChance[PLAYER_BLUE], turn.m_dLoss, GetMarkName(turn.m_eMark));
 }
 
 void PrintTextSummary(const CGameSummary& summary)
@@ -68,7 +69,7 @@ void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst)
                 FormatTurn(turn.m_Position, turn.m_Played).c_str(),
                 FormatTurn(turn.m_Position, turn.m_Best).c_str(),
                 ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
-                GetMarkName(turn.m_nMark));
+                GetMarkName(turn.m_eMark));
 }
 
 void PrintJsonSummary(const CGameSummary& summary)
@@ -81,12 +82,24 @@ void PrintJsonSummary(const CGameSummary& summary)
             p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p], player.m_nTurns, player.m_dMeanLoss,
             player.m_nMistakes, player.m_nBlunders);
     }
-    std::printf("}}\n");
+    std::printf("}");
+}
+
+// An interrupted analysis says so, and of how many turns it was to analyse: a line of the text, or
+// two fields that only then end the JSON object.
+void PrintInterrupted(int nAnalysed, int nTurns, bool bJson)
+{
+    if (InterruptFlag() && bJson)
+        std::printf(", \"interrupted\": true, \"planned\": %d}\n", nTurns);
+    else if (bJson)
+        std::printf("}\n");
+    else if (InterruptFlag())
+        std::printf("interrupted after %d of %d turns\n", nAnalysed, nTurns);
 }
 
 // Prints the turns as they are read from the analysis, so that a game of any length needs no
 // copy of them.
-void PrintAnalysis(const CGameAnalysis& analysis, bool bJson)
+void PrintAnalysis(const CGameAnalysis& analysis, int nTurns, bool bJson)
 {
     (bJson ? PrintJsonHeading : PrintTextHeading)();
     const auto printTurn = bJson ? PrintJsonTurn : PrintTextTurn;
@@ -99,6 +112,7 @@ void PrintAnalysis(const CGameAnalysis& analysis, bool bJson)
     });
     summary.Finish();
     (bJson ? PrintJsonSummary : PrintTextSummary)(summary);
+    PrintInterrupted(analysis.CountAnalysedTurns(), nTurns, bJson);
 }
 
 int Analyse(const CAnalyseOptions& options)
@@ -112,6 +126,8 @@ int Analyse(const CAnalyseOptions& options)
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;
     const int nTurns = game.GetNumMoves() - analysis.GetFirstTurn();
+    // An interruption stops the searches at once; what they had judged is kept.
+    const CInterruptCall stop([&analysis] { analysis.Close(); });
     RunWithProgress(
         [&analysis, nJobs] {
             std::vector<std::thread> workers;
@@ -126,8 +142,8 @@ int Analyse(const CAnalyseOptions& options)
         [&analysis, nTurns] {
             return FormatText("%d of %d turns analysed", analysis.CountAnalysedTurns(), nTurns);
         });
-    PrintAnalysis(analysis, options.m_bJson);
-    return EXIT_OK;
+    PrintAnalysis(analysis, nTurns, options.m_bJson);
+    return InterruptFlag() ? InterruptExitCode() : EXIT_OK;
 }
 
 }  // namespace
@@ -137,5 +153,6 @@ int AnalyseCommand(std::span<const std::string> args)
     CAnalyseOptions options;
     if (CResult result = ParseAnalyse(args, options); !result)
         return UsageError("analyse", result.GetError());
+    CatchInterrupts();
     return Analyse(options);
 }

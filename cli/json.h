@@ -4,31 +4,42 @@
 #include <string>
 #include <string_view>
 
-// The version of the JSON that `match --json` and `analyse --json` print, in their "format" field;
-// it changes only when a field changes its meaning or goes away.
+// The version of the JSON that `match --json`, `match --games-jsonl` and `analyse --json` print,
+// in their "format" field; it changes only when a field changes its meaning or goes away.
 constexpr int JSON_FORMAT = 1;
 
-// The text as a JSON string, in quotes: quotes and backslashes escaped, and every control
-// character too (a tab in an outside engine's command, say), so that any text gives valid JSON.
-inline std::string JsonString(std::string_view text)
+// The text with every control character escaped (\n, \t, and \u00XX in JSON or \xXX on a line
+// of text for the others), and in JSON its quotes and backslashes too: a line of output stays one
+// line, and any text gives valid JSON.
+inline std::string EscapeControls(std::string_view text, bool bJson)
 {
-    std::string json = "\"";
+    std::string escaped;
     for (const char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
+        if (bJson && (c == '"' || c == '\\')) {
+            escaped += '\\';
+            escaped += c;
         } else if (c == '\n') {
-            json += "\\n";
+            escaped += "\\n";
         } else if (c == '\t') {
-            json += "\\t";
+            escaped += "\\t";
         } else if (u < 0x20 || u == 0x7f) {
             char szEscape[8];
-            std::snprintf(szEscape, sizeof szEscape, "\\u%04x", u);
-            json += szEscape;
+            std::snprintf(szEscape, sizeof szEscape, bJson ? "\\u%04x" : "\\x%02x", u);
+            escaped += szEscape;
         } else {
-            json += c;
+            escaped += c;
         }
     }
-    return json + "\"";
+    return escaped;
 }
+
+// The text as a JSON string, in quotes (a tab in an outside engine's command, say, escaped).
+inline std::string JsonString(std::string_view text)
+{
+    return '"' + EscapeControls(text, true) + '"';
+}
+
+// The text for a line of output, its control characters escaped (a forfeit's reason that has a
+// newline in it).
+inline std::string OneLine(std::string_view text) { return EscapeControls(text, false); }

@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "kelda/version.h"
 #include "options.h"
+#include "search/processtree.h"
 #include "usage.h"
 
 namespace {
@@ -66,4 +67,12 @@ int Run(int argc, char** argv)
 
 }  // namespace
 
-int main(int argc, char** argv) { return CheckOutput(Run(argc, argv)); }
+// Orphans of the outside engines come back to this process, and whatever of them is left at the end
+// is killed: nothing that kelda-cli started outlives it.
+int main(int argc, char** argv)
+{
+    AdoptOrphans();
+    const int nCode = CheckOutput(Run(argc, argv));
+    KillOrphans();
+    return nCode;
+}

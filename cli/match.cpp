@@ -2,18 +2,20 @@
 // 95% interval, its wins by seat and the time it takes a turn.
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "commands.h"
+#include "engine/format.h"
 #include "engine/game.h"
+#include "gamerecords.h"
+#include "interrupt.h"
 #include "json.h"
 #include "options.h"
+#include "progress.h"
 #include "search/searchrandom.h"
 #include "search/styles.h"
 #include "seats.h"
@@ -41,73 +43,105 @@ std::uint64_t GameSeed(const CMatchOptions& options, int nGame)
     return CSearchRandom::SplitMix(n);
 }
 
-// What one game gave: its winner (0 for none), its length, the time each computer turn took by
-// player, and the player who forfeited (0 for none) and why.
+// What one game gave: whether it was played to its end (not abandoned when the match was
+// interrupted), its winner (0 for none), its length, the time each computer turn took by player,
+// and the player who forfeited (0 for none) and why; when asked, its JSON line and whether its
+// file was saved.
 struct CGameRecord
 {
+    bool m_bPlayed = false;
     int m_nWinner = PLAYER_NONE;
     int m_nTurns = 0;
     std::vector<std::pair<int, double>> m_MoveMs;
     int m_nForfeit = PLAYER_NONE;
     std::string m_strReason;
+    std::string m_strLine;
+    CResult m_Saved;
 };
+
+// Writes what was asked of a game played to its end: its file and its line.
+void WriteGame(const CGameRecords& outputs, int nTotal, CPlayedGame& played, const CGame& game,
+               CGameRecord& record)
+{
+    played.m_nWinner = record.m_nWinner;
+    played.m_nForfeit = record.m_nForfeit;
+    played.m_strReason = record.m_strReason;
+    std::string file;
+    if (outputs.SavesGames()) {
+        file = CGameRecords::FileName(played.m_nNumber, nTotal, played.m_pStyle);
+        record.m_Saved = outputs.Save(file, game, played.m_pStyle);
+    }
+    if (outputs.WritesLines())
+        record.m_strLine = CGameRecords::Line(played, game, file);
+}
 
 // Plays game i on a game and a generator of its own, seeded from the match's seed and the game's
 // number, whichever thread plays it. A seat that fails (an outside engine) forfeits: the game ends
-// there without a winner. The seats of outside engines are kept from game to game in kept.
-CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, CKeptSeats& kept)
+// there without a winner. The seats of outside engines are kept from game to game in kept. A game
+// still going when the match is interrupted is abandoned.
+CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, int nTotal, CKeptSeats& kept,
+                          const CGameRecords& outputs)
 {
     std::string strStyle[4];
     SeatStyles(options, nGame, strStyle);
     const std::uint64_t nSeed = GameSeed(options, nGame);
+    CPlayedGame played;
+    played.m_nNumber = nGame + 1;
+    played.m_nSeed = nSeed;
+    played.m_pStyle = strStyle;
     CGame game;
     game.GetRandom().Seed(static_cast<unsigned>(nSeed));
     CGameSeats seats(strStyle, SeatOptions(options, nSeed), &kept);
     CGameRecord record;
+    const std::atomic<bool>& bStop = InterruptFlag();
     int nWinner = PLAYER_NONE;
     while (nWinner == PLAYER_NONE && game.GetNumMoves() < MAX_GAME_TURNS &&
-           record.m_nForfeit == PLAYER_NONE) {
+           record.m_nForfeit == PLAYER_NONE && !bStop) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         double dMs = 0.0;
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result) {
+        const std::optional<std::uint64_t> nSearchSeed = seats.GetSearchSeed(nPlayer);
+        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); !result) {
             record.m_nForfeit = nPlayer;
             record.m_strReason = result.GetError();
         } else {
             record.m_MoveMs.emplace_back(nPlayer, dMs);
+            played.m_SearchSeeds.push_back(nSearchSeed);
         }
     }
+    // The last turn may have been cut short by the interruption, whatever came of it.
+    record.m_bPlayed = !bStop;
     record.m_nWinner = nWinner;
     record.m_nTurns = game.GetNumMoves();
+    if (record.m_bPlayed)
+        WriteGame(outputs, nTotal, played, game, record);
     return record;
 }
 
-// Plays the games of the match on nJobs threads, each taking the next game not yet begun; every
-// game's record goes to its own place, by its number. On a terminal a progress line counts the
-// games finished.
-std::vector<CGameRecord> PlayGames(const CMatchOptions& options, int nTotal, int nJobs)
+// Plays the games of the match on nJobs threads, each taking the next game not yet begun until
+// the match is interrupted; every game's record goes to its own place, by its number. On a
+// terminal a progress line counts the games finished.
+std::vector<CGameRecord> PlayGames(const CMatchOptions& options, int nTotal, int nJobs,
+                                   const CGameRecords& outputs)
 {
     std::vector<CGameRecord> records(static_cast<std::size_t>(nTotal));
     std::atomic<int> nNext = 0, nDone = 0;
-    std::vector<std::thread> workers;
-    for (int w = 0; w < nJobs; ++w)
-        workers.emplace_back([&] {
-            // Each thread keeps its own outside engines: one program per thread at a time.
-            CKeptSeats kept;
-            for (int i; (i = nNext.fetch_add(1)) < nTotal;) {
-                records[static_cast<std::size_t>(i)] = PlayMatchGame(options, i, kept);
-                nDone.fetch_add(1);
-            }
-        });
-    if (isatty(STDERR_FILENO) != 0) {
-        while (nDone.load() < nTotal) {
-            std::fprintf(stderr, "\r%d of %d games", nDone.load(), nTotal);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        std::fprintf(stderr, "\r%d of %d games\n", nDone.load(), nTotal);
-    }
-    for (std::thread& worker : workers)
-        worker.join();
+    const auto play = [&] {
+        std::vector<std::thread> workers;
+        for (int w = 0; w < nJobs; ++w)
+            workers.emplace_back([&] {
+                // Each thread keeps its own outside engines: one program per thread at a time.
+                CKeptSeats kept;
+                for (int i; !InterruptFlag() && (i = nNext.fetch_add(1)) < nTotal;) {
+                    records[static_cast<std::size_t>(i)] =
+                        PlayMatchGame(options, i, nTotal, kept, outputs);
+                    nDone.fetch_add(records[static_cast<std::size_t>(i)].m_bPlayed ? 1 : 0);
+                }
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+    };
+    RunWithProgress(play, [&] { return FormatText("%d of %d games", nDone.load(), nTotal); });
     return records;
 }
 
@@ -143,18 +177,23 @@ struct CForfeit
 
 struct CMatchResult
 {
+    // The games played to their end, and of how many planned.
     int m_nGames = 0;
+    int m_nPlanned = 0;
     long long m_nTurns = 0;
     std::map<std::string, CStyleResult, CStyleOrder> m_Styles;
     std::vector<CForfeit> m_Forfeits;
 };
 
-// Adds up the games' records, game by game.
+// Adds up the records of the games played, game by game.
 CMatchResult AddUp(const CMatchOptions& options, const std::vector<CGameRecord>& records)
 {
     CMatchResult result;
+    result.m_nPlanned = static_cast<int>(records.size());
     for (int nGame = 0; nGame < static_cast<int>(records.size()); ++nGame) {
         const CGameRecord& record = records[static_cast<std::size_t>(nGame)];
+        if (!record.m_bPlayed)
+            continue;
         std::string strStyle[4];
         SeatStyles(options, nGame, strStyle);
         ++result.m_nGames;
@@ -199,10 +238,11 @@ bool HasOutsideEngine(const CMatchResult& result)
 void PrintText(CMatchResult& result)
 {
     const bool bForfeits = HasOutsideEngine(result);
-    // The style column is as wide as the longest token, an outside engine's command included.
+    // The style column is as wide as the longest token, an outside engine's command included
+    // (on one line, whatever characters it has).
     int nWidth = 7;
     for (const auto& entry : result.m_Styles)
-        nWidth = std::max(nWidth, static_cast<int>(entry.first.size()));
+        nWidth = std::max(nWidth, static_cast<int>(OneLine(entry.first).size()));
     std::printf("%-*s %7s %7s %7s %17s %7s %7s %7s %10s %10s %10s%s\n", nWidth, "style", "games",
                 "wins", "rate", "95% interval", "red", "green", "blue", "median ms", "p99 ms",
                 "max ms", bForfeits ? " forfeits" : "");
@@ -212,7 +252,7 @@ void PrintText(CMatchResult& result)
             style.m_nGames > 0 ? static_cast<double>(style.m_nWins) / style.m_nGames : 0.0;
         std::printf(
             "%-*s %7lld %7lld %6.1f%%  [%5.1f%%, %5.1f%%] %7lld %7lld %7lld %10.3f %10.3f %10.3f",
-            nWidth, token.c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
+            nWidth, OneLine(token).c_str(), style.m_nGames, style.m_nWins, 100.0 * dRate,
             100.0 * interval.m_dLow, 100.0 * interval.m_dHigh, style.m_nSeatWins[1],
             style.m_nSeatWins[2], style.m_nSeatWins[3], Percentile(style.m_MoveMs, 0.5),
             Percentile(style.m_MoveMs, 0.99), Percentile(style.m_MoveMs, 1.0));
@@ -221,6 +261,8 @@ void PrintText(CMatchResult& result)
     std::printf("games: %d turns: %lld average length: %.2f turns\n", result.m_nGames,
                 result.m_nTurns,
                 result.m_nGames > 0 ? static_cast<double>(result.m_nTurns) / result.m_nGames : 0.0);
+    if (InterruptFlag())
+        std::printf("interrupted after %d of %d games\n", result.m_nGames, result.m_nPlanned);
 }
 
 // The forfeits on the error stream, game by game: they are no part of the results.
@@ -232,8 +274,8 @@ void PrintForfeits(CMatchResult& result, const CMatchOptions& options)
         std::string strStyle[4];
         SeatStyles(options, forfeit.m_nGame, strStyle);
         std::fprintf(stderr, "kelda-cli: game %d: %s (%s) forfeits: %s\n", forfeit.m_nGame + 1,
-                     g_pszNames[forfeit.m_nPlayer], strStyle[forfeit.m_nPlayer].c_str(),
-                     forfeit.m_strReason.c_str());
+                     g_pszNames[forfeit.m_nPlayer], OneLine(strStyle[forfeit.m_nPlayer]).c_str(),
+                     OneLine(forfeit.m_strReason).c_str());
     }
 }
 
@@ -258,7 +300,41 @@ void PrintJson(CMatchResult& result)
                     Percentile(style.m_MoveMs, 1.0));
         pszSeparator = ", ";
     }
-    std::printf("}}\n");
+    std::printf("}");
+    // Only an interrupted match says so, and of how many games were planned.
+    if (InterruptFlag())
+        std::printf(", \"interrupted\": true, \"planned\": %d", result.m_nPlanned);
+    std::printf("}\n");
+}
+
+// The folder and the file of lines the games go to, checked before the first game.
+CResult OpenGameRecords(const CMatchOptions& options, int nTotal, CGameRecords& outputs)
+{
+    std::vector<std::string> names;
+    for (int nGame = 0; !options.m_strSaveGames.empty() && nGame < nTotal; ++nGame) {
+        std::string strStyle[4];
+        SeatStyles(options, nGame, strStyle);
+        names.push_back(CGameRecords::FileName(nGame + 1, nTotal, strStyle));
+    }
+    return outputs.Open(options.m_strSaveGames, names, options.m_strGamesJsonl);
+}
+
+// The lines of the games played to their end, in their order, and the first file that could not
+// be saved.
+CResult FinishGameRecords(const std::vector<CGameRecord>& records, CGameRecords& outputs)
+{
+    std::vector<std::string> lines;
+    CResult saved;
+    for (const CGameRecord& record : records) {
+        if (record.m_bPlayed && outputs.WritesLines())
+            lines.push_back(record.m_strLine);
+        if (saved && !record.m_Saved)
+            saved = record.m_Saved;
+    }
+    if (outputs.WritesLines())
+        if (CResult written = outputs.WriteLines(lines); !written)
+            return written;
+    return saved;
 }
 
 int RunMatch(const CMatchOptions& options)
@@ -266,13 +342,19 @@ int RunMatch(const CMatchOptions& options)
     const int nTotal = options.m_nGames * (options.m_bRotate ? 3 : 1);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = std::min(nTotal, options.m_nJobs > 0 ? options.m_nJobs : nCores);
-    CMatchResult result = AddUp(options, PlayGames(options, nTotal, nJobs));
+    CGameRecords outputs;
+    if (CResult opened = OpenGameRecords(options, nTotal, outputs); !opened)
+        return ReportFailure(opened);
+    const std::vector<CGameRecord> records = PlayGames(options, nTotal, nJobs, outputs);
+    CMatchResult result = AddUp(options, records);
     PrintForfeits(result, options);
     if (options.m_bJson)
         PrintJson(result);
     else
         PrintText(result);
-    return EXIT_OK;
+    if (CResult written = FinishGameRecords(records, outputs); !written)
+        return ReportFailure(written);
+    return InterruptFlag() ? InterruptExitCode() : EXIT_OK;
 }
 
 }  // namespace
@@ -282,5 +364,6 @@ int MatchCommand(std::span<const std::string> args)
     CMatchOptions options;
     if (CResult result = ParseMatch(args, options); !result)
         return UsageError("match", result.GetError());
+    CatchInterrupts();
     return RunMatch(options);
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "search/expertseat.h"
+
 CSeats SeatsOf(const std::string strStyle[4])
 {
     CSeats seats;
@@ -30,16 +32,24 @@ CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& option
     }
 }
 
-CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs)
+CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs,
+                             const std::atomic<bool>* pStop)
 {
     const int nPlayer = game.GetCurrentPlayer();
     const auto start = std::chrono::steady_clock::now();
-    const CResult result = m_pSeat[nPlayer]->Choose(game.GetState(), game.GetHistory(),
-                                                    game.GetRandom(), move, nullptr);
+    const CResult result =
+        m_pSeat[nPlayer]->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, pStop);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     dMs = std::chrono::duration<double, std::milli>(elapsed).count();
     if (!result)
         return result;
     nWinner = game.PlayChosenTurn(nPlayer, move);
     return result;
+}
+
+std::optional<std::uint64_t> CGameSeats::GetSearchSeed(int nPlayer) const
+{
+    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(m_pSeat[nPlayer]))
+        return pExpert->GetSearch().GetSeed();
+    return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,13 @@ public:
 
     // Chooses and plays the turn of the player to move in its seat's style. nWinner receives the
     // winner, 0 while the game goes on, and dMs the time the choice took. A seat that fails (an
-    // outside engine that forfeits) leaves the game as it was.
-    CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs);
+    // outside engine that forfeits) leaves the game as it was. A search ends soon once *pStop is
+    // set (pStop may be null).
+    CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs,
+                     const std::atomic<bool>* pStop = nullptr);
+
+    // The seed the next search of the player's seat starts from, when the seat is an Expert's.
+    std::optional<std::uint64_t> GetSearchSeed(int nPlayer) const;
 
 private:
     std::vector<std::pair<std::string, std::unique_ptr<CSeat>>> m_seats;

@@ -1,19 +1,27 @@
 // `kelda-cli selfplay`: whole games between computer players, turn by turn.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 #include "commands.h"
 #include "document/keldadoc.h"
 #include "engine/format.h"
 #include "engine/game.h"
+#include "interrupt.h"
+#include "json.h"
 #include "options.h"
+#include "progress.h"
 #include "search/styles.h"
 #include "seats.h"
 #include "usage.h"
 
 namespace {
+
+// Games that end within this time show no progress line.
+constexpr int PROGRESS_DELAY_MS = 500;
 
 // "  12 Green C5-C2 1 A1": number, mover, slide, captures, then the drop cell or *Win*.
 void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
@@ -30,25 +38,31 @@ void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
 
 // Plays computer turns until there is a winner (or the turn limit is reached); returns the winner.
 // A seat that fails (an outside engine) forfeits: the game ends there without a winner, and
-// bForfeit is set.
+// bForfeit is set. An interruption abandons the game: nothing more of it is printed.
 int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bool& bForfeit)
 {
+    const std::atomic<bool>& bStop = InterruptFlag();
     auto underLimit = [&]() {
         return options.m_nTurns == 0 || game.GetNumMoves() < options.m_nTurns;
     };
     int nWinner = game.GetState().GetWinner();
     bForfeit = false;
-    while (nWinner == PLAYER_NONE && underLimit() && !bForfeit) {
+    while (nWinner == PLAYER_NONE && underLimit() && !bForfeit && !bStop) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         double dMs = 0.0;
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs); !result) {
-            std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer], result.GetError().c_str());
+        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); bStop) {
+            break;
+        } else if (!result) {
+            std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer],
+                        OneLine(result.GetError()).c_str());
             bForfeit = true;
         } else if (!options.m_bQuiet) {
             PrintTurn(game, nPlayer, move);
         }
     }
+    if (bStop)
+        return PLAYER_NONE;
     std::printf("winner: %s turns: %d\n", nWinner == PLAYER_NONE ? "none" : g_pszNames[nWinner],
                 game.GetNumMoves());
     return nWinner;
@@ -58,11 +72,12 @@ int RunSelfPlay(const CSelfPlayOptions& options)
 {
     // The document's game seeds its generator with the clock; a given seed replaces that. The
     // games are played one after another on that game, each going on with the draws of the one
-    // before, and a saved game holds the seats' styles.
+    // before, and a saved game holds the seats' styles. As in a match game, the generator takes
+    // the seed's low 32 bits and the seats the whole seed, so a match's game seed plays that game.
     CKeldaDoc doc;
     CGame& game = *doc.GetGame();
     if (options.m_bSeed)
-        game.GetRandom().Seed(options.m_nSeed);
+        game.GetRandom().Seed(static_cast<unsigned>(options.m_nSeed));
     doc.SetSeats(SeatsOf(options.m_strStyle));
     const std::uint64_t nSeed =
         options.m_bSeed ? options.m_nSeed : static_cast<unsigned>(std::time(nullptr));
@@ -71,15 +86,30 @@ int RunSelfPlay(const CSelfPlayOptions& options)
     int nWins[4] = {0, 0, 0, 0};
     int nForfeits = 0;
     long long nTurns = 0;
+    // The games played to their end; an interruption abandons the one going on.
+    std::atomic<int> nGames = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.m_nGames; ++i) {
-        if (i > 0)
-            game.NewGame();
-        bool bForfeit = false;
-        ++nWins[PlayGame(game, seats, options, bForfeit)];
-        nForfeits += bForfeit ? 1 : 0;
-        nTurns += game.GetNumMoves();
-    }
+    const auto play = [&] {
+        for (int i = 0; i < options.m_nGames && !InterruptFlag(); ++i) {
+            if (i > 0)
+                game.NewGame();
+            bool bForfeit = false;
+            const int nWinner = PlayGame(game, seats, options, bForfeit);
+            if (InterruptFlag())
+                break;
+            ++nWins[nWinner];
+            nForfeits += bForfeit ? 1 : 0;
+            nTurns += game.GetNumMoves();
+            ++nGames;
+        }
+    };
+    // A progress line on a terminal, for games that take long, when their lines go elsewhere.
+    if (options.m_nGames > 1 && !isatty(STDOUT_FILENO))
+        RunWithProgress(
+            play, [&] { return FormatText("%d of %d games", nGames.load(), options.m_nGames); },
+            PROGRESS_DELAY_MS);
+    else
+        play();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     if (options.m_bSummary) {
@@ -88,16 +118,18 @@ int RunSelfPlay(const CSelfPlayOptions& options)
         if (nForfeits > 0)
             std::printf("forfeits: %d\n", nForfeits);
         const double dSeconds = elapsed.count();
-        std::printf("games: %d turns: %lld seconds: %.3f games/s: %.1f\n", options.m_nGames, nTurns,
-                    dSeconds, dSeconds > 0 ? options.m_nGames / dSeconds : 0.0);
+        std::printf("games: %d turns: %lld seconds: %.3f games/s: %.1f\n", nGames.load(), nTurns,
+                    dSeconds, dSeconds > 0 ? nGames / dSeconds : 0.0);
     }
+    if (InterruptFlag())
+        std::printf("interrupted after %d of %d games\n", nGames.load(), options.m_nGames);
     if (!options.m_strSave.empty()) {
         if (CResult result = doc.OnSaveDocument(options.m_strSave); !result)
             return ReportFailure(result);
         if (!doc.GetSaveWarning().empty())
             std::fprintf(stderr, "kelda-cli: %s\n", doc.GetSaveWarning().c_str());
     }
-    return EXIT_OK;
+    return InterruptFlag() ? InterruptExitCode() : EXIT_OK;
 }
 
 }  // namespace
@@ -107,5 +139,6 @@ int SelfPlayCommand(std::span<const std::string> args)
     CSelfPlayOptions options;
     if (CResult result = ParseSelfPlay(args, options); !result)
         return UsageError("selfplay", result.GetError());
+    CatchInterrupts();
     return RunSelfPlay(options);
 }

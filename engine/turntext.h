@@ -11,9 +11,11 @@
 // from D2 to D7 with the bunny piece dropped on F5; a slide that ends the game has no drop and is
 // written "D2-D7" alone. The engine protocol (doc/protocol.md) writes turns the same way.
 
-// The version of the engine protocol: the one kelda-cli engine speaks, and the one an outside
-// engine must speak.
-inline constexpr int PROTOCOL_VERSION = 1;
+// The versions of the engine protocol. kelda-cli engine speaks the latest, which keeps every
+// command of the first; an outside engine may speak either, and a controller uses what version 2
+// adds (the turn's time, stop, info lines, the seed) only with an engine that answers 2 or more.
+inline constexpr int PROTOCOL_VERSION_FIRST = 1;
+inline constexpr int PROTOCOL_VERSION = 2;
 
 // The text of a turn played on the position (which tells whether its slide ends the game).
 std::string FormatTurn(const CState& position, const CMove& turn);

@@ -29,6 +29,9 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     connect(pController, &CGameController::SlideShown, this, &CMoveView::ShowSlide, direct);
     connect(pController, &CGameController::ReviewedTurnShown, this, &CMoveView::SetHighlightedTurn,
             direct);
+    // The panels' marks and the closing line of a game stopped by a seat that could not play.
+    connect(pController, &CGameController::GuidesChanged, this, &CMoveView::InvalidateAll, direct);
+    connect(pController, &CGameController::ChoiceFailed, this, &CMoveView::InvalidateAll, direct);
     // What the user does here goes to the controller.
     connect(this, &CMoveView::StyleChanged, pController, &CGameController::PostScheduler);
     connect(this, &CMoveView::TurnClicked, pController, &CGameController::ReviewTurn);
@@ -213,7 +216,19 @@ void CMoveView::UpdateScrollRange()
     const int nHeight = viewport()->height();
     QScrollBar* pBar = verticalScrollBar();
     pBar->setPageStep(nHeight);
-    pBar->setRange(0, std::max(ListHeight(m_pGame->GetNumMoves()) - nHeight, 0));
+    pBar->setRange(0, std::max(ListBottom() - nHeight, 0));
+}
+
+int CMoveView::ListBottom() const
+{
+    const int nMoves = m_pGame->GetNumMoves();
+    // A won game's line takes the row below its last turn and the next; a game that stopped
+    // takes two rows below the head of the turn not played.
+    if (m_pGame->GetState().GetWinner() != 0)
+        return ListHeight(nMoves) + ROW_HEIGHT;
+    if (m_pController->GetForfeit() != 0)
+        return ListHeight(nMoves) + 2 * ROW_HEIGHT;
+    return ListHeight(nMoves);
 }
 
 // The selectors lie over their panels and move with the picture. One scrolled out of sight

@@ -163,7 +163,7 @@ void CWinChancePane::ReadChances(int nPosition)
 void CWinChancePane::ReadMark(const CTurnAnalysis& turn)
 {
     CPoint& point = m_points[turn.m_nTurn];
-    point.nMark = turn.m_nMark;
+    point.eMark = turn.m_eMark;
     point.dLoss = turn.m_dLoss;
 }
 
@@ -186,9 +186,9 @@ std::optional<CWinChances> CWinChancePane::GetChances(int nPosition) const
     return m_points[nPosition].chances;
 }
 
-int CWinChancePane::GetMark(int nTurn) const
+EMark CWinChancePane::GetMark(int nTurn) const
 {
-    return nTurn >= 1 && nTurn <= GetTurnCount() ? m_points[nTurn].nMark : MARK_NONE;
+    return nTurn >= 1 && nTurn <= GetTurnCount() ? m_points[nTurn].eMark : EMark::None;
 }
 
 QRectF CWinChancePane::PlotRect() const
@@ -233,9 +233,9 @@ QString CWinChancePane::DescribePosition(int nPosition) const
         strText += QStringLiteral(" %1 %2%3")
                        .arg(QString::fromUtf8(g_pszNames[p]), Percent(point.chances->m_dChance[p]),
                             p < PLAYER_BLUE ? QStringLiteral(",") : QString());
-    if (point.nMark != MARK_NONE)
+    if (point.eMark != EMark::None)
         strText += QStringLiteral(" - a %1, losing %2")
-                       .arg(QString::fromUtf8(GetMarkName(point.nMark)), Percent(point.dLoss));
+                       .arg(QString::fromUtf8(GetMarkName(point.eMark)), Percent(point.dLoss));
     return strText;
 }
 
@@ -273,11 +273,11 @@ QString CWinChancePane::GetSummary() const
     QString strText = DescribePosition(nShown) + u'.';
     QStringList mistakes;
     for (int n = 1; n <= GetTurnCount(); ++n)
-        if (m_points[n].nMark != MARK_NONE)
+        if (m_points[n].eMark != EMark::None)
             mistakes << QStringLiteral("turn %1, %2, a %3")
                             .arg(n)
                             .arg(QString::fromUtf8(g_pszNames[m_points[n].nMover]),
-                                 QString::fromUtf8(GetMarkName(m_points[n].nMark)));
+                                 QString::fromUtf8(GetMarkName(m_points[n].eMark)));
     if (!mistakes.isEmpty())
         strText += QStringLiteral(" Marked: %1.").arg(mistakes.join(QStringLiteral("; ")));
     return strText;
@@ -371,13 +371,13 @@ void CWinChancePane::DrawMarks(QPainter& painter) const
     for (std::size_t i = 1; i < drawn.size(); ++i) {
         int n = drawn[i];
         for (int k = drawn[i - 1] + 1; k < drawn[i]; ++k)
-            if (m_points[k].chances && m_points[k].nMark > m_points[n].nMark)
+            if (m_points[k].chances && m_points[k].eMark > m_points[n].eMark)
                 n = k;
         const CPoint& point = m_points[n];
-        if (point.nMark == MARK_NONE || !point.chances)
+        if (point.eMark == EMark::None || !point.chances)
             continue;
         const QColor colour = QColor::fromRgb(PlayerColour(point.nMover));
-        const bool bBlunder = point.nMark == MARK_BLUNDER;
+        const bool bBlunder = point.eMark == EMark::Blunder;
         const double r = bBlunder ? BLUNDER_RADIUS : MISTAKE_RADIUS;
         painter.setPen(QPen(bBlunder ? QColor(0, 0, 0) : colour, 1.5));
         painter.setBrush(bBlunder ? colour : QColor(255, 255, 255));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "search/analysis.h"
 #include "search/searchreport.h"
 
 class CAnalysisRunner;
@@ -36,7 +37,7 @@ public:
     // What the pane shows, for its users and tests: the chances after nPosition turns and the mark
     // of turn nTurn (from 1), once analysed; the turns the analysis has done.
     std::optional<CWinChances> GetChances(int nPosition) const;
-    int GetMark(int nTurn) const;
+    EMark GetMark(int nTurn) const;
     int CountAnalysedTurns() const { return m_nAnalysedTurns; }
     // What the pane shows in words, for a screen reader: each player's chance at the marked
     // position and the turns marked as mistakes or blunders.
@@ -64,7 +65,7 @@ private:
     struct CPoint
     {
         std::optional<CWinChances> chances;
-        int nMark = 0;
+        EMark eMark = EMark::None;
         double dLoss = 0.0;
         int nMover = 0;
     };

@@ -1,5 +1,6 @@
 #include "spokentext.h"
 
+#include "announcements.h"
 #include "engine/game.h"
 
 namespace {
@@ -53,7 +54,7 @@ QString DescribePosition(const CGame& game)
                           .arg(state.GetCount(PLAYER_BLUE));
     const int nWinner = state.GetWinner();
     if (nWinner != PLAYER_NONE)
-        strText += QStringLiteral(" %1 has won.").arg(PlayerName(nWinner));
+        strText += u' ' + QString::fromStdString(GameOverSentence(state));
     else
         strText += QStringLiteral(" %1 to play.").arg(PlayerName(state.GetCurrentPlayer()));
     const int nTurns = game.GetNumMoves();

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-int MarkForLoss(double dLoss)
+EMark MarkForLoss(double dLoss)
 {
-    return dLoss >= BLUNDER_LOSS ? MARK_BLUNDER : dLoss >= MISTAKE_LOSS ? MARK_MISTAKE : MARK_NONE;
+    return dLoss >= BLUNDER_LOSS   ? EMark::Blunder
+           : dLoss >= MISTAKE_LOSS ? EMark::Mistake
+                                   : EMark::None;
 }
 
-const char* GetMarkName(int nMark)
+const char* GetMarkName(EMark eMark)
 {
     static const char* const NAMES[] = {"", "mistake", "blunder"};
-    return NAMES[nMark];
+    return NAMES[static_cast<int>(eMark)];
 }
 
 COpponentModel AllAlike()
@@ -22,10 +24,12 @@ COpponentModel AllAlike()
 
 bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
-                   CPositionJudgement& judgement)
+                   CPositionJudgement& judgement, const std::optional<CMove>& slide)
 {
     CExpertSearch search(budget, nSeed);
     search.SetModel(model);
+    if (slide)
+        search.KeepToSlide(*slide);
     CMove best;
     search.Analyse(position, best, pStop);
     if (pStop && pStop->load(std::memory_order_relaxed))
@@ -59,7 +63,7 @@ CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, co
     turn.m_After = after;
     const int nMover = played.GetPlayer();
     turn.m_dLoss = std::max(0.0, before.m_dChance[nMover] - after.m_dChance[nMover]);
-    turn.m_nMark = MarkForLoss(turn.m_dLoss);
+    turn.m_eMark = MarkForLoss(turn.m_dLoss);
     return turn;
 }
 
@@ -77,8 +81,8 @@ void CGameSummary::Add(const CTurnAnalysis& turn)
     CPlayerSummary& player = m_Player[turn.m_Played.GetPlayer()];
     ++player.m_nTurns;
     player.m_dMeanLoss += turn.m_dLoss;
-    player.m_nMistakes += turn.m_nMark == MARK_MISTAKE ? 1 : 0;
-    player.m_nBlunders += turn.m_nMark == MARK_BLUNDER ? 1 : 0;
+    player.m_nMistakes += turn.m_eMark == EMark::Mistake ? 1 : 0;
+    player.m_nBlunders += turn.m_eMark == EMark::Blunder ? 1 : 0;
 }
 
 void CGameSummary::Finish()

@@ -66,6 +66,8 @@ double CBestTurns::Find(const CState& state, CTurnScorer::EScore eScore)
         CMove move = slides[s.m_nIndex];
         move.SetBunny(OtherPlayer(move.GetPlayer(), move.GetCandidate()));
         const CState& after = m_After[s.m_nIndex];
+        // As in the generated turns, every drop of a slide that ends the game is marked.
+        move.SetWinner(after.GetWinner() != PLAYER_NONE);
         for (int c = 0; c < CBoardGeometry::CELLS; ++c) {
             if (after.GetCell(board.m_Coord[c]) != PLAYER_NONE)
                 continue;

@@ -14,8 +14,9 @@ class CBestTurns
 {
 public:
     // The state's slides must be generated (without drops). Fills the turns of the best score, in
-    // the order the full list of generated turns holds them, and returns that score. The buffers
-    // are kept between calls, so that repeated searches allocate nothing.
+    // the order the full list of generated turns holds them and with their winner flags, and
+    // returns that score. The buffers are kept between calls, so that repeated searches allocate
+    // nothing.
     double Find(const CState& state, CTurnScorer::EScore eScore);
 
     const std::vector<CMove>& GetTurns() const { return m_Best; }

@@ -7,15 +7,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "engine/format.h"
 #include "enginelog.h"
-
-extern char** environ;
+#include "processtree.h"
+#include "spawner.h"
 
 namespace {
 
@@ -26,6 +25,8 @@ constexpr std::size_t MAX_ANSWER = 1 << 16;
 constexpr int STOP_CHECK_MS = 20;
 // How long a program that was asked to quit, or that closed its output, has to end by itself.
 constexpr int EXIT_GRACE_MS = 200;
+// How long an engine that is told to end (SIGTERM) has before it and its children are killed.
+constexpr int KILL_GRACE_MS = 100;
 // The most reads of the standard error's pipe between two looks at the answer: a pipe's worth.
 constexpr int ERROR_READS_PER_WAIT = 16;
 
@@ -50,6 +51,12 @@ bool IsAnswerText(const std::string& line)
             return false;
     }
     return true;
+}
+
+// "info" alone, or "info " and what it tells.
+bool IsInfoLine(const std::string& line)
+{
+    return line.starts_with("info") && (line.size() == 4 || line[4] == ' ');
 }
 
 // As write(2), but a reader that has gone makes it fail with EPIPE without the broken-pipe signal,
@@ -108,11 +115,6 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
         error = "The command line is empty.";
         return FAILED_START;
     }
-    std::vector<char*> argv;
-    for (const std::string& word : words)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-
     // The engine's standard error: a pipe to the log, or the null device.
     int toEngine[2] = {-1, -1}, fromEngine[2] = {-1, -1}, errors[2] = {-1, -1};
     const bool bPipes = pipe2(toEngine, O_CLOEXEC) == 0 && pipe2(fromEngine, O_CLOEXEC) == 0 &&
@@ -126,38 +128,17 @@ CEngineProcess::EFailure CEngineProcess::Start(const std::vector<std::string>& w
         return FAILED_START;
     }
 
-    // The engine gets the pipes as its standard streams and no other descriptor, a process group
-    // of its own (so that its children go with it), no blocked signals, and the default action for
-    // a broken pipe.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toEngine[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromEngine[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                              POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int nResult = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const int streams[3] = {toEngine[0], fromEngine[1], errors[1]};
+    int nError = 0;
+    const pid_t pid = SpawnEngine(words, streams, nError);
     CloseFd(toEngine[0]);
     CloseFd(fromEngine[1]);
     CloseFd(errors[1]);
-    if (nResult != 0) {
+    if (pid < 0) {
         CloseFd(toEngine[1]);
         CloseFd(fromEngine[0]);
         CloseFd(errors[0]);
-        error = FormatText("Cannot start %s: %s.", words[0].c_str(), std::strerror(nResult));
+        error = FormatText("Cannot start %s: %s.", words[0].c_str(), std::strerror(nError));
         return FAILED_START;
     }
     m_pid = pid;
@@ -176,35 +157,70 @@ CEngineProcess::EFailure CEngineProcess::Ask(const std::string& request,
                                              std::vector<std::string>& answer, int nTimeoutMs,
                                              std::string& error, const std::atomic<bool>* pStop)
 {
-    const std::string command = request.substr(0, request.find(' '));
+    const long long nDeadline = NowMs() + nTimeoutMs;
     std::string reason = "The engine is not running";
     EFailure failure = FAILED_EXIT;
     if (IsRunning()) {
-        const long long nDeadline = NowMs() + nTimeoutMs;
         failure = Write(request + "\n", nDeadline, reason, pStop);
         if (failure == FAILED_NONE)
             failure = ReadAnswer(answer, nDeadline, reason, pStop);
     }
+    if (failure != FAILED_NONE)
+        error = Describe(failure, request, nTimeoutMs, reason);
+    return failure;
+}
+
+CEngineProcess::EFailure CEngineProcess::Send(const std::string& request, int nTimeoutMs,
+                                              std::string& error)
+{
+    std::string reason = "The engine is not running";
+    const EFailure failure =
+        IsRunning() ? Write(request + "\n", NowMs() + nTimeoutMs, reason, nullptr) : FAILED_EXIT;
+    if (failure != FAILED_NONE)
+        error = Describe(failure, request, nTimeoutMs, reason);
+    return failure;
+}
+
+CEngineProcess::EFailure CEngineProcess::Read(const std::string& request,
+                                              std::vector<std::string>& answer, int nTimeoutMs,
+                                              std::string& error, const std::atomic<bool>* pStop)
+{
+    std::string reason = "The engine is not running";
+    const EFailure failure =
+        IsRunning() ? ReadAnswer(answer, NowMs() + nTimeoutMs, reason, pStop) : FAILED_EXIT;
+    if (failure != FAILED_NONE)
+        error = Describe(failure, request, nTimeoutMs, reason);
+    return failure;
+}
+
+std::string CEngineProcess::Describe(EFailure failure, const std::string& request, int nTimeoutMs,
+                                     const std::string& reason) const
+{
+    const std::string command = request.substr(0, request.find(' '));
     switch (failure) {
     case FAILED_NONE:
     case FAILED_START:
         break;
     case FAILED_STOPPED:
-        error = "Stopped.";
-        break;
+        return "Stopped.";
     case FAILED_TIMEOUT:
-        error =
-            FormatText("The engine did not answer %s within %d ms.", command.c_str(), nTimeoutMs);
-        break;
+        return FormatText("The engine did not answer %s within %d ms.", command.c_str(),
+                          nTimeoutMs);
     case FAILED_EXIT:
-        error = FormatText("%s when asked %s.", reason.c_str(), command.c_str());
-        break;
+        return FormatText("%s when asked %s.", reason.c_str(), command.c_str());
     case FAILED_GARBAGE:
-        error = FormatText("The engine answered %s with %s, which is not an answer.",
-                           command.c_str(), reason.c_str());
-        break;
+        return FormatText("The engine answered %s with %s, which is not an answer.",
+                          command.c_str(), reason.c_str());
     }
-    return failure;
+    return reason;
+}
+
+void CEngineProcess::Inform(const std::string& line)
+{
+    if (m_pLog)
+        m_pLog->AppendLine(line);
+    if (m_InfoHandler)
+        m_InfoHandler(line);
 }
 
 CEngineProcess::EFailure CEngineProcess::WaitFor(int fd, short nEvents, long long nDeadlineMs,
@@ -275,7 +291,8 @@ CEngineProcess::EFailure CEngineProcess::ReadAnswer(std::vector<std::string>& an
 {
     for (;;) {
         // The lines read so far, up to the empty line that ends an answer; empty lines before an
-        // answer are passed over.
+        // answer are passed over, and info lines before it are passed on and dropped from what
+        // is kept, however many come while the engine thinks.
         std::vector<std::string> lines;
         std::size_t nStart = 0;
         for (std::size_t nEnd; (nEnd = m_pending.find('\n', nStart)) != std::string::npos;
@@ -286,6 +303,13 @@ CEngineProcess::EFailure CEngineProcess::ReadAnswer(std::vector<std::string>& an
             if (line.size() > MAX_LINE || !IsAnswerText(line)) {
                 error = FormatText("a line over %zu bytes or not of printable ASCII", MAX_LINE);
                 return FAILED_GARBAGE;
+            }
+            if (lines.empty() && IsInfoLine(line)) {
+                Inform(line);
+                // The scan starts again at the front of what is kept.
+                m_pending.erase(0, nEnd + 1);
+                nEnd = std::string::npos;
+                continue;
             }
             // "=" or "?" and a space or nothing: requests carry no id, so answers carry none.
             if (lines.empty() && !line.empty() &&
@@ -338,19 +362,24 @@ void CEngineProcess::Quit()
 {
     if (!IsRunning())
         return;
+    // Its children are looked for first: once it has ended they are no longer known as its.
+    const std::vector<CProcessId> descendants = FindDescendants(m_pid);
     const char szQuit[] = "quit\n";
     WriteQuietly(m_nToEngine, szQuit, sizeof szQuit - 1);
     CloseFd(m_nToEngine);
     WaitForExit(m_pid, EXIT_GRACE_MS);
-    Kill();
+    End(descendants);
 }
 
 void CEngineProcess::Kill()
 {
+    End(IsRunning() ? FindDescendants(m_pid) : std::vector<CProcessId>());
+}
+
+void CEngineProcess::End(const std::vector<CProcessId>& descendants)
+{
     if (m_pid > 0) {
-        kill(-m_pid, SIGKILL);
-        while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        EndProcessTree(m_pid, descendants, KILL_GRACE_MS);
         // What it wrote last is still in the pipe.
         DrainErrors(ERROR_READS_PER_WAIT);
     }

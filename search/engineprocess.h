@@ -1,20 +1,22 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
 class CEngineLog;
+struct CProcessId;
 
 // An engine's text in quotes for a message, cut short when it is long.
 std::string QuoteEngineText(const std::string& text);
 
 // An outside program that answers requests, one line each, on its standard streams. It is started
-// without a shell in a process group of its own, its standard error goes to a log through a pipe
-// that every wait drains (so that an engine that writes much there is never held up), and every
-// wait for an answer has a deadline. The process is killed, with its group, when the object goes or
-// Kill is called.
+// without a shell in a process group of its own and dies with this process (SpawnEngine), its
+// standard error goes to a log through a pipe that every wait drains (so that an engine that
+// writes much there is never held up), and every wait for an answer has a deadline. The process
+// is ended, with its group and its children, when the object goes or Kill is called.
 class CEngineProcess
 {
 public:
@@ -44,13 +46,29 @@ public:
     // milliseconds. A failure leaves the process running; the caller decides.
     EFailure Ask(const std::string& request, std::vector<std::string>& answer, int nTimeoutMs,
                  std::string& error, const std::atomic<bool>* pStop = nullptr);
+    // Ask in two halves: Send writes a request, Read waits for its answer (again after a wait
+    // that ended early, so long as no other request was sent meanwhile).
+    EFailure Send(const std::string& request, int nTimeoutMs, std::string& error);
+    EFailure Read(const std::string& request, std::vector<std::string>& answer, int nTimeoutMs,
+                  std::string& error, const std::atomic<bool>* pStop = nullptr);
 
-    // Asks the program to quit, gives it a moment, then kills its process group.
+    // Where the info lines go that the program writes before an answer ("info ..." alone on a
+    // line, see doc/protocol.md); they also go to the log. Called on the thread that waits.
+    void SetInfoHandler(std::function<void(const std::string& line)> handler)
+    {
+        m_InfoHandler = std::move(handler);
+    }
+
+    // Asks the program to quit and gives it a moment, then ends what is left of it: its group and
+    // the children it had when asked.
     void Quit();
-    // Kills the process group at once and forgets the process.
+    // Ends the program, its group and its children at once (SIGTERM, then SIGKILL after a short
+    // grace) and forgets the process.
     void Kill();
 
 private:
+    // Ends the process, its group and the descendants given, and closes the pipes.
+    void End(const std::vector<CProcessId>& descendants);
     EFailure Write(const std::string& text, long long nDeadlineMs, std::string& error,
                    const std::atomic<bool>* pStop);
     EFailure ReadAnswer(std::vector<std::string>& answer, long long nDeadlineMs, std::string& error,
@@ -64,6 +82,11 @@ private:
     void DrainErrors(int nMaxReads);
     // What became of the process after its streams closed, for the message.
     std::string DescribeExit();
+    // The message of a failed request.
+    std::string Describe(EFailure failure, const std::string& request, int nTimeoutMs,
+                         const std::string& reason) const;
+    // Passes an info line on.
+    void Inform(const std::string& line);
 
     pid_t m_pid = -1;
     int m_nToEngine = -1;
@@ -73,4 +96,5 @@ private:
     CEngineLog* m_pLog = nullptr;
     // Bytes read past the last answer.
     std::string m_pending;
+    std::function<void(const std::string&)> m_InfoHandler;
 };

@@ -29,10 +29,12 @@ CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
     m_Path.reserve(64);
 }
 
-CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected)
+CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected,
+                         const std::optional<CMove>& rootSlide)
     : m_Model(model),
       m_nRootPlayer(root.GetCurrentPlayer()),
-      m_Root(root)
+      m_Root(root),
+      m_RootSlide(rootSlide)
 {
     m_bAllSmart = true;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
@@ -42,6 +44,7 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nE
     const long long nRoom = std::max(nExpected, 1000) + 64LL;
     m_Nodes.reserve(static_cast<std::size_t>(std::min<long long>(MAX_NODES, nRoom)));
     m_TurnStore.reserve(m_Nodes.capacity() * 4);
+    m_CopyStore.reserve(m_TurnStore.capacity());
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
     CWalker walker(*this, 0);
     walker.m_State = root;
@@ -110,6 +113,8 @@ void CSearchTree::StoreTurns(CNode& node, const CWalker& walker, int nCount)
     node.m_nTurnStart = static_cast<int>(m_TurnStore.size());
     node.m_nTurnCount = static_cast<std::uint16_t>(nCount);
     m_TurnStore.insert(m_TurnStore.end(), walker.m_Turns.begin(), walker.m_Turns.begin() + nCount);
+    m_CopyStore.insert(m_CopyStore.end(), walker.m_Copies.begin(),
+                       walker.m_Copies.begin() + nCount);
 }
 
 void CSearchTree::Open(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock)
@@ -160,13 +165,20 @@ int CSearchTree::SelectByReward(const CNode& node) const
 
 int CSearchTree::SelectLeastVisited(const CNode& node) const
 {
+    // The fewest visits for the turns a child stands for.
     int nBest = -1;
+    long long nBestVisits = 0, nBestCopies = 1;
     for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
         const CNode& child = m_Nodes[nChild];
-        if (nBest < 0 || child.m_nVisits < m_Nodes[nBest].m_nVisits ||
-            (child.m_nVisits == m_Nodes[nBest].m_nVisits &&
-             child.m_nIndex < m_Nodes[nBest].m_nIndex))
+        const long long nVisits = child.m_nVisits;
+        const long long nCopies = child.m_nCopies;
+        if (nBest < 0 || nVisits * nBestCopies < nBestVisits * nCopies ||
+            (nVisits * nBestCopies == nBestVisits * nCopies &&
+             child.m_nIndex < m_Nodes[nBest].m_nIndex)) {
             nBest = nChild;
+            nBestVisits = nVisits;
+            nBestCopies = nCopies;
+        }
     }
     return nBest;
 }
@@ -177,9 +189,12 @@ int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>&
     CNode& node = m_Nodes[nNode];
     const int nChildren = node.m_nChildren;
     auto addTurn = [&](int nIndex) {
-        const std::uint32_t nTurn = m_TurnStore[m_Nodes[nNode].m_nTurnStart + nIndex];
-        return AddNode(nNode, nTurn, nIndex, KindOf(CPackedTurn::Unpack(nTurn).GetCandidate()),
-                       CPackedTurn::Unpack(nTurn).GetCandidate());
+        const int nStored = m_Nodes[nNode].m_nTurnStart + nIndex;
+        const std::uint32_t nTurn = m_TurnStore[nStored];
+        const int nCandidate = CPackedTurn::Unpack(nTurn).GetCandidate();
+        const int nChild = AddNode(nNode, nTurn, nIndex, KindOf(nCandidate), nCandidate);
+        m_Nodes[nChild].m_nCopies = m_CopyStore[nStored];
+        return nChild;
     };
     switch (node.m_eKind) {
     case MIXTURE: {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "bestturns.h"
@@ -21,6 +22,8 @@
 //   (progressive widening): the score only orders, it never decides;
 // - an opponent seen to follow the Smart or the Stupid score plays its best turns by it, all alike;
 // - an opponent taken for the Random style is chance over a random subset of its turns;
+// - a slide that ends the game is one turn (its drop never happens), which such a style picks as
+//   often as all the copies of it that the rules list;
 // - an opponent who has not moved yet is a mixture: each visit draws one of the three styles by
 //   their weights and goes on as a player of that style would (see COpponentModel).
 // Threads walk the tree under one lock and play out outside it; a walk counts its visit on the way
@@ -28,8 +31,8 @@
 class CSearchTree
 {
 public:
-    // Turns kept per max-n node, best ordered first; widening reaches this many only after
-    // thousands of visits.
+    // Turns kept per max-n node at the head of the Smart order; widening reaches this many only
+    // after thousands of visits. The best turn of every other slide follows them.
     static constexpr int MAX_TURNS = 96;
     // Turns of a random player's subset.
     static constexpr int CHANCE_TURNS = 64;
@@ -52,11 +55,17 @@ public:
         std::vector<int> m_Path;
         std::vector<double> m_Scores;
         std::vector<int> m_Order;
+        std::vector<int> m_Leaders;
         std::vector<std::uint32_t> m_Turns;
+        // How many of the generated turns each of m_Turns stands for: the copies of a slide that
+        // ends the game, whose drops never happen, are one turn.
+        std::vector<std::uint8_t> m_Copies;
     };
 
-    // Opens the root with all its turns; nExpected sizes the tree for that many playouts.
-    CSearchTree(const CState& root, const COpponentModel& model, int nExpected);
+    // Opens the root with all its turns, or only those of the slide given (its drops, for a slide
+    // already made); nExpected sizes the tree for that many playouts.
+    CSearchTree(const CState& root, const COpponentModel& model, int nExpected,
+                const std::optional<CMove>& rootSlide = std::nullopt);
 
     // The root's turns in their order, best by the Smart score first.
     const std::vector<CMove>& GetRootTurns() const { return m_RootTurns; }
@@ -104,6 +113,8 @@ private:
         // no legal turn), PLAYER_NONE while it goes on.
         std::uint8_t m_nWinner = PLAYER_NONE;
         std::uint8_t m_nMover = PLAYER_NONE;
+        // How many of the generated turns its turn stands for (see CWalker::m_Copies).
+        std::uint8_t m_nCopies = 1;
 
         double GetMean(int nPlayer) const { return m_fReward[nPlayer - 1] / m_nVisits; }
     };
@@ -129,6 +140,7 @@ private:
     // lost positions, where the Smart order hides the saving turns.
     bool m_bAllSmart;
     CState m_Root;
+    std::optional<CMove> m_RootSlide;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;
     CReward m_Wins;
@@ -136,4 +148,5 @@ private:
     mutable std::mutex m_Mutex;
     std::vector<CNode> m_Nodes;
     std::vector<std::uint32_t> m_TurnStore;
+    std::vector<std::uint8_t> m_CopyStore;  // beside the turn store, each turn's copies
 };

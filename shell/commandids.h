@@ -48,6 +48,7 @@ constexpr int ID_VIEW_FLASH_CAPTURES = 32841;
 constexpr int ID_VIEW_SHOW_LABELS = 32833;
 constexpr int ID_VIEW_WIN_CHANCES = 32861;
 constexpr int ID_VIEW_FULL_SCREEN = 32864;
+constexpr int ID_VIEW_GUIDES = 32870;
 // A mark of its colour on every tile and piece.
 constexpr int ID_VIEW_TILE_MARKS = 32882;
 

@@ -50,6 +50,8 @@ constexpr SCommandInfo g_Commands[] = {
     {ID_ANIMATION_FAST, "&Fast", "Fast animation", ""},
     {ID_VIEW_FLASH_CAPTURES, "&Flash Captures", "Flash pieces about to be captured", ""},
     {ID_VIEW_SHOW_LABELS, "Show &Labels", "Show board labels", ""},
+    {ID_VIEW_GUIDES, "&Guides",
+     "Mark the last turn, the player to move and the cells a picked piece may land on", ""},
     {ID_VIEW_TILE_MARKS, "Tile &Marks",
      "Mark every tile and piece with its colour's letter, for colours hard to tell apart", ""},
     {ID_VIEW_WIN_CHANCES, "&Win Chances\tF8",

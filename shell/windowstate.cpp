@@ -28,6 +28,7 @@ const char* const FLASH_KEY = "FlashCaptures";
 const char* const LABELS_KEY = "ShowLabels";
 const char* const TILE_MARKS_KEY = "TileMarks";
 const char* const WIN_CHANCES_KEY = "WinChances";
+const char* const GUIDES_KEY = "Guides";
 const char* const EXPERT_LEVEL_KEY = "ExpertLevel";
 const char* const FOLDER_KEY = "LastFolder";
 
@@ -151,6 +152,7 @@ void CWindowState::Restore() const
               &CKeldaView::OnShowLabels);
     pView->SetTileMarks(ReadBool(settings, TILE_MARKS_KEY, false));
     m_parts.pWinChances->setVisible(ReadBool(settings, WIN_CHANCES_KEY, false));
+    m_parts.pController->SetGuides(ReadBool(settings, GUIDES_KEY, true));
     m_parts.pController->SetExpertLevel(ReadInt(
         settings, EXPERT_LEVEL_KEY, 1, CSearchBudget::LEVELS, CSeatWorker::DEFAULT_EXPERT_LEVEL));
 }
@@ -170,6 +172,7 @@ void CWindowState::Save() const
     settings.setValue(LABELS_KEY, pView->IsShowLabels());
     settings.setValue(TILE_MARKS_KEY, pView->IsTileMarks());
     settings.setValue(WIN_CHANCES_KEY, !m_parts.pWinChances->isHidden());
+    settings.setValue(GUIDES_KEY, m_parts.pController->HasGuides());
     settings.setValue(EXPERT_LEVEL_KEY, m_parts.pController->GetExpertLevel());
 }
 

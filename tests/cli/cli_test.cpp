@@ -216,7 +216,15 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
         {{"selfplay", "--seed"}, "--seed needs a value."},
         {{"selfplay", "--seed", "x"}, "Bad value \"x\" for --seed."},
         {{"selfplay", "--seed", "-1"}, "Bad value \"-1\" for --seed."},
-        {{"selfplay", "--seed", "4294967296"}, "Bad value \"4294967296\" for --seed."},
+        {{"match", "--games", "1", "--seed", "4294967296"},
+         "Bad value \"4294967296\" for --seed. It takes a number from 0 to 4294967295."},
+        {{"analyse", "a.kld", "--seed", "4294967296"}, "Bad value \"4294967296\" for --seed."},
+        // selfplay and moves take the 64-bit seeds that a match reports.
+        {{"selfplay", "--seed", "18446744073709551616"},
+         "Bad value \"18446744073709551616\" for --seed. It takes a number from 0 to "
+         "18446744073709551615."},
+        {{"moves", "a.kld", "--seed", "18446744073709551616"},
+         "Bad value \"18446744073709551616\" for --seed."},
         {{"selfplay", "--games", "0"}, "Bad value \"0\" for --games."},
         {{"selfplay", "--games", "3x"}, "Bad value \"3x\" for --games."},
         {{"selfplay", "--turns", "-5"}, "Bad value \"-5\" for --turns."},

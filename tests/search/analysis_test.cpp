@@ -71,7 +71,7 @@ void ExpectSameTurns(const std::vector<CTurnAnalysis>& a, const std::vector<CTur
             EXPECT_EQ(a[i].m_After.m_dChance[p], b[i].m_After.m_dChance[p]);
         }
         EXPECT_EQ(a[i].m_dLoss, b[i].m_dLoss);
-        EXPECT_EQ(a[i].m_nMark, b[i].m_nMark);
+        EXPECT_EQ(a[i].m_eMark, b[i].m_eMark);
     }
 }
 
@@ -80,18 +80,18 @@ TEST(Analysis, MarksByLoss)
     const struct
     {
         double dLoss;
-        int nMark;
+        EMark eMark;
         const char* pszName;
     } cases[] = {
-        {0.0, MARK_NONE, ""},
-        {0.0999, MARK_NONE, ""},
-        {0.10, MARK_MISTAKE, "mistake"},
-        {0.2499, MARK_MISTAKE, "mistake"},
-        {0.25, MARK_BLUNDER, "blunder"},
-        {1.0, MARK_BLUNDER, "blunder"},
+        {0.0, EMark::None, ""},
+        {0.0999, EMark::None, ""},
+        {0.10, EMark::Mistake, "mistake"},
+        {0.2499, EMark::Mistake, "mistake"},
+        {0.25, EMark::Blunder, "blunder"},
+        {1.0, EMark::Blunder, "blunder"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MarkForLoss(c.dLoss), c.nMark) << c.dLoss;
+        EXPECT_EQ(MarkForLoss(c.dLoss), c.eMark) << c.dLoss;
         EXPECT_STREQ(GetMarkName(MarkForLoss(c.dLoss)), c.pszName) << c.dLoss;
     }
 }
@@ -149,7 +149,7 @@ TEST(Analysis, ARecordedGame)
         const double dBefore = turn.m_Before.m_dChance[nMover],
                      dAfter = turn.m_After.m_dChance[nMover];
         EXPECT_EQ(turn.m_dLoss, std::max(0.0, dBefore - dAfter));
-        EXPECT_EQ(turn.m_nMark, MarkForLoss(turn.m_dLoss));
+        EXPECT_EQ(turn.m_eMark, MarkForLoss(turn.m_dLoss));
         if (SameTurn(turn.m_Played, turn.m_Best)) {
             EXPECT_EQ(dBefore, dAfter);
         }

@@ -50,6 +50,7 @@ TEST(BestTurns, SameAsScoringEveryTurn)
                     EXPECT_TRUE(found[i] == expected[i]) << i;
                     EXPECT_EQ(found[i].GetDrop(), expected[i].GetDrop()) << i;
                     EXPECT_EQ(found[i].GetBunny(), expected[i].GetBunny()) << i;
+                    EXPECT_EQ(found[i].IsWinner(), expected[i].IsWinner()) << i;
                 }
                 ++nPositions;
             }

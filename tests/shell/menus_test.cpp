@@ -96,6 +96,8 @@ const SMenuLine g_ExpectedMenus[] = {
     {"&View/&Animation", "&Flash Captures", ID_VIEW_FLASH_CAPTURES, "",
      "Flash pieces about to be captured", ""},
     {"&View", "Show &Labels", ID_VIEW_SHOW_LABELS, "", "Show board labels", ""},
+    {"&View", "&Guides", ID_VIEW_GUIDES, "",
+     "Mark the last turn, the player to move and the cells a picked piece may land on", ""},
     {"&View", "Tile &Marks", ID_VIEW_TILE_MARKS, "",
      "Mark every tile and piece with its colour's letter, for colours hard to tell apart", ""},
     {"&View", "&Win Chances\tF8", ID_VIEW_WIN_CHANCES, "F8",

@@ -149,6 +149,25 @@ private slots:
             QCOMPARE(pBoard->child(i)->role(), QAccessible::ListItem);
     }
 
+    // Computers alone: every turn is told with who plays next, and the end with its winner.
+    void computersPlayToTheEndAloud()
+    {
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            m_play.Controller()->SetSeatStyle(p, EStyle::Random);
+        m_play.Controller()->NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(m_play.Game().GetState().GetWinner() != 0, 20000);
+        QCoreApplication::processEvents();
+        const QStringList spoken = Spoken();
+        const CGame& game = m_play.Game();
+        const QString strWinner = QString::fromUtf8(g_pszNames[game.GetState().GetWinner()]);
+        QVERIFY2(spoken.last().startsWith("Game over. " + strWinner + " wins"),
+                 qPrintable(spoken.last()));
+        int nTurnsTold = 0;
+        for (const QString& strSpoken : spoken)
+            nTurnsTold += strSpoken.contains(" to play.") && strSpoken.contains(", captures ");
+        QCOMPARE(nTurnsTold, game.GetNumMoves() - 1);
+    }
+
     void escapeAndRefusalsAreSpoken()
     {
         View()->clearFocus();

@@ -122,6 +122,8 @@ int Analyse(const CAnalyseOptions& options)
         return ReportFailure(result);
     const CGame& game = *doc.GetGame();
     CGameAnalysis analysis(options.m_Budget, options.m_nSeed);
+    if (options.m_bRaw)
+        analysis.SetCalibration(CChanceCalibration::None());
     analysis.Follow(game);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;

@@ -51,6 +51,8 @@ struct CMatchOptions : CPlayOptions
     // Games played at once, each on a thread of its own; 0 is one per core.
     int m_nJobs = 0;
     bool m_bJson = false;
+    // The playouts' rates of winning, without the calibration that makes them chances.
+    bool m_bRaw = false;
 };
 
 // What `kelda-cli moves` was asked to do: the file, and optionally a style whose choice to show.
@@ -72,6 +74,8 @@ struct CAnalyseOptions : CPlayOptions
     // Positions analysed at once; 0 is one per core.
     int m_nJobs = 0;
     bool m_bJson = false;
+    // The playouts' rates of winning, without the calibration that makes them chances.
+    bool m_bRaw = false;
 };
 
 // Reads a whole decimal number between nMin and nMax; false, leaving nValue alone, for anything else.

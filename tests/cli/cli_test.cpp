@@ -286,7 +286,7 @@ TEST_F(CliTest, HelpAndVersion)
          "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
         {{"analyse", "--help"},
-         "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]"},
+         "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [--raw] [EXPERT BUDGET]"},
         {{"--version"}, "kelda-cli " KELDA_VERSION},
         {{"match", "--version"}, "kelda-cli " KELDA_VERSION},
         {{"analyse", "a.kld", "--version", "--jobs=0"}, "kelda-cli " KELDA_VERSION},

@@ -14,12 +14,14 @@ a turn, before the next) differ by more than 0.10, and the marks by style.
 Each FIELD:FIRST-LAST plays the games of those seeds: mixed (each seat random, stupid, smart or
 expert, drawn from the seed), expert (three Experts) or random-smart (a Random and two Smart).
 
---fit analyses with `--raw` (the playout rates before calibration) and searches the parameters
-of the map in search/calibration.cpp that give the lowest Brier score on those games.
+--fit analyses with `--raw` (the playouts' rates before calibration, with the pieces of each
+position) and searches the parameters of the map in search/calibration.cpp that give the lowest
+Brier score on those games.
 """
 
 import argparse
 import json
+import math
 import os
 import random
 import subprocess
@@ -119,33 +121,53 @@ def report(games):
         print(f"Random with the higher mean loss than Smart: {weaker_worse} of {compared} games")
 
 
-def calibrate(p, exponent, shrink, certain_shrink):
-    """The map of search/calibration.cpp for one position's three raw rates (here every player
-    counts as on the board: the rates do not say who is)."""
-    certain = max(p.values()) >= 1.0
-    e, s = (1.0, certain_shrink) if certain else (exponent, shrink)
-    powered = {k: v ** e for k, v in p.items()}
-    total = sum(powered.values())
-    return {k: (1.0 - s) * v / total + s / 3.0 for k, v in powered.items()}
+EPSILON = 0.02
+
+
+def calibrate(rates, pieces, mover, params):
+    """The map of search/calibration.cpp: one position's raw rates, each player's pieces in it
+    and the player to move, to chances."""
+    rate_weight, certain_weight, piece_weight, mover_weight, shrink = params
+    on_board = [p for p in PLAYERS if pieces[p] > 0]
+    total = sum(pieces[p] for p in on_board)
+    certain = max(rates.values()) >= 1.0
+    score = {}
+    for p in on_board:
+        own = certain_weight * rates[p] if certain else rate_weight * math.log(rates[p] + EPSILON)
+        score[p] = own + piece_weight * pieces[p] / total + (mover_weight if p == mover else 0.0)
+    top = max(score.values())
+    weight = {p: math.exp(v - top) for p, v in score.items()}
+    norm = sum(weight.values())
+    return {p: ((1.0 - shrink) * weight[p] / norm + shrink / len(on_board)) if p in weight else 0.0
+            for p in PLAYERS}
 
 
 def fit(games):
-    rows = [(turn["before"], winner) for _, _, winner, turns in games for turn in turns
-            if sum(turn["before"].values()) > 0.0]
-    certain = [(p, w) for p, w in rows if max(p.values()) >= 1.0]
-    searched = [(p, w) for p, w in rows if max(p.values()) < 1.0]
+    rows = [(turn["before"], turn["pieces"], turn["player"], winner)
+            for _, _, winner, turns in games for turn in turns]
 
-    def score(points, *params):
-        return sum(brier(calibrate(p, *params), w) for p, w in points) / max(len(points), 1)
+    def score(params):
+        return sum(brier(calibrate(r, n, m, params), w) for r, n, m, w in rows) / len(rows)
 
-    best = min((score(searched, e / 100.0, s / 100.0, 0.0), e / 100.0, s / 100.0)
-               for e in range(30, 151, 5) for s in range(0, 61, 2))
-    best_certain = min((score(certain, 1.0, 0.0, s / 100.0), s / 100.0) for s in range(0, 61))
-    raw = sum(brier(p, w) for p, w in rows) / len(rows)
-    fitted = (best[0] * len(searched) + best_certain[0] * len(certain)) / len(rows)
-    print(f"positions {len(rows)} ({len(certain)} certain); raw Brier {raw:.4f}")
-    print(f"exponent {best[1]:.2f} shrink {best[2]:.2f} certain shrink {best_certain[1]:.2f}: "
-          f"Brier {fitted:.4f}")
+    params = [0.7, 3.0, 0.0, 0.0, 0.2]
+    best = score(params)
+    for step in (0.4, 0.2, 0.1, 0.05, 0.02):
+        improved = True
+        while improved:
+            improved = False
+            for k in range(len(params)):
+                for sign in (1, -1):
+                    trial = list(params)
+                    trial[k] += sign * step * (5.0 if k in (1, 2) else 1.0)
+                    if k == 4 and not 0.0 <= trial[k] < 1.0:
+                        continue
+                    value = score(trial)
+                    if value < best - 1e-6:
+                        params, best, improved = trial, value, True
+    raw = sum(brier(r, w) for r, _, _, w in rows) / len(rows)
+    print(f"positions {len(rows)}; raw Brier {raw:.4f}; fitted Brier {best:.4f}")
+    print("rate weight {:.3f}, certain weight {:.3f}, piece weight {:.3f}, mover weight {:.3f}, "
+          "shrink {:.3f}".format(*params))
 
 
 def main():

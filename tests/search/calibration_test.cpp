@@ -1,5 +1,5 @@
-// The map from the playouts' rates to the chances shown: it keeps the players' order and the sum
-// of 1, never says 0 or 1 before the game is over, and leaves an eliminated player at 0.
+// The map from the playouts' rates to the chances shown: it keeps the sum of 1, gives more to a
+// higher rate, never says 0 or 1 before the game is over, and leaves an eliminated player at 0.
 #include <gtest/gtest.h>
 
 #include "search/calibration.h"
@@ -21,7 +21,7 @@ double Sum(const CWinChances& chances)
     return chances.m_dChance[1] + chances.m_dChance[2] + chances.m_dChance[3];
 }
 
-TEST(Calibration, KeepsOrderAndSumAndStaysUncertain)
+TEST(Calibration, KeepsTheSumAndStaysUncertain)
 {
     const CState allThree = LastGreenPiecePosition();
     // Green eliminated: only Red and Blue are on the board.
@@ -49,13 +49,20 @@ TEST(Calibration, KeepsOrderAndSumAndStaysUncertain)
             } else {
                 EXPECT_EQ(chances.m_dChance[p], 0.0) << p;
             }
-            for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q) {
-                if (bOnBoard && c.pPosition->GetCount(q) > 0 &&
-                    c.raw.m_dChance[p] > c.raw.m_dChance[q]) {
-                    EXPECT_GT(chances.m_dChance[p], chances.m_dChance[q]) << p << " " << q;
-                }
-            }
         }
+    }
+}
+
+TEST(Calibration, AHigherRateIsAHigherChance)
+{
+    const CChanceCalibration calibration = CChanceCalibration::Fitted();
+    double dLast = 0.0;
+    for (int n = 0; n <= 10; ++n) {
+        const double dRate = n / 10.0;
+        const CWinChances chances = calibration.Apply(
+            Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2), LastGreenPiecePosition(), false);
+        EXPECT_GT(chances.m_dChance[PLAYER_RED], dLast) << dRate;
+        dLast = chances.m_dChance[PLAYER_RED];
     }
 }
 

@@ -122,7 +122,8 @@ constexpr const char* ANALYSE_USAGE =
     "  --seed N     the seed of the analysis (default 0)\n"
     "  --json       print one JSON object instead of the table\n"
     "  --raw        print the playouts' rates of winning as they are, without the\n"
-    "               calibration that makes them chances (for fitting it)\n";
+    "               calibration that makes them chances, and with --json the pieces\n"
+    "               of each position (for fitting it)\n";
 
 constexpr const char* ENGINE_USAGE =
     "Usage: kelda-cli engine\n"

@@ -26,6 +26,7 @@ import os
 import random
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 PLAYERS = ["red", "green", "blue"]
@@ -176,7 +177,8 @@ def main():
     parser.add_argument("fields", nargs="+", metavar="FIELD:FIRST-LAST")
     parser.add_argument("--playouts", type=int, default=800)
     parser.add_argument("--jobs", type=int, default=8)
-    parser.add_argument("--dir", default="calibration-games")
+    parser.add_argument("--dir", default=os.path.join(tempfile.gettempdir(), "kelda-calibration"),
+                        help="where the games are saved")
     parser.add_argument("--fit", action="store_true")
     args = parser.parse_args()
     args.raw = args.fit

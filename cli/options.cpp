@@ -306,7 +306,7 @@ CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)
 {
     static constexpr std::pair<const char*, bool CAnalyseOptions::*> FLAGS[] = {
-        {"--json", &CAnalyseOptions::m_bJson}};
+        {"--json", &CAnalyseOptions::m_bJson}, {"--raw", &CAnalyseOptions::m_bRaw}};
     return CheckOneFile(
         ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile), options);
 }

@@ -78,6 +78,8 @@ struct CAnalyseOptions : CPlayOptions
     // Positions analysed at once; 0 is one per core.
     int m_nJobs = 0;
     bool m_bJson = false;
+    // The playouts' rates of winning, without the calibration that makes them chances.
+    bool m_bRaw = false;
 };
 
 // Reads a whole decimal number between nMin and nMax; false, leaving nValue alone, for anything else.

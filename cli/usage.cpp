@@ -125,7 +125,7 @@ constexpr const char* SLIDES_USAGE =
     "\"player: none turns: 0\" and \"winner: NAME\" instead.\n";
 
 constexpr const char* ANALYSE_USAGE =
-    "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]\n"
+    "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [--raw] [EXPERT BUDGET]\n"
     "Judges every turn of the saved game FILE with the Expert. Each position is worth to\n"
     "each player its chance of winning after the Expert's best turn there; a turn loses\n"
     "the mover's chance after the best turn minus its chance after the turn played. A\n"
@@ -138,7 +138,10 @@ constexpr const char* ANALYSE_USAGE =
     "               search is seeded from the seed and its position, so with one\n"
     "               thread a search and a playout count the results do not depend on J\n"
     "  --seed N     the seed of the analysis (default 0)\n"
-    "  --json       print one JSON object instead of the table\n";
+    "  --json       print one JSON object instead of the table\n"
+    "  --raw        print the playouts' rates of winning as they are, without the\n"
+    "               calibration that makes them chances, and with --json the pieces\n"
+    "               of each position (for fitting it)\n";
 
 constexpr const char* ENGINE_USAGE =
     "Usage: kelda-cli engine\n"

@@ -50,6 +50,7 @@ public:
     // After a new or opened document: the layout, nothing posted (the controller's own initial
     // update comes first).
     void OnInitialUpdate();
+    CGameController* GetController() const { return m_pController; }
 
     // Draws the turn's slide as the drag arrow over the live position, until the next press or
     // key on the board, or until the position changes.
@@ -63,6 +64,9 @@ public:
     bool IsShowLabels() const { return m_bShowLabels; }
     void OnFlashCaptures();
     bool IsFlashCaptures() const { return m_bFlashCaptures; }
+    // Each tile and piece marked with its colour's letter; off at first.
+    void SetTileMarks(bool bMarks);
+    bool IsTileMarks() const { return m_bTileMarks; }
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
@@ -233,6 +237,7 @@ private:
     int m_nAnimFrames = 0;
     CState m_animState;  // the position before the animated turn
     bool m_bFlashCaptures = true;
+    bool m_bTileMarks = false;
 
     CKeyboardCursor m_cursor;               // the keyboard's cell cursor
     int m_nTimerId = 0;                     // the animation timer while it runs

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -26,32 +27,47 @@ bool Send(const std::string& text)
 // moment it is read and waits in line like any other, so that the flag is lowered again only when
 // every request before it has been answered: it stops the search of the request before it, never
 // one after it.
+//
+// The reader may still wait for input when the session ends, and the process's end takes it; what
+// it fills is shared with it, so that it never touches a line store that is gone.
 class CInputLines
 {
 public:
-    CInputLines() : m_reader([this] { Read(); }) {}
-    ~CInputLines() { m_reader.detach(); }
+    CInputLines() : m_pShared(std::make_shared<CShared>())
+    {
+        std::thread([pShared = m_pShared] { Read(*pShared); }).detach();
+    }
 
-    const std::atomic<bool>* GetStop() const { return &m_bStop; }
+    const std::atomic<bool>* GetStop() const { return &m_pShared->m_bStop; }
 
     // The next line (cut short past the session's limit, see Read); none at the end of the input.
     std::optional<std::string> Next()
     {
-        std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [this] { return !m_lines.empty() || m_bEnd; });
-        if (m_lines.empty())
+        CShared& shared = *m_pShared;
+        std::unique_lock lock(shared.m_mutex);
+        shared.m_ready.wait(lock, [&shared] { return !shared.m_lines.empty() || shared.m_bEnd; });
+        if (shared.m_lines.empty())
             return std::nullopt;
-        std::string line = std::move(m_lines.front());
-        m_lines.pop_front();
+        std::string line = std::move(shared.m_lines.front());
+        shared.m_lines.pop_front();
         if (CEngineSession::IsStop(line))
-            m_bStop = false;
+            shared.m_bStop = false;
         return line;
     }
 
 private:
+    struct CShared
+    {
+        std::mutex m_mutex;
+        std::condition_variable m_ready;
+        std::deque<std::string> m_lines;
+        bool m_bEnd = false;
+        std::atomic<bool> m_bStop = false;
+    };
+
     // A line is kept up to two bytes past the limit: a carriage return that ends it, and one more,
     // enough to know that it is too long. The last line needs no line feed.
-    void Read()
+    static void Read(CShared& shared)
     {
         std::string line;
         for (int c; (c = std::getchar()) != EOF;) {
@@ -60,33 +76,26 @@ private:
                     line += static_cast<char>(c);
                 continue;
             }
-            Push(std::move(line));
+            Push(shared, std::move(line));
             line.clear();
         }
         if (!line.empty())
-            Push(std::move(line));
-        std::lock_guard lock(m_mutex);
-        m_bEnd = true;
-        m_ready.notify_one();
+            Push(shared, std::move(line));
+        std::lock_guard lock(shared.m_mutex);
+        shared.m_bEnd = true;
+        shared.m_ready.notify_one();
     }
 
-    void Push(std::string line)
+    static void Push(CShared& shared, std::string line)
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(shared.m_mutex);
         if (CEngineSession::IsStop(line))
-            m_bStop = true;
-        m_lines.push_back(std::move(line));
-        m_ready.notify_one();
+            shared.m_bStop = true;
+        shared.m_lines.push_back(std::move(line));
+        shared.m_ready.notify_one();
     }
 
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::deque<std::string> m_lines;
-    bool m_bEnd = false;
-    std::atomic<bool> m_bStop = false;
-    // Last, so that it starts once the rest is made. It may still wait for input when the session
-    // ends; the process's end takes it.
-    std::thread m_reader;
+    std::shared_ptr<CShared> m_pShared;
 };
 
 }  // namespace
@@ -95,8 +104,10 @@ int EngineCommand(std::span<const std::string> args)
 {
     if (!args.empty())
         return UsageError("engine", "Unknown argument \"" + args[0] + "\".");
-    CEngineSession session;
+    // The input first, so that the session, and a search it may still run, ends before the stop
+    // flag it watches.
     CInputLines input;
+    CEngineSession session;
     session.SetStop(input.GetStop());
     // Info lines come from the session's own thread while it thinks; one that cannot be written
     // is passed over, as the answer that follows will not be.

@@ -31,7 +31,9 @@ constexpr const char* SELFPLAY_USAGE =
     "number, mover, slide, captures, and the drop cell or *Win*. The last line of a game\n"
     "is \"winner: NAME turns: T\".\n"
     "\n"
-    "  --seed N     reseed the random generator with N after the game is created\n"
+    "  --seed N     reseed the random generator with N after the game is created; a\n"
+    "               game's seed from match --games-jsonl, with its styles and budget,\n"
+    "               plays that game again (0 to 18446744073709551615)\n"
     "  --red S      style of Red: random, stupid, smart, expert, expert:L (the Expert\n"
     "               at level L, 1 to 8: 100 to 12,800 playouts), expert:L:T (the same\n"
     "               on T threads) or engine:COMMAND (default smart)\n"
@@ -67,7 +69,8 @@ constexpr const char* OUTSIDE_ENGINE_USAGE =
 
 constexpr const char* MATCH_USAGE =
     "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]\n"
-    "                       [--jobs J] [--seed S] [--json] [EXPERT BUDGET]\n"
+    "                       [--jobs J] [--seed S] [--json] [--save-games DIR]\n"
+    "                       [--games-jsonl FILE] [EXPERT BUDGET]\n"
     "Plays N games between the styles of the seats (random, stupid, smart, expert,\n"
     "expert:L with L = 1 to 8, expert:L:T or engine:COMMAND; each token is reported as\n"
     "a style of its own), J games at once on threads. Every game is seeded from the seed and\n"
@@ -81,8 +84,20 @@ constexpr const char* MATCH_USAGE =
     "  --games N    games to play (for each seating with --rotate)\n"
     "  --rotate     play every game count in all three seatings of the styles\n"
     "  --jobs J     games played at once (default: one per core)\n"
-    "  --seed S     the seed of the whole match (default 0)\n"
-    "  --json       print one JSON object instead of the table\n";
+    "  --seed S     the seed of the whole match, 0 to 4294967295 (default 0)\n"
+    "  --json       print one JSON object instead of the table\n"
+    "  --save-games DIR\n"
+    "               save each game as DIR/NNNN-RED-GREEN-BLUE.kld (its number and the\n"
+    "               styles by seat, ':' as '_'); DIR is made when missing\n"
+    "  --games-jsonl FILE\n"
+    "               write a JSON line per game to the new FILE: its number, seed,\n"
+    "               styles, winner, turns, forfeit, file, the turns played and the\n"
+    "               seed each Expert turn's search started from\n"
+    "A folder or file that cannot be written, or a game file or FILE already there, is\n"
+    "refused before the first game: nothing is overwritten. selfplay --seed SEED with\n"
+    "the game's styles and budget plays a game again; moves --choose with the seat's\n"
+    "style, its budget and --seed SEARCH_SEED, on the position before an Expert's\n"
+    "turn (selfplay --turns), chooses that turn again.\n";
 
 constexpr const char* MOVES_USAGE =
     "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]\n"
@@ -98,7 +113,9 @@ constexpr const char* MOVES_USAGE =
     "(\"opponent: NAME CLASS\"), each player's chance of winning as it estimates it\n"
     "(\"chances: ...\"), and its most visited turns\n"
     "(\"turn: FROM-TO DROP visits V chances R G B\"). An Expert that thinks for over half a\n"
-    "second shows its playouts on a progress line when the error stream is a terminal.\n";
+    "second shows its playouts on a progress line when the error stream is a terminal.\n"
+    "--seed N (0 to 18446744073709551615) seeds the choice; an Expert seeded with a\n"
+    "search seed from match --games-jsonl makes that turn's choice again.\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"
@@ -108,7 +125,7 @@ constexpr const char* SLIDES_USAGE =
     "\"player: none turns: 0\" and \"winner: NAME\" instead.\n";
 
 constexpr const char* ANALYSE_USAGE =
-    "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]\n"
+    "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [--raw] [EXPERT BUDGET]\n"
     "Judges every turn of the saved game FILE with the Expert. Each position is worth to\n"
     "each player its chance of winning after the Expert's best turn there; a turn loses\n"
     "the mover's chance after the best turn minus its chance after the turn played. A\n"
@@ -121,7 +138,10 @@ constexpr const char* ANALYSE_USAGE =
     "               search is seeded from the seed and its position, so with one\n"
     "               thread a search and a playout count the results do not depend on J\n"
     "  --seed N     the seed of the analysis (default 0)\n"
-    "  --json       print one JSON object instead of the table\n";
+    "  --json       print one JSON object instead of the table\n"
+    "  --raw        print the playouts' rates of winning as they are, without the\n"
+    "               calibration that makes them chances, and with --json the pieces\n"
+    "               of each position (for fitting it)\n";
 
 constexpr const char* ENGINE_USAGE =
     "Usage: kelda-cli engine\n"

@@ -24,6 +24,10 @@ std::string FormatTurn(const CState& position, const CMove& turn);
 // slide that ends the game appears once, without a drop.
 std::vector<std::string> ListTurns(const CState& position);
 
+// The cells of a turn's text, "FROM-TO DROP" or "FROM-TO", without looking at a position; false
+// when the text is not a turn of this board. bDrop tells whether the drop was written.
+bool ReadTurnCells(std::string_view text, CCoord& from, CCoord& to, CCoord& drop, bool& bDrop);
+
 // Reads a turn of the player to move and finds it among the legal turns. On success the turn is
 // ready to be played; otherwise error says what is wrong with it, in the words of the status texts
 // where they have them, and turn is left as it was.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 
 #include "engine/coord.h"
 #include "engine/game.h"
+#include "movelistaccessible.h"
 #include "play/gamecontroller.h"
 #include "play/words.h"
 #include "search/styles.h"
@@ -36,6 +38,8 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     connect(this, &CMoveView::TurnClicked, pController, &CGameController::ReviewTurn);
     connect(this, &CMoveView::ReviewKeyPressed, pController, &CGameController::OnReviewKey);
 
+    // A screen reader reads the turns and the seats' labels.
+    CMoveListAccessible::InstallFactory();
     setAccessibleName(tr("Move list"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,6 +52,11 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
         auto* pCombo = new QComboBox(viewport());
         pCombo->setProperty("nID", IDC_STYLE_BASE + p);
         pCombo->setAccessibleName(tr("Style of %1").arg(PlayerName(p)));
+        // The seat's name as the selector's label, which is how a reader names a selector; the
+        // picture shows the seat by its disc, so the label itself stays hidden.
+        auto* pLabel = new QLabel(PlayerName(p), viewport());
+        pLabel->setBuddy(pCombo);
+        pLabel->hide();
         // Unsorted, so an entry's index is its style number.
         for (int s = 0; s < STYLE_COUNT; ++s)
             pCombo->addItem(StyleWord(StyleOf(s)));
@@ -86,6 +95,16 @@ void CMoveView::InvalidateAll()
     ScheduleRecompose();
 }
 
+void CMoveView::SetTileMarks(bool bMarks)
+{
+    if (bMarks == m_bTileMarks)
+        return;
+    m_bTileMarks = bMarks;
+    // Every row looks different now: the picture is drawn afresh.
+    m_window = CListWindow();
+    InvalidateAll();
+}
+
 void CMoveView::ShowGame(const CState* pCounts)
 {
     InvalidateAll();
@@ -119,6 +138,9 @@ void CMoveView::SetHighlightedTurn(int nTurn)
             pBar->setValue(nTop + ROW_HEIGHT - nHeight);
     }
     ScheduleRecompose();
+    // A reader speaks the turn now in review.
+    if (CMoveListAccessible* pAccessible = CMoveListAccessible::Of(this))
+        pAccessible->NotifyHighlightedTurn();
 }
 
 void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines)

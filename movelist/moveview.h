@@ -37,6 +37,8 @@ public:
     // Follows the controller's game and hands it the seats picked and the turns clicked.
     explicit CMoveView(CGameController* pController, QWidget* pParent = nullptr);
 
+    CGameController* GetController() const { return m_pController; }
+
     // After a new or opened document: the selectors show the seats' styles, the list its top.
     void OnInitialUpdate();
     // The outside engines of the person's settings, offered in every selector after the built-in
@@ -61,6 +63,8 @@ public:
     // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
     void SetHighlightedTurn(int nTurn);
     int GetHighlightedTurn() const { return m_nHighlightedTurn; }
+    // The players' discs marked with their letters, as the board's tiles and pieces.
+    void SetTileMarks(bool bMarks);
 
 signals:
     // The user picked a style for a seat, the one it had included; the controller has it, and
@@ -153,4 +157,5 @@ private:
     // Set when the picture must be read again from the game before it is shown.
     bool m_bRecompose = true;
     int m_nHighlightedTurn = 0;
+    bool m_bTileMarks = false;
 };

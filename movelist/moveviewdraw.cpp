@@ -55,11 +55,24 @@ void DrawOutlinedText(QPainter& dc, int x, int y, const QString& text, QRgb crFa
     DrawText(dc, x, y, text, crFace);
 }
 
-void DrawDisc(QPainter& dc, const QRect& box, int nPlayer)
+// With Tile Marks on, the disc carries its player's letter, as the board's pieces do: dark on
+// red and green, white on blue.
+void DrawDisc(QPainter& dc, const QRect& box, int nPlayer, bool bMark)
 {
     dc.setPen(Qt::black);
     dc.setBrush(QColor(PlayerColour(nPlayer)));
     dc.drawEllipse(box);
+    if (!bMark || nPlayer < PLAYER_RED || nPlayer > PLAYER_BLUE)
+        return;
+    dc.save();
+    QFont font = dc.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(1, box.height() * 3 / 4));
+    dc.setFont(font);
+    dc.setPen(nPlayer == PLAYER_BLUE ? Qt::white : Qt::black);
+    dc.drawText(box.adjusted(0, 0, 1, 1), Qt::AlignCenter,
+                QString(QChar::fromLatin1(g_pszNames[nPlayer][0])));
+    dc.restore();
 }
 
 }  // namespace
@@ -226,7 +239,7 @@ void CMoveView::DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer)
     dc.setPen(QColor(PANEL_EDGE));
     dc.setBrush(QColor(g_crPaneBack));
     dc.drawRoundedRect(panel, 15, 15);
-    DrawDisc(dc, ShapeBox(12, 11 + dy, 34, 33 + dy), nPlayer);
+    DrawDisc(dc, ShapeBox(12, 11 + dy, 34, 33 + dy), nPlayer, m_bTileMarks);
 }
 
 // A thick edge around the panel: the board's gold for the winner, the player's colour for the
@@ -283,7 +296,7 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
     const int y = RowTop(nRow);
     if (pMove) {
         DrawTextRight(dc, 19, y, Text(FormatText("%2d", nRow)), g_crInk);
-        DrawDisc(dc, ShapeBox(23, y + 1, 37, y + 15), pMove->GetPlayer());
+        DrawDisc(dc, ShapeBox(23, y + 1, 37, y + 15), pMove->GetPlayer(), m_bTileMarks);
 
         const QString move = Text(FormatText("%s - %s", pMove->GetFrom().GetLabel().c_str(),
                                              pMove->GetTo().GetLabel().c_str()));
@@ -293,19 +306,23 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
 
         // The drop: its cell, "?" while it is still to come, or the end of the game.
         QString drop = QStringLiteral("?");
-        QRgb crDrop = PlayerColour(pMove->GetBunny());
+        int nDropColour = pMove->GetBunny();
         if (pMove->IsWinner()) {
             drop = tr("*Win*");
-            crDrop = PlayerColour(nWinner);
+            nDropColour = nWinner;
         } else if (pMove->GetDrop().IsSet()) {
             drop = Text(pMove->GetDrop().GetLabel());
         }
-        DrawOutlinedText(dc, 126, y, drop, crDrop);
+        // With Tile Marks the colour's letter follows, as on the discs.
+        if (m_bTileMarks && nDropColour >= PLAYER_RED && nDropColour <= PLAYER_BLUE)
+            drop += QStringLiteral(" %1").arg(QChar::fromLatin1(g_pszNames[nDropColour][0]));
+        DrawOutlinedText(dc, 126, y, drop, PlayerColour(nDropColour));
     }
 
     // Who moves next, unless the game is over or the turn is still being entered.
     if (!pMove || (pMove->GetDrop().IsSet() && !pMove->IsWinner())) {
         DrawTextRight(dc, 19, y + 21, Text(FormatText("%2d", nRow + 1)), g_crInk);
-        DrawDisc(dc, ShapeBox(23, y + 22, 37, y + 36), pMove ? pMove->GetCandidate() : PLAYER_RED);
+        DrawDisc(dc, ShapeBox(23, y + 22, 37, y + 36), pMove ? pMove->GetCandidate() : PLAYER_RED,
+                 m_bTileMarks);
     }
 }

@@ -264,8 +264,30 @@ void CWinChancePane::mousePressEvent(QMouseEvent* pEvent)
     QWidget::mousePressEvent(pEvent);
 }
 
+QString CWinChancePane::GetSummary() const
+{
+    // The position marked (the one in review, or the last), then every turn marked a mistake.
+    if (m_points.empty())
+        return tr("No game analysed yet.");
+    const int nShown =
+        m_nMarkedTurn >= 0 && m_nMarkedTurn <= GetTurnCount() ? m_nMarkedTurn : GetTurnCount();
+    QString strText = DescribePosition(nShown) + u'.';
+    QStringList mistakes;
+    for (int n = 1; n <= GetTurnCount(); ++n)
+        if (m_points[n].eMark != EMark::None)
+            mistakes << (m_points[n].eMark == EMark::Mistake ? tr("turn %1, %2, a mistake")
+                                                             : tr("turn %1, %2, a blunder"))
+                            .arg(n)
+                            .arg(PlayerName(m_points[n].nMover));
+    if (!mistakes.isEmpty())
+        strText += tr(" Marked: %1.").arg(mistakes.join(QStringLiteral("; ")));
+    return strText;
+}
+
 void CWinChancePane::paintEvent(QPaintEvent*)
 {
+    // A reader is told in words what the picture shows.
+    setAccessibleDescription(GetSummary());
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(g_crPaneBack));
     painter.setRenderHint(QPainter::Antialiasing);

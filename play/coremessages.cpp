@@ -57,6 +57,16 @@ constexpr const char* SENTENCES[] = {
     QT_TRANSLATE_NOOP("CoreMessages", "Cell %1 is off the board but holds a piece."),
     QT_TRANSLATE_NOOP("CoreMessages", "The count of %1 pieces is %2, but the board holds %3."),
     QT_TRANSLATE_NOOP("CoreMessages", "The count of empty cells is %1, but the board has %2."),
+    // A typed turn that is refused.
+    QT_TRANSLATE_NOOP("CoreMessages", "Not a turn of this board: write FROM-TO DROP, as D2-D7 F5."),
+    QT_TRANSLATE_NOOP("CoreMessages", "The game is over."),
+    QT_TRANSLATE_NOOP("CoreMessages", "That is not your piece."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Another piece captures more opponent's pieces than this one."),
+    QT_TRANSLATE_NOOP("CoreMessages", "That is not a valid move."),
+    QT_TRANSLATE_NOOP("CoreMessages", "That slide ends the game: it takes no drop."),
+    QT_TRANSLATE_NOOP("CoreMessages", "The turn needs the cell of its drop: FROM-TO DROP."),
+    QT_TRANSLATE_NOOP("CoreMessages", "The bunny piece must be dropped at an empty point."),
     // An outside engine that fails.
     QT_TRANSLATE_NOOP("CoreMessages", "The engine did not stop within %1 ms."),
     QT_TRANSLATE_NOOP("CoreMessages", "The engine did not answer %1 within %2 ms."),

@@ -71,6 +71,9 @@ public:
     // What the last choice found out: the chances of each player at the root and after each root
     // turn, counted from wins (not from the shaped reward the search chooses by).
     const CSearchReport& GetReport() const { return m_Report; }
+    // The seed the next search starts from (each search steps it): a search made with this seed
+    // chooses that turn as this one would.
+    std::uint64_t GetSeed() const { return m_nSeed; }
 
 private:
     bool Search(const CState& state, CMove& move, const std::atomic<bool>* pStop, bool bLoneTurn);

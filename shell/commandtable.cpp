@@ -57,6 +57,15 @@ constexpr SCommandInfo g_Commands[] = {
      QT_TRANSLATE_NOOP("Commands", "Take back the last turn"), "Ctrl+Z; Alt+Backspace"},
     {ID_EDIT_REDO, QT_TRANSLATE_NOOP("Commands", "Re&do Turn\tCtrl+Y"),
      QT_TRANSLATE_NOOP("Commands", "Play again the turn taken back"), "Ctrl+Y; Ctrl+Shift+Z"},
+    {ID_GAME_DESCRIBE_POSITION, QT_TRANSLATE_NOOP("Commands", "Describe &Position\tCtrl+D"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Say and show the piece counts, whose turn it is and the last turn"),
+     "Ctrl+D"},
+    {ID_GAME_ENTER_TURN, QT_TRANSLATE_NOOP("Commands", "Enter &Turn...\tCtrl+T"),
+     QT_TRANSLATE_NOOP(
+         "Commands",
+         "Type a turn to play, as D2-D7 F5: from D2 to D7, the bunny piece dropped on F5"),
+     "Ctrl+T"},
     {ID_GAME_OUTSIDE_ENGINES, QT_TRANSLATE_NOOP("Commands", "&Outside Engines..."),
      QT_TRANSLATE_NOOP("Commands", "Add, edit, remove and test the programs that can play a seat"),
      ""},
@@ -82,6 +91,11 @@ constexpr SCommandInfo g_Commands[] = {
      QT_TRANSLATE_NOOP(
          "Commands",
          "Mark the last turn, the player to move and the cells a picked piece may land on"),
+     ""},
+    {ID_VIEW_TILE_MARKS, QT_TRANSLATE_NOOP("Commands", "Tile &Marks"),
+     QT_TRANSLATE_NOOP(
+         "Commands",
+         "Mark every tile and piece with its colour's letter, for colours hard to tell apart"),
      ""},
     {ID_VIEW_WIN_CHANCES, QT_TRANSLATE_NOOP("Commands", "&Win Chances\tF8"),
      QT_TRANSLATE_NOOP("Commands", "Show or hide each player's chance of winning over the game"),

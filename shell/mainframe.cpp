@@ -17,6 +17,7 @@
 #include "document/keldadoc.h"
 #include "expertadvisor.h"
 #include "helpwnd.h"
+#include "menuaccessible.h"
 #include "movelist/moveview.h"
 #include "movelist/winchancepane.h"
 #include "play/gamecontroller.h"
@@ -90,6 +91,8 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       })
 {
     m_pHelpWnd->SetText(HELP_RULES);
+    // A reader names the menus' rows by their text alone.
+    InstallMenuAccessibility();
     CreateCommands();
     CreateMenus();
     CreateToolBar();
@@ -117,6 +120,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     ConnectLevelCommands();
     ConnectOutsideEngineCommands();
     ConnectDesktopCommands();
+    ConnectAccessCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
@@ -164,9 +168,10 @@ void CMainFrame::CreateCommands()
                 m_recentFileActions.append(pAction);
         }
     }
-    for (int nId : {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
-                    ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR,
-                    ID_VIEW_STATUS_BAR, ID_VIEW_WIN_CHANCES, ID_VIEW_FULL_SCREEN, ID_VIEW_GUIDES})
+    for (int nId :
+         {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
+          ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
+          ID_VIEW_WIN_CHANCES, ID_VIEW_FULL_SCREEN, ID_VIEW_GUIDES, ID_VIEW_TILE_MARKS})
         m_commands[nId]->setCheckable(true);
     for (int nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         m_commands[nId]->setEnabled(false);
@@ -186,15 +191,15 @@ void CMainFrame::CreateMenus()
     AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, ID_GAME_ASK_EXPERT, 0,
                      ID_EDIT_UNDO, ID_EDIT_REDO, 0});
     QMenu* pLevel = AddLevelMenu(pGame);
-    AddItems(pGame, {ID_GAME_OUTSIDE_ENGINES});
+    AddItems(pGame, {ID_GAME_OUTSIDE_ENGINES, 0, ID_GAME_DESCRIBE_POSITION, ID_GAME_ENTER_TURN});
 
     QMenu* pView = menuBar()->addMenu(tr("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
     QMenu* pAnimation = pView->addMenu(tr("&Animation"));
     AddItems(pAnimation, {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM,
                           ID_ANIMATION_FAST, 0, ID_VIEW_FLASH_CAPTURES});
-    AddItems(pView,
-             {ID_VIEW_SHOW_LABELS, ID_VIEW_GUIDES, ID_VIEW_WIN_CHANCES, 0, ID_VIEW_FULL_SCREEN});
+    AddItems(pView, {ID_VIEW_SHOW_LABELS, ID_VIEW_GUIDES, ID_VIEW_TILE_MARKS, ID_VIEW_WIN_CHANCES,
+                     0, ID_VIEW_FULL_SCREEN});
 
     QMenu* pHelp = menuBar()->addMenu(tr("&Help"));
     AddItems(pHelp, {ID_HELP_HANDBOOK, 0, ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0,
@@ -354,6 +359,7 @@ void CMainFrame::UpdateCommands()
     UpdateExpertCommands();
     UpdateLevelCommands();
     UpdateDesktopCommands();
+    UpdateAccessCommands();
 }
 
 void CMainFrame::InitialUpdate()

@@ -106,6 +106,14 @@ private:
     void UpdateDesktopCommands();
     void OnHandbook();
 
+    // Describe Position, Enter Turn and Tile Marks (accesscommands.cpp). A turn typed is played
+    // as if entered on the board.
+    void ConnectAccessCommands();
+    void UpdateAccessCommands();
+    void OnDescribePosition();
+    void OnEnterTurn();
+    void SetTileMarks(bool bMarks);
+
     // Ask the Expert and the win-chance pane (expertcommands.cpp). An open question to the
     // Expert is dropped when its position is gone.
     void ConnectExpertCommands();

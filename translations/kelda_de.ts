@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>CBoardAnnouncer</name>
+    <message>
+        <source>%1 is thinking.</source>
+        <translation>%1 denkt nach.</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Spiel vorbei. %1</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPrinter</name>
     <message>
         <source>The page could not be printed: "%1" cannot be started.</source>
@@ -292,6 +303,14 @@
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Enter Turn</source>
+        <translation>Zug eingeben</translation>
+    </message>
+    <message>
+        <source>Turn, as D2-D7 F5 (from D2 to D7, the bunny piece dropped on F5):</source>
+        <translation>Zug, als D2-D7 F5 (von D2 nach D7, der Hasenstein auf F5 gesetzt):</translation>
+    </message>
 </context>
 <context>
     <name>CMoveView</name>
@@ -438,6 +457,22 @@
     <message>
         <source>Analysing the position</source>
         <translation>Die Stellung wird analysiert</translation>
+    </message>
+    <message>
+        <source>No game analysed yet.</source>
+        <translation>Noch kein Spiel analysiert.</translation>
+    </message>
+    <message>
+        <source>turn %1, %2, a mistake</source>
+        <translation>Zug %1, %2, ein Fehler</translation>
+    </message>
+    <message>
+        <source>turn %1, %2, a blunder</source>
+        <translation>Zug %1, %2, ein grober Fehler</translation>
+    </message>
+    <message>
+        <source> Marked: %1.</source>
+        <translation> Markiert: %1.</translation>
     </message>
 </context>
 <context>
@@ -828,6 +863,30 @@ Previous Pane</source>
         <translation>Zum vorigen Fensterbereich zurückwechseln
 Voriger Bereich</translation>
     </message>
+    <message>
+        <source>Describe &amp;Position	Ctrl+D</source>
+        <translation>Stellung &amp;beschreiben	Strg+D</translation>
+    </message>
+    <message>
+        <source>Say and show the piece counts, whose turn it is and the last turn</source>
+        <translation>Die Zahl der Steine, den Spieler am Zug und den letzten Zug sagen und zeigen</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Turn...	Ctrl+T</source>
+        <translation>Zug &amp;eingeben...	Strg+T</translation>
+    </message>
+    <message>
+        <source>Type a turn to play, as D2-D7 F5: from D2 to D7, the bunny piece dropped on F5</source>
+        <translation>Einen Zug eintippen, als D2-D7 F5: von D2 nach D7, der Hasenstein auf F5 gesetzt</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Marks</source>
+        <translation>Feld&amp;zeichen</translation>
+    </message>
+    <message>
+        <source>Mark every tile and piece with its colour's letter, for colours hard to tell apart</source>
+        <translation>Jedes Feld und jeden Stein mit dem Buchstaben seiner Farbe kennzeichnen, für schwer unterscheidbare Farben</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -1010,6 +1069,38 @@ Voriger Bereich</translation>
     <message>
         <source>Stopped.</source>
         <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>Not a turn of this board: write FROM-TO DROP, as D2-D7 F5.</source>
+        <translation>Kein Zug auf diesem Brett: Schreibe VON-NACH SETZEN, etwa D2-D7 F5.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>That is not your piece.</source>
+        <translation>Das ist nicht dein Stein.</translation>
+    </message>
+    <message>
+        <source>Another piece captures more opponent's pieces than this one.</source>
+        <translation>Ein anderer Stein schlägt mehr gegnerische Steine als dieser.</translation>
+    </message>
+    <message>
+        <source>That is not a valid move.</source>
+        <translation>Das ist kein gültiger Zug.</translation>
+    </message>
+    <message>
+        <source>That slide ends the game: it takes no drop.</source>
+        <translation>Dieser Schub beendet das Spiel: Es wird nichts gesetzt.</translation>
+    </message>
+    <message>
+        <source>The turn needs the cell of its drop: FROM-TO DROP.</source>
+        <translation>Der Zug braucht das Feld zum Setzen: VON-NACH SETZEN.</translation>
+    </message>
+    <message>
+        <source>The bunny piece must be dropped at an empty point.</source>
+        <translation>Der Hasenstein muss auf ein leeres Feld gesetzt werden.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1298,65 @@ Voriger Bereich</translation>
     <message>
         <source>The turns before turn %1 do not lead to the position that was loaded, so they cannot be shown or taken back.</source>
         <translation>Die Züge vor Zug %1 führen nicht zur geladenen Stellung; sie lassen sich daher weder zeigen noch zurücknehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>empty %1 tile</source>
+        <translation>leeres Feld, %1</translation>
+    </message>
+    <message>
+        <source>%1 piece on a %2 tile</source>
+        <translation>Stein von %1 auf Feld, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, captures %4</source>
+        <translation>%1: %2 nach %3, schlägt %4</translation>
+    </message>
+    <message>
+        <source>, wins</source>
+        <translation>, gewinnt</translation>
+    </message>
+    <message>
+        <source>, drops on %1</source>
+        <translation>, setzt auf %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3 to %4, %5 captured</source>
+        <translation>%1. %2 %3 nach %4, %5 geschlagen</translation>
+    </message>
+    <message>
+        <source>, %1 next</source>
+        <translation>, %1 als Nächster</translation>
+    </message>
+    <message>
+        <source>Red %1, Green %2, Blue %3 pieces.</source>
+        <translation>Steine: Rot %1, Grün %2, Blau %3.</translation>
+    </message>
+    <message>
+        <source> %1 to play.</source>
+        <translation> %1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source> No turn played yet.</source>
+        <translation> Noch kein Zug gespielt.</translation>
+    </message>
+    <message>
+        <source> Last turn, %1: %2.</source>
+        <translation> Letzter Zug, %1: %2.</translation>
     </message>
 </context>
 <context>

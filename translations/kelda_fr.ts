@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>CBoardAnnouncer</name>
+    <message>
+        <source>%1 is thinking.</source>
+        <translation>%1 réfléchit.</translation>
+    </message>
+    <message>
+        <source>Game over. %1</source>
+        <translation>Partie terminée. %1</translation>
+    </message>
+</context>
+<context>
     <name>CBoardPrinter</name>
     <message>
         <source>The page could not be printed: "%1" cannot be started.</source>
@@ -292,6 +303,14 @@
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
+    <message>
+        <source>Enter Turn</source>
+        <translation>Saisir un tour</translation>
+    </message>
+    <message>
+        <source>Turn, as D2-D7 F5 (from D2 to D7, the bunny piece dropped on F5):</source>
+        <translation>Tour, sous la forme D2-D7 F5 (de D2 à D7, le pion lapin posé en F5) :</translation>
+    </message>
 </context>
 <context>
     <name>CMoveView</name>
@@ -438,6 +457,22 @@
     <message>
         <source>Analysing the position</source>
         <translation>Analyse de la position</translation>
+    </message>
+    <message>
+        <source>No game analysed yet.</source>
+        <translation>Aucune partie analysée pour le moment.</translation>
+    </message>
+    <message>
+        <source>turn %1, %2, a mistake</source>
+        <translation>tour %1, %2, une erreur</translation>
+    </message>
+    <message>
+        <source>turn %1, %2, a blunder</source>
+        <translation>tour %1, %2, une gaffe</translation>
+    </message>
+    <message>
+        <source> Marked: %1.</source>
+        <translation> Marqués : %1.</translation>
     </message>
 </context>
 <context>
@@ -828,6 +863,30 @@ Previous Pane</source>
         <translation>Revenir au volet précédent de la fenêtre
 Volet précédent</translation>
     </message>
+    <message>
+        <source>Describe &amp;Position	Ctrl+D</source>
+        <translation>&amp;Décrire la position	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Say and show the piece counts, whose turn it is and the last turn</source>
+        <translation>Dire et montrer le nombre de pions, à qui de jouer et le dernier tour</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Turn...	Ctrl+T</source>
+        <translation>&amp;Saisir un tour...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Type a turn to play, as D2-D7 F5: from D2 to D7, the bunny piece dropped on F5</source>
+        <translation>Taper un tour à jouer, sous la forme D2-D7 F5 : de D2 à D7, le pion lapin posé en F5</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Marks</source>
+        <translation>&amp;Marques des cases</translation>
+    </message>
+    <message>
+        <source>Mark every tile and piece with its colour's letter, for colours hard to tell apart</source>
+        <translation>Marquer chaque case et chaque pion de la lettre de sa couleur, pour les couleurs difficiles à distinguer</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessages</name>
@@ -1010,6 +1069,38 @@ Volet précédent</translation>
     <message>
         <source>Stopped.</source>
         <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>Not a turn of this board: write FROM-TO DROP, as D2-D7 F5.</source>
+        <translation>Ce n'est pas un tour de ce plateau : écrivez DE-À POSE, comme D2-D7 F5.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>That is not your piece.</source>
+        <translation>Ce n'est pas votre pion.</translation>
+    </message>
+    <message>
+        <source>Another piece captures more opponent's pieces than this one.</source>
+        <translation>Un autre pion prend plus de pions adverses que celui-ci.</translation>
+    </message>
+    <message>
+        <source>That is not a valid move.</source>
+        <translation>Ce n'est pas un coup valide.</translation>
+    </message>
+    <message>
+        <source>That slide ends the game: it takes no drop.</source>
+        <translation>Cette glissade termine la partie : elle ne prend pas de pose.</translation>
+    </message>
+    <message>
+        <source>The turn needs the cell of its drop: FROM-TO DROP.</source>
+        <translation>Le tour a besoin de la case de sa pose : DE-À POSE.</translation>
+    </message>
+    <message>
+        <source>The bunny piece must be dropped at an empty point.</source>
+        <translation>Le pion lapin doit être posé sur une case vide.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1298,65 @@ Volet précédent</translation>
     <message>
         <source>The turns before turn %1 do not lead to the position that was loaded, so they cannot be shown or taken back.</source>
         <translation>Les tours avant le tour %1 ne mènent pas à la position chargée : ils ne peuvent être ni montrés ni repris.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>empty %1 tile</source>
+        <translation>case %1 vide</translation>
+    </message>
+    <message>
+        <source>%1 piece on a %2 tile</source>
+        <translation>pion de %1 sur une case %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3, captures %4</source>
+        <translation>%1 : %2 à %3, prend %4</translation>
+    </message>
+    <message>
+        <source>, wins</source>
+        <translation>, gagne</translation>
+    </message>
+    <message>
+        <source>, drops on %1</source>
+        <translation>, pose en %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3 to %4, %5 captured</source>
+        <translation>%1. %2 %3 à %4, %5 pris</translation>
+    </message>
+    <message>
+        <source>, %1 next</source>
+        <translation>, puis %1</translation>
+    </message>
+    <message>
+        <source>Red %1, Green %2, Blue %3 pieces.</source>
+        <translation>Pions : Rouge %1, Vert %2, Bleu %3.</translation>
+    </message>
+    <message>
+        <source> %1 to play.</source>
+        <translation> À %1 de jouer.</translation>
+    </message>
+    <message>
+        <source> No turn played yet.</source>
+        <translation> Aucun tour joué pour le moment.</translation>
+    </message>
+    <message>
+        <source> Last turn, %1: %2.</source>
+        <translation> Dernier tour, %1 : %2.</translation>
     </message>
 </context>
 <context>

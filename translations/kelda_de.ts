@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>%1 to drop a %2 bunny piece.</source>
-        <translation>%1 setzt einen Hasenstein von %2.</translation>
+        <translation>%1 soll einen Hasenstein von %2 setzen.</translation>
     </message>
     <message>
         <source> Press End to return to the game.</source>
@@ -1143,11 +1143,11 @@ Voriger Bereich</translation>
     </message>
     <message>
         <source>(c) The current player must then place a bunny piece on any empty point, unless a player has </source>
-        <translation>(c) Dann muss der Spieler am Zug einen Hasenstein auf ein beliebiges leeres Feld setzen, außer </translation>
+        <translation>(c) Dann muss der Spieler am Zug einen Hasenstein auf ein beliebiges leeres Feld setzen, außer wenn </translation>
     </message>
     <message>
         <source>     just been eliminated (in which case the game ends immediately).</source>
-        <translation>     ein Spieler ist eben ausgeschieden (dann endet das Spiel sofort).</translation>
+        <translation>     ein Spieler eben ausgeschieden ist (dann endet das Spiel sofort).</translation>
     </message>
     <message>
         <source>The candidate becomes the next player to move.</source>

@@ -62,7 +62,8 @@ foreach(test_source ${KELDA_UI_TESTS})
     target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         KELDA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
     add_test(NAME ${test_name} COMMAND ${test_name})
-    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # In English whatever the system's language, as the tests read the window's texts.
+    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=en")
 endforeach()
 
 # What a screen reader gets of the running program, over the real AT-SPI bus under Xvfb; the
@@ -71,7 +72,8 @@ find_program(KELDA_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(KELDA_SYSTEM_PYTHON)
     add_test(NAME atspi_check COMMAND ${KELDA_SYSTEM_PYTHON}
         ${CMAKE_SOURCE_DIR}/scripts/atspi-check.py $<TARGET_FILE:kelda>)
-    set_tests_properties(atspi_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+    set_tests_properties(atspi_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+                         ENVIRONMENT LANGUAGE=en)
 endif()
 
 if(KELDA_BENCH)

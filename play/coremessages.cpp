@@ -78,6 +78,21 @@ constexpr const char* SENTENCES[] = {
     QT_TRANSLATE_NOOP("CoreMessages", "The engine exited with status %1"),
     QT_TRANSLATE_NOOP("CoreMessages", "The engine was killed by signal %1 (%2)"),
     QT_TRANSLATE_NOOP("CoreMessages", "Stopped."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "The engine speaks protocol version %1; this program speaks %2 to %3."),
+    QT_TRANSLATE_NOOP("CoreMessages", "The engine cannot follow this game: its position is not "
+                                      "the one its turns lead to."),
+    QT_TRANSLATE_NOOP("CoreMessages", "The command line is empty."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Cannot make pipes for the engine: %1."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Cannot wait for the engine: %1"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Cannot write to the engine: %1"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Cannot read from the engine: %1"),
+    QT_TRANSLATE_NOOP("CoreMessages", "a line over %1 bytes or not of printable ASCII"),
+    QT_TRANSLATE_NOOP("CoreMessages", "an answer over %1 bytes or a line over %2"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Cannot open the engine log \"%1\": %2."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Cannot use \"%1\" as the engine log: it is %2, not a file."),
+    // What an outside engine says while it thinks.
+    QT_TRANSLATE_NOOP("CoreMessages", "%1 playouts"),
 };
 
 struct SPattern

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "announcements.h"
+#include "coremessages.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
 #include "search/engineinfo.h"
@@ -142,7 +143,7 @@ void CGameController::OnEngineInfo(const QString& strLine)
     if (m_pSeats->IsThinking() && seats.HasOutsideEngine(p) && !summary.empty())
         SetStatusText(tr("%1 (%2): %3")
                           .arg(PlayerName(p), QString::fromStdString(seats.GetOutsideEngineName(p)),
-                               QString::fromStdString(summary)));
+                               CoreText(summary)));
 }
 
 void CGameController::OnTurnAnimated() { RefreshMoveList(nullptr); }

@@ -1102,6 +1102,54 @@ Voriger Bereich</translation>
         <source>The bunny piece must be dropped at an empty point.</source>
         <translation>Der Hasenstein muss auf ein leeres Feld gesetzt werden.</translation>
     </message>
+    <message>
+        <source>The engine speaks protocol version %1; this program speaks %2 to %3.</source>
+        <translation>Das Programm spricht Protokollversion %1; dieses Programm spricht %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The engine cannot follow this game: its position is not the one its turns lead to.</source>
+        <translation>Das Programm kann diesem Spiel nicht folgen: Seine Stellung ist nicht die, zu der seine Züge führen.</translation>
+    </message>
+    <message>
+        <source>The command line is empty.</source>
+        <translation>Die Befehlszeile ist leer.</translation>
+    </message>
+    <message>
+        <source>Cannot make pipes for the engine: %1.</source>
+        <translation>Für das Programm lassen sich keine Pipes anlegen: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for the engine: %1</source>
+        <translation>Auf das Programm lässt sich nicht warten: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to the engine: %1</source>
+        <translation>An das Programm lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read from the engine: %1</source>
+        <translation>Vom Programm lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>a line over %1 bytes or not of printable ASCII</source>
+        <translation>eine Zeile über %1 Bytes oder nicht aus druckbarem ASCII</translation>
+    </message>
+    <message>
+        <source>an answer over %1 bytes or a line over %2</source>
+        <translation>eine Antwort über %1 Bytes oder eine Zeile über %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the engine log "%1": %2.</source>
+        <translation>Das Programmprotokoll „%1“ lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot use "%1" as the engine log: it is %2, not a file.</source>
+        <translation>„%1“ taugt nicht als Programmprotokoll: Es ist %2, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 playouts</source>
+        <translation>%1 Playouts</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

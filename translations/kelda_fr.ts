@@ -1102,6 +1102,54 @@ Volet précédent</translation>
         <source>The bunny piece must be dropped at an empty point.</source>
         <translation>Le pion lapin doit être posé sur une case vide.</translation>
     </message>
+    <message>
+        <source>The engine speaks protocol version %1; this program speaks %2 to %3.</source>
+        <translation>Le moteur parle la version %1 du protocole ; ce programme parle les versions %2 à %3.</translation>
+    </message>
+    <message>
+        <source>The engine cannot follow this game: its position is not the one its turns lead to.</source>
+        <translation>Le moteur ne peut pas suivre cette partie : sa position n'est pas celle où mènent ses tours.</translation>
+    </message>
+    <message>
+        <source>The command line is empty.</source>
+        <translation>La ligne de commande est vide.</translation>
+    </message>
+    <message>
+        <source>Cannot make pipes for the engine: %1.</source>
+        <translation>Impossible de créer les tubes du moteur : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for the engine: %1</source>
+        <translation>Impossible d'attendre le moteur : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write to the engine: %1</source>
+        <translation>Impossible d'écrire au moteur : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read from the engine: %1</source>
+        <translation>Impossible de lire le moteur : %1</translation>
+    </message>
+    <message>
+        <source>a line over %1 bytes or not of printable ASCII</source>
+        <translation>une ligne de plus de %1 octets ou pas en ASCII imprimable</translation>
+    </message>
+    <message>
+        <source>an answer over %1 bytes or a line over %2</source>
+        <translation>une réponse de plus de %1 octets ou une ligne de plus de %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the engine log "%1": %2.</source>
+        <translation>Impossible d'ouvrir le journal des moteurs « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot use "%1" as the engine log: it is %2, not a file.</source>
+        <translation>Impossible d'utiliser « %1 » comme journal des moteurs : c'est %2, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 playouts</source>
+        <translation>%1 parties simulées</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

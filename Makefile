@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps configure build run test deb bench sanitize fuzz format format-check clean
+.PHONY: all deps configure build run test deb bench sanitize fuzz format format-check translations clean
 
 all: build
 
@@ -43,6 +43,12 @@ format: deps
 
 format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_SOURCES)
+
+# The window's texts into translations/kelda_LANG.ts (new ones untranslated), after a text of the
+# desktop changed; the translations_check test says when this is due.
+translations: deps
+	@/usr/lib/qt6/bin/lupdate -no-obsolete -locations none play boardview movelist shell \
+		-ts translations/kelda_de.ts translations/kelda_fr.ts
 
 # The core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 CORE_TESTS = kelda_engine_tests kelda_search_tests kelda_document_tests kelda_cli_tests

@@ -85,7 +85,7 @@
 <context>
     <name>CBoardPrinter</name>
     <message>
-        <source>The page could not be printed: "%1" cannot be started.</source>
+        <source>The page could not be printed: &quot;%1&quot; cannot be started.</source>
         <translation>Die Seite konnte nicht gedruckt werden: „%1“ lässt sich nicht starten.</translation>
     </message>
 </context>
@@ -116,7 +116,7 @@
         <translation>Das ist nicht dein Stein.</translation>
     </message>
     <message>
-        <source>Another piece captures more opponent's pieces than this one.</source>
+        <source>Another piece captures more opponent&apos;s pieces than this one.</source>
         <translation>Ein anderer Stein schlägt mehr gegnerische Steine als dieser.</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
         <translation>Stil von %1</translation>
     </message>
     <message>
-        <source>Click on a move you'd like to see.</source>
+        <source>Click on a move you&apos;d like to see.</source>
         <translation>Klicke auf einen Zug, den du sehen möchtest.</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>Externe Programme</translation>
     </message>
     <message>
-        <source>Programs that play a seat over the engine protocol. Each one added can be picked in every seat's selector.</source>
+        <source>Programs that play a seat over the engine protocol. Each one added can be picked in every seat&apos;s selector.</source>
         <translation>Programme, die über das Engine-Protokoll einen Platz spielen. Jedes hinzugefügte lässt sich in der Auswahl jedes Platzes wählen.</translation>
     </message>
     <message>
@@ -401,7 +401,7 @@
         <translation>Externes Programm bearbeiten</translation>
     </message>
     <message>
-        <source>Remove the outside engine "%1"? A seat that plays it becomes a person's again.</source>
+        <source>Remove the outside engine &quot;%1&quot;? A seat that plays it becomes a person&apos;s again.</source>
         <translation>Das externe Programm „%1“ entfernen? Ein Platz, den es spielt, gehört wieder einem Menschen.</translation>
     </message>
     <message>
@@ -420,7 +420,7 @@
 <context>
     <name>CSeatWorker</name>
     <message>
-        <source>There is no style called "%1".</source>
+        <source>There is no style called &quot;%1&quot;.</source>
         <translation>Es gibt keinen Stil namens „%1“.</translation>
     </message>
 </context>
@@ -776,7 +776,7 @@ Statusleiste ein/aus</translation>
         <translation>&amp;Gewinnchancen	F8</translation>
     </message>
     <message>
-        <source>Show or hide each player's chance of winning over the game</source>
+        <source>Show or hide each player&apos;s chance of winning over the game</source>
         <translation>Die Gewinnchance jedes Spielers im Lauf des Spiels zeigen oder verbergen</translation>
     </message>
     <message>
@@ -884,50 +884,50 @@ Voriger Bereich</translation>
         <translation>Feld&amp;zeichen</translation>
     </message>
     <message>
-        <source>Mark every tile and piece with its colour's letter, for colours hard to tell apart</source>
+        <source>Mark every tile and piece with its colour&apos;s letter, for colours hard to tell apart</source>
         <translation>Jedes Feld und jeden Stein mit dem Buchstaben seiner Farbe kennzeichnen, für schwer unterscheidbare Farben</translation>
     </message>
 </context>
 <context>
     <name>CoreMessages</name>
     <message>
-        <source>Cannot read "%1": it is %2, not a file.</source>
+        <source>Cannot read &quot;%1&quot;: it is %2, not a file.</source>
         <translation>„%1“ lässt sich nicht lesen: Es ist %2, keine Datei.</translation>
     </message>
     <message>
-        <source>Cannot save to "%1": it is %2, not a file.</source>
+        <source>Cannot save to &quot;%1&quot;: it is %2, not a file.</source>
         <translation>In „%1“ lässt sich nicht speichern: Es ist %2, keine Datei.</translation>
     </message>
     <message>
-        <source>Cannot save to "%1": the file is read-only.</source>
+        <source>Cannot save to &quot;%1&quot;: the file is read-only.</source>
         <translation>In „%1“ lässt sich nicht speichern: Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": the file changed while it was read.</source>
+        <source>Cannot read &quot;%1&quot;: the file changed while it was read.</source>
         <translation>„%1“ lässt sich nicht lesen: Die Datei hat sich beim Lesen geändert.</translation>
     </message>
     <message>
-        <source>"%1" is not a Kelda game that can be loaded. It is larger than any saved game (over %2 MiB).</source>
+        <source>&quot;%1&quot; is not a Kelda game that can be loaded. It is larger than any saved game (over %2 MiB).</source>
         <translation>„%1“ ist kein Kelda-Spiel, das sich laden lässt. Die Datei ist größer als jedes gespeicherte Spiel (über %2 MiB).</translation>
     </message>
     <message>
-        <source>"%1" is not a Kelda game that can be loaded. %2</source>
+        <source>&quot;%1&quot; is not a Kelda game that can be loaded. %2</source>
         <translation>„%1“ ist kein Kelda-Spiel, das sich laden lässt. %2</translation>
     </message>
     <message>
-        <source>Saved "%1", but its folder could not be synced: %2.</source>
+        <source>Saved &quot;%1&quot;, but its folder could not be synced: %2.</source>
         <translation>„%1“ wurde gespeichert, aber sein Ordner ließ sich nicht synchronisieren: %2.</translation>
     </message>
     <message>
-        <source>Cannot open "%1": %2.</source>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
         <translation>„%1“ lässt sich nicht öffnen: %2.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2.</source>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>„%1“ lässt sich nicht lesen: %2.</translation>
     </message>
     <message>
-        <source>Cannot save to "%1": %2.</source>
+        <source>Cannot save to &quot;%1&quot;: %2.</source>
         <translation>In „%1“ lässt sich nicht speichern: %2.</translation>
     </message>
     <message>
@@ -1083,7 +1083,7 @@ Voriger Bereich</translation>
         <translation>Das ist nicht dein Stein.</translation>
     </message>
     <message>
-        <source>Another piece captures more opponent's pieces than this one.</source>
+        <source>Another piece captures more opponent&apos;s pieces than this one.</source>
         <translation>Ein anderer Stein schlägt mehr gegnerische Steine als dieser.</translation>
     </message>
     <message>
@@ -1139,11 +1139,11 @@ Voriger Bereich</translation>
         <translation>eine Antwort über %1 Bytes oder eine Zeile über %2</translation>
     </message>
     <message>
-        <source>Cannot open the engine log "%1": %2.</source>
+        <source>Cannot open the engine log &quot;%1&quot;: %2.</source>
         <translation>Das Programmprotokoll „%1“ lässt sich nicht öffnen: %2.</translation>
     </message>
     <message>
-        <source>Cannot use "%1" as the engine log: it is %2, not a file.</source>
+        <source>Cannot use &quot;%1&quot; as the engine log: it is %2, not a file.</source>
         <translation>„%1“ taugt nicht als Programmprotokoll: Es ist %2, keine Datei.</translation>
     </message>
     <message>
@@ -1178,11 +1178,11 @@ Voriger Bereich</translation>
         <translation>     des Sechsecks ziehen und auf einem fremden Feld landen; alle Felder dazwischen müssen leer sein.</translation>
     </message>
     <message>
-        <source>     owns the landing cell becomes the "candidate" and the other opponent becomes the "bunny".</source>
+        <source>     owns the landing cell becomes the &quot;candidate&quot; and the other opponent becomes the &quot;bunny&quot;.</source>
         <translation>     Der Gegner, dem das Landefeld gehört, wird der „Kandidat“, der andere Gegner der „Hase“.</translation>
     </message>
     <message>
-        <source>(b) All opponents' pieces immediately adjacent to the landing cell are captured and removed. The</source>
+        <source>(b) All opponents&apos; pieces immediately adjacent to the landing cell are captured and removed. The</source>
         <translation>(b) Alle gegnerischen Steine direkt neben dem Landefeld werden geschlagen und entfernt. Der Spieler</translation>
     </message>
     <message>
@@ -1222,7 +1222,7 @@ Voriger Bereich</translation>
         <translation>Zurzeit gibt es diese Spielstile:</translation>
     </message>
     <message>
-        <source> "You"</source>
+        <source> &quot;You&quot;</source>
         <translation> „Du“</translation>
     </message>
     <message>
@@ -1230,11 +1230,11 @@ Voriger Bereich</translation>
         <translation>   Ein Mensch, der seine Züge mit der Maus angibt. </translation>
     </message>
     <message>
-        <source>   Select all three players as "You" to edit board positions.</source>
+        <source>   Select all three players as &quot;You&quot; to edit board positions.</source>
         <translation>   Wähle für alle drei Spieler „Du“, um Stellungen auf dem Brett zu bearbeiten.</translation>
     </message>
     <message>
-        <source> "Random"</source>
+        <source> &quot;Random&quot;</source>
         <translation> „Zufall“</translation>
     </message>
     <message>
@@ -1242,7 +1242,7 @@ Voriger Bereich</translation>
         <translation>   Der Computer wählt in jedem Zug einen zufälligen gültigen Zug.</translation>
     </message>
     <message>
-        <source> "Stupid"</source>
+        <source> &quot;Stupid&quot;</source>
         <translation> „Dumm“</translation>
     </message>
     <message>
@@ -1254,11 +1254,11 @@ Voriger Bereich</translation>
         <translation>   und hält dabei die Zahl der bedrohten Steine möglichst klein.</translation>
     </message>
     <message>
-        <source> "Smart"</source>
+        <source> &quot;Smart&quot;</source>
         <translation> „Schlau“</translation>
     </message>
     <message>
-        <source>   The computer does the same material evaluation as the "Stupid" player, but also</source>
+        <source>   The computer does the same material evaluation as the &quot;Stupid&quot; player, but also</source>
         <translation>   Der Computer bewertet das Material wie der Spieler „Dumm“, versucht aber außerdem,</translation>
     </message>
     <message>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>%1 (%2) could not play: nobody wins.</source>
-        <translation>%1 (%2) n'a pas pu jouer : personne ne gagne.</translation>
+        <translation>%1 (%2) n&apos;a pas pu jouer : personne ne gagne.</translation>
     </message>
     <message>
         <source>%1 (%2) is thinking.</source>
@@ -85,8 +85,8 @@
 <context>
     <name>CBoardPrinter</name>
     <message>
-        <source>The page could not be printed: "%1" cannot be started.</source>
-        <translation>La page n'a pas pu être imprimée : « %1 » ne peut pas être lancé.</translation>
+        <source>The page could not be printed: &quot;%1&quot; cannot be started.</source>
+        <translation>La page n&apos;a pas pu être imprimée : « %1 » ne peut pas être lancé.</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Drag one of your pieces to move it.</source>
-        <translation>Faites glisser l'un de vos pions pour le déplacer.</translation>
+        <translation>Faites glisser l&apos;un de vos pions pour le déplacer.</translation>
     </message>
     <message>
         <source>The bunny piece must be dropped at an empty point.</source>
@@ -113,10 +113,10 @@
     </message>
     <message>
         <source>That is not your piece.</source>
-        <translation>Ce n'est pas votre pion.</translation>
+        <translation>Ce n&apos;est pas votre pion.</translation>
     </message>
     <message>
-        <source>Another piece captures more opponent's pieces than this one.</source>
+        <source>Another piece captures more opponent&apos;s pieces than this one.</source>
         <translation>Un autre pion prend plus de pions adverses que celui-ci.</translation>
     </message>
     <message>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>That is not a valid move.</source>
-        <translation>Ce n'est pas un coup valide.</translation>
+        <translation>Ce n&apos;est pas un coup valide.</translation>
     </message>
     <message>
         <source>%1 to play.</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>The Expert is thinking.</source>
-        <translation>L'Expert réfléchit.</translation>
+        <translation>L&apos;Expert réfléchit.</translation>
     </message>
     <message>
         <source>At the start: </source>
@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>The Expert suggests you drop a %1 piece at %2 (win chance %3%).</source>
-        <translation>L'Expert vous suggère de poser un pion de %1 en %2 (chance de gain %3 %).</translation>
+        <translation>L&apos;Expert vous suggère de poser un pion de %1 en %2 (chance de gain %3 %).</translation>
     </message>
     <message>
         <source>The Expert suggests you move from %1 to %2, and drop a %3 piece at %4 (win chance %5%).</source>
-        <translation>L'Expert vous suggère de jouer de %1 à %2, puis de poser un pion de %3 en %4 (chance de gain %5 %).</translation>
+        <translation>L&apos;Expert vous suggère de jouer de %1 à %2, puis de poser un pion de %3 en %4 (chance de gain %5 %).</translation>
     </message>
     <message>
         <source>Kelda Document (*.kld);;All Files (*)</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Expert &amp;Level</source>
-        <translation>&amp;Niveau de l'Expert</translation>
+        <translation>&amp;Niveau de l&apos;Expert</translation>
     </message>
     <message>
         <source>Drag a piece to move it.</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -323,7 +323,7 @@
         <translation>Style de %1</translation>
     </message>
     <message>
-        <source>Click on a move you'd like to see.</source>
+        <source>Click on a move you&apos;d like to see.</source>
         <translation>Cliquez sur un coup que vous voulez voir.</translation>
     </message>
     <message>
@@ -335,7 +335,7 @@
     <name>COutsideEngines</name>
     <message>
         <source>The engine needs a name, without spaces around it.</source>
-        <translation>Le moteur a besoin d'un nom, sans espaces autour.</translation>
+        <translation>Le moteur a besoin d&apos;un nom, sans espaces autour.</translation>
     </message>
     <message>
         <source>The name is too long: at most %1 characters.</source>
@@ -369,7 +369,7 @@
         <translation>Moteurs externes</translation>
     </message>
     <message>
-        <source>Programs that play a seat over the engine protocol. Each one added can be picked in every seat's selector.</source>
+        <source>Programs that play a seat over the engine protocol. Each one added can be picked in every seat&apos;s selector.</source>
         <translation>Programmes qui jouent une place par le protocole des moteurs. Chacun de ceux ajoutés peut être choisi dans le sélecteur de chaque place.</translation>
     </message>
     <message>
@@ -401,8 +401,8 @@
         <translation>Modifier un moteur externe</translation>
     </message>
     <message>
-        <source>Remove the outside engine "%1"? A seat that plays it becomes a person's again.</source>
-        <translation>Supprimer le moteur externe « %1 » ? Une place qu'il joue redevient celle d'une personne.</translation>
+        <source>Remove the outside engine &quot;%1&quot;? A seat that plays it becomes a person&apos;s again.</source>
+        <translation>Supprimer le moteur externe « %1 » ? Une place qu&apos;il joue redevient celle d&apos;une personne.</translation>
     </message>
     <message>
         <source>The command is run as it is, without a shell: put quotes around a word with spaces in it.</source>
@@ -420,8 +420,8 @@
 <context>
     <name>CSeatWorker</name>
     <message>
-        <source>There is no style called "%1".</source>
-        <translation>Il n'existe aucun style nommé « %1 ».</translation>
+        <source>There is no style called &quot;%1&quot;.</source>
+        <translation>Il n&apos;existe aucun style nommé « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -529,13 +529,13 @@ Aperçu avant impression</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation>Configuration de l'i&amp;mpression...</translation>
+        <translation>Configuration de l&apos;i&amp;mpression...</translation>
     </message>
     <message>
         <source>Change the printer and printing options
 Print Setup</source>
-        <translation>Changer l'imprimante et les options d'impression
-Configuration de l'impression</translation>
+        <translation>Changer l&apos;imprimante et les options d&apos;impression
+Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Recent File</source>
@@ -552,7 +552,7 @@ Configuration de l'impression</translation>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation>Quitter l'application ; propose d'enregistrer les documents
+        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents
 Quitter</translation>
     </message>
     <message>
@@ -593,11 +593,11 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>Ask the &amp;Expert	Ctrl+E</source>
-        <translation>Demander à l'&amp;Expert	Ctrl+E</translation>
+        <translation>Demander à l&apos;&amp;Expert	Ctrl+E</translation>
     </message>
     <message>
         <source>Ask the Expert for a move and the chance of winning with it</source>
-        <translation>Demander à l'Expert un coup et la chance de gagner avec lui</translation>
+        <translation>Demander à l&apos;Expert un coup et la chance de gagner avec lui</translation>
     </message>
     <message>
         <source>&amp;1 (fastest)</source>
@@ -605,7 +605,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 100 playouts a turn</source>
-        <translation>L'Expert joue 100 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 100 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;2</source>
@@ -613,7 +613,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 200 playouts a turn</source>
-        <translation>L'Expert joue 200 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 200 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;3</source>
@@ -621,7 +621,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 400 playouts a turn</source>
-        <translation>L'Expert joue 400 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 400 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;4</source>
@@ -629,7 +629,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 800 playouts a turn</source>
-        <translation>L'Expert joue 800 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 800 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;5</source>
@@ -637,7 +637,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 1,600 playouts a turn</source>
-        <translation>L'Expert joue 1 600 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 1 600 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;6</source>
@@ -645,7 +645,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 3,200 playouts a turn</source>
-        <translation>L'Expert joue 3 200 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 3 200 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;7</source>
@@ -653,7 +653,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 6,400 playouts a turn</source>
-        <translation>L'Expert joue 6 400 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 6 400 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;8 (strongest)</source>
@@ -661,7 +661,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>The Expert plays 12,800 playouts a turn</source>
-        <translation>L'Expert joue 12 800 parties simulées par tour</translation>
+        <translation>L&apos;Expert joue 12 800 parties simulées par tour</translation>
     </message>
     <message>
         <source>&amp;Undo Turn	Ctrl+Z</source>
@@ -689,23 +689,23 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>&amp;Barre d'outils</translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation>Afficher ou masquer la barre d'outils
-Barre d'outils</translation>
+        <translation>Afficher ou masquer la barre d&apos;outils
+Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>Barre d'é&amp;tat</translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation>Afficher ou masquer la barre d'état
-Barre d'état</translation>
+        <translation>Afficher ou masquer la barre d&apos;état
+Barre d&apos;état</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -753,7 +753,7 @@ Barre d'état</translation>
     </message>
     <message>
         <source>Flash pieces about to be captured</source>
-        <translation>Faire clignoter les pions sur le point d'être pris</translation>
+        <translation>Faire clignoter les pions sur le point d&apos;être pris</translation>
     </message>
     <message>
         <source>Show &amp;Labels</source>
@@ -776,7 +776,7 @@ Barre d'état</translation>
         <translation>&amp;Chances de gain	F8</translation>
     </message>
     <message>
-        <source>Show or hide each player's chance of winning over the game</source>
+        <source>Show or hide each player&apos;s chance of winning over the game</source>
         <translation>Afficher ou masquer la chance de gain de chaque joueur au fil de la partie</translation>
     </message>
     <message>
@@ -786,7 +786,7 @@ Barre d'état</translation>
     <message>
         <source>Show the window over the whole screen, or as it was before
 Full Screen</source>
-        <translation>Afficher la fenêtre sur tout l'écran, ou comme avant
+        <translation>Afficher la fenêtre sur tout l&apos;écran, ou comme avant
 Plein écran</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Plein écran</translation>
     <message>
         <source>Open the handbook: the rules, how to play, the Expert, the files and the settings
 Handbook</source>
-        <translation>Ouvrir le manuel : les règles, comment jouer, l'Expert, les fichiers et les réglages
+        <translation>Ouvrir le manuel : les règles, comment jouer, l&apos;Expert, les fichiers et les réglages
 Manuel</translation>
     </message>
     <message>
@@ -884,51 +884,51 @@ Volet précédent</translation>
         <translation>&amp;Marques des cases</translation>
     </message>
     <message>
-        <source>Mark every tile and piece with its colour's letter, for colours hard to tell apart</source>
+        <source>Mark every tile and piece with its colour&apos;s letter, for colours hard to tell apart</source>
         <translation>Marquer chaque case et chaque pion de la lettre de sa couleur, pour les couleurs difficiles à distinguer</translation>
     </message>
 </context>
 <context>
     <name>CoreMessages</name>
     <message>
-        <source>Cannot read "%1": it is %2, not a file.</source>
-        <translation>Impossible de lire « %1 » : c'est %2, pas un fichier.</translation>
+        <source>Cannot read &quot;%1&quot;: it is %2, not a file.</source>
+        <translation>Impossible de lire « %1 » : c&apos;est %2, pas un fichier.</translation>
     </message>
     <message>
-        <source>Cannot save to "%1": it is %2, not a file.</source>
-        <translation>Impossible d'enregistrer dans « %1 » : c'est %2, pas un fichier.</translation>
+        <source>Cannot save to &quot;%1&quot;: it is %2, not a file.</source>
+        <translation>Impossible d&apos;enregistrer dans « %1 » : c&apos;est %2, pas un fichier.</translation>
     </message>
     <message>
-        <source>Cannot save to "%1": the file is read-only.</source>
-        <translation>Impossible d'enregistrer dans « %1 » : le fichier est en lecture seule.</translation>
+        <source>Cannot save to &quot;%1&quot;: the file is read-only.</source>
+        <translation>Impossible d&apos;enregistrer dans « %1 » : le fichier est en lecture seule.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": the file changed while it was read.</source>
+        <source>Cannot read &quot;%1&quot;: the file changed while it was read.</source>
         <translation>Impossible de lire « %1 » : le fichier a changé pendant sa lecture.</translation>
     </message>
     <message>
-        <source>"%1" is not a Kelda game that can be loaded. It is larger than any saved game (over %2 MiB).</source>
-        <translation>« %1 » n'est pas une partie Kelda que l'on peut charger. Le fichier est plus grand que toute partie enregistrée (plus de %2 Mio).</translation>
+        <source>&quot;%1&quot; is not a Kelda game that can be loaded. It is larger than any saved game (over %2 MiB).</source>
+        <translation>« %1 » n&apos;est pas une partie Kelda que l&apos;on peut charger. Le fichier est plus grand que toute partie enregistrée (plus de %2 Mio).</translation>
     </message>
     <message>
-        <source>"%1" is not a Kelda game that can be loaded. %2</source>
-        <translation>« %1 » n'est pas une partie Kelda que l'on peut charger. %2</translation>
+        <source>&quot;%1&quot; is not a Kelda game that can be loaded. %2</source>
+        <translation>« %1 » n&apos;est pas une partie Kelda que l&apos;on peut charger. %2</translation>
     </message>
     <message>
-        <source>Saved "%1", but its folder could not be synced: %2.</source>
-        <translation>« %1 » a été enregistré, mais son dossier n'a pas pu être synchronisé : %2.</translation>
+        <source>Saved &quot;%1&quot;, but its folder could not be synced: %2.</source>
+        <translation>« %1 » a été enregistré, mais son dossier n&apos;a pas pu être synchronisé : %2.</translation>
     </message>
     <message>
-        <source>Cannot open "%1": %2.</source>
-        <translation>Impossible d'ouvrir « %1 » : %2.</translation>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2.</source>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
         <translation>Impossible de lire « %1 » : %2.</translation>
     </message>
     <message>
-        <source>Cannot save to "%1": %2.</source>
-        <translation>Impossible d'enregistrer dans « %1 » : %2.</translation>
+        <source>Cannot save to &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer dans « %1 » : %2.</translation>
     </message>
     <message>
         <source>a folder</source>
@@ -960,7 +960,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>Turn %1 has its %2 cell at %3, which is not on the board.</source>
-        <translation>Le tour %1 a sa case %2 en %3, qui n'est pas sur le plateau.</translation>
+        <translation>Le tour %1 a sa case %2 en %3, qui n&apos;est pas sur le plateau.</translation>
     </message>
     <message>
         <source>start</source>
@@ -968,7 +968,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>landing</source>
-        <translation>d'arrivée</translation>
+        <translation>d&apos;arrivée</translation>
     </message>
     <message>
         <source>drop</source>
@@ -976,7 +976,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>Turn %1 has the winner flag %2; the flag is 0 or 1.</source>
-        <translation>Le tour %1 a l'indicateur de victoire %2 ; l'indicateur vaut 0 ou 1.</translation>
+        <translation>Le tour %1 a l&apos;indicateur de victoire %2 ; l&apos;indicateur vaut 0 ou 1.</translation>
     </message>
     <message>
         <source>Turn %1 captures %2 pieces; a turn captures 0 to 6.</source>
@@ -992,11 +992,11 @@ Volet précédent</translation>
     </message>
     <message>
         <source>The file is shorter than a saved game of %1 turns: it has %2 bytes instead of %3.</source>
-        <translation>Le fichier est plus court qu'une partie enregistrée de %1 tours : il a %2 octets au lieu de %3.</translation>
+        <translation>Le fichier est plus court qu&apos;une partie enregistrée de %1 tours : il a %2 octets au lieu de %3.</translation>
     </message>
     <message>
         <source>The file is longer than a saved game of %1 turns: it has %2 bytes instead of %3.</source>
-        <translation>Le fichier est plus long qu'une partie enregistrée de %1 tours : il a %2 octets au lieu de %3.</translation>
+        <translation>Le fichier est plus long qu&apos;une partie enregistrée de %1 tours : il a %2 octets au lieu de %3.</translation>
     </message>
     <message>
         <source>The board size is %1; Kelda plays on a board of size %2.</source>
@@ -1032,11 +1032,11 @@ Volet précédent</translation>
     </message>
     <message>
         <source>The engine did not stop within %1 ms.</source>
-        <translation>Le moteur ne s'est pas arrêté en %1 ms.</translation>
+        <translation>Le moteur ne s&apos;est pas arrêté en %1 ms.</translation>
     </message>
     <message>
         <source>The engine did not answer %1 within %2 ms.</source>
-        <translation>Le moteur n'a pas répondu à %1 en %2 ms.</translation>
+        <translation>Le moteur n&apos;a pas répondu à %1 en %2 ms.</translation>
     </message>
     <message>
         <source>The engine refused %1: %2</source>
@@ -1044,11 +1044,11 @@ Volet précédent</translation>
     </message>
     <message>
         <source>The engine chose %1, which is not a legal turn: %2</source>
-        <translation>Le moteur a choisi %1, qui n'est pas un tour permis : %2</translation>
+        <translation>Le moteur a choisi %1, qui n&apos;est pas un tour permis : %2</translation>
     </message>
     <message>
         <source>The engine answered %1 with %2, which is not an answer.</source>
-        <translation>Le moteur a répondu à %1 par %2, qui n'est pas une réponse.</translation>
+        <translation>Le moteur a répondu à %1 par %2, qui n&apos;est pas une réponse.</translation>
     </message>
     <message>
         <source>%1 when asked %2.</source>
@@ -1060,7 +1060,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>The engine exited with status %1</source>
-        <translation>Le moteur s'est terminé avec le code %1</translation>
+        <translation>Le moteur s&apos;est terminé avec le code %1</translation>
     </message>
     <message>
         <source>The engine was killed by signal %1 (%2)</source>
@@ -1072,7 +1072,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>Not a turn of this board: write FROM-TO DROP, as D2-D7 F5.</source>
-        <translation>Ce n'est pas un tour de ce plateau : écrivez DE-À POSE, comme D2-D7 F5.</translation>
+        <translation>Ce n&apos;est pas un tour de ce plateau : écrivez DE-À POSE, comme D2-D7 F5.</translation>
     </message>
     <message>
         <source>The game is over.</source>
@@ -1080,15 +1080,15 @@ Volet précédent</translation>
     </message>
     <message>
         <source>That is not your piece.</source>
-        <translation>Ce n'est pas votre pion.</translation>
+        <translation>Ce n&apos;est pas votre pion.</translation>
     </message>
     <message>
-        <source>Another piece captures more opponent's pieces than this one.</source>
+        <source>Another piece captures more opponent&apos;s pieces than this one.</source>
         <translation>Un autre pion prend plus de pions adverses que celui-ci.</translation>
     </message>
     <message>
         <source>That is not a valid move.</source>
-        <translation>Ce n'est pas un coup valide.</translation>
+        <translation>Ce n&apos;est pas un coup valide.</translation>
     </message>
     <message>
         <source>That slide ends the game: it takes no drop.</source>
@@ -1108,7 +1108,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>The engine cannot follow this game: its position is not the one its turns lead to.</source>
-        <translation>Le moteur ne peut pas suivre cette partie : sa position n'est pas celle où mènent ses tours.</translation>
+        <translation>Le moteur ne peut pas suivre cette partie : sa position n&apos;est pas celle où mènent ses tours.</translation>
     </message>
     <message>
         <source>The command line is empty.</source>
@@ -1120,11 +1120,11 @@ Volet précédent</translation>
     </message>
     <message>
         <source>Cannot wait for the engine: %1</source>
-        <translation>Impossible d'attendre le moteur : %1</translation>
+        <translation>Impossible d&apos;attendre le moteur : %1</translation>
     </message>
     <message>
         <source>Cannot write to the engine: %1</source>
-        <translation>Impossible d'écrire au moteur : %1</translation>
+        <translation>Impossible d&apos;écrire au moteur : %1</translation>
     </message>
     <message>
         <source>Cannot read from the engine: %1</source>
@@ -1139,12 +1139,12 @@ Volet précédent</translation>
         <translation>une réponse de plus de %1 octets ou une ligne de plus de %2</translation>
     </message>
     <message>
-        <source>Cannot open the engine log "%1": %2.</source>
-        <translation>Impossible d'ouvrir le journal des moteurs « %1 » : %2.</translation>
+        <source>Cannot open the engine log &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;ouvrir le journal des moteurs « %1 » : %2.</translation>
     </message>
     <message>
-        <source>Cannot use "%1" as the engine log: it is %2, not a file.</source>
-        <translation>Impossible d'utiliser « %1 » comme journal des moteurs : c'est %2, pas un fichier.</translation>
+        <source>Cannot use &quot;%1&quot; as the engine log: it is %2, not a file.</source>
+        <translation>Impossible d&apos;utiliser « %1 » comme journal des moteurs : c&apos;est %2, pas un fichier.</translation>
     </message>
     <message>
         <source>%1 playouts</source>
@@ -1163,7 +1163,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>move order.</source>
-        <translation>décident eux-mêmes de l'ordre du jeu.</translation>
+        <translation>décident eux-mêmes de l&apos;ordre du jeu.</translation>
     </message>
     <message>
         <source>Red starts the game. Each turn the current player must (a) move, (b) capture, and (c) drop.</source>
@@ -1171,19 +1171,19 @@ Volet précédent</translation>
     </message>
     <message>
         <source>(a) The current player must move one of their pieces in a straight line in any of the six hexagonal</source>
-        <translation>(a) Le joueur qui a la main doit faire glisser l'un de ses pions en ligne droite dans l'une des six</translation>
+        <translation>(a) Le joueur qui a la main doit faire glisser l&apos;un de ses pions en ligne droite dans l&apos;une des six</translation>
     </message>
     <message>
         <source>     directions to land on a foreign cell; all intervening cells must be empty. The opponent who</source>
-        <translation>     directions de l'hexagone jusqu'à une case étrangère ; toutes les cases entre les deux doivent être</translation>
+        <translation>     directions de l&apos;hexagone jusqu&apos;à une case étrangère ; toutes les cases entre les deux doivent être</translation>
     </message>
     <message>
-        <source>     owns the landing cell becomes the "candidate" and the other opponent becomes the "bunny".</source>
-        <translation>     vides. L'adversaire à qui appartient la case d'arrivée devient le « candidat », l'autre le « lapin ».</translation>
+        <source>     owns the landing cell becomes the &quot;candidate&quot; and the other opponent becomes the &quot;bunny&quot;.</source>
+        <translation>     vides. L&apos;adversaire à qui appartient la case d&apos;arrivée devient le « candidat », l&apos;autre le « lapin ».</translation>
     </message>
     <message>
-        <source>(b) All opponents' pieces immediately adjacent to the landing cell are captured and removed. The</source>
-        <translation>(b) Tous les pions adverses voisins immédiats de la case d'arrivée sont pris et retirés. Le joueur</translation>
+        <source>(b) All opponents&apos; pieces immediately adjacent to the landing cell are captured and removed. The</source>
+        <translation>(b) Tous les pions adverses voisins immédiats de la case d&apos;arrivée sont pris et retirés. Le joueur</translation>
     </message>
     <message>
         <source>     player must make the legal move that captures the most pieces; he may choose among equals.</source>
@@ -1195,7 +1195,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>     just been eliminated (in which case the game ends immediately).</source>
-        <translation>     vient d'être éliminé (auquel cas la partie s'arrête aussitôt).</translation>
+        <translation>     vient d&apos;être éliminé (auquel cas la partie s&apos;arrête aussitôt).</translation>
     </message>
     <message>
         <source>The candidate becomes the next player to move.</source>
@@ -1203,7 +1203,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>Play stops as soon as any player is eliminated. The player with the most pieces wins, else the</source>
-        <translation>La partie s'arrête dès qu'un joueur est éliminé. Le joueur qui a le plus de pions gagne, sinon la</translation>
+        <translation>La partie s&apos;arrête dès qu&apos;un joueur est éliminé. Le joueur qui a le plus de pions gagne, sinon la</translation>
     </message>
     <message>
         <source>game is a tie between two players with an equal number of pieces left.</source>
@@ -1211,7 +1211,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>If a player has no legal moves then they are eliminated and the game ends.</source>
-        <translation>Un joueur qui n'a aucun coup permis est éliminé et la partie s'arrête.</translation>
+        <translation>Un joueur qui n&apos;a aucun coup permis est éliminé et la partie s&apos;arrête.</translation>
     </message>
     <message>
         <source>Notes on the Computer Players for Kelda v%1</source>
@@ -1222,7 +1222,7 @@ Volet précédent</translation>
         <translation>Les styles de jeu suivants sont disponibles :</translation>
     </message>
     <message>
-        <source> "You"</source>
+        <source> &quot;You&quot;</source>
         <translation> « Vous »</translation>
     </message>
     <message>
@@ -1230,36 +1230,36 @@ Volet précédent</translation>
         <translation>   Une personne qui indique ses coups avec la souris. </translation>
     </message>
     <message>
-        <source>   Select all three players as "You" to edit board positions.</source>
+        <source>   Select all three players as &quot;You&quot; to edit board positions.</source>
         <translation>   Choisissez « Vous » pour les trois joueurs pour modifier des positions.</translation>
     </message>
     <message>
-        <source> "Random"</source>
+        <source> &quot;Random&quot;</source>
         <translation> « Hasard »</translation>
     </message>
     <message>
         <source>   The computer chooses a random valid move each turn.</source>
-        <translation>   L'ordinateur choisit à chaque tour un coup valide au hasard.</translation>
+        <translation>   L&apos;ordinateur choisit à chaque tour un coup valide au hasard.</translation>
     </message>
     <message>
-        <source> "Stupid"</source>
+        <source> &quot;Stupid&quot;</source>
         <translation> « Bête »</translation>
     </message>
     <message>
         <source>   The computer prefers moves that maximise its piece count over both opponents, while</source>
-        <translation>   L'ordinateur préfère les coups qui maximisent son nombre de pions face aux deux adversaires,</translation>
+        <translation>   L&apos;ordinateur préfère les coups qui maximisent son nombre de pions face aux deux adversaires,</translation>
     </message>
     <message>
         <source>   minimising the number of pieces exposed to danger.</source>
         <translation>   tout en réduisant au minimum le nombre de pions exposés au danger.</translation>
     </message>
     <message>
-        <source> "Smart"</source>
+        <source> &quot;Smart&quot;</source>
         <translation> « Malin »</translation>
     </message>
     <message>
-        <source>   The computer does the same material evaluation as the "Stupid" player, but also</source>
-        <translation>   L'ordinateur évalue le matériel comme le joueur « Bête », mais cherche aussi à garder</translation>
+        <source>   The computer does the same material evaluation as the &quot;Stupid&quot; player, but also</source>
+        <translation>   L&apos;ordinateur évalue le matériel comme le joueur « Bête », mais cherche aussi à garder</translation>
     </message>
     <message>
         <source>   strives to retain control by prefering moves that maximise the chance of the next</source>
@@ -1267,11 +1267,11 @@ Volet précédent</translation>
     </message>
     <message>
         <source>   player landing on one of its tiles.</source>
-        <translation>   arrive sur l'une de ses cases.</translation>
+        <translation>   arrive sur l&apos;une de ses cases.</translation>
     </message>
     <message>
         <source>   Each computer player acts individually; there is *no* collusion against human opponents.</source>
-        <translation>   Chaque joueur ordinateur agit seul ; il n'y a *aucune* entente contre les adversaires humains.</translation>
+        <translation>   Chaque joueur ordinateur agit seul ; il n&apos;y a *aucune* entente contre les adversaires humains.</translation>
     </message>
     <message>
         <source>To do list:</source>
@@ -1299,11 +1299,11 @@ Volet précédent</translation>
     </message>
     <message>
         <source> 1.  Drag one of your pieces along one of the six hexagonal directions,</source>
-        <translation> 1.  faire glisser l'un de vos pions dans l'une des six directions de l'hexagone,</translation>
+        <translation> 1.  faire glisser l&apos;un de vos pions dans l&apos;une des six directions de l&apos;hexagone,</translation>
     </message>
     <message>
         <source>      to land on the foreign cell that captures the most enemy pieces.</source>
-        <translation>      jusqu'à la case étrangère qui prend le plus de pions adverses.</translation>
+        <translation>      jusqu&apos;à la case étrangère qui prend le plus de pions adverses.</translation>
     </message>
     <message>
         <source> 2.  Click on an empty cell to drop the bunny piece.</source>
@@ -1341,7 +1341,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>Turn %1: the position as it was loaded.</source>
-        <translation>Tour %1 : la position telle qu'elle a été chargée.</translation>
+        <translation>Tour %1 : la position telle qu&apos;elle a été chargée.</translation>
     </message>
     <message>
         <source>The turns before turn %1 do not lead to the position that was loaded, so they cannot be shown or taken back.</source>

@@ -709,7 +709,7 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>&amp;Aktualisieren</translation>
+        <translation>Ak&amp;tualisieren</translation>
     </message>
     <message>
         <source>Refresh the board view</source>
@@ -865,7 +865,7 @@ Voriger Bereich</translation>
     </message>
     <message>
         <source>Describe &amp;Position	Ctrl+D</source>
-        <translation>Stellung &amp;beschreiben	Strg+D</translation>
+        <translation>Ste&amp;llung beschreiben	Strg+D</translation>
     </message>
     <message>
         <source>Say and show the piece counts, whose turn it is and the last turn</source>
@@ -873,7 +873,7 @@ Voriger Bereich</translation>
     </message>
     <message>
         <source>Enter &amp;Turn...	Ctrl+T</source>
-        <translation>Zug &amp;eingeben...	Strg+T</translation>
+        <translation>Zug ein&amp;geben...	Strg+T</translation>
     </message>
     <message>
         <source>Type a turn to play, as D2-D7 F5: from D2 to D7, the bunny piece dropped on F5</source>

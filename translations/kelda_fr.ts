@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Expert &amp;Level</source>
-        <translation>&amp;Niveau de l&apos;Expert</translation>
+        <translation>Ni&amp;veau de l&apos;Expert</translation>
     </message>
     <message>
         <source>Drag a piece to move it.</source>
@@ -673,7 +673,7 @@ Suggérer un coup</translation>
     </message>
     <message>
         <source>Re&amp;do Turn	Ctrl+Y</source>
-        <translation>&amp;Rétablir le tour	Ctrl+Y</translation>
+        <translation>Ré&amp;tablir le tour	Ctrl+Y</translation>
     </message>
     <message>
         <source>Play again the turn taken back</source>
@@ -709,7 +709,7 @@ Barre d&apos;état</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>&amp;Actualiser</translation>
+        <translation>Actua&amp;liser</translation>
     </message>
     <message>
         <source>Refresh the board view</source>
@@ -873,7 +873,7 @@ Volet précédent</translation>
     </message>
     <message>
         <source>Enter &amp;Turn...	Ctrl+T</source>
-        <translation>&amp;Saisir un tour...	Ctrl+T</translation>
+        <translation>Sa&amp;isir un tour...	Ctrl+T</translation>
     </message>
     <message>
         <source>Type a turn to play, as D2-D7 F5: from D2 to D7, the bunny piece dropped on F5</source>

@@ -145,8 +145,7 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     }
 
     const int nThreads = m_Budget.m_nThreads;
-    // A timed search sizes its tree as it grows: its playout count may lie beyond its time.
-    CSearchTree tree(position, m_Model, m_Budget.m_nTimeMs > 0 ? 0 : m_Budget.m_nPlayouts);
+    CSearchTree tree(position, m_Model);
     m_nBegun = 0;
     CShared shared{tree,
                    m_Budget.m_nPlayouts,

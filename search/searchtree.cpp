@@ -140,8 +140,7 @@ void CSearchTree::StoreTurns(CNode& node, const CWalker& walker, int nCount)
     }
     node.m_nTurnCount = static_cast<std::uint16_t>(nCount);
     std::copy(walker.m_Turns.begin(), walker.m_Turns.begin() + nCount, Turns(node.m_nTurnStart));
-    std::copy(walker.m_Copies.begin(), walker.m_Copies.begin() + nCount,
-              Copies(node.m_nTurnStart));
+    std::copy(walker.m_Copies.begin(), walker.m_Copies.begin() + nCount, Copies(node.m_nTurnStart));
 }
 
 void CSearchTree::Open(int nNode, CWalker& walker)
@@ -270,8 +269,8 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
         auto opens = [&](int nChildren) {
             return bRoom && nChildren < node.m_nTurnCount &&
                    (node.m_eKind != CHANCE ||
-                    nChildren < 1.0 + CHANCE_WIDENING * std::sqrt(static_cast<double>(
-                                                            node.GetVisits())));
+                    nChildren <
+                        1.0 + CHANCE_WIDENING * std::sqrt(static_cast<double>(node.GetVisits())));
         };
         if (opens(nSeen)) {
             std::lock_guard<CSpinLock> lock(node.m_Lock);
@@ -279,8 +278,7 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
             if (opens(nChildren))
                 return AddChild(nNode, nChildren);
         }
-        return node.m_nChildren.load(std::memory_order_acquire) > 0 ? SelectLeastVisited(node)
-                                                                     : -1;
+        return node.m_nChildren.load(std::memory_order_acquire) > 0 ? SelectLeastVisited(node) : -1;
     }
     default:
         break;
@@ -351,16 +349,24 @@ void CSearchTree::Iterate(CWalker& walker)
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
-    for (int n : walker.m_Path)
+    for (std::size_t i = 1; i < walker.m_Path.size(); ++i)
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            Node(n).m_fReward[p - 1].fetch_add(static_cast<float>(reward.m_dValue[p]),
-                                               std::memory_order_relaxed);
-    AddOutcome(walker.m_Path.size() > 1 ? walker.m_Path[1] : -1, wins);
+            Node(walker.m_Path[i])
+                .m_fReward[p - 1]
+                .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
+    AddOutcome(walker.m_Path.size() > 1 ? walker.m_Path[1] : -1, reward, wins);
 }
 
-void CSearchTree::AddOutcome(int nRootChild, const CReward& wins)
+void CSearchTree::AddOutcome(int nRootChild, const CReward& reward, const CReward& wins)
 {
     std::lock_guard<CSpinLock> lock(m_TotalsLock);
+    // The root's reward is one of the totals: every walk passes there, so under this lock it
+    // is written by one thread at a time.
+    CNode& root = Node(0);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        root.m_fReward[p - 1].store(root.m_fReward[p - 1].load(std::memory_order_relaxed) +
+                                        static_cast<float>(reward.m_dValue[p]),
+                                    std::memory_order_relaxed);
     m_Wins.Add(wins);
     if (nRootChild < 0)
         return;
@@ -377,6 +383,7 @@ void CSearchTree::AddOutcome(int nRootChild, const CReward& wins)
     } else {
         m_nSecondVisits = std::max(m_nSecondVisits, nVisits);
     }
+    m_nLead.store(m_nFirstVisits - m_nSecondVisits, std::memory_order_relaxed);
 }
 
 int CSearchTree::GetRootVisits(int nTurn) const
@@ -395,7 +402,6 @@ CSearchTree::CStatus CSearchTree::GetStatus() const
 {
     CStatus status;
     status.m_nPlayouts = Node(0).GetVisits();
-    std::lock_guard<CSpinLock> lock(m_TotalsLock);
-    status.m_nLead = m_nFirstVisits - m_nSecondVisits;
+    status.m_nLead = m_nLead.load(std::memory_order_relaxed);
     return status;
 }

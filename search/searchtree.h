@@ -164,8 +164,8 @@ private:
     int FindTurns(EKind eKind, bool bAll, CWalker& walker) const;
     void Open(int nNode, CWalker& walker);
     void StoreTurns(CNode& node, const CWalker& walker, int nCount);
-    // Counts the playout's outcome in the totals and the root turn's wins.
-    void AddOutcome(int nRootChild, const CReward& wins);
+    // Counts the playout's outcome in the root's reward, the totals and the root turn's wins.
+    void AddOutcome(int nRootChild, const CReward& reward, const CReward& wins);
 
     COpponentModel m_Model;
     int m_nRootPlayer;
@@ -186,9 +186,11 @@ private:
     std::unique_ptr<std::unique_ptr<std::uint32_t[]>[]> m_TurnBlocks;
     std::unique_ptr<std::unique_ptr<std::uint8_t[]>[]> m_CopyBlocks;
     int m_nTurnsUsed = 0;
-    // The totals, the root turns' wins, and the visits of the two most visited root turns.
-    mutable CSpinLock m_TotalsLock;
+    // The totals, the root turns' wins, and the visits of the two most visited root turns; the
+    // stop check reads their difference alone, without the lock.
+    CSpinLock m_TotalsLock;
     int m_nFirstTurn = -1;
     int m_nFirstVisits = 0;
     int m_nSecondVisits = 0;
+    std::atomic<int> m_nLead = 0;
 };

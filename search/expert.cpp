@@ -86,6 +86,7 @@ void RunWalker(CShared& shared, std::uint64_t nSeed)
             break;
         shared.m_Tree.Iterate(walker);
     }
+    shared.m_Tree.AddWins(walker);
     shared.m_bDone = true;
 }
 

@@ -24,7 +24,8 @@ constexpr double CHANCE_WIDENING = 2.0;
 
 CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
     : m_Random(nSeed),
-      m_Playout(tree.m_Model, tree.m_nRootPlayer)
+      m_Playout(tree.m_Model, tree.m_nRootPlayer),
+      m_RootWins(tree.m_RootTurns.size())
 {
     m_Path.reserve(64);
 }
@@ -35,7 +36,8 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model)
       m_Root(root),
       m_NodeBlocks(new std::atomic<CNode*>[MAX_NODES / NODE_BLOCK]),
       m_TurnBlocks(new std::unique_ptr<std::uint32_t[]>[TURN_BLOCKS]),
-      m_CopyBlocks(new std::unique_ptr<std::uint8_t[]>[TURN_BLOCKS])
+      m_CopyBlocks(new std::unique_ptr<std::uint8_t[]>[TURN_BLOCKS]),
+      m_ChildBlocks(new std::unique_ptr<std::atomic<int>[]>[TURN_BLOCKS])
 {
     for (int b = 0; b < MAX_NODES / NODE_BLOCK; ++b)
         m_NodeBlocks[b].store(nullptr, std::memory_order_relaxed);
@@ -95,7 +97,8 @@ CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
     }
 }
 
-int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover)
+int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover,
+                         int nCopies)
 {
     const int nNode = m_nNodes.fetch_add(1, std::memory_order_relaxed);
     if (nNode >= MAX_NODES)
@@ -113,34 +116,48 @@ int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKi
     node.m_nIndex = static_cast<std::uint16_t>(nIndex);
     node.m_eKind = eKind;
     node.m_nMover = static_cast<std::uint8_t>(nMover);
+    node.m_nCopies = static_cast<std::uint8_t>(nCopies);
     if (nParent >= 0) {
-        // Linked complete, then counted: a walk that reads the count finds as many children.
+        // Put in its slot complete, then counted: a walk that reads the count finds as many
+        // children.
         CNode& parent = Node(nParent);
-        node.m_nNextSibling = parent.m_nFirstChild.load(std::memory_order_relaxed);
-        parent.m_nFirstChild.store(nNode, std::memory_order_release);
+        Children(parent.m_nTurnStart.load(std::memory_order_relaxed))[nIndex].store(
+            nNode, std::memory_order_release);
         parent.m_nChildren.store(parent.m_nChildren.load(std::memory_order_relaxed) + 1,
                                  std::memory_order_release);
     }
     return nNode;
 }
 
+int CSearchTree::AllocateTurns(int nCount)
+{
+    std::lock_guard<std::mutex> lock(m_TurnMutex);
+    if (m_nTurnsUsed % TURN_BLOCK + nCount > TURN_BLOCK)
+        m_nTurnsUsed += TURN_BLOCK - m_nTurnsUsed % TURN_BLOCK;
+    const int nBlock = m_nTurnsUsed / TURN_BLOCK;
+    if (!m_TurnBlocks[nBlock]) {
+        m_TurnBlocks[nBlock].reset(new std::uint32_t[TURN_BLOCK]);
+        m_CopyBlocks[nBlock].reset(new std::uint8_t[TURN_BLOCK]);
+        m_ChildBlocks[nBlock].reset(new std::atomic<int>[TURN_BLOCK]);
+    }
+    const int nStart = m_nTurnsUsed;
+    m_nTurnsUsed += nCount;
+    for (int i = 0; i < nCount; ++i)
+        Children(nStart)[i].store(-1, std::memory_order_relaxed);
+    return nStart;
+}
+
 void CSearchTree::StoreTurns(CNode& node, const CWalker& walker, int nCount)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_TurnMutex);
-        if (m_nTurnsUsed % TURN_BLOCK + nCount > TURN_BLOCK)
-            m_nTurnsUsed += TURN_BLOCK - m_nTurnsUsed % TURN_BLOCK;
-        const int nBlock = m_nTurnsUsed / TURN_BLOCK;
-        if (!m_TurnBlocks[nBlock]) {
-            m_TurnBlocks[nBlock].reset(new std::uint32_t[TURN_BLOCK]);
-            m_CopyBlocks[nBlock].reset(new std::uint8_t[TURN_BLOCK]);
-        }
-        node.m_nTurnStart = m_nTurnsUsed;
-        m_nTurnsUsed += nCount;
-    }
+    const int nStart = AllocateTurns(nCount);
+    std::copy(walker.m_Turns.begin(), walker.m_Turns.begin() + nCount, Turns(nStart));
+    std::copy(walker.m_Copies.begin(), walker.m_Copies.begin() + nCount, Copies(nStart));
+    // The turns a node found first lead its full order, so its children keep their slots.
+    const int nChildren = node.m_nChildren.load(std::memory_order_relaxed);
+    for (int i = 0; i < nChildren; ++i)
+        Children(nStart)[i].store(GetChild(node, i), std::memory_order_relaxed);
     node.m_nTurnCount = static_cast<std::uint16_t>(nCount);
-    std::copy(walker.m_Turns.begin(), walker.m_Turns.begin() + nCount, Turns(node.m_nTurnStart));
-    std::copy(walker.m_Copies.begin(), walker.m_Copies.begin() + nCount, Copies(node.m_nTurnStart));
+    node.m_nTurnStart.store(nStart, std::memory_order_release);
 }
 
 void CSearchTree::Open(int nNode, CWalker& walker)
@@ -163,6 +180,8 @@ void CSearchTree::Open(int nNode, CWalker& walker)
     node.m_nWinner.store(static_cast<std::uint8_t>(nWinner), std::memory_order_relaxed);
     if (nWinner == PLAYER_NONE && eKind != MIXTURE)
         StoreTurns(node, walker, nCount);
+    else if (nWinner == PLAYER_NONE)
+        node.m_nTurnStart.store(AllocateTurns(COpponentModel::STYLES), std::memory_order_release);
     node.m_eOpened.store(eKind == MAXN ? FIRST_TURN : OPENED, std::memory_order_release);
 }
 
@@ -180,8 +199,10 @@ int CSearchTree::SelectByReward(const CNode& node) const
     const double dLog = std::log(static_cast<double>(node.GetVisits()));
     int nBest = -1;
     double dBest = -1.0;
-    for (int nChild = node.m_nFirstChild.load(std::memory_order_acquire); nChild >= 0;
-         nChild = Node(nChild).m_nNextSibling) {
+    const int nChildren = node.m_nChildren.load(std::memory_order_acquire);
+    const std::atomic<int>* pSlots = Children(node.m_nTurnStart.load(std::memory_order_acquire));
+    for (int i = 0; i < nChildren; ++i) {
+        const int nChild = pSlots[i].load(std::memory_order_acquire);
         const CNode& child = Node(nChild);
         const int nVisits = child.GetVisits();
         // A child another thread has just added and not yet gone down to.
@@ -190,8 +211,8 @@ int CSearchTree::SelectByReward(const CNode& node) const
         const double dValue =
             child.m_fReward[nMover - 1].load(std::memory_order_relaxed) / nVisits +
             EXPLORATION * std::sqrt(dLog / nVisits);
-        // Children are linked newest first; on equal values the one earlier in the order wins.
-        if (dValue > dBest || (dValue == dBest && child.m_nIndex < Node(nBest).m_nIndex)) {
+        // On equal values the one earlier in the order wins.
+        if (dValue > dBest) {
             dBest = dValue;
             nBest = nChild;
         }
@@ -204,14 +225,15 @@ int CSearchTree::SelectLeastVisited(const CNode& node) const
     // The fewest visits for the turns a child stands for.
     int nBest = -1;
     long long nBestVisits = 0, nBestCopies = 1;
-    for (int nChild = node.m_nFirstChild.load(std::memory_order_acquire); nChild >= 0;
-         nChild = Node(nChild).m_nNextSibling) {
+    const int nChildren = node.m_nChildren.load(std::memory_order_acquire);
+    const std::atomic<int>* pSlots = Children(node.m_nTurnStart.load(std::memory_order_acquire));
+    for (int i = 0; i < nChildren; ++i) {
+        const int nChild = pSlots[i].load(std::memory_order_acquire);
         const CNode& child = Node(nChild);
         const long long nVisits = child.GetVisits();
         const long long nCopies = child.m_nCopies;
-        if (nBest < 0 || nVisits * nBestCopies < nBestVisits * nCopies ||
-            (nVisits * nBestCopies == nBestVisits * nCopies &&
-             child.m_nIndex < Node(nBest).m_nIndex)) {
+        // On equal shares the one earlier in the order wins.
+        if (nBest < 0 || nVisits * nBestCopies < nBestVisits * nCopies) {
             nBest = nChild;
             nBestVisits = nVisits;
             nBestCopies = nCopies;
@@ -222,13 +244,10 @@ int CSearchTree::SelectLeastVisited(const CNode& node) const
 
 int CSearchTree::AddChild(int nNode, int nIndex)
 {
-    const CNode& node = Node(nNode);
-    const std::uint32_t nTurn = Turns(node.m_nTurnStart)[nIndex];
+    const int nStart = Node(nNode).m_nTurnStart.load(std::memory_order_relaxed);
+    const std::uint32_t nTurn = Turns(nStart)[nIndex];
     const int nCandidate = CPackedTurn::Unpack(nTurn).GetCandidate();
-    const int nChild = AddNode(nNode, nTurn, nIndex, KindOf(nCandidate), nCandidate);
-    if (nChild >= 0)
-        Node(nChild).m_nCopies = Copies(node.m_nTurnStart)[nIndex];
-    return nChild;
+    return AddNode(nNode, nTurn, nIndex, KindOf(nCandidate), nCandidate, Copies(nStart)[nIndex]);
 }
 
 int CSearchTree::Widen(int nNode, CWalker& walker)
@@ -245,18 +264,11 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
         int s = 0;
         for (double dSum = weights.m_dStyle[0]; s < COpponentModel::STYLES - 1 && dDraw >= dSum;)
             dSum += weights.m_dStyle[++s];
-        auto find = [&] {
-            for (int nChild = node.m_nFirstChild.load(std::memory_order_acquire); nChild >= 0;
-                 nChild = Node(nChild).m_nNextSibling)
-                if (Node(nChild).m_nIndex == s)
-                    return nChild;
-            return -1;
-        };
-        int nChild = find();
+        int nChild = GetChild(node, s);
         if (nChild >= 0 || !bRoom)
             return nChild;
         std::lock_guard<CSpinLock> lock(node.m_Lock);
-        nChild = find();
+        nChild = GetChild(node, s);
         static constexpr EKind STYLE_KIND[COpponentModel::STYLES] = {EXPECTED_SMART,
                                                                      EXPECTED_STUPID, CHANCE};
         return nChild >= 0 ? nChild : AddNode(nNode, NO_TURN, s, STYLE_KIND[s], node.m_nMover);
@@ -349,51 +361,66 @@ void CSearchTree::Iterate(CWalker& walker)
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
-    for (std::size_t i = 1; i < walker.m_Path.size(); ++i)
+    for (int n : walker.m_Path)
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            Node(walker.m_Path[i])
-                .m_fReward[p - 1]
-                .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
-    AddOutcome(walker.m_Path.size() > 1 ? walker.m_Path[1] : -1, reward, wins);
+            Node(n).m_fReward[p - 1].fetch_add(static_cast<float>(reward.m_dValue[p]),
+                                               std::memory_order_relaxed);
+    walker.m_Wins.Add(wins);
+    if (walker.m_Path.size() > 1) {
+        walker.m_RootWins[Node(walker.m_Path[1]).m_nIndex].Add(wins);
+        CountRootVisit(walker.m_Path[1]);
+    }
 }
 
-void CSearchTree::AddOutcome(int nRootChild, const CReward& reward, const CReward& wins)
+void CSearchTree::AddWins(const CWalker& walker)
 {
-    std::lock_guard<CSpinLock> lock(m_TotalsLock);
-    // The root's reward is one of the totals: every walk passes there, so under this lock it
-    // is written by one thread at a time.
-    CNode& root = Node(0);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        root.m_fReward[p - 1].store(root.m_fReward[p - 1].load(std::memory_order_relaxed) +
-                                        static_cast<float>(reward.m_dValue[p]),
-                                    std::memory_order_relaxed);
-    m_Wins.Add(wins);
-    if (nRootChild < 0)
-        return;
+    std::lock_guard<std::mutex> lock(m_WinsMutex);
+    m_Wins.Add(walker.m_Wins);
+    for (std::size_t i = 0; i < m_RootWins.size(); ++i)
+        m_RootWins[i].Add(walker.m_RootWins[i]);
+}
+
+int CSearchTree::GetRootChildVisits(int nTurn) const
+{
+    return nTurn < 0 ? 0 : Node(GetChild(Node(0), nTurn)).GetVisits();
+}
+
+void CSearchTree::CountRootVisit(int nRootChild)
+{
+    // Visits only grow, so the second's visits only grow too: each visit that comes back raises
+    // them to its own, or to the first's when it overtakes the first.
+    auto raiseSecond = [this](int nVisits) {
+        int nSecond = m_nSecondVisits.load(std::memory_order_relaxed);
+        while (nVisits > nSecond &&
+               !m_nSecondVisits.compare_exchange_weak(nSecond, nVisits, std::memory_order_relaxed))
+            ;
+    };
     const CNode& child = Node(nRootChild);
-    m_RootWins[child.m_nIndex].Add(wins);
-    // The two most visited root turns, kept as each visit comes back: visits only grow.
-    const int nVisits = child.GetVisits();
-    if (child.m_nIndex == m_nFirstTurn) {
-        m_nFirstVisits = std::max(m_nFirstVisits, nVisits);
-    } else if (nVisits > m_nFirstVisits) {
-        m_nSecondVisits = m_nFirstVisits;
-        m_nFirstVisits = nVisits;
-        m_nFirstTurn = child.m_nIndex;
-    } else {
-        m_nSecondVisits = std::max(m_nSecondVisits, nVisits);
+    const int nIndex = child.m_nIndex, nVisits = child.GetVisits();
+    const int nFirst = m_nFirstTurn.load(std::memory_order_acquire);
+    if (nIndex == nFirst)
+        return;
+    if (nVisits > GetRootChildVisits(nFirst)) {
+        std::lock_guard<CSpinLock> lock(m_FirstLock);
+        const int nNowFirst = m_nFirstTurn.load(std::memory_order_relaxed);
+        if (nIndex == nNowFirst)
+            return;
+        const int nFirstVisits = GetRootChildVisits(nNowFirst);
+        if (nVisits > nFirstVisits) {
+            raiseSecond(nFirstVisits);
+            m_nFirstTurn.store(nIndex, std::memory_order_release);
+            return;
+        }
     }
-    m_nLead.store(m_nFirstVisits - m_nSecondVisits, std::memory_order_relaxed);
+    raiseSecond(nVisits);
 }
 
 int CSearchTree::GetRootVisits(int nTurn) const
 {
     const CNode& root = Node(0);
-    for (int nChild = root.m_nFirstChild.load(std::memory_order_acquire); nChild >= 0;
-         nChild = Node(nChild).m_nNextSibling)
-        if (Node(nChild).m_nIndex == nTurn)
-            return Node(nChild).GetVisits();
-    return 0;
+    return nTurn < root.m_nChildren.load(std::memory_order_acquire)
+               ? Node(GetChild(root, nTurn)).GetVisits()
+               : 0;
 }
 
 int CSearchTree::GetPlayouts() const { return Node(0).GetVisits(); }
@@ -402,6 +429,7 @@ CSearchTree::CStatus CSearchTree::GetStatus() const
 {
     CStatus status;
     status.m_nPlayouts = Node(0).GetVisits();
-    status.m_nLead = m_nLead.load(std::memory_order_relaxed);
+    status.m_nLead = GetRootChildVisits(m_nFirstTurn.load(std::memory_order_acquire)) -
+                     m_nSecondVisits.load(std::memory_order_relaxed);
     return status;
 }

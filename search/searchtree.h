@@ -64,6 +64,9 @@ public:
         // How many of the generated turns each of m_Turns stands for: the copies of a slide that
         // ends the game, whose drops never happen, are one turn.
         std::vector<std::uint8_t> m_Copies;
+        // The wins of this walker's playouts, in all and by root turn, until AddWins.
+        CReward m_Wins;
+        std::vector<CReward> m_RootWins;
     };
 
     // Opens the root with all its turns.
@@ -83,6 +86,8 @@ public:
 
     // One playout: down the tree, open a new node, play the game out, back the reward up.
     void Iterate(CWalker& walker);
+    // Counts the wins of the walker's playouts in the tree's, once it has walked for the last time.
+    void AddWins(const CWalker& walker);
     // How far the search has come, read at once.
     struct CStatus
     {
@@ -102,12 +107,11 @@ private:
     {
         // The turn that leads here, NO_TURN for a style of a mixture (the same position).
         std::uint32_t m_nTurn = NO_TURN;
-        // Children are linked newest first; a child is complete before it is linked.
-        std::atomic<int> m_nFirstChild = -1;
-        int m_nNextSibling = -1;
         // The node's turns: m_nTurnCount of them from m_nTurnStart in the tree's turn store,
-        // written under the node's lock before m_eOpened says they are there.
-        int m_nTurnStart = 0;
+        // written under the node's lock before m_eOpened says they are there. Beside each turn
+        // lies the slot of its child; a node opens its turns in their order, so its children fill
+        // the first m_nChildren slots (a mixture's children, its styles, lie in slots by style).
+        std::atomic<int> m_nTurnStart = 0;
         std::atomic<int> m_nVisits = 0;
         std::atomic<float> m_fReward[3] = {0.0f, 0.0f, 0.0f};
         std::uint16_t m_nTurnCount = 0;
@@ -147,11 +151,22 @@ private:
     {
         return m_CopyBlocks[nStart / TURN_BLOCK].get() + nStart % TURN_BLOCK;
     }
+    std::atomic<int>* Children(int nStart) const
+    {
+        return m_ChildBlocks[nStart / TURN_BLOCK].get() + nStart % TURN_BLOCK;
+    }
+    // The child in the node's slot, -1 while there is none.
+    int GetChild(const CNode& node, int nSlot) const
+    {
+        return Children(node.m_nTurnStart.load(std::memory_order_acquire))[nSlot].load(
+            std::memory_order_acquire);
+    }
 
     // Seen to follow the Smart score, or searched as a mixture in which the Smart style weighs most.
     bool IsTakenForSmart(int nPlayer) const;
     EKind KindOf(int nPlayer) const;
-    int AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover);
+    int AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover,
+                int nCopies = 1);
     // The node's next step: the child to go down to, or -1 to play out from it.
     int Step(int nNode, CWalker& walker);
     int Widen(int nNode, CWalker& walker);
@@ -163,9 +178,14 @@ private:
     // Works out the node's turns from the walker's position, without a lock (searchopening.cpp).
     int FindTurns(EKind eKind, bool bAll, CWalker& walker) const;
     void Open(int nNode, CWalker& walker);
+    // Room for nCount turns and their children's slots (none yet) in one block of the store.
+    int AllocateTurns(int nCount);
+    // Stores the walker's turns as the node's, keeping the children it has.
     void StoreTurns(CNode& node, const CWalker& walker, int nCount);
-    // Counts the playout's outcome in the root's reward, the totals and the root turn's wins.
-    void AddOutcome(int nRootChild, const CReward& reward, const CReward& wins);
+    // Keeps the most visited root turn and the visits of the second as a visit of the root turn
+    // comes back.
+    void CountRootVisit(int nRootChild);
+    int GetRootChildVisits(int nTurn) const;
 
     COpponentModel m_Model;
     int m_nRootPlayer;
@@ -180,17 +200,18 @@ private:
     // The node blocks, the nodes handed out (beyond MAX_NODES when threads race for the last).
     std::unique_ptr<std::atomic<CNode*>[]> m_NodeBlocks;
     std::atomic<int> m_nNodes = 0;
-    // The turn store and beside it each turn's copies; a node's turns lie in one block.
+    // The turn store and beside it each turn's copies and child; a node's turns lie in one block.
     static constexpr int TURN_BLOCKS = 1 << 14;
     std::mutex m_TurnMutex;
     std::unique_ptr<std::unique_ptr<std::uint32_t[]>[]> m_TurnBlocks;
     std::unique_ptr<std::unique_ptr<std::uint8_t[]>[]> m_CopyBlocks;
+    std::unique_ptr<std::unique_ptr<std::atomic<int>[]>[]> m_ChildBlocks;
     int m_nTurnsUsed = 0;
-    // The totals, the root turns' wins, and the visits of the two most visited root turns; the
-    // stop check reads their difference alone, without the lock.
-    CSpinLock m_TotalsLock;
-    int m_nFirstTurn = -1;
-    int m_nFirstVisits = 0;
-    int m_nSecondVisits = 0;
-    std::atomic<int> m_nLead = 0;
+    // The wins of the walkers done, in all and by root turn.
+    std::mutex m_WinsMutex;
+    // The most visited root turn (-1 before the first playout) and the visits of the second; the
+    // stop check reads the lead without a lock, and only a change of the first takes this one.
+    CSpinLock m_FirstLock;
+    std::atomic<int> m_nFirstTurn = -1;
+    std::atomic<int> m_nSecondVisits = 0;
 };

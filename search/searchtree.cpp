@@ -361,10 +361,13 @@ void CSearchTree::Iterate(CWalker& walker)
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
-    for (int n : walker.m_Path)
+    // The root is no one's child: only its own widening reads its reward, and only when some
+    // opponent is not taken for Smart. Every walk passes there, so the writes saved count.
+    for (std::size_t i = m_bAllSmart ? 1 : 0; i < walker.m_Path.size(); ++i)
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            Node(n).m_fReward[p - 1].fetch_add(static_cast<float>(reward.m_dValue[p]),
-                                               std::memory_order_relaxed);
+            Node(walker.m_Path[i])
+                .m_fReward[p - 1]
+                .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
     walker.m_Wins.Add(wins);
     if (walker.m_Path.size() > 1) {
         walker.m_RootWins[Node(walker.m_Path[1]).m_nIndex].Add(wins);

@@ -137,6 +137,7 @@ private:
     };
     // Nodes and turns are kept in blocks of these many, each allocated once and never moved.
     static constexpr int NODE_BLOCK = 1 << 12;
+    static constexpr std::size_t CACHE_LINE = 64;
     static constexpr int TURN_BLOCK = 1 << 16;
 
     CNode& Node(int nNode) const
@@ -197,21 +198,23 @@ private:
     std::vector<CReward> m_RootWins;
     CReward m_Wins;
 
-    // The node blocks, the nodes handed out (beyond MAX_NODES when threads race for the last).
-    std::unique_ptr<std::atomic<CNode*>[]> m_NodeBlocks;
-    std::atomic<int> m_nNodes = 0;
-    // The turn store and beside it each turn's copies and child; a node's turns lie in one block.
+    // The node blocks, and the turn store with each turn's copies and child beside it (a node's
+    // turns lie in one block): read by every walk, so kept apart from what the walks write.
     static constexpr int TURN_BLOCKS = 1 << 14;
-    std::mutex m_TurnMutex;
+    std::unique_ptr<std::atomic<CNode*>[]> m_NodeBlocks;
     std::unique_ptr<std::unique_ptr<std::uint32_t[]>[]> m_TurnBlocks;
     std::unique_ptr<std::unique_ptr<std::uint8_t[]>[]> m_CopyBlocks;
     std::unique_ptr<std::unique_ptr<std::atomic<int>[]>[]> m_ChildBlocks;
+    // What the threads write, each on a cache line of its own: the nodes handed out (beyond
+    // MAX_NODES when threads race for the last), the turns used of the store.
+    alignas(CACHE_LINE) std::atomic<int> m_nNodes = 0;
+    alignas(CACHE_LINE) std::mutex m_TurnMutex;
     int m_nTurnsUsed = 0;
-    // The wins of the walkers done, in all and by root turn.
-    std::mutex m_WinsMutex;
     // The most visited root turn (-1 before the first playout) and the visits of the second; the
     // stop check reads the lead without a lock, and only a change of the first takes this one.
-    CSpinLock m_FirstLock;
+    alignas(CACHE_LINE) CSpinLock m_FirstLock;
     std::atomic<int> m_nFirstTurn = -1;
-    std::atomic<int> m_nSecondVisits = 0;
+    alignas(CACHE_LINE) std::atomic<int> m_nSecondVisits = 0;
+    // The wins of the walkers done, in all and by root turn.
+    alignas(CACHE_LINE) std::mutex m_WinsMutex;
 };

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "arrow.h"
+#include "boardaccessible.h"
+#include "boardannouncer.h"
 #include "boardpainter.h"
+#include "tilemarks.h"
 #include "engine/game.h"
 #include "play/gamecontroller.h"
 
@@ -13,6 +16,8 @@ CKeldaView::CKeldaView(CGameController* pController, QWidget* pParent)
     : QWidget(pParent),
       m_pController(pController)
 {
+    // A screen reader reads the cells and hears the game, from the first name given on.
+    CBoardAccessible::InstallFactory();
     ConnectController();
     // Every frame covers the whole pane: no background erase before painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,6 +26,7 @@ CKeldaView::CKeldaView(CGameController* pController, QWidget* pParent)
     // Click, Tab and F6 give the board the keyboard, for play and for the review keys.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Board"));
+    new CBoardAnnouncer(pController, this);
 }
 
 CKeldaView::CKeldaView(CGameController* pController, CScratch)
@@ -47,6 +53,7 @@ void CKeldaView::ConnectController()
     connect(
         pController, &CGameController::TurnSuggested, this,
         [this](const CMove& turn) { MoveCursorTo(turn.GetFrom()); }, direct);
+    connect(pController, &CGameController::GuidesChanged, this, &CKeldaView::Invalidate, direct);
 }
 
 void CKeldaView::OnInitialUpdate() { RebuildBoardImage(); }
@@ -88,6 +95,16 @@ void CKeldaView::OnShowLabels()
     Invalidate();
 }
 
+void CKeldaView::SetTileMarks(bool bMarks)
+{
+    if (bMarks == m_bTileMarks)
+        return;
+    m_bTileMarks = bMarks;
+    // The marks belong to the board image and the piece images.
+    if (IsLaidOut())
+        RebuildBoardImage();
+}
+
 void CKeldaView::OnFlashCaptures() { m_bFlashCaptures = !m_bFlashCaptures; }
 
 void CKeldaView::PaintBoard(QPainter& painter) { OnDraw(&painter); }
@@ -98,6 +115,7 @@ QImage CKeldaView::RenderBoard(const QSize& size, double dScale) const
     // page whatever the screen's ratio: one pixel of the image per board pixel.
     CKeldaView scratch(m_pController, CScratch());
     scratch.m_bShowLabels = m_bShowLabels;
+    scratch.m_bTileMarks = m_bTileMarks;
     scratch.resize((QSizeF(size) / dScale).toSize());
     scratch.LayOut(dScale, size);
     if (!scratch.IsLaidOut()) {
@@ -133,12 +151,14 @@ void CKeldaView::LayOut(double dRatio, const QSize& sizePage)
         m_boardImage = QImage(sizeClient, QImage::Format_RGB32);
         QPainter dc(&m_boardImage);
         DrawBoard(dc, m_layout);
+        if (m_bTileMarks)
+            DrawTileMarks(dc, m_layout);
         dc.end();
         m_workCanvas.Create(sizeClient);
         m_windowCanvas.Create(sizeClient);
     }
     m_labels.Build(m_layout, m_boardImage);
-    m_pieceImages.Render(m_layout.m_nPieceRadius);
+    m_pieceImages.Render(m_layout.m_nPieceRadius, m_bTileMarks);
     // The pane's picture is gone with the old window canvas; the next paint composes it anew.
     Invalidate();
 }
@@ -165,11 +185,15 @@ void CKeldaView::ComposeShown()
 void CKeldaView::ComposeReview()
 {
     ComposeFrame(&m_pController->GetReviewState());
-    if (const std::optional<CMove> move = m_pController->GetReviewedMove()) {
-        const QPoint ptFrom = m_layout.CellToPoint(move->GetFrom());
-        const QPoint ptTo = m_layout.CellToPoint(move->GetTo());
-        DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
-    }
+    if (const std::optional<CMove> move = m_pController->GetReviewedMove())
+        DrawTurnArrow(*move);
+}
+
+void CKeldaView::DrawTurnArrow(const CMove& turn)
+{
+    const QPoint ptFrom = m_layout.CellToPoint(turn.GetFrom());
+    const QPoint ptTo = m_layout.CellToPoint(turn.GetTo());
+    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
 }
 
 void CKeldaView::Redraw(const CState* pState, QPainter* pDC)
@@ -196,6 +220,7 @@ void CKeldaView::ComposeFrame(const CState* pState)
     DrawPieces(pState, &m_workCanvas);
     if (m_bShowLabels)
         DrawLabels(m_workCanvas);
+    DrawGuides(pState);
     if (IsCursorShown())
         DrawCursor(m_workCanvas);
 }
@@ -270,6 +295,7 @@ void CKeldaView::DragPieceTo(int x, int y)
     const CState& state = m_pController->GetGame().GetState();
     m_workCanvas.RestoreBoard(m_boardImage, m_rcDrag);
     RedrawRect(&state, m_rcDrag, &m_workCanvas);
+    DrawLandingMarks(m_workCanvas, &m_rcDrag);
     DrawPiece(m_workCanvas, x, y, state.GetCurrentPlayer());
     const QPoint ptFrom = m_layout.CellToPoint(m_dragStart);
     DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), x, y);

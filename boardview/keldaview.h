@@ -50,6 +50,7 @@ public:
     // After a new or opened document: the layout, nothing posted (the controller's own initial
     // update comes first).
     void OnInitialUpdate();
+    CGameController* GetController() const { return m_pController; }
 
     // Draws the turn's slide as the drag arrow over the live position, until the next press or
     // key on the board, or until the position changes.
@@ -63,6 +64,9 @@ public:
     bool IsShowLabels() const { return m_bShowLabels; }
     void OnFlashCaptures();
     bool IsFlashCaptures() const { return m_bFlashCaptures; }
+    // Each tile and piece marked with its colour's letter; off at first.
+    void SetTileMarks(bool bMarks);
+    bool IsTileMarks() const { return m_bTileMarks; }
 
     // Paints the board as the pane shows it, with its top-left corner at (0, 0) of the painter.
     void PaintBoard(QPainter& painter);
@@ -176,6 +180,17 @@ private:
     void DrawAnimFrame(const CMove& turn, int i, int n);
     // The position under review and its turn's arrow, in the work canvas, not yet shown.
     void ComposeReview();
+    // The turn's slide as an arrow from its cell to its landing cell, in the work canvas.
+    void DrawTurnArrow(const CMove& turn);
+
+    // The guides (guides.cpp), in the live game only and never in a picture of the board: over
+    // the position composed, the last turn's arrow, or the landing cells of a picked piece; the
+    // landing cells alone within a drag's area when one is given.
+    bool HasGuides() const;
+    void DrawGuides(const CState* pState);
+    void DrawLandingMarks(CCanvas& dc, const QRect* pArea);
+    // A white ring with a black rim inside the cell: where a piece may land or be dropped.
+    void DrawRing(CCanvas& dc, const CCoord& cell);
 
     // Mouse play; the points are in device pixels.
     void OnLButtonDown(const QPoint& point);
@@ -222,6 +237,7 @@ private:
     int m_nAnimFrames = 0;
     CState m_animState;  // the position before the animated turn
     bool m_bFlashCaptures = true;
+    bool m_bTileMarks = false;
 
     CKeyboardCursor m_cursor;               // the keyboard's cell cursor
     int m_nTimerId = 0;                     // the animation timer while it runs

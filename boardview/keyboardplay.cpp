@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
+#include "boardaccessible.h"
 #include "cursorring.h"
 #include "engine/game.h"
 #include "keldaview.h"
@@ -75,6 +77,12 @@ void CKeldaView::focusInEvent(QFocusEvent* pEvent)
         m_cursor.SetInUse(true);
     if (IsCursorShown())
         ShowCursorChange();
+    // A reader follows the cursor's cell from the start: after the focus event of the board
+    // itself, which Qt sends once this returns.
+    QTimer::singleShot(0, this, [this] {
+        if (CBoardAccessible* pAccessible = CBoardAccessible::Of(this))
+            pAccessible->NotifyCursorFocus();
+    });
 }
 
 void CKeldaView::MoveCursor(int nKey)
@@ -95,6 +103,8 @@ void CKeldaView::OnCursorMoved()
         m_pController->SetSlideTo(m_cursor.GetCell());
     if (IsCursorShown())
         ShowCursorChange();
+    if (CBoardAccessible* pAccessible = CBoardAccessible::Of(this))
+        pAccessible->NotifyCursorFocus();
 }
 
 void CKeldaView::OnSelectKey()

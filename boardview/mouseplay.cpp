@@ -83,6 +83,9 @@ bool CKeldaView::PressOnCell(const CCoord& q)
     const QPoint ptCentre = m_layout.CellToPoint(q);
     const int r = m_layout.m_nPieceRadius;
     m_rcDrag = QRect(ptCentre.x() - r, ptCentre.y() - r, 2 * r, 2 * r);
+    // The next turn has started: the last one's arrow goes, and the landing cells show.
+    if (HasGuides())
+        OnDraw(nullptr);
     return true;
 }
 

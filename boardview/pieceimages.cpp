@@ -5,6 +5,7 @@
 
 #include "blit.h"
 #include "canvas.h"
+#include "tilemarks.h"
 
 namespace {
 
@@ -98,15 +99,19 @@ void RenderPieceImages(QImage (&images)[4])
     }
 }
 
-void CPieceImages::Render(int nPieceRadius)
+void CPieceImages::Render(int nPieceRadius, bool bMarks)
 {
-    if (nPieceRadius == m_nPieceRadius && !m_image[0].isNull())
+    if (nPieceRadius == m_nPieceRadius && bMarks == m_bMarks && !m_image[0].isNull())
         return;
     m_nPieceRadius = nPieceRadius;
+    m_bMarks = bMarks;
     const int nSize = 2 * nPieceRadius + 1;
     for (QImage& image : m_image)
         image = QImage(nSize, nSize, QImage::Format_RGB32);
     RenderPieceImages(m_image);
+    if (bMarks && nPieceRadius > 0)
+        for (int nPiece = PLAYER_RED; nPiece <= PLAYER_BLUE; ++nPiece)
+            DrawPieceMark(m_image[nPiece], nPiece, nPieceRadius);
     auto pDisc = std::make_shared<std::vector<CSpan>>();
     const QImage& mask = m_image[0];
     for (int py = 0; py < nSize; ++py) {

@@ -16,8 +16,9 @@ void RenderPieceImages(QImage (&images)[4]);
 class CPieceImages
 {
 public:
-    // Renders all four images for pieces of the given radius (unless they already have it).
-    void Render(int nPieceRadius);
+    // Renders all four images for pieces of the given radius (unless they already have it),
+    // with the letter of its player on each ball when bMarks is set.
+    void Render(int nPieceRadius, bool bMarks = false);
 
     // Draws piece 1 to 3 centred on (x, y) of an RGB32 image or of a canvas, where it is a
     // stamp. A radius of 0 draws nothing.
@@ -28,6 +29,7 @@ public:
 
 private:
     int m_nPieceRadius = 0;
+    bool m_bMarks = false;
     QImage m_image[4];
     CStampShape m_disc;  // the mask's black pixels, row by row from the top
 };

@@ -1,5 +1,6 @@
-// A suggested turn on the board: its slide drawn as the drag arrow over the live position until
-// the next press or key on the board, or until the position changes.
+// A suggested turn on the board: its slide drawn as the drag arrow over the live position, or its
+// drop ringed when its slide waits for the drop, until the next press or key on the board, or
+// until the position changes.
 #include "engine/game.h"
 #include "keldaview.h"
 #include "play/gamecontroller.h"
@@ -13,12 +14,15 @@ void CKeldaView::ShowSuggestedSlide(const CMove& turn)
 
 void CKeldaView::DrawSuggestedSlide()
 {
-    if (!m_suggestedSlide || !m_suggestedFor.IsSamePosition(m_pController->GetGame().GetState()) ||
-        m_pController->IsDropPhase())
+    if (!m_suggestedSlide || !m_suggestedFor.IsSamePosition(m_pController->GetGame().GetState()))
         return;
-    const QPoint ptFrom = m_layout.CellToPoint(m_suggestedSlide->GetFrom());
-    const QPoint ptTo = m_layout.CellToPoint(m_suggestedSlide->GetTo());
-    DrawArrow(m_workCanvas, ptFrom.x(), ptFrom.y(), ptTo.x(), ptTo.y());
+    // A slide waiting for its drop: the drop suggested for it is ringed.
+    if (m_pController->IsDropPhase()) {
+        if (*m_suggestedSlide == m_pController->GetPendingTurn())
+            DrawRing(m_workCanvas, m_suggestedSlide->GetDrop());
+        return;
+    }
+    DrawTurnArrow(*m_suggestedSlide);
 }
 
 void CKeldaView::DropSuggestedSlide()

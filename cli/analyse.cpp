@@ -29,7 +29,7 @@ void PrintTextHeading()
                 "red", "green", "blue", "loss", "mark");
 }
 
-void PrintTextTurn(const CTurnAnalysis& turn, bool)
+void PrintTextTurn(const CTurnAnalysis& turn)
 {
     const double* pChance = turn.m_Before.m_dChance;
     std::printf(
@@ -61,15 +61,23 @@ std::string ChancesJson(const CWinChances& chances)
 // The JSON object, in the same three parts (its fields are described in the manual page).
 void PrintJsonHeading() { std::printf("{\"format\": %d, \"turns\": [", JSON_FORMAT); }
 
-void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst)
+// With bPieces (the raw rates, for fitting the calibration) each player's pieces in the position
+// the turn was played in follow.
+void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bPieces)
 {
     std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
-                "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"}",
+                "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"",
                 bFirst ? "" : ", ", turn.m_nTurn, PLAYER_KEYS[turn.m_Played.GetPlayer()],
                 FormatTurn(turn.m_Position, turn.m_Played).c_str(),
                 FormatTurn(turn.m_Position, turn.m_Best).c_str(),
                 ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
                 GetMarkName(turn.m_eMark));
+    const CState& position = turn.m_Position;
+    if (bPieces)
+        std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}",
+                    position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
+                    position.GetCount(PLAYER_BLUE));
+    std::printf("}");
 }
 
 void PrintJsonSummary(const CGameSummary& summary)
@@ -99,15 +107,17 @@ void PrintInterrupted(int nAnalysed, int nTurns, bool bJson)
 
 // Prints the turns as they are read from the analysis, so that a game of any length needs no
 // copy of them.
-void PrintAnalysis(const CGameAnalysis& analysis, int nTurns, bool bJson)
+void PrintAnalysis(const CGameAnalysis& analysis, int nTurns, bool bJson, bool bRaw)
 {
     (bJson ? PrintJsonHeading : PrintTextHeading)();
-    const auto printTurn = bJson ? PrintJsonTurn : PrintTextTurn;
     CGameSummary summary;
     bool bFirst = true;
     analysis.VisitAnalysedTurns([&](const CTurnAnalysis& turn) {
         summary.Add(turn);
-        printTurn(turn, bFirst);
+        if (bJson)
+            PrintJsonTurn(turn, bFirst, bRaw);
+        else
+            PrintTextTurn(turn);
         bFirst = false;
     });
     summary.Finish();
@@ -122,6 +132,8 @@ int Analyse(const CAnalyseOptions& options)
         return ReportFailure(result);
     const CGame& game = *doc.GetGame();
     CGameAnalysis analysis(options.m_Budget, options.m_nSeed);
+    if (options.m_bRaw)
+        analysis.SetCalibration(CChanceCalibration::None());
     analysis.Follow(game);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;
@@ -142,7 +154,7 @@ int Analyse(const CAnalyseOptions& options)
         [&analysis, nTurns] {
             return FormatText("%d of %d turns analysed", analysis.CountAnalysedTurns(), nTurns);
         });
-    PrintAnalysis(analysis, nTurns, options.m_bJson);
+    PrintAnalysis(analysis, nTurns, options.m_bJson, options.m_bRaw);
     return InterruptFlag() ? InterruptExitCode() : EXIT_OK;
 }
 

@@ -1,15 +1,20 @@
 #include "enginesession.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "engine/coord.h"
 #include "engine/format.h"
 #include "engine/turntext.h"
 #include "kelda/version.h"
 #include "options.h"
+#include "search/expertseat.h"
 #include "search/styles.h"
 
 // A command: its name, the number of arguments it takes, how it is written, what it does.
@@ -24,7 +29,7 @@ struct CEngineSession::CCommand
 };
 
 const CEngineSession::CCommand CEngineSession::COMMANDS[] = {
-    {"protocol_version", 0, 0, "protocol_version", "the version of the protocol: 1",
+    {"protocol_version", 0, 0, "protocol_version", "the version of the protocol: 2",
      &CEngineSession::ProtocolVersion},
     {"name", 0, 0, "name", "the name of the engine: Kelda", &CEngineSession::Name},
     {"version", 0, 0, "version", "the version of the program", &CEngineSession::Version},
@@ -55,6 +60,10 @@ const CEngineSession::CCommand CEngineSession::COMMANDS[] = {
      &CEngineSession::SetSeed},
     {"set_budget", 2, 6, "set_budget playouts N | time MS | threads T",
      "the Expert's budget a turn", &CEngineSession::SetBudget},
+    {"time_left", 1, 1, "time_left MS", "the time each turn that follows may take, at most",
+     &CEngineSession::TimeLeft},
+    {"stop", 0, 0, "stop", "ends a thinking gen_turn at once; never answered",
+     &CEngineSession::Stop},
 };
 
 namespace {
@@ -96,6 +105,14 @@ std::string CEngineSession::DescribeCommands()
     return text;
 }
 
+bool CEngineSession::IsStop(std::string_view line)
+{
+    std::vector<std::string_view> words = SplitWords(line);
+    if (!words.empty() && IsNumber(words[0]))
+        words.erase(words.begin());
+    return words.size() == 1 && words[0] == "stop";
+}
+
 std::string CEngineSession::Answer(std::string_view line)
 {
     if (!line.empty() && line.back() == '\r')
@@ -135,7 +152,7 @@ std::string CEngineSession::Answer(std::string_view line)
                                 std::string("Wrong number of arguments; write ") +
                                     command.m_pszSynopsis + ".");
         const CReply reply = (this->*command.m_pRun)(args);
-        return FormatAnswer(reply.m_bOk, id, reply.m_strText);
+        return reply.m_bSilent ? std::string() : FormatAnswer(reply.m_bOk, id, reply.m_strText);
     }
     return FormatAnswer(false, id, "Unknown command \"" + std::string(name) + "\".");
 }
@@ -304,9 +321,7 @@ CEngineSession::CReply CEngineSession::Choose(const CArgs& args, CMove& move)
     std::unique_ptr<CSeat>& pSeat = m_Seats[token];
     if (!pSeat)
         pSeat = MakeSeat(token, m_SeatOptions);
-    if (const CResult result =
-            pSeat->Choose(state, m_Game.GetHistory(), m_Game.GetRandom(), move, nullptr);
-        !result)
+    if (const CResult result = Think(*pSeat, move); !result)
         return {false, result.GetError()};
     return {true, move.GetPlayer() == PLAYER_NONE ? "none" : FormatTurn(state, move)};
 }
@@ -377,4 +392,78 @@ CEngineSession::CReply CEngineSession::SetBudget(const CArgs& args)
     return {true, ""};
 }
 
+CEngineSession::CReply CEngineSession::TimeLeft(const CArgs& args)
+{
+    if (!ParseNumber(args[0], 1, CSearchBudget::MAX_TIME_MS, m_nTurnTimeMs))
+        return {false, "The time is a number of milliseconds from 1 to 86400000 (a day)."};
+    return {true, ""};
+}
+
+// A search under way was stopped by the reader of the input; here there is nothing to stop, and a
+// stop is never answered.
+CEngineSession::CReply CEngineSession::Stop(const CArgs&) { return {true, "", true}; }
+
 void CEngineSession::ResetSearch() { m_Seats.clear(); }
+
+namespace {
+
+// "info playouts N time MS", and what the search found once it is over: the chances of Red,
+// Green and Blue and the turn it plays.
+std::string InfoLine(const CExpertSearch& search, long long nMs, const CState* pDone,
+                     const CMove& move)
+{
+    if (!pDone)
+        return FormatText("info playouts %d time %lld", search.GetPlayoutsBegun(), nMs);
+    const CSearchReport& report = search.GetReport();
+    const double* pChance = report.m_Root.m_dChance;
+    std::string line = FormatText("info playouts %lld time %lld", report.m_nPlayouts, nMs);
+    if (report.m_nPlayouts > 0 || report.m_bExact)
+        line += FormatText(" chances %.2f %.2f %.2f", pChance[PLAYER_RED], pChance[PLAYER_GREEN],
+                           pChance[PLAYER_BLUE]);
+    if (move.GetPlayer() != PLAYER_NONE)
+        line += " best " + FormatTurn(*pDone, move);
+    return line;
+}
+
+}  // namespace
+
+CResult CEngineSession::Think(CSeat& seat, CMove& move)
+{
+    const CState& state = m_Game.GetState();
+    CExpertSeat* pExpert = dynamic_cast<CExpertSeat*>(&seat);
+    if (!pExpert)
+        return seat.Choose(state, m_Game.GetHistory(), m_Game.GetRandom(), move, m_pStop);
+    // The turn's time bounds the search, below any time of the seat's budget, with a tenth kept
+    // back for the answer to travel.
+    pExpert->LimitTime(m_nTurnTimeMs > 0 ? std::max(1, m_nTurnTimeMs - m_nTurnTimeMs / 10) : 0);
+    const bool bInfo = m_Info && m_nTurnTimeMs > 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsedMs = [&start] {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - start)
+                                          .count());
+    };
+    std::mutex mutex;
+    std::condition_variable done;
+    bool bDone = false;
+    std::thread ticker;
+    if (bInfo)
+        ticker = std::thread([&] {
+            std::unique_lock lock(mutex);
+            while (!done.wait_for(lock, std::chrono::milliseconds(INFO_INTERVAL_MS),
+                                  [&] { return bDone; }))
+                m_Info(InfoLine(pExpert->GetSearch(), elapsedMs(), nullptr, move));
+        });
+    const CResult result =
+        seat.Choose(state, m_Game.GetHistory(), m_Game.GetRandom(), move, m_pStop);
+    if (bInfo) {
+        {
+            std::lock_guard lock(mutex);
+            bDone = true;
+        }
+        done.notify_one();
+        ticker.join();
+        m_Info(InfoLine(pExpert->GetSearch(), elapsedMs(), &state, move));
+    }
+    return result;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,13 +17,30 @@
 // request is "[id] command [arguments]" on one line, the answer "=[id] result" or "?[id] message"
 // followed by an empty line. The session holds a game, the seed of the computer players' draws and
 // the Expert's budget. A refused request changes nothing.
+//
+// While the Expert thinks about a gen_turn or reg_turn, the session looks at a stop flag, which the
+// reader of the input raises when "stop" comes (the request itself is never answered), and, once
+// the controller has given the turn's time ("time_left", which only a controller of version 2
+// sends), tells how the search goes by info lines at a steady rate.
 class CEngineSession
 {
 public:
     // Longer lines, not counting a carriage return at the end, are refused whole.
     static constexpr std::size_t MAX_LINE = 4096;
+    // How often a search under way is told of by an info line.
+    static constexpr int INFO_INTERVAL_MS = 250;
+
+    // Where the info lines go, each without its line feed; called from another thread while a
+    // search runs, never at the same time as an answer is given.
+    using CInfoSink = std::function<void(const std::string& line)>;
 
     CEngineSession();
+
+    // The flag that stops a search under way (may be null), and where info lines go.
+    void SetStop(const std::atomic<bool>* pStop) { m_pStop = pStop; }
+    void SetInfoSink(CInfoSink sink) { m_Info = std::move(sink); }
+    // True when the line is a stop request, which ends a search and is never answered.
+    static bool IsStop(std::string_view line);
 
     // The answer to one line of input (without its line feed; a carriage return before it is
     // dropped), ending with the empty line; an empty text for a line that holds nothing.
@@ -43,6 +62,8 @@ private:
     {
         bool m_bOk;
         std::string m_strText;
+        // No answer at all (stop).
+        bool m_bSilent = false;
     };
     using CArgs = std::vector<std::string_view>;
 
@@ -64,6 +85,8 @@ private:
     CReply RegTurn(const CArgs& args);
     CReply SetSeed(const CArgs& args);
     CReply SetBudget(const CArgs& args);
+    CReply TimeLeft(const CArgs& args);
+    CReply Stop(const CArgs& args);
 
     // Plays a turn given as text on the game; false, with the reason, when it is not legal.
     bool PlayText(std::string_view text, std::string& error);
@@ -73,6 +96,8 @@ private:
     // Plays a chosen turn (an empty one eliminates the player), keeping the position for undo.
     void PlayChosen(CMove& move);
     void ResetSearch();
+    // Runs the seat's choice, with info lines meanwhile when the controller hears them.
+    CResult Think(CSeat& seat, CMove& move);
 
     CGame m_Game;
     // The position before each turn still to be undone, with the number of turns played then.
@@ -87,4 +112,8 @@ private:
     // The seat of each style token used since the seed or the budget last changed.
     std::map<std::string, std::unique_ptr<CSeat>> m_Seats;
     bool m_bQuit = false;
+    // The time each turn may take, from time_left; 0 while none was given.
+    int m_nTurnTimeMs = 0;
+    const std::atomic<bool>* m_pStop = nullptr;
+    CInfoSink m_Info;
 };

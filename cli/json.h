@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The version of the JSON that `match --json` and `analyse --json` print, in their "format" field;
-// it changes only when a field changes its meaning or goes away.
+// The version of the JSON that `match --json`, `match --games-jsonl` and `analyse --json` print,
+// in their "format" field; it changes only when a field changes its meaning or goes away.
 constexpr int JSON_FORMAT = 1;
 
 // The text with every control character escaped (\n, \t, and \u00XX in JSON or \xXX on a line

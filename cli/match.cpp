@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "engine/format.h"
 #include "engine/game.h"
+#include "gamerecords.h"
 #include "interrupt.h"
 #include "json.h"
 #include "options.h"
@@ -44,7 +45,8 @@ std::uint64_t GameSeed(const CMatchOptions& options, int nGame)
 
 // What one game gave: whether it was played to its end (not abandoned when the match was
 // interrupted), its winner (0 for none), its length, the time each computer turn took by player,
-// and the player who forfeited (0 for none) and why.
+// and the player who forfeited (0 for none) and why; when asked, its JSON line and whether its
+// file was saved.
 struct CGameRecord
 {
     bool m_bPlayed = false;
@@ -53,17 +55,40 @@ struct CGameRecord
     std::vector<std::pair<int, double>> m_MoveMs;
     int m_nForfeit = PLAYER_NONE;
     std::string m_strReason;
+    std::string m_strLine;
+    CResult m_Saved;
 };
+
+// Writes what was asked of a game played to its end: its file and its line.
+void WriteGame(const CGameRecords& outputs, int nTotal, CPlayedGame& played, const CGame& game,
+               CGameRecord& record)
+{
+    played.m_nWinner = record.m_nWinner;
+    played.m_nForfeit = record.m_nForfeit;
+    played.m_strReason = record.m_strReason;
+    std::string file;
+    if (outputs.SavesGames()) {
+        file = CGameRecords::FileName(played.m_nNumber, nTotal, played.m_pStyle);
+        record.m_Saved = outputs.Save(file, game, played.m_pStyle);
+    }
+    if (outputs.WritesLines())
+        record.m_strLine = CGameRecords::Line(played, game, file);
+}
 
 // Plays game i on a game and a generator of its own, seeded from the match's seed and the game's
 // number, whichever thread plays it. A seat that fails (an outside engine) forfeits: the game ends
 // there without a winner. The seats of outside engines are kept from game to game in kept. A game
 // still going when the match is interrupted is abandoned.
-CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, CKeptSeats& kept)
+CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, int nTotal, CKeptSeats& kept,
+                          const CGameRecords& outputs)
 {
     std::string strStyle[4];
     SeatStyles(options, nGame, strStyle);
     const std::uint64_t nSeed = GameSeed(options, nGame);
+    CPlayedGame played;
+    played.m_nNumber = nGame + 1;
+    played.m_nSeed = nSeed;
+    played.m_pStyle = strStyle;
     CGame game;
     game.GetRandom().Seed(static_cast<unsigned>(nSeed));
     CGameSeats seats(strStyle, SeatOptions(options, nSeed), &kept);
@@ -75,24 +100,29 @@ CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, CKeptSeats& k
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
         double dMs = 0.0;
+        const std::optional<std::uint64_t> nSearchSeed = seats.GetSearchSeed(nPlayer);
         if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); !result) {
             record.m_nForfeit = nPlayer;
             record.m_strReason = result.GetError();
         } else {
             record.m_MoveMs.emplace_back(nPlayer, dMs);
+            played.m_SearchSeeds.push_back(nSearchSeed);
         }
     }
     // The last turn may have been cut short by the interruption, whatever came of it.
     record.m_bPlayed = !bStop;
     record.m_nWinner = nWinner;
     record.m_nTurns = game.GetNumMoves();
+    if (record.m_bPlayed)
+        WriteGame(outputs, nTotal, played, game, record);
     return record;
 }
 
 // Plays the games of the match on nJobs threads, each taking the next game not yet begun until
 // the match is interrupted; every game's record goes to its own place, by its number. On a
 // terminal a progress line counts the games finished.
-std::vector<CGameRecord> PlayGames(const CMatchOptions& options, int nTotal, int nJobs)
+std::vector<CGameRecord> PlayGames(const CMatchOptions& options, int nTotal, int nJobs,
+                                   const CGameRecords& outputs)
 {
     std::vector<CGameRecord> records(static_cast<std::size_t>(nTotal));
     std::atomic<int> nNext = 0, nDone = 0;
@@ -103,7 +133,8 @@ std::vector<CGameRecord> PlayGames(const CMatchOptions& options, int nTotal, int
                 // Each thread keeps its own outside engines: one program per thread at a time.
                 CKeptSeats kept;
                 for (int i; !InterruptFlag() && (i = nNext.fetch_add(1)) < nTotal;) {
-                    records[static_cast<std::size_t>(i)] = PlayMatchGame(options, i, kept);
+                    records[static_cast<std::size_t>(i)] =
+                        PlayMatchGame(options, i, nTotal, kept, outputs);
                     nDone.fetch_add(records[static_cast<std::size_t>(i)].m_bPlayed ? 1 : 0);
                 }
             });
@@ -276,17 +307,53 @@ void PrintJson(CMatchResult& result)
     std::printf("}\n");
 }
 
+// The folder and the file of lines the games go to, checked before the first game.
+CResult OpenGameRecords(const CMatchOptions& options, int nTotal, CGameRecords& outputs)
+{
+    std::vector<std::string> names;
+    for (int nGame = 0; !options.m_strSaveGames.empty() && nGame < nTotal; ++nGame) {
+        std::string strStyle[4];
+        SeatStyles(options, nGame, strStyle);
+        names.push_back(CGameRecords::FileName(nGame + 1, nTotal, strStyle));
+    }
+    return outputs.Open(options.m_strSaveGames, names, options.m_strGamesJsonl);
+}
+
+// The lines of the games played to their end, in their order, and the first file that could not
+// be saved.
+CResult FinishGameRecords(const std::vector<CGameRecord>& records, CGameRecords& outputs)
+{
+    std::vector<std::string> lines;
+    CResult saved;
+    for (const CGameRecord& record : records) {
+        if (record.m_bPlayed && outputs.WritesLines())
+            lines.push_back(record.m_strLine);
+        if (saved && !record.m_Saved)
+            saved = record.m_Saved;
+    }
+    if (outputs.WritesLines())
+        if (CResult written = outputs.WriteLines(lines); !written)
+            return written;
+    return saved;
+}
+
 int RunMatch(const CMatchOptions& options)
 {
     const int nTotal = options.m_nGames * (options.m_bRotate ? 3 : 1);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = std::min(nTotal, options.m_nJobs > 0 ? options.m_nJobs : nCores);
-    CMatchResult result = AddUp(options, PlayGames(options, nTotal, nJobs));
+    CGameRecords outputs;
+    if (CResult opened = OpenGameRecords(options, nTotal, outputs); !opened)
+        return ReportFailure(opened);
+    const std::vector<CGameRecord> records = PlayGames(options, nTotal, nJobs, outputs);
+    CMatchResult result = AddUp(options, records);
     PrintForfeits(result, options);
     if (options.m_bJson)
         PrintJson(result);
     else
         PrintText(result);
+    if (CResult written = FinishGameRecords(records, outputs); !written)
+        return ReportFailure(written);
     return InterruptFlag() ? InterruptExitCode() : EXIT_OK;
 }
 

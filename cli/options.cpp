@@ -22,6 +22,19 @@ bool ParseStyle(const std::string& text, std::string& token)
 
 constexpr int MAX_COUNT = std::numeric_limits<int>::max();
 
+// A seed up to nMax: 32 bits where the command mixes the seed with a game's or a position's
+// number, 64 where it takes a seed that a match reports.
+bool SetSeed(const std::string& value, CPlayOptions& options, std::uint64_t nMax)
+{
+    options.m_bSeed = true;
+    return ParseNumber(value, std::uint64_t{0}, nMax, options.m_nSeed);
+}
+
+template <typename T> bool SetWideSeed(const std::string& value, T& options)
+{
+    return SetSeed(value, options, std::numeric_limits<std::uint64_t>::max());
+}
+
 // An option that takes a value, for one kind of options; the setter says whether the value was
 // good, and m_pszAccepts, when given, tells in a refusal what the option takes.
 template <typename T> struct CValuedOption
@@ -35,9 +48,9 @@ template <typename T> struct CValuedOption
 constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
     {"--seed",
      [](const std::string& value, CPlayOptions& options) {
-         options.m_bSeed = true;
-         return ParseNumber(value, 0u, std::numeric_limits<unsigned>::max(), options.m_nSeed);
-     }},
+         return SetSeed(value, options, std::numeric_limits<std::uint32_t>::max());
+     },
+     "It takes a number from 0 to 4294967295."},
     {"--red",
      [](const std::string& value, CPlayOptions& options) {
          return ParseStyle(value, options.m_strStyle[PLAYER_RED]);
@@ -65,6 +78,11 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
          return ParseNumber(value, 1, MAX_THREADS, options.m_Budget.m_nThreads);
      },
      "It takes a number of threads from 1 to 1024."},
+    {"--engine-time",
+     [](const std::string& value, CPlayOptions& options) {
+         return ParseNumber(value, 1, CSearchBudget::MAX_TIME_MS, options.m_nEngineTimeMs);
+     },
+     "It takes a number of milliseconds from 1 to 86400000 (a day)."},
     {"--engine-timeout",
      [](const std::string& value, CPlayOptions& options) {
          return ParseNumber(value, 1, MAX_COUNT, options.m_nEngineTimeoutMs);
@@ -82,6 +100,7 @@ constexpr CValuedOption<CPlayOptions> PLAY_OPTIONS[] = {
 };
 
 constexpr CValuedOption<CSelfPlayOptions> SELFPLAY_OPTIONS[] = {
+    {"--seed", SetWideSeed<CSelfPlayOptions>, "It takes a number from 0 to 18446744073709551615."},
     {"--games",
      [](const std::string& value, CSelfPlayOptions& options) {
          options.m_bSummary = true;
@@ -107,9 +126,20 @@ constexpr CValuedOption<CMatchOptions> MATCH_OPTIONS[] = {
      [](const std::string& value, CMatchOptions& options) {
          return ParseNumber(value, 1, MAX_THREADS, options.m_nJobs);
      }},
+    {"--save-games",
+     [](const std::string& value, CMatchOptions& options) {
+         options.m_strSaveGames = value;
+         return !value.empty();
+     }},
+    {"--games-jsonl",
+     [](const std::string& value, CMatchOptions& options) {
+         options.m_strGamesJsonl = value;
+         return !value.empty();
+     }},
 };
 
 constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
+    {"--seed", SetWideSeed<CMovesOptions>, "It takes a number from 0 to 18446744073709551615."},
     {"--choose", [](const std::string& value,
                     CMovesOptions& options) { return ParseStyle(value, options.m_strChoose); }},
 };
@@ -232,6 +262,7 @@ CSeatOptions SeatOptions(const CPlayOptions& options, std::uint64_t nSeed)
     CSeatOptions seat;
     seat.m_Budget = options.m_Budget;
     seat.m_nSeed = nSeed;
+    seat.m_nEngineTimeMs = options.m_nEngineTimeMs;
     seat.m_nEngineTimeoutMs = options.m_nEngineTimeoutMs;
     seat.m_strEngineLog = options.m_strEngineLog;
     return seat;
@@ -275,7 +306,7 @@ CResult ParseMoves(std::span<const std::string> args, CMovesOptions& options)
 CResult ParseAnalyse(std::span<const std::string> args, CAnalyseOptions& options)
 {
     static constexpr std::pair<const char*, bool CAnalyseOptions::*> FLAGS[] = {
-        {"--json", &CAnalyseOptions::m_bJson}};
+        {"--json", &CAnalyseOptions::m_bJson}, {"--raw", &CAnalyseOptions::m_bRaw}};
     return CheckOneFile(
         ParseArguments<CAnalyseOptions>(args, options, ANALYSE_OPTIONS, FLAGS, TakeFile), options);
 }

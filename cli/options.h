@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -20,10 +21,12 @@ enum { EXIT_OK = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 struct CPlayOptions
 {
     bool m_bSeed = false;
-    unsigned m_nSeed = 0;
+    // 32 bits for match and analyse; selfplay and moves take the 64-bit seeds a match reports.
+    std::uint64_t m_nSeed = 0;
     // Style token per player number (see search/styles.h); [0] is unused.
     std::string m_strStyle[4];
     CSearchBudget m_Budget;
+    int m_nEngineTimeMs = COutsideEngine::DEFAULT_TURN_TIME_MS;
     int m_nEngineTimeoutMs = COutsideEngine::DEFAULT_TIMEOUT_MS;
     std::string m_strEngineLog;
 };
@@ -51,6 +54,9 @@ struct CMatchOptions : CPlayOptions
     // Games played at once, each on a thread of its own; 0 is one per core.
     int m_nJobs = 0;
     bool m_bJson = false;
+    // Where each game is written, when asked: a folder of .kld files and a file of JSON lines.
+    std::string m_strSaveGames;
+    std::string m_strGamesJsonl;
 };
 
 // What `kelda-cli moves` was asked to do: the file, and optionally a style whose choice to show.
@@ -72,6 +78,8 @@ struct CAnalyseOptions : CPlayOptions
     // Positions analysed at once; 0 is one per core.
     int m_nJobs = 0;
     bool m_bJson = false;
+    // The playouts' rates of winning, without the calibration that makes them chances.
+    bool m_bRaw = false;
 };
 
 // Reads a whole decimal number between nMin and nMax; false, leaving nValue alone, for anything else.

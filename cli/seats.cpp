@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "search/expertseat.h"
+
 CSeats SeatsOf(const std::string strStyle[4])
 {
     CSeats seats;
@@ -43,4 +45,11 @@ CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs
         return result;
     nWinner = game.PlayChosenTurn(nPlayer, move);
     return result;
+}
+
+std::optional<std::uint64_t> CGameSeats::GetSearchSeed(int nPlayer) const
+{
+    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(m_pSeat[nPlayer]))
+        return pExpert->GetSearch().GetSeed();
+    return std::nullopt;
 }

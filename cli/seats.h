@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // set (pStop may be null).
     CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs,
                      const std::atomic<bool>* pStop = nullptr);
+
+    // The seed the next search of the player's seat starts from, when the seat is an Expert's.
+    std::optional<std::uint64_t> GetSearchSeed(int nPlayer) const;
 
 private:
     std::vector<std::pair<std::string, std::unique_ptr<CSeat>>> m_seats;

@@ -72,11 +72,12 @@ int RunSelfPlay(const CSelfPlayOptions& options)
 {
     // The document's game seeds its generator with the clock; a given seed replaces that. The
     // games are played one after another on that game, each going on with the draws of the one
-    // before, and a saved game holds the seats' styles.
+    // before, and a saved game holds the seats' styles. As in a match game, the generator takes
+    // the seed's low 32 bits and the seats the whole seed, so a match's game seed plays that game.
     CKeldaDoc doc;
     CGame& game = *doc.GetGame();
     if (options.m_bSeed)
-        game.GetRandom().Seed(options.m_nSeed);
+        game.GetRandom().Seed(static_cast<unsigned>(options.m_nSeed));
     doc.SetSeats(SeatsOf(options.m_strStyle));
     const std::uint64_t nSeed =
         options.m_bSeed ? options.m_nSeed : static_cast<unsigned>(std::time(nullptr));

@@ -67,7 +67,7 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
 {
     CGame& game = *doc.GetGame();
     if (options.m_bSeed)
-        game.GetRandom().Seed(options.m_nSeed);
+        game.GetRandom().Seed(static_cast<unsigned>(options.m_nSeed));
     const std::unique_ptr<CSeat> pSeat =
         MakeSeat(options.m_strChoose, SeatOptions(options, options.m_nSeed));
     CMove move;

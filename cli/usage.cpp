@@ -31,7 +31,9 @@ constexpr const char* SELFPLAY_USAGE =
     "number, mover, slide, captures, and the drop cell or *Win*. The last line of a game\n"
     "is \"winner: NAME turns: T\".\n"
     "\n"
-    "  --seed N     reseed the random generator with N after the game is created\n"
+    "  --seed N     reseed the random generator with N after the game is created; a\n"
+    "               game's seed from match --games-jsonl, with its styles and budget,\n"
+    "               plays that game again (0 to 18446744073709551615)\n"
     "  --red S      style of Red: random, stupid, smart, expert, expert:L (the Expert\n"
     "               at level L, 1 to 8: 100 to 12,800 playouts), expert:L:T (the same\n"
     "               on T threads) or engine:COMMAND (default smart)\n"
@@ -61,12 +63,14 @@ constexpr const char* OUTSIDE_ENGINE_USAGE =
     "(split into words, without a shell) and plays the seat over the engine protocol\n"
     "(kelda-cli engine --help). An engine that ends, answers late, refuses or answers an\n"
     "illegal turn forfeits: the game ends there, a loss for it and a win for nobody.\n"
-    "  --engine-timeout MS  time an engine has for each answer (default 10000)\n"
+    "  --engine-time MS     time an engine of protocol version 2 is given a turn (default 1000)\n"
+    "  --engine-timeout MS  time an engine has for each answer at most (default 10000)\n"
     "  --engine-log FILE    append the engines' standard error to FILE (default: dropped)\n";
 
 constexpr const char* MATCH_USAGE =
     "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]\n"
-    "                       [--jobs J] [--seed S] [--json] [EXPERT BUDGET]\n"
+    "                       [--jobs J] [--seed S] [--json] [--save-games DIR]\n"
+    "                       [--games-jsonl FILE] [EXPERT BUDGET]\n"
     "Plays N games between the styles of the seats (random, stupid, smart, expert,\n"
     "expert:L with L = 1 to 8, expert:L:T or engine:COMMAND; each token is reported as\n"
     "a style of its own), J games at once on threads. Every game is seeded from the seed and\n"
@@ -80,8 +84,20 @@ constexpr const char* MATCH_USAGE =
     "  --games N    games to play (for each seating with --rotate)\n"
     "  --rotate     play every game count in all three seatings of the styles\n"
     "  --jobs J     games played at once (default: one per core)\n"
-    "  --seed S     the seed of the whole match (default 0)\n"
-    "  --json       print one JSON object instead of the table\n";
+    "  --seed S     the seed of the whole match, 0 to 4294967295 (default 0)\n"
+    "  --json       print one JSON object instead of the table\n"
+    "  --save-games DIR\n"
+    "               save each game as DIR/NNNN-RED-GREEN-BLUE.kld (its number and the\n"
+    "               styles by seat, ':' as '_'); DIR is made when missing\n"
+    "  --games-jsonl FILE\n"
+    "               write a JSON line per game to the new FILE: its number, seed,\n"
+    "               styles, winner, turns, forfeit, file, the turns played and the\n"
+    "               seed each Expert turn's search started from\n"
+    "A folder or file that cannot be written, or a game file or FILE already there, is\n"
+    "refused before the first game: nothing is overwritten. selfplay --seed SEED with\n"
+    "the game's styles and budget plays a game again; moves --choose with the seat's\n"
+    "style, its budget and --seed SEARCH_SEED, on the position before an Expert's\n"
+    "turn (selfplay --turns), chooses that turn again.\n";
 
 constexpr const char* MOVES_USAGE =
     "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]\n"
@@ -97,7 +113,9 @@ constexpr const char* MOVES_USAGE =
     "(\"opponent: NAME CLASS\"), each player's chance of winning as it estimates it\n"
     "(\"chances: ...\"), and its most visited turns\n"
     "(\"turn: FROM-TO DROP visits V chances R G B\"). An Expert that thinks for over half a\n"
-    "second shows its playouts on a progress line when the error stream is a terminal.\n";
+    "second shows its playouts on a progress line when the error stream is a terminal.\n"
+    "--seed N (0 to 18446744073709551615) seeds the choice; an Expert seeded with a\n"
+    "search seed from match --games-jsonl makes that turn's choice again.\n";
 
 constexpr const char* SLIDES_USAGE =
     "Usage: kelda-cli slides FILE\n"
@@ -107,7 +125,7 @@ constexpr const char* SLIDES_USAGE =
     "\"player: none turns: 0\" and \"winner: NAME\" instead.\n";
 
 constexpr const char* ANALYSE_USAGE =
-    "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]\n"
+    "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [--raw] [EXPERT BUDGET]\n"
     "Judges every turn of the saved game FILE with the Expert. Each position is worth to\n"
     "each player its chance of winning after the Expert's best turn there; a turn loses\n"
     "the mover's chance after the best turn minus its chance after the turn played. A\n"
@@ -120,15 +138,20 @@ constexpr const char* ANALYSE_USAGE =
     "               search is seeded from the seed and its position, so with one\n"
     "               thread a search and a playout count the results do not depend on J\n"
     "  --seed N     the seed of the analysis (default 0)\n"
-    "  --json       print one JSON object instead of the table\n";
+    "  --json       print one JSON object instead of the table\n"
+    "  --raw        print the playouts' rates of winning as they are, without the\n"
+    "               calibration that makes them chances, and with --json the pieces\n"
+    "               of each position (for fitting it)\n";
 
 constexpr const char* ENGINE_USAGE =
     "Usage: kelda-cli engine\n"
-    "Speaks the engine protocol (version 1) on standard input and output, so that other\n"
-    "programs can play with Kelda's rules and styles. A request is \"[id] command [arguments]\"\n"
-    "on one line; the answer is \"=[id] result\" or \"?[id] message\", then an empty line.\n"
-    "Cells are written as D2, turns as D2-D7 F5 (FROM-TO DROP), or D2-D7 alone for a slide\n"
-    "that ends the game. The session ends with quit or at the end of the input.\n"
+    "Speaks the engine protocol (version 2, with every request of version 1) on standard\n"
+    "input and output, so that other programs can play with Kelda's rules and styles. A\n"
+    "request is \"[id] command [arguments]\" on one line; the answer is \"=[id] result\" or\n"
+    "\"?[id] message\", then an empty line. Cells are written as D2, turns as D2-D7 F5\n"
+    "(FROM-TO DROP), or D2-D7 alone for a slide that ends the game. While the Expert thinks,\n"
+    "stop ends its search and, once time_left was given, info lines tell how it goes. The\n"
+    "session ends with quit or at the end of the input.\n"
     "\n"
     "Commands:\n";
 

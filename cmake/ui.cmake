@@ -41,12 +41,25 @@ foreach(test_source ${KELDA_UI_TESTS})
     get_filename_component(test_name ${test_source} NAME_WE)
     add_executable(${test_name} ${test_source})
     target_link_libraries(${test_name} PRIVATE kelda_shell Qt6::Test)
+    # What assistive technology is handed is seen only with the platform's accessibility on.
+    if(test_name MATCHES "accessib")
+        target_link_libraries(${test_name} PRIVATE Qt6::GuiPrivate)
+    endif()
     target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         KELDA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
     add_test(NAME ${test_name} COMMAND ${test_name})
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+
+# What a screen reader gets of the running program, over the real AT-SPI bus under Xvfb; the
+# script says "skipped" where its packages (scripts/packages.txt) are missing.
+find_program(KELDA_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(KELDA_SYSTEM_PYTHON)
+    add_test(NAME atspi_check COMMAND ${KELDA_SYSTEM_PYTHON}
+        ${CMAKE_SOURCE_DIR}/scripts/atspi-check.py $<TARGET_FILE:kelda>)
+    set_tests_properties(atspi_check PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
 
 if(KELDA_BENCH)
     file(GLOB KELDA_BENCH_UI CONFIGURE_DEPENDS bench/bench_view*.cpp)

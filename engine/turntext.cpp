@@ -55,15 +55,20 @@ std::vector<std::string> ListTurns(const CState& position)
     return texts;
 }
 
-bool ParseTurn(const CState& position, std::string_view text, CMove& turn, std::string& error)
+bool ReadTurnCells(std::string_view text, CCoord& from, CCoord& to, CCoord& drop, bool& bDrop)
 {
     const std::vector<std::string_view> words = SplitWords(text);
+    bDrop = words.size() == 2;
+    return (words.size() == 1 || words.size() == 2) && words[0].size() == 5 && words[0][2] == '-' &&
+           ParseCell(words[0].substr(0, 2), from) && ParseCell(words[0].substr(3), to) &&
+           (!bDrop || ParseCell(words[1], drop));
+}
+
+bool ParseTurn(const CState& position, std::string_view text, CMove& turn, std::string& error)
+{
     CCoord from, to, drop;
-    const bool bWellFormed = (words.size() == 1 || words.size() == 2) && words[0].size() == 5 &&
-                             words[0][2] == '-' && ParseCell(words[0].substr(0, 2), from) &&
-                             ParseCell(words[0].substr(3), to) &&
-                             (words.size() == 1 || ParseCell(words[1], drop));
-    if (!bWellFormed) {
+    bool bDrop = false;
+    if (!ReadTurnCells(text, from, to, drop, bDrop)) {
         error = "Not a turn of this board: write FROM-TO DROP, as D2-D7 F5.";
         return false;
     }
@@ -93,14 +98,14 @@ bool ParseTurn(const CState& position, std::string_view text, CMove& turn, std::
     // The turns of a slide differ only in their drop; one that ends the game takes the first.
     auto it = std::find(turns.begin(), turns.end(), slide);
     if (SlideEndsGame(position, *it)) {
-        if (words.size() == 2) {
+        if (bDrop) {
             error = "That slide ends the game: it takes no drop.";
             return false;
         }
         turn = *it;
         return true;
     }
-    if (words.size() == 1) {
+    if (!bDrop) {
         error = "The turn needs the cell of its drop: FROM-TO DROP.";
         return false;
     }

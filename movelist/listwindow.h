@@ -22,7 +22,7 @@ class CListWindow
 {
 public:
     // Everything a band's pixels depend on, as plain numbers.
-    using Key = std::array<int, 26>;
+    using Key = std::array<int, 27>;
     // Lines from the first to one past the last: logical lines of the picture, or device lines
     // of the picture at the window's ratio.
     using Stripe = std::pair<int, int>;

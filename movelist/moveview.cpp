@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 
 #include "engine/coord.h"
 #include "engine/game.h"
+#include "movelistaccessible.h"
 #include "play/gamecontroller.h"
 #include "search/styles.h"
 
@@ -27,11 +29,16 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
     connect(pController, &CGameController::SlideShown, this, &CMoveView::ShowSlide, direct);
     connect(pController, &CGameController::ReviewedTurnShown, this, &CMoveView::SetHighlightedTurn,
             direct);
+    // The panels' marks and the closing line of a game stopped by a seat that could not play.
+    connect(pController, &CGameController::GuidesChanged, this, &CMoveView::InvalidateAll, direct);
+    connect(pController, &CGameController::ChoiceFailed, this, &CMoveView::InvalidateAll, direct);
     // What the user does here goes to the controller.
     connect(this, &CMoveView::StyleChanged, pController, &CGameController::PostScheduler);
     connect(this, &CMoveView::TurnClicked, pController, &CGameController::ReviewTurn);
     connect(this, &CMoveView::ReviewKeyPressed, pController, &CGameController::OnReviewKey);
 
+    // A screen reader reads the turns and the seats' labels.
+    CMoveListAccessible::InstallFactory();
     setAccessibleName(QStringLiteral("Move list"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,6 +52,11 @@ CMoveView::CMoveView(CGameController* pController, QWidget* pParent)
         pCombo->setProperty("nID", IDC_STYLE_BASE + p);
         pCombo->setAccessibleName(
             QStringLiteral("Style of %1").arg(QString::fromUtf8(g_pszNames[p])));
+        // The seat's name as the selector's label, which is how a reader names a selector; the
+        // picture shows the seat by its disc, so the label itself stays hidden.
+        auto* pLabel = new QLabel(QString::fromUtf8(g_pszNames[p]), viewport());
+        pLabel->setBuddy(pCombo);
+        pLabel->hide();
         // Unsorted, so an entry's index is its style number.
         for (int s = 0; s < STYLE_COUNT; ++s)
             pCombo->addItem(QString::fromUtf8(StyleName(StyleOf(s))));
@@ -83,6 +95,16 @@ void CMoveView::InvalidateAll()
     ScheduleRecompose();
 }
 
+void CMoveView::SetTileMarks(bool bMarks)
+{
+    if (bMarks == m_bTileMarks)
+        return;
+    m_bTileMarks = bMarks;
+    // Every row looks different now: the picture is drawn afresh.
+    m_window = CListWindow();
+    InvalidateAll();
+}
+
 void CMoveView::ShowGame(const CState* pCounts)
 {
     InvalidateAll();
@@ -116,6 +138,9 @@ void CMoveView::SetHighlightedTurn(int nTurn)
             pBar->setValue(nTop + ROW_HEIGHT - nHeight);
     }
     ScheduleRecompose();
+    // A reader speaks the turn now in review.
+    if (CMoveListAccessible* pAccessible = CMoveListAccessible::Of(this))
+        pAccessible->NotifyHighlightedTurn();
 }
 
 void CMoveView::SetOutsideEngines(const std::vector<COutsideEngineEntry>& engines)
@@ -191,7 +216,19 @@ void CMoveView::UpdateScrollRange()
     const int nHeight = viewport()->height();
     QScrollBar* pBar = verticalScrollBar();
     pBar->setPageStep(nHeight);
-    pBar->setRange(0, std::max(ListHeight(m_pGame->GetNumMoves()) - nHeight, 0));
+    pBar->setRange(0, std::max(ListBottom() - nHeight, 0));
+}
+
+int CMoveView::ListBottom() const
+{
+    const int nMoves = m_pGame->GetNumMoves();
+    // A won game's line takes the row below its last turn and the next; a game that stopped
+    // takes two rows below the head of the turn not played.
+    if (m_pGame->GetState().GetWinner() != 0)
+        return ListHeight(nMoves) + ROW_HEIGHT;
+    if (m_pController->GetForfeit() != 0)
+        return ListHeight(nMoves) + 2 * ROW_HEIGHT;
+    return ListHeight(nMoves);
 }
 
 // The selectors lie over their panels and move with the picture. One scrolled out of sight

@@ -37,6 +37,8 @@ public:
     // Follows the controller's game and hands it the seats picked and the turns clicked.
     explicit CMoveView(CGameController* pController, QWidget* pParent = nullptr);
 
+    CGameController* GetController() const { return m_pController; }
+
     // After a new or opened document: the selectors show the seats' styles, the list its top.
     void OnInitialUpdate();
     // The outside engines of the person's settings, offered in every selector after the built-in
@@ -61,6 +63,8 @@ public:
     // Highlights the row of turn nTurn, 0 for none, and scrolls it into sight.
     void SetHighlightedTurn(int nTurn);
     int GetHighlightedTurn() const { return m_nHighlightedTurn; }
+    // The players' discs marked with their letters, as the board's tiles and pieces.
+    void SetTileMarks(bool bMarks);
 
 signals:
     // The user picked a style for a seat, the one it had included; the controller has it, and
@@ -89,6 +93,8 @@ private:
     int FindOutsideEngine(const std::string& name) const;
     void OnLButtonDown(const QPoint& point);
     void UpdateScrollRange();
+    // The bottom of the picture: the list, and below it the closing line of a game that ended.
+    int ListBottom() const;
     void PlaceSelectors();
     void ScrollIntoView(const QComboBox* pCombo);
     void ScheduleRecompose();
@@ -116,6 +122,11 @@ private:
     void DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer);
     void DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner);
     void DrawRowHighlight(QPainter& dc);
+    // The seat panels' marks: the winner's, and with the guides the player to move's.
+    void DrawPanelMark(QPainter& dc, int nWidth, int nPlayer);
+    // The line under the last turn of a game that ended, read with the shown game.
+    void ReadClosingLine();
+    void DrawClosingLine(QPainter& dc);
 
     CGameController* m_pController;
     const CGame* m_pGame;
@@ -130,8 +141,21 @@ private:
     int m_nShownMoves = 0;
     CState m_shownState;
     int m_nShownHighlight = 0;
+    // The seat panels show the position on the board, the one under review during a review: its
+    // piece counts, its winner, and with the guides its player to move.
+    CState m_shownPosition;
+    int m_nShownWinner = 0;
+    int m_nShownToMove = 0;
+    // The closing line of a game that ended, its colour and the row it starts in (0 for none),
+    // and what it says as a number for the bands' keys (the winner, or 4 plus the player who
+    // could not play).
+    QString m_strClosing;
+    QRgb m_crClosing = 0;
+    int m_nClosingRow = 0;
+    int m_nClosingKey = 0;
     std::vector<CDirectDrawing> m_directDrawings;
     // Set when the picture must be read again from the game before it is shown.
     bool m_bRecompose = true;
     int m_nHighlightedTurn = 0;
+    bool m_bTileMarks = false;
 };

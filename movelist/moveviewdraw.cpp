@@ -7,15 +7,25 @@
 #include "engine/game.h"
 #include "listcolours.h"
 #include "moveview.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
 constexpr QRgb PANEL_EDGE = qRgb(240, 240, 255);
+// The mark around the winner's panel: the gold of the board.
+constexpr QRgb PANEL_WINNER = qRgb(250, 210, 40);
 
 // The shape that covers the pixels from (left, top) to (right - 1, bottom - 1), outline included.
 QRect ShapeBox(int nLeft, int nTop, int nRight, int nBottom)
 {
     return {nLeft, nTop, nRight - nLeft - 1, nBottom - nTop - 1};
+}
+
+// The panel of a seat, in a pane nWidth wide.
+QRect PanelBox(int nWidth, int nPlayer)
+{
+    const int dy = 38 * (nPlayer - 1);
+    return ShapeBox(6, 6 + dy, nWidth - 8, 37 + dy);
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -45,11 +55,24 @@ void DrawOutlinedText(QPainter& dc, int x, int y, const QString& text, QRgb crFa
     DrawText(dc, x, y, text, crFace);
 }
 
-void DrawDisc(QPainter& dc, const QRect& box, int nPlayer)
+// With Tile Marks on, the disc carries its player's letter, as the board's pieces do: dark on
+// red and green, white on blue.
+void DrawDisc(QPainter& dc, const QRect& box, int nPlayer, bool bMark)
 {
     dc.setPen(Qt::black);
     dc.setBrush(QColor(PlayerColour(nPlayer)));
     dc.drawEllipse(box);
+    if (!bMark || nPlayer < PLAYER_RED || nPlayer > PLAYER_BLUE)
+        return;
+    dc.save();
+    QFont font = dc.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(1, box.height() * 3 / 4));
+    dc.setFont(font);
+    dc.setPen(nPlayer == PLAYER_BLUE ? Qt::white : Qt::black);
+    dc.drawText(box.adjusted(0, 0, 1, 1), Qt::AlignCenter,
+                QString(QChar::fromLatin1(g_pszNames[nPlayer][0])));
+    dc.restore();
 }
 
 }  // namespace
@@ -77,6 +100,12 @@ void CMoveView::ReadShownGame()
     m_nShownMoves = m_pGame->GetNumMoves();
     m_shownState = m_pGame->GetState();
     m_nShownHighlight = m_nHighlightedTurn;
+    const bool bReviewing = m_pController->IsReviewing();
+    m_shownPosition = bReviewing ? m_pController->GetReviewState() : m_shownState;
+    m_nShownWinner = m_shownPosition.GetWinner();
+    const bool bGoesOn = m_nShownWinner == 0 && (bReviewing || m_pController->GetForfeit() == 0);
+    m_nShownToMove = m_pController->HasGuides() && bGoesOn ? m_shownPosition.GetCurrentPlayer() : 0;
+    ReadClosingLine();
     for (const CDirectDrawing& drawing : m_directDrawings) {
         const int nBand = drawing.bRow ? drawing.nRow : 0;
         m_window.Forget(nBand);
@@ -91,8 +120,8 @@ namespace {
 // A row's part of a band's key: 0 for no row, 1 for the start row, 2 and the turn's values for a
 // turn.
 constexpr std::size_t ROW_KEY_SIZE = 12;
-// Two rows, the winner and the highlight.
-static_assert(std::tuple_size_v<CListWindow::Key> == 2 * ROW_KEY_SIZE + 2);
+// Two rows, the winner, the highlight and the closing line.
+static_assert(std::tuple_size_v<CListWindow::Key> == 2 * ROW_KEY_SIZE + 3);
 
 void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves,
             const std::optional<CMove>& move)
@@ -108,15 +137,17 @@ void PutRow(CListWindow::Key& key, std::size_t nIndex, int nRow, int nShownMoves
 
 }  // namespace
 
-// Band 0 shows the panels with the piece counts. Band r shows the highlight when it is the
-// turn in review, the head that row r - 1 draws and then row r itself; a winning row takes its
-// colour from the game's winner.
+// Band 0 shows the panels with the piece counts and their marks. Band r shows the highlight when
+// it is the turn in review, the head that row r - 1 draws and then row r itself, and its part of
+// the closing line; a winning row takes its colour from the game's winner.
 CListWindow::Key CMoveView::BandKey(int nBand) const
 {
     CListWindow::Key key{};
     if (nBand == 0) {
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            key[p] = m_shownState.GetCount(p);
+            key[p] = m_shownPosition.GetCount(p);
+        key[4] = m_nShownWinner;
+        key[5] = m_nShownToMove;
         return key;
     }
     PutRow(key, 0, nBand - 1, m_nShownMoves, ShownTurn(nBand - 1));
@@ -125,6 +156,8 @@ CListWindow::Key CMoveView::BandKey(int nBand) const
     if (move && move->IsWinner())
         key[2 * ROW_KEY_SIZE] = m_shownState.GetWinner();
     key[2 * ROW_KEY_SIZE + 1] = nBand == m_nShownHighlight;
+    if (m_nClosingRow > 0 && (nBand == m_nClosingRow || nBand == m_nClosingRow + 1))
+        key[2 * ROW_KEY_SIZE + 2] = m_nClosingKey;
     return key;
 }
 
@@ -155,6 +188,7 @@ void CMoveView::ComposeStripe(const CListWindow::Stripe& stripe)
     for (int r = std::max(CListWindow::BandOf(yTop) - 1, 0); r <= nLast; ++r)
         if (const std::optional<CMove> move = ShownTurn(r); move || r == 0)
             DrawRow(dc, r, move ? &*move : nullptr, nWinner);
+    DrawClosingLine(dc);
     for (const CDirectDrawing& drawing : m_directDrawings)
         DrawDirect(dc, drawing);
 }
@@ -187,23 +221,37 @@ void CMoveView::AddDirectDrawing(const CDirectDrawing& drawing)
 void CMoveView::DrawPlayerPanels(QPainter& dc)
 {
     const int nWidth = viewport()->width();
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         DrawPlayerPanel(dc, nWidth, p);
+        DrawPanelMark(dc, nWidth, p);
+    }
     // Once the three panels stand, so that no panel covers another's count.
-    DrawPieceCounts(&dc, &m_shownState);
+    DrawPieceCounts(&dc, &m_shownPosition);
 }
 
 void CMoveView::DrawPlayerPanel(QPainter& dc, int nWidth, int nPlayer)
 {
     const int dy = 38 * (nPlayer - 1);
-    const QRect panel = ShapeBox(6, 6 + dy, nWidth - 8, 37 + dy);
+    const QRect panel = PanelBox(nWidth, nPlayer);
     dc.setPen(QColor(g_crInk));
     dc.setBrush(QColor(g_crInk));
     dc.drawRoundedRect(panel.translated(2, 2), 15, 15);
     dc.setPen(QColor(PANEL_EDGE));
     dc.setBrush(QColor(g_crPaneBack));
     dc.drawRoundedRect(panel, 15, 15);
-    DrawDisc(dc, ShapeBox(12, 11 + dy, 34, 33 + dy), nPlayer);
+    DrawDisc(dc, ShapeBox(12, 11 + dy, 34, 33 + dy), nPlayer, m_bTileMarks);
+}
+
+// A thick edge around the panel: the board's gold for the winner, the player's colour for the
+// player to move.
+void CMoveView::DrawPanelMark(QPainter& dc, int nWidth, int nPlayer)
+{
+    const bool bWinner = nPlayer == m_nShownWinner;
+    if (!bWinner && nPlayer != m_nShownToMove)
+        return;
+    dc.setPen(QPen(QColor(bWinner ? PANEL_WINNER : PlayerColour(nPlayer)), 3));
+    dc.setBrush(Qt::NoBrush);
+    dc.drawRoundedRect(PanelBox(nWidth, nPlayer), 15, 15);
 }
 
 void CMoveView::DrawPieceCounts(QPainter* pDC, const CState* pState)
@@ -248,7 +296,7 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
     const int y = RowTop(nRow);
     if (pMove) {
         DrawTextRight(dc, 19, y, Text(FormatText("%2d", nRow)), g_crInk);
-        DrawDisc(dc, ShapeBox(23, y + 1, 37, y + 15), pMove->GetPlayer());
+        DrawDisc(dc, ShapeBox(23, y + 1, 37, y + 15), pMove->GetPlayer(), m_bTileMarks);
 
         const QString move = Text(FormatText("%s - %s", pMove->GetFrom().GetLabel().c_str(),
                                              pMove->GetTo().GetLabel().c_str()));
@@ -258,19 +306,23 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
 
         // The drop: its cell, "?" while it is still to come, or the end of the game.
         QString drop = QStringLiteral("?");
-        QRgb crDrop = PlayerColour(pMove->GetBunny());
+        int nDropColour = pMove->GetBunny();
         if (pMove->IsWinner()) {
             drop = QStringLiteral("*Win*");
-            crDrop = PlayerColour(nWinner);
+            nDropColour = nWinner;
         } else if (pMove->GetDrop().IsSet()) {
             drop = Text(pMove->GetDrop().GetLabel());
         }
-        DrawOutlinedText(dc, 126, y, drop, crDrop);
+        // With Tile Marks the colour's letter follows, as on the discs.
+        if (m_bTileMarks && nDropColour >= PLAYER_RED && nDropColour <= PLAYER_BLUE)
+            drop += QStringLiteral(" %1").arg(QChar::fromLatin1(g_pszNames[nDropColour][0]));
+        DrawOutlinedText(dc, 126, y, drop, PlayerColour(nDropColour));
     }
 
     // Who moves next, unless the game is over or the turn is still being entered.
     if (!pMove || (pMove->GetDrop().IsSet() && !pMove->IsWinner())) {
         DrawTextRight(dc, 19, y + 21, Text(FormatText("%2d", nRow + 1)), g_crInk);
-        DrawDisc(dc, ShapeBox(23, y + 22, 37, y + 36), pMove ? pMove->GetCandidate() : PLAYER_RED);
+        DrawDisc(dc, ShapeBox(23, y + 22, 37, y + 36), pMove ? pMove->GetCandidate() : PLAYER_RED,
+                 m_bTileMarks);
     }
 }

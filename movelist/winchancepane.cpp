@@ -263,8 +263,30 @@ void CWinChancePane::mousePressEvent(QMouseEvent* pEvent)
     QWidget::mousePressEvent(pEvent);
 }
 
+QString CWinChancePane::GetSummary() const
+{
+    // The position marked (the one in review, or the last), then every turn marked a mistake.
+    if (m_points.empty())
+        return QStringLiteral("No game analysed yet.");
+    const int nShown =
+        m_nMarkedTurn >= 0 && m_nMarkedTurn <= GetTurnCount() ? m_nMarkedTurn : GetTurnCount();
+    QString strText = DescribePosition(nShown) + u'.';
+    QStringList mistakes;
+    for (int n = 1; n <= GetTurnCount(); ++n)
+        if (m_points[n].eMark != EMark::None)
+            mistakes << QStringLiteral("turn %1, %2, a %3")
+                            .arg(n)
+                            .arg(QString::fromUtf8(g_pszNames[m_points[n].nMover]),
+                                 QString::fromUtf8(GetMarkName(m_points[n].eMark)));
+    if (!mistakes.isEmpty())
+        strText += QStringLiteral(" Marked: %1.").arg(mistakes.join(QStringLiteral("; ")));
+    return strText;
+}
+
 void CWinChancePane::paintEvent(QPaintEvent*)
 {
+    // A reader is told in words what the picture shows.
+    setAccessibleDescription(GetSummary());
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(g_crPaneBack));
     painter.setRenderHint(QPainter::Antialiasing);

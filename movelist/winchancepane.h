@@ -39,6 +39,9 @@ public:
     std::optional<CWinChances> GetChances(int nPosition) const;
     EMark GetMark(int nTurn) const;
     int CountAnalysedTurns() const { return m_nAnalysedTurns; }
+    // What the pane shows in words, for a screen reader: each player's chance at the marked
+    // position and the turns marked as mistakes or blunders.
+    QString GetSummary() const;
     // The position of the game drawn at a point of the pane, -1 for none.
     int PositionAt(const QPoint& pt) const;
     // Where the position's line of a player is drawn, in the pane's coordinates.

@@ -1,4 +1,5 @@
 // The Game menu's commands: New Game, Restart Turn and Suggest Move.
+#include "announcements.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
@@ -8,6 +9,7 @@ void CGameController::NewGame()
 {
     StopAnimation();
     m_pSeats->Cancel();
+    m_nForfeit = 0;
     ResetTurnState();
     m_pGame->NewGame();
     StartTimeline();
@@ -42,6 +44,10 @@ void CGameController::SuggestMove()
     // The choice a computer seat of this player's style would make; a "You" seat gets the
     // "Smart" choice. It is computed on a copy: nothing on the board changes.
     CState position = m_pGame->GetState();
+    if (position.GetWinner() != 0) {
+        SetStatusText(GAME_OVER_HINT);
+        return;
+    }
     const int p = position.GetCurrentPlayer();
     CMove turn;
     if (!position.ChooseMove(p, GetSeats().GetStyle(p), m_pGame->GetRandom(), turn)) {

@@ -1,5 +1,6 @@
 #include "gamecontroller.h"
 
+#include "announcements.h"
 #include "document/keldadoc.h"
 #include "engine/game.h"
 #include "seatworker.h"
@@ -12,6 +13,7 @@ CGameController::CGameController(CKeldaDoc* pDoc, QObject* pParent)
 {
     connect(m_pSeats, &CSeatWorker::TurnChosen, this, &CGameController::OnSeatTurn);
     connect(m_pSeats, &CSeatWorker::ChoiceFailed, this, &CGameController::OnChoiceFailed);
+    connect(m_pSeats, &CSeatWorker::EngineInfo, this, &CGameController::OnEngineInfo);
     m_review.Start(*m_pGame);
     ResetTurnState();
 }
@@ -19,6 +21,7 @@ CGameController::CGameController(CKeldaDoc* pDoc, QObject* pParent)
 void CGameController::OnInitialUpdate()
 {
     PausePlay();
+    m_nForfeit = 0;
     StartTimeline();
     ResetTurnState();
     emit TurnsChanged();
@@ -40,6 +43,30 @@ void CGameController::SetSeatEngine(int nPlayer, const std::string& name,
     CSeats seats = m_pDoc->GetSeats();
     seats.SetOutsideEngine(nPlayer, name, commandLine);
     m_pDoc->SetSeats(seats);
+}
+
+void CGameController::SetGuides(bool bGuides)
+{
+    if (bGuides == m_bGuides)
+        return;
+    m_bGuides = bGuides;
+    emit GuidesChanged();
+}
+
+std::string CGameController::GetStateText() const
+{
+    return StateText(m_pGame->GetState(), GetSeats());
+}
+
+std::vector<CCoord> CGameController::GetLandingCells() const
+{
+    std::vector<CCoord> cells;
+    if (!IsSliding() || m_bDropPhase)
+        return cells;
+    for (const CMove& slide : m_state.GetMoves())
+        if (slide.GetFrom() == m_dragFrom)
+            cells.push_back(slide.GetTo());
+    return cells;
 }
 
 void CGameController::SetExpertLevel(int nLevel) { m_pSeats->SetExpertLevel(nLevel); }
@@ -68,7 +95,7 @@ void CGameController::BeginPersonTurn()
 {
     ResetTurnState();
     if (m_pGame->GetState().GetWinner() != 0)
-        SetStatusText("Select Game -> New Game to start again.");
+        SetStatusText(GameOverText(m_pGame->GetState()));
 }
 
 void CGameController::OnTurnsChanged()

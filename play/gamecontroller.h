@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/coord.h"
 #include "engine/move.h"
@@ -58,6 +59,8 @@ signals:
     void ChoiceFailed(int nPlayer, const QString& strReason);
     // The scheduler found the game over.
     void GameOver(int nWinner);
+    // Guides were turned on or off.
+    void GuidesChanged();
 
 public:
     // The scheduler message, posted to the controller to run one step of play.
@@ -86,6 +89,17 @@ public:
     // The level the Expert seats play at (1 to 8), from their next turn on.
     void SetExpertLevel(int nLevel);
     int GetExpertLevel() const;
+
+    // Guides: the panes mark the last turn played, the player to move and the cells a picked piece
+    // may land on, and a computer seat that thinks says so. Off until the main window turns them
+    // on, as the person's settings say.
+    void SetGuides(bool bGuides);
+    bool HasGuides() const { return m_bGuides; }
+    // The player whose computer seat could not play its turn (an outside engine's forfeit), which
+    // stopped the game with nobody winning; 0 while the game goes on or is won.
+    int GetForfeit() const { return m_nForfeit; }
+    // The game where it stands, as the status bar says it when a game is opened.
+    std::string GetStateText() const;
 
     // Game commands.
     void NewGame();
@@ -131,6 +145,8 @@ public:
     const CMove& GetPendingTurn() const { return m_move; }
     const CState& GetWorkingState() const { return m_state; }
     bool IsDropPhase() const { return m_bDropPhase; }
+    // The cells the piece being slid may land on; none when no piece is being slid.
+    std::vector<CCoord> GetLandingCells() const;
 
     // Asks for one run of the scheduler; a run already asked for and not yet handled suffices.
     void PostScheduler();
@@ -161,6 +177,8 @@ private:
     void OnSeatTurn(const CMove& turn);
     // A computer seat could not choose: the status bar says why, and play waits.
     void OnChoiceFailed(const QString& strReason);
+    // The status text of what the outside engine that thinks says, as "Green (bot): 61%, D2-D7 F5".
+    void OnEngineInfo(const QString& strLine);
     // A computer turn played on the game: animated, or drawn at once followed by the next run.
     void ShowComputerTurn(const CMove& turn);
     // Ends a running animation at once, showing the finished turn; false when none runs.
@@ -201,4 +219,6 @@ private:
     CSeatWorker* m_pSeats;  // plays the computer's seats, searching off the user-interface thread
     CTurnAnimation* m_pAnimation = nullptr;
     bool m_bSchedulerPending = false;
+    bool m_bGuides = false;
+    int m_nForfeit = 0;
 };

@@ -1,6 +1,7 @@
 // A person's turn: a slide of one of the player's pieces onto its landing cell, which plays the
 // slide and its captures on the working copy, then the drop of the bunny piece on an empty cell,
 // which hands the whole turn to the game.
+#include "announcements.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
@@ -19,7 +20,7 @@ bool CGameController::PressOnCell(const CCoord& q)
     CancelSlide();
     const int p = m_pGame->GetCurrentPlayer();
     if (m_pGame->GetState().GetWinner() != 0) {
-        SetStatusText("Select Game -> New Game to start again.");
+        SetStatusText(GameOverText(m_pGame->GetState()));
         return false;
     }
     if (!GetSeats().IsPersonSeat(p))

@@ -2,6 +2,7 @@
 // slide as an arrow, the move list highlights its row and the status bar tells what the turn did.
 // Meanwhile the game waits: the board takes no play and computer seats do not move, and End takes
 // up the game again where it was.
+#include "announcements.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
@@ -97,5 +98,5 @@ void CGameController::GoOnOrWait()
         PostScheduler();
         return;
     }
-    SetStatusText(FormatText("%s to play: pick its style on the right to go on.", g_pszNames[p]));
+    SetStatusText(StateText(m_pGame->GetState(), GetSeats()));
 }

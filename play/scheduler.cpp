@@ -2,16 +2,16 @@
 // a person's mouse or let the computer play at once, its turn then shown by the board.
 #include <QCoreApplication>
 
+#include "announcements.h"
 #include "engine/format.h"
 #include "engine/game.h"
 #include "gamecontroller.h"
+#include "search/engineinfo.h"
 #include "search/styles.h"
 #include "seatworker.h"
 #include "turnanimation.h"
 
 namespace {
-
-const char* const GAME_OVER_TEXT = "Select Game -> New Game to start again.";
 
 // The style token of a computer's seat: its outside engine's, or its style's.
 std::string SeatToken(const CSeats& seats, int nPlayer)
@@ -56,6 +56,8 @@ void CGameController::OnScheduler()
 {
     if (m_review.HoldPlay())
         return;
+    // Play goes on: a seat that could not play before has been given a style again.
+    m_nForfeit = 0;
     // A command or a style change arriving during an animation or while the Expert thinks: finish
     // the animation and drop the search before the next turn.
     StopAnimation();
@@ -69,14 +71,13 @@ void CGameController::OnScheduler()
     const CState& game = m_pGame->GetState();
     if (game.GetWinner() != 0) {
         m_state = game;
-        SetStatusText(GAME_OVER_TEXT);
+        SetStatusText(GameOverText(game));
         emit GameOver(game.GetWinner());
         return;
     }
     const int p = game.GetCurrentPlayer();
     if (seats.HasOutsideEngine(p))
-        SetStatusText(FormatText("%s (%s) is thinking.", g_pszNames[p],
-                                 seats.GetOutsideEngineName(p).c_str()));
+        SetStatusText(ThinkingText(seats, p, GetExpertLevel()));
     else
         SetStatusText(FormatText("%s to play.", g_pszNames[p]));
     if (seats.IsPersonSeat(p)) {
@@ -93,8 +94,12 @@ void CGameController::OnScheduler()
     if (m_pSeats->Choose(SeatToken(seats, p), game, m_pGame->GetHistory(), m_pGame->GetRandom(),
                          turn))
         OnSeatTurn(turn);
-    else if (m_pSeats->IsThinking())
+    else if (m_pSeats->IsThinking()) {
+        // With the guides a seat that takes its time says so, as an outside engine always does.
+        if (m_bGuides && !seats.HasOutsideEngine(p))
+            SetStatusText(ThinkingText(seats, p, GetExpertLevel()));
         emit SeatThinking(p);
+    }
 }
 
 void CGameController::OnSeatTurn(const CMove& chosen)
@@ -115,13 +120,28 @@ void CGameController::OnChoiceFailed(const QString& strReason)
     // Play stops; the seat waits until its style is picked again, or another one.
     const int p = m_pGame->GetCurrentPlayer();
     const CSeats& seats = GetSeats();
-    if (!seats.HasOutsideEngine(p))
+    if (!seats.HasOutsideEngine(p)) {
         emit StatusText(strReason);
-    else
+    } else {
+        // The engine forfeits: the game stops there with nobody winning, unless a style picked
+        // for the seat plays on.
+        m_nForfeit = p;
         emit StatusText(QStringLiteral("%1 (%2) failed: %3 Pick its style on the right to go on.")
                             .arg(QString::fromUtf8(g_pszNames[p]),
                                  QString::fromStdString(seats.GetOutsideEngineName(p)), strReason));
+    }
     emit ChoiceFailed(p, strReason);
+}
+
+void CGameController::OnEngineInfo(const QString& strLine)
+{
+    const int p = m_pGame->GetCurrentPlayer();
+    const CSeats& seats = GetSeats();
+    const std::string summary = SummarizeEngineInfo(strLine.toStdString(), p);
+    // A line that arrives after its search was stopped tells of nothing on the board any more.
+    if (m_pSeats->IsThinking() && seats.HasOutsideEngine(p) && !summary.empty())
+        SetStatusText(FormatText("%s (%s): %s", g_pszNames[p],
+                                 seats.GetOutsideEngineName(p).c_str(), summary.c_str()));
 }
 
 void CGameController::OnTurnAnimated() { RefreshMoveList(nullptr); }

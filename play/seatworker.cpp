@@ -11,6 +11,7 @@
 
 #include "engine/format.h"
 #include "search/enginelog.h"
+#include "search/outsideengine.h"
 #include "search/styles.h"
 
 namespace {
@@ -30,6 +31,8 @@ CSeatOptions DesktopOptions(const std::string& token)
     const CStyle* pStyle = FindStyle(token);
     if (!pStyle || !RunsOutsideProgram(*pStyle))
         return options;
+    // The hard deadline of an answer leaves the usual time beyond the longest turn's.
+    options.m_nEngineTimeoutMs = CSeatWorker::EXPERT_CAP_MS + COutsideEngine::DEFAULT_TIMEOUT_MS;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!folder.isEmpty() && QDir().mkpath(folder))
         options.m_strEngineLog =
@@ -59,6 +62,11 @@ CSearchBudget CSeatWorker::ExpertBudget()
     return budget;
 }
 
+int CSeatWorker::EngineTimeMs(int nLevel)
+{
+    return std::min(EXPERT_CAP_MS, TIME_MS << (std::clamp(nLevel, 1, CSearchBudget::LEVELS) - 1));
+}
+
 std::uint64_t CSeatWorker::ClockSeed()
 {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -73,8 +81,16 @@ CSeat* CSeatWorker::SeatFor(const std::string& token)
     // A plain Expert plays at the level chosen; each level keeps a seat of its own.
     const std::string key = token == "expert" ? FormatText("expert:%d", m_nExpertLevel) : token;
     std::unique_ptr<CSeat>& pSeat = m_seats[key];
-    if (!pSeat)
+    if (!pSeat) {
         pSeat = MakeSeat(key, DesktopOptions(key));
+        // What an engine says while it thinks comes to this thread, while its search is current.
+        if (auto* pEngine = dynamic_cast<COutsideEngine*>(pSeat.get()))
+            pEngine->SetInfoHandler([this](const std::string& line) {
+                m_search.Report([this, line] { emit EngineInfo(QString::fromStdString(line)); });
+            });
+    }
+    if (auto* pEngine = dynamic_cast<COutsideEngine*>(pSeat.get()))
+        pEngine->SetTurnTime(EngineTimeMs(m_nExpertLevel));
     return pSeat.get();
 }
 

@@ -34,6 +34,9 @@ public:
     // a turn.
     static constexpr int EXPERT_CAP_MS = 10000;
     static constexpr int DEFAULT_EXPERT_LEVEL = 5;
+    // The time an outside engine is given a turn at an Expert level: the quick answer's at level
+    // 1, twice as long at each level above it as the playouts are twice as many, within the cap.
+    static int EngineTimeMs(int nLevel);
     // How long and on how many threads the Expert thinks when it is asked for a turn.
     static CSearchBudget ExpertBudget();
     // The desktop's searches draw from generators seeded by the clock: no two games alike.
@@ -66,6 +69,9 @@ signals:
     void TurnChosen(const CMove& turn);
     // The style could not choose a turn, for the reason given.
     void ChoiceFailed(const QString& strReason);
+    // An outside engine that thinks said how it goes, in an info line of the engine protocol (one
+    // may still come after its search was cancelled).
+    void EngineInfo(const QString& strLine);
 
 private:
     // The seat of the style the token names; null when there is no such style.

@@ -49,7 +49,8 @@ void CGameController::RedoTurn()
 void CGameController::ShowTakenBack()
 {
     // A person's turn half entered is restarted, as Restart Turn does, and the turn of the
-    // player now to move is set up.
+    // player now to move is set up. A seat that could not play has its turn again.
+    m_nForfeit = 0;
     ResetTurnState();
     emit BoardChanged(m_state);
     RefreshMoveList(&m_state);

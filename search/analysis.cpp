@@ -24,10 +24,12 @@ COpponentModel AllAlike()
 
 bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
-                   CPositionJudgement& judgement)
+                   CPositionJudgement& judgement, const std::optional<CMove>& slide)
 {
     CExpertSearch search(budget, nSeed);
     search.SetModel(model);
+    if (slide)
+        search.KeepToSlide(*slide);
     CMove best;
     search.Analyse(position, best, pStop);
     if (pStop && pStop->load(std::memory_order_relaxed))

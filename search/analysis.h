@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/move.h"
@@ -44,10 +45,11 @@ struct CPositionJudgement
 // Judges a position with a search of the budget, seeded: with one thread and a playout budget
 // the same seed gives the same judgement. The model tells the search how the players play (see
 // COpponentModel); AllAlike() is the analysis's own. False when stopped (pStop set true from any
-// thread), the judgement then unfinished.
+// thread), the judgement then unfinished. Given a slide already made, the best turn is the best of
+// that slide's: its drop.
 bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
-                   CPositionJudgement& judgement);
+                   CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt);
 
 // The model of a game's analysis: every player searched as the player to move is, so that each
 // position is judged as if all three played as the Expert does, whoever moves there and whatever

@@ -98,6 +98,14 @@ void CEngineLog::Append(std::string_view bytes)
     m_fd = -1;
 }
 
+void CEngineLog::AppendLine(std::string_view line)
+{
+    if (!m_bLineEnded)
+        Append("\n");
+    Append(line);
+    Append("\n");
+}
+
 void CEngineLog::Write(std::string_view bytes)
 {
     if (!bytes.empty())

@@ -33,6 +33,9 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     // Appends the bytes within what is left of the engine's allowance; errors are passed over.
     void Append(std::string_view bytes);
+    // Appends a line of the controller's own (an info line the engine answered), on a line of its
+    // own even when the engine's last bytes there did not end one.
+    void AppendLine(std::string_view line);
 
 private:
     void Write(std::string_view bytes);

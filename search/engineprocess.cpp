@@ -53,6 +53,12 @@ bool IsAnswerText(const std::string& line)
     return true;
 }
 
+// "info" alone, or "info " and what it tells.
+bool IsInfoLine(const std::string& line)
+{
+    return line.starts_with("info") && (line.size() == 4 || line[4] == ' ');
+}
+
 // As write(2), but a reader that has gone makes it fail with EPIPE without the broken-pipe signal,
 // which is held back on this thread and taken.
 ssize_t WriteQuietly(int fd, const char* pData, std::size_t nSize)
@@ -151,35 +157,70 @@ CEngineProcess::EFailure CEngineProcess::Ask(const std::string& request,
                                              std::vector<std::string>& answer, int nTimeoutMs,
                                              std::string& error, const std::atomic<bool>* pStop)
 {
-    const std::string command = request.substr(0, request.find(' '));
+    const long long nDeadline = NowMs() + nTimeoutMs;
     std::string reason = "The engine is not running";
     EFailure failure = FAILED_EXIT;
     if (IsRunning()) {
-        const long long nDeadline = NowMs() + nTimeoutMs;
         failure = Write(request + "\n", nDeadline, reason, pStop);
         if (failure == FAILED_NONE)
             failure = ReadAnswer(answer, nDeadline, reason, pStop);
     }
+    if (failure != FAILED_NONE)
+        error = Describe(failure, request, nTimeoutMs, reason);
+    return failure;
+}
+
+CEngineProcess::EFailure CEngineProcess::Send(const std::string& request, int nTimeoutMs,
+                                              std::string& error)
+{
+    std::string reason = "The engine is not running";
+    const EFailure failure =
+        IsRunning() ? Write(request + "\n", NowMs() + nTimeoutMs, reason, nullptr) : FAILED_EXIT;
+    if (failure != FAILED_NONE)
+        error = Describe(failure, request, nTimeoutMs, reason);
+    return failure;
+}
+
+CEngineProcess::EFailure CEngineProcess::Read(const std::string& request,
+                                              std::vector<std::string>& answer, int nTimeoutMs,
+                                              std::string& error, const std::atomic<bool>* pStop)
+{
+    std::string reason = "The engine is not running";
+    const EFailure failure =
+        IsRunning() ? ReadAnswer(answer, NowMs() + nTimeoutMs, reason, pStop) : FAILED_EXIT;
+    if (failure != FAILED_NONE)
+        error = Describe(failure, request, nTimeoutMs, reason);
+    return failure;
+}
+
+std::string CEngineProcess::Describe(EFailure failure, const std::string& request, int nTimeoutMs,
+                                     const std::string& reason) const
+{
+    const std::string command = request.substr(0, request.find(' '));
     switch (failure) {
     case FAILED_NONE:
     case FAILED_START:
         break;
     case FAILED_STOPPED:
-        error = "Stopped.";
-        break;
+        return "Stopped.";
     case FAILED_TIMEOUT:
-        error =
-            FormatText("The engine did not answer %s within %d ms.", command.c_str(), nTimeoutMs);
-        break;
+        return FormatText("The engine did not answer %s within %d ms.", command.c_str(),
+                          nTimeoutMs);
     case FAILED_EXIT:
-        error = FormatText("%s when asked %s.", reason.c_str(), command.c_str());
-        break;
+        return FormatText("%s when asked %s.", reason.c_str(), command.c_str());
     case FAILED_GARBAGE:
-        error = FormatText("The engine answered %s with %s, which is not an answer.",
-                           command.c_str(), reason.c_str());
-        break;
+        return FormatText("The engine answered %s with %s, which is not an answer.",
+                          command.c_str(), reason.c_str());
     }
-    return failure;
+    return reason;
+}
+
+void CEngineProcess::Inform(const std::string& line)
+{
+    if (m_pLog)
+        m_pLog->AppendLine(line);
+    if (m_InfoHandler)
+        m_InfoHandler(line);
 }
 
 CEngineProcess::EFailure CEngineProcess::WaitFor(int fd, short nEvents, long long nDeadlineMs,
@@ -250,7 +291,8 @@ CEngineProcess::EFailure CEngineProcess::ReadAnswer(std::vector<std::string>& an
 {
     for (;;) {
         // The lines read so far, up to the empty line that ends an answer; empty lines before an
-        // answer are passed over.
+        // answer are passed over, and info lines before it are passed on and dropped from what
+        // is kept, however many come while the engine thinks.
         std::vector<std::string> lines;
         std::size_t nStart = 0;
         for (std::size_t nEnd; (nEnd = m_pending.find('\n', nStart)) != std::string::npos;
@@ -261,6 +303,13 @@ CEngineProcess::EFailure CEngineProcess::ReadAnswer(std::vector<std::string>& an
             if (line.size() > MAX_LINE || !IsAnswerText(line)) {
                 error = FormatText("a line over %zu bytes or not of printable ASCII", MAX_LINE);
                 return FAILED_GARBAGE;
+            }
+            if (lines.empty() && IsInfoLine(line)) {
+                Inform(line);
+                // The scan starts again at the front of what is kept.
+                m_pending.erase(0, nEnd + 1);
+                nEnd = std::string::npos;
+                continue;
             }
             // "=" or "?" and a space or nothing: requests carry no id, so answers carry none.
             if (lines.empty() && !line.empty() &&

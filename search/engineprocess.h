@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -45,6 +46,18 @@ public:
     // milliseconds. A failure leaves the process running; the caller decides.
     EFailure Ask(const std::string& request, std::vector<std::string>& answer, int nTimeoutMs,
                  std::string& error, const std::atomic<bool>* pStop = nullptr);
+    // Ask in two halves: Send writes a request, Read waits for its answer (again after a wait
+    // that ended early, so long as no other request was sent meanwhile).
+    EFailure Send(const std::string& request, int nTimeoutMs, std::string& error);
+    EFailure Read(const std::string& request, std::vector<std::string>& answer, int nTimeoutMs,
+                  std::string& error, const std::atomic<bool>* pStop = nullptr);
+
+    // Where the info lines go that the program writes before an answer ("info ..." alone on a
+    // line, see doc/protocol.md); they also go to the log. Called on the thread that waits.
+    void SetInfoHandler(std::function<void(const std::string& line)> handler)
+    {
+        m_InfoHandler = std::move(handler);
+    }
 
     // Asks the program to quit and gives it a moment, then ends what is left of it: its group and
     // the children it had when asked.
@@ -69,6 +82,11 @@ private:
     void DrainErrors(int nMaxReads);
     // What became of the process after its streams closed, for the message.
     std::string DescribeExit();
+    // The message of a failed request.
+    std::string Describe(EFailure failure, const std::string& request, int nTimeoutMs,
+                         const std::string& reason) const;
+    // Passes an info line on.
+    void Inform(const std::string& line);
 
     pid_t m_pid = -1;
     int m_nToEngine = -1;
@@ -78,4 +96,5 @@ private:
     CEngineLog* m_pLog = nullptr;
     // Bytes read past the last answer.
     std::string m_pending;
+    std::function<void(const std::string&)> m_InfoHandler;
 };

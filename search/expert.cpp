@@ -13,12 +13,15 @@ namespace {
 
 using CClock = std::chrono::steady_clock;
 
-// The first turn after which the player to move has won (or tied as the last mover), if any.
-bool FindWinningTurn(CState& state, CMove& move)
+// The first turn after which the player to move has won (or tied as the last mover), if any;
+// only of the slide given, when one is.
+bool FindWinningTurn(CState& state, const std::optional<CMove>& only, CMove& move)
 {
     const int nPlayer = state.GetCurrentPlayer();
     const int n = state.GenerateMoves(nPlayer, false);
     for (int i = 0; i < n; ++i) {
+        if (only && !(state.GetMoves()[i] == *only))
+            continue;
         CState after(state);
         CMove slide = state.GetMoves()[i];
         after.Apply(slide, true, false);
@@ -101,10 +104,14 @@ CWinChances MeanOutcome(const CReward& sum, long long nPlayouts)
 
 }  // namespace
 
-CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed)
-    : m_Budget(budget),
-      m_nSeed(nSeed)
+CExpertSearch::CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed) : m_nSeed(nSeed)
 {
+    SetBudget(budget);
+}
+
+void CExpertSearch::SetBudget(const CSearchBudget& budget)
+{
+    m_Budget = budget;
     if (m_Budget.m_nPlayouts <= 0 && m_Budget.m_nTimeMs <= 0)
         m_Budget.m_nPlayouts = CSearchBudget::DEFAULT_PLAYOUTS;
     m_Budget.m_nPlayouts = std::min(m_Budget.m_nPlayouts, CSearchBudget::MAX_PLAYOUTS);
@@ -138,7 +145,7 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
         move = state.GetMoves()[0];
         return true;
     }
-    if (FindWinningTurn(state, move)) {
+    if (FindWinningTurn(state, m_RootSlide, move)) {
         m_Report.m_bExact = true;
         m_Report.m_Root = CWinChances::ForWinner(nPlayer);
         m_Report.m_Turns.push_back({move, 0, m_Report.m_Root});
@@ -146,7 +153,7 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     }
 
     const int nThreads = m_Budget.m_nThreads;
-    CSearchTree tree(position, m_Model);
+    CSearchTree tree(position, m_Model, m_RootSlide);
     m_nBegun = 0;
     CShared shared{tree,
                    m_Budget.m_nPlayouts,

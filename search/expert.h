@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "engine/history.h"
 #include "engine/move.h"
@@ -54,9 +55,14 @@ public:
     void Learn(const CHistory& history) { m_Model.Learn(history); }
     // Or takes what is known of the players as it is given.
     void SetModel(const COpponentModel& model) { m_Model = model; }
+    // Chooses among the turns of this slide alone, for a slide already made: its drop. The slide
+    // must be legal in the positions searched.
+    void KeepToSlide(const CMove& slide) { m_RootSlide = slide; }
     const COpponentModel& GetModel() const { return m_Model; }
 
     const CSearchBudget& GetBudget() const { return m_Budget; }
+    // The budget of the choices that follow.
+    void SetBudget(const CSearchBudget& budget);
     // Playouts of the last choice, over all threads.
     long long GetPlayouts() const { return m_Report.m_nPlayouts; }
     // Playouts begun by the search under way (or the last one), read from any thread while it
@@ -65,6 +71,9 @@ public:
     // What the last choice found out: the chances of each player at the root and after each root
     // turn, counted from wins (not from the shaped reward the search chooses by).
     const CSearchReport& GetReport() const { return m_Report; }
+    // The seed the next search starts from (each search steps it): a search made with this seed
+    // chooses that turn as this one would.
+    std::uint64_t GetSeed() const { return m_nSeed; }
 
 private:
     bool Search(const CState& state, CMove& move, const std::atomic<bool>* pStop, bool bLoneTurn);
@@ -72,6 +81,7 @@ private:
 
     CSearchBudget m_Budget;
     COpponentModel m_Model;
+    std::optional<CMove> m_RootSlide;
     std::uint64_t m_nSeed;
     CSearchReport m_Report;
     std::atomic<int> m_nBegun{0};

@@ -10,7 +10,11 @@
 class CExpertSeat final : public CSeat
 {
 public:
-    CExpertSeat(const CSearchBudget& budget, std::uint64_t nSeed) : m_search(budget, nSeed) {}
+    CExpertSeat(const CSearchBudget& budget, std::uint64_t nSeed)
+        : m_Budget(budget),
+          m_search(budget, nSeed)
+    {
+    }
 
     bool Searches() const override { return true; }
     CResult Choose(const CState& position, const CHistory& history, CRandom& random, CMove& move,
@@ -18,7 +22,11 @@ public:
 
     // The search itself, for what it tells of its last choice.
     const CExpertSearch& GetSearch() const { return m_search; }
+    // The choices that follow take at most nMs each, below any time of the seat's budget; 0 gives
+    // back the budget the seat was made with.
+    void LimitTime(int nMs);
 
 private:
+    CSearchBudget m_Budget;
     CExpertSearch m_search;
 };

@@ -115,7 +115,8 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     const bool bAfterBest = m_Units[k].m_bJudged;
     const int n = m_nFirst + k;
     m_Units[k].m_bBusy = true;
-    CState position = PositionOf(k);
+    const CState own = PositionOf(k);
+    CState position = own;
     if (bAfterBest) {
         CMove best = m_BestTurns[k];
         position.Apply(best, true, true);
@@ -126,6 +127,9 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     CPositionJudgement judgement;
     const bool bDone = JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest),
                                      &search.m_bStop, judgement);
+    // Only a game over where it is judged is certain; a best turn that ends it need not be played.
+    const bool bOver = !bAfterBest && judgement.m_Best.GetPlayer() == PLAYER_NONE;
+    judgement.m_Chances = m_Calibration.Apply(judgement.m_Chances, own, bOver);
 
     lock.lock();
     m_Running.erase(std::find(m_Running.begin(), m_Running.end(), &search));

@@ -1,9 +1,9 @@
 #include "outsideengine.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/format.h"
-#include "engine/turntext.h"
 
 namespace {
 
@@ -15,6 +15,16 @@ void RollLog(const std::string& path, std::uintmax_t nLimit)
     const std::uintmax_t nSize = std::filesystem::file_size(path, error);
     if (!error && nSize > nLimit)
         std::filesystem::rename(path, path + ".1", error);
+}
+
+// A version number: decimal digits, 1 or more, no larger than a few digits can be.
+bool ParseVersion(const std::string& text, int& nVersion)
+{
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    nVersion = std::stoi(text);
+    return nVersion >= PROTOCOL_VERSION_FIRST;
 }
 
 bool SamePosition(const CState& a, const CState& b)
@@ -65,9 +75,14 @@ CResult COutsideEngine::Start()
     std::string version;
     if (CResult result = Request("protocol_version", version, nullptr); !result)
         return result;
-    if (version != std::to_string(PROTOCOL_VERSION))
-        return Fail(FormatFailure("The engine speaks protocol version %s; this program speaks %d.",
-                                  QuoteEngineText(version).c_str(), PROTOCOL_VERSION));
+    // A later version than this program's keeps what this one knows of it.
+    int nVersion = 0;
+    if (!ParseVersion(version, nVersion))
+        return Fail(FormatFailure("The engine speaks protocol version %s; this program speaks %d "
+                                  "to %d.",
+                                  QuoteEngineText(version).c_str(), PROTOCOL_VERSION_FIRST,
+                                  PROTOCOL_VERSION));
+    m_nVersion = std::min(nVersion, PROTOCOL_VERSION);
     return {};
 }
 
@@ -78,6 +93,12 @@ CResult COutsideEngine::Request(const std::string& request, std::string& result,
     std::string error;
     if (m_Process.Ask(request, answer, m_nTimeoutMs, error, pStop) != CEngineProcess::FAILED_NONE)
         return Fail(CResult::Failure(error));
+    return Accept(request, answer, result);
+}
+
+CResult COutsideEngine::Accept(const std::string& request, const std::vector<std::string>& answer,
+                               std::string& result)
+{
     const std::string& first = answer[0];
     const std::string text = first.size() > 2 ? first.substr(2) : "";
     if (first[0] == '?')
@@ -88,15 +109,57 @@ CResult COutsideEngine::Request(const std::string& request, std::string& result,
     return {};
 }
 
-CResult COutsideEngine::Identify(std::string& name)
+CResult COutsideEngine::Test(int& nVersion)
 {
     if (CResult result = Start(); !result)
         return result;
-    return Request("name", name, nullptr);
+    nVersion = m_nVersion;
+    return {};
+}
+
+CResult COutsideEngine::GenTurn(std::string& text, const std::atomic<bool>* pStop)
+{
+    if (m_nVersion < 2)
+        return Request("gen_turn", text, pStop);
+    using CClock = std::chrono::steady_clock;
+    const std::string request = "gen_turn";
+    std::string error;
+    if (CResult r = Request(FormatText("time_left %d", m_nTurnTimeMs), text, pStop); !r)
+        return r;
+    const CClock::time_point start = CClock::now();
+    if (m_Process.Send(request, m_nTimeoutMs, error) != CEngineProcess::FAILED_NONE)
+        return Fail(CResult::Failure(error));
+    std::vector<std::string> answer;
+    CEngineProcess::EFailure failure =
+        m_Process.Read(request, answer, std::min(m_nTurnTimeMs, m_nTimeoutMs), error, pStop);
+    const bool bStopped = failure == CEngineProcess::FAILED_STOPPED;
+    if (bStopped || failure == CEngineProcess::FAILED_TIMEOUT) {
+        // Its time is up, or the game moved on: it answers with its best turn so far, before the
+        // deadline, or at once when the game moved on.
+        const int nSpent = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(CClock::now() - start).count());
+        const int nLeft = bStopped ? STOP_GRACE_MS : std::max(1, m_nTimeoutMs - nSpent);
+        failure = m_Process.Send("stop", nLeft, error);
+        if (failure == CEngineProcess::FAILED_NONE)
+            failure = m_Process.Read(request, answer, nLeft, error, nullptr);
+        if (failure == CEngineProcess::FAILED_TIMEOUT)
+            error = bStopped ? FormatText("The engine did not stop within %d ms.", STOP_GRACE_MS)
+                             : FormatText("The engine did not answer %s within %d ms.",
+                                          request.c_str(), m_nTimeoutMs);
+    }
+    if (failure != CEngineProcess::FAILED_NONE)
+        return Fail(CResult::Failure(error));
+    if (CResult r = Accept(request, answer, text); !r)
+        return r;
+    if (!bStopped)
+        return {};
+    // The engine played the turn it answered, which the game will not: it learns the game anew.
+    m_bInGame = false;
+    return CResult::Failure("Stopped.");
 }
 
 CResult COutsideEngine::Follow(const CState& position, const CHistory& history,
-                               const std::atomic<bool>* pStop)
+                               const CRandom& random, const std::atomic<bool>* pStop)
 {
     // Told of a game that this one does not continue (a new game, a turn taken back): start over.
     bool bContinues = m_bInGame && m_Told.size() <= history.size();
@@ -106,6 +169,12 @@ CResult COutsideEngine::Follow(const CState& position, const CHistory& history,
     if (!bContinues) {
         if (CResult r = Request("new_game", result, pStop); !r)
             return r;
+        // A seed that follows from the game's: a match repeats by its seed, an engine's draws
+        // too. It is drawn from a copy, for the game's own draws must stay as they were.
+        CRandom draws = random;
+        if (m_nVersion >= 2)
+            if (CResult r = Request(FormatText("set_seed %d", draws.Next()), result, pStop); !r)
+                return r;
         m_Told.clear();
         m_bInGame = true;
     }
@@ -127,7 +196,7 @@ CResult COutsideEngine::Follow(const CState& position, const CHistory& history,
     return {};
 }
 
-CResult COutsideEngine::Choose(const CState& position, const CHistory& history, CRandom&,
+CResult COutsideEngine::Choose(const CState& position, const CHistory& history, CRandom& random,
                                CMove& move, const std::atomic<bool>* pStop)
 {
     move.Reset();
@@ -137,10 +206,10 @@ CResult COutsideEngine::Choose(const CState& position, const CHistory& history, 
         return {};
     if (CResult result = Start(); !result)
         return result;
-    if (CResult result = Follow(position, history, pStop); !result)
+    if (CResult result = Follow(position, history, random, pStop); !result)
         return result;
     std::string text;
-    if (CResult result = Request("gen_turn", text, pStop); !result)
+    if (CResult result = GenTurn(text, pStop); !result)
         return result;
     std::string reason;
     if (!ParseTurn(position, text, move, reason))

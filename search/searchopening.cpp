@@ -87,13 +87,14 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
         }
         return static_cast<int>(turns.size());
     }
-    // The Smart order, best first; equal scores keep the generated order.
+    // The Smart order, best first; equal scores keep the generated order. The root of a search
+    // for a slide already made has that slide's turns alone.
     order.clear();
     std::vector<double>& dScore = walker.m_Scores;
     dScore.resize(n);
     CTurnScorer scorer(state, CTurnScorer::SMART);
     for (int i = 0; i < n; ++i)
-        if (!IsCopy(moves, i)) {
+        if (!IsCopy(moves, i) && (!bAll || !m_RootSlide || moves[i] == *m_RootSlide)) {
             dScore[i] = scorer.Score(moves[i]);
             order.push_back(i);
         }

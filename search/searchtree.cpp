@@ -30,10 +30,12 @@ CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
     m_Path.reserve(64);
 }
 
-CSearchTree::CSearchTree(const CState& root, const COpponentModel& model)
+CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
+                         const std::optional<CMove>& rootSlide)
     : m_Model(model),
       m_nRootPlayer(root.GetCurrentPlayer()),
       m_Root(root),
+      m_RootSlide(rootSlide),
       m_NodeBlocks(new std::atomic<CNode*>[MAX_NODES / NODE_BLOCK]),
       m_TurnBlocks(new std::unique_ptr<std::uint32_t[]>[TURN_BLOCKS]),
       m_CopyBlocks(new std::unique_ptr<std::uint8_t[]>[TURN_BLOCKS]),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "bestturns.h"
@@ -69,8 +70,10 @@ public:
         std::vector<CReward> m_RootWins;
     };
 
-    // Opens the root with all its turns.
-    CSearchTree(const CState& root, const COpponentModel& model);
+    // Opens the root with all its turns, or only those of the slide given (its drops, for a slide
+    // already made).
+    CSearchTree(const CState& root, const COpponentModel& model,
+                const std::optional<CMove>& rootSlide = std::nullopt);
     CSearchTree(const CSearchTree&) = delete;
     CSearchTree& operator=(const CSearchTree&) = delete;
     ~CSearchTree();
@@ -194,6 +197,7 @@ private:
     // lost positions, where the Smart order hides the saving turns.
     bool m_bAllSmart;
     CState m_Root;
+    std::optional<CMove> m_RootSlide;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;
     CReward m_Wins;

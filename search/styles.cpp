@@ -62,8 +62,11 @@ bool AcceptsCommandLine(std::string_view argument)
 
 std::unique_ptr<CSeat> MakeOutsideEngine(std::string_view argument, const CSeatOptions& options)
 {
-    return std::make_unique<COutsideEngine>(std::string(argument), options.m_nEngineTimeoutMs,
-                                            options.m_strEngineLog, options.m_nEngineLogLimit);
+    auto pEngine =
+        std::make_unique<COutsideEngine>(std::string(argument), options.m_nEngineTimeoutMs,
+                                         options.m_strEngineLog, options.m_nEngineLogLimit);
+    pEngine->SetTurnTime(options.m_nEngineTimeMs);
+    return pEngine;
 }
 
 constexpr const char* OUTSIDE_ENGINE_TOKEN = "engine";

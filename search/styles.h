@@ -11,13 +11,15 @@
 #include "seat.h"
 
 // What a style's seat may need when it is made: the Expert's budget per turn, the seed of the
-// Expert's own generator, and an outside engine's time limit per request and the log of its
+// Expert's own generator, and an outside engine's time a turn (told to it), its time limit per
+// request (the hard deadline) and the log of its
 // standard error (none when empty), with the size past which the log is started anew when an
 // engine starts (0: it only grows; see COutsideEngine).
 struct CSeatOptions
 {
     CSearchBudget m_Budget;
     std::uint64_t m_nSeed = 0;
+    int m_nEngineTimeMs = 1000;
     int m_nEngineTimeoutMs = 10000;
     std::string m_strEngineLog;
     std::uintmax_t m_nEngineLogLimit = 0;

@@ -32,6 +32,9 @@ constexpr int ID_GAME_ASK_EXPERT = 32860;
 constexpr int ID_GAME_EXPERT_LEVEL_1 = 32850;
 constexpr int ID_GAME_EXPERT_LEVEL_8 = 32857;
 constexpr int ID_GAME_OUTSIDE_ENGINES = 32862;
+// The game in words, and a turn typed.
+constexpr int ID_GAME_DESCRIBE_POSITION = 32880;
+constexpr int ID_GAME_ENTER_TURN = 32881;
 
 // View
 constexpr int ID_VIEW_TOOLBAR = 59392;
@@ -45,6 +48,9 @@ constexpr int ID_VIEW_FLASH_CAPTURES = 32841;
 constexpr int ID_VIEW_SHOW_LABELS = 32833;
 constexpr int ID_VIEW_WIN_CHANCES = 32861;
 constexpr int ID_VIEW_FULL_SCREEN = 32864;
+constexpr int ID_VIEW_GUIDES = 32870;
+// A mark of its colour on every tile and piece.
+constexpr int ID_VIEW_TILE_MARKS = 32882;
 
 // Help
 constexpr int ID_HELP_HANDBOOK = 32863;

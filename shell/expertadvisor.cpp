@@ -7,20 +7,22 @@ CExpertAdvisor::CExpertAdvisor(QObject* pParent) : QObject(pParent) {}
 
 CExpertAdvisor::~CExpertAdvisor() { Cancel(); }
 
-void CExpertAdvisor::Ask(const CState& position, const CHistory& history)
+void CExpertAdvisor::Ask(const CState& position, const CHistory& history,
+                         const std::optional<CMove>& slide)
 {
     const CSearchBudget budget = CSeatWorker::ExpertBudget();
     const std::uint64_t nSeed = CSeatWorker::ClockSeed();
-    m_search.Start([this, position, history, budget,
-                    nSeed](const std::atomic<bool>* pStop) -> CBackgroundWork::Outcome {
+    m_search.Start([this, position, history, budget, nSeed,
+                    slide](const std::atomic<bool>* pStop) -> CBackgroundWork::Outcome {
         // The Expert plays the others as the game has shown them, as its seat does.
         COpponentModel model;
         model.Learn(history);
         CPositionJudgement judgement;
-        if (!JudgePosition(position, model, budget, nSeed, pStop, judgement))
+        if (!JudgePosition(position, model, budget, nSeed, pStop, judgement, slide))
             return {};
-        return [this, position, judgement] {
-            emit Answered(position, judgement.m_Best, judgement.m_Chances);
+        const bool bDrop = slide.has_value();
+        return [this, position, judgement, bDrop] {
+            emit Answered(position, judgement.m_Best, judgement.m_Chances, bDrop);
         };
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include "engine/history.h"
 #include "play/backgroundwork.h"
@@ -22,15 +23,19 @@ public:
     ~CExpertAdvisor() override;
 
     // Starts thinking about the position, dropping any question still open; the turns that led
-    // there tell the Expert how the players play.
-    void Ask(const CState& position, const CHistory& history);
+    // there tell the Expert how the players play. Given the slide of a turn being entered, the
+    // Expert looks for its drop.
+    void Ask(const CState& position, const CHistory& history,
+             const std::optional<CMove>& slide = std::nullopt);
     // Drops the open question, stopping its search at once; false when none was open.
     bool Cancel();
     bool IsThinking() const { return m_search.IsRunning(); }
 
 signals:
-    // The Expert's turn in the position asked about, and the chances after it.
-    void Answered(const CState& position, const CMove& turn, const CWinChances& chances);
+    // The Expert's turn in the position asked about, and the chances after it; bDrop when it was
+    // asked for the drop of a slide.
+    void Answered(const CState& position, const CMove& turn, const CWinChances& chances,
+                  bool bDrop);
 
 private:
     CBackgroundWork m_search;

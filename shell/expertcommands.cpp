@@ -11,6 +11,8 @@
 #include "expertadvisor.h"
 #include "mainframe.h"
 #include "movelist/winchancepane.h"
+#include "play/announcements.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
@@ -18,7 +20,21 @@ namespace {
 const char* const NO_TURN_TEXT = "Sorry, I can;t see nay moves at the moment.";
 const char* const THINKING_TEXT = "The Expert is thinking.";
 
+// What an answer about a position under review begins with: the turn it follows.
+QString AtTurn(int nTurn)
+{
+    return nTurn == 0 ? QStringLiteral("At the start: ")
+                      : QStringLiteral("At turn %1: ").arg(nTurn);
+}
+
 }  // namespace
+
+// The Expert judges the position on the board: the one under review, or the live game's.
+const CState& CMainFrame::AskedPosition() const
+{
+    return m_pController->IsReviewing() ? m_pController->GetReviewState()
+                                        : m_pDoc->GetGame()->GetState();
+}
 
 void CMainFrame::ConnectExpertCommands()
 {
@@ -33,31 +49,57 @@ void CMainFrame::UpdateExpertCommands()
     m_commands[ID_VIEW_WIN_CHANCES]->setChecked(!m_pWinChances->isHidden());
 }
 
+// In the drop phase of a person's turn the Expert is asked for the drop of the slide made.
+std::optional<CMove> CMainFrame::AskedSlide() const
+{
+    if (m_pController->IsReviewing() || !m_pController->IsDropPhase())
+        return std::nullopt;
+    return m_pController->GetPendingTurn();
+}
+
 void CMainFrame::OnAskExpert()
 {
-    const CGame& game = *m_pDoc->GetGame();
-    CState position = game.GetState();
+    CState position = AskedPosition();
+    const QString strAt =
+        m_pController->IsReviewing() ? AtTurn(m_pController->GetReviewTurn()) : QString();
     if (position.GetWinner() != 0 ||
         position.GenerateMoves(position.GetCurrentPlayer(), true) == 0) {
         m_pAdvisor->Cancel();
-        SetStatusText(QString::fromUtf8(NO_TURN_TEXT));
+        SetStatusText(strAt +
+                      QString::fromUtf8(position.GetWinner() != 0 ? GAME_OVER_HINT : NO_TURN_TEXT));
         return;
     }
     SetStatusText(QString::fromUtf8(THINKING_TEXT));
-    m_pAdvisor->Ask(position, game.GetHistory());
+    // The turns that led to the position tell the Expert how the players play.
+    CHistory history = m_pDoc->GetGame()->GetHistory();
+    if (m_pController->IsReviewing())
+        history.resize(std::min<std::size_t>(history.size(), m_pController->GetReviewTurn()));
+    m_pAdvisor->Ask(position, history, AskedSlide());
 }
 
 void CMainFrame::OnExpertAnswered(const CState& position, const CMove& turn,
-                                  const CWinChances& chances)
+                                  const CWinChances& chances, bool bDrop)
 {
-    // The game went on, or another was opened, while the Expert thought: the answer is for
-    // nothing on the board.
-    if (!position.IsSamePosition(m_pDoc->GetGame()->GetState()))
+    // The game went on, another was opened, another turn is under review or the slide is no
+    // longer waiting for its drop while the Expert thought: the answer is for nothing on the
+    // board.
+    const std::optional<CMove> slide = AskedSlide();
+    if (!position.IsSamePosition(AskedPosition()) || bDrop != slide.has_value() ||
+        (slide && !(*slide == turn)))
         return;
+    const bool bReviewing = m_pController->IsReviewing();
+    const QString strAt = bReviewing ? AtTurn(m_pController->GetReviewTurn()) : QString();
     const int nPercent = static_cast<int>(chances.m_dChance[turn.GetPlayer()] * 100.0 + 0.5);
-    SetStatusText(QString::fromStdString(FormatText(
-        "The Expert suggests you move from %s to %s, and drop a %s piece at %s (win chance %d%%).",
-        turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
-        g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent)));
-    m_pBoardView->ShowSuggestedSlide(turn);
+    const std::string advice =
+        bDrop
+            ? FormatText("The Expert suggests you drop a %s piece at %s (win chance %d%%).",
+                         g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent)
+            : FormatText("The Expert suggests you move from %s to %s, and drop a %s piece at %s "
+                         "(win chance %d%%).",
+                         turn.GetFrom().GetLabel().c_str(), turn.GetTo().GetLabel().c_str(),
+                         g_pszNames[turn.GetBunny()], turn.GetDrop().GetLabel().c_str(), nPercent);
+    SetStatusText(strAt + QString::fromStdString(advice));
+    // The board marks the turn over the live game; an earlier position keeps its own turn's arrow.
+    if (!bReviewing)
+        m_pBoardView->ShowSuggestedSlide(turn);
 }

@@ -71,6 +71,8 @@ bool CMainFrame::OpenDocumentFile(const CFileName& path, QString& strError)
     if (!RunFileOperation(&CKeldaDoc::OnOpenDocument, path, strError))
         return false;
     InitialUpdate();
+    // An opened game says where it stands: its end, or who is to play.
+    SetStatusText(QString::fromStdString(m_pController->GetStateText()));
     return true;
 }
 

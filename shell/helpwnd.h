@@ -17,8 +17,13 @@ public:
     explicit CHelpWnd(QWidget* pParent);
     ~CHelpWnd() override;
 
-    // Chooses the text to show; does not repaint.
-    void SetText(int nText) { m_nText = nText; }
+    // Chooses the text to show; does not repaint. A screen reader reads the text as the
+    // window's description, line by line.
+    void SetText(int nText)
+    {
+        m_nText = nText;
+        setAccessibleDescription(GetLines().join(u'\n'));
+    }
     int GetText() const { return m_nText; }
     const QStringList& GetLines() const { return m_astrText[m_nText]; }
 

@@ -17,6 +17,7 @@
 #include "document/keldadoc.h"
 #include "expertadvisor.h"
 #include "helpwnd.h"
+#include "menuaccessible.h"
 #include "movelist/moveview.h"
 #include "movelist/winchancepane.h"
 #include "play/gamecontroller.h"
@@ -88,6 +89,8 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
       })
 {
     m_pHelpWnd->SetText(HELP_RULES);
+    // A reader names the menus' rows by their text alone.
+    InstallMenuAccessibility();
     CreateCommands();
     CreateMenus();
     CreateToolBar();
@@ -115,6 +118,7 @@ CMainFrame::CMainFrame(CKeldaDoc* pDoc, QWidget* pParent)
     ConnectLevelCommands();
     ConnectOutsideEngineCommands();
     ConnectDesktopCommands();
+    ConnectAccessCommands();
     // Watches clicks and focus changes anywhere in the program, to know which pane the user works in.
     qApp->installEventFilter(this);
     UpdateRecentFiles();
@@ -161,9 +165,10 @@ void CMainFrame::CreateCommands()
                 m_recentFileActions.append(pAction);
         }
     }
-    for (int nId : {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
-                    ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR,
-                    ID_VIEW_STATUS_BAR, ID_VIEW_WIN_CHANCES, ID_VIEW_FULL_SCREEN})
+    for (int nId :
+         {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM, ID_ANIMATION_FAST,
+          ID_VIEW_FLASH_CAPTURES, ID_VIEW_SHOW_LABELS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
+          ID_VIEW_WIN_CHANCES, ID_VIEW_FULL_SCREEN, ID_VIEW_GUIDES, ID_VIEW_TILE_MARKS})
         m_commands[nId]->setCheckable(true);
     for (int nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
         m_commands[nId]->setEnabled(false);
@@ -183,14 +188,15 @@ void CMainFrame::CreateMenus()
     AddItems(pGame, {ID_GAME_NEW, ID_GAME_RESTART_TURN, ID_GAME_SUGGEST_MOVE, ID_GAME_ASK_EXPERT, 0,
                      ID_EDIT_UNDO, ID_EDIT_REDO, 0});
     QMenu* pLevel = AddLevelMenu(pGame);
-    AddItems(pGame, {ID_GAME_OUTSIDE_ENGINES});
+    AddItems(pGame, {ID_GAME_OUTSIDE_ENGINES, 0, ID_GAME_DESCRIBE_POSITION, ID_GAME_ENTER_TURN});
 
     QMenu* pView = menuBar()->addMenu(QStringLiteral("&View"));
     AddItems(pView, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, 0, ID_VIEW_REFRESH, 0});
     QMenu* pAnimation = pView->addMenu(QStringLiteral("&Animation"));
     AddItems(pAnimation, {ID_ANIMATION_NONE, ID_ANIMATION_SLOW, ID_ANIMATION_MEDIUM,
                           ID_ANIMATION_FAST, 0, ID_VIEW_FLASH_CAPTURES});
-    AddItems(pView, {ID_VIEW_SHOW_LABELS, ID_VIEW_WIN_CHANCES, 0, ID_VIEW_FULL_SCREEN});
+    AddItems(pView, {ID_VIEW_SHOW_LABELS, ID_VIEW_GUIDES, ID_VIEW_TILE_MARKS, ID_VIEW_WIN_CHANCES,
+                     0, ID_VIEW_FULL_SCREEN});
 
     QMenu* pHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     AddItems(pHelp, {ID_HELP_HANDBOOK, 0, ID_HELP_HOW_TO_PLAY, ID_HELP_RULES, ID_HELP_NOTES, 0,
@@ -255,6 +261,8 @@ void CMainFrame::ConnectCommands()
                        [this, nSpeed] { m_pBoardView->SetAnimSpeed(nSpeed); });
     ConnectCommand(ID_VIEW_FLASH_CAPTURES, [this] { m_pBoardView->OnFlashCaptures(); });
     ConnectCommand(ID_VIEW_SHOW_LABELS, [this] { m_pBoardView->OnShowLabels(); });
+    ConnectCommand(ID_VIEW_GUIDES,
+                   [this] { m_pController->SetGuides(!m_pController->HasGuides()); });
 
     ConnectCommand(ID_HELP_HOW_TO_PLAY, [this] { OnHelp(HELP_HOW_TO_PLAY); });
     ConnectCommand(ID_HELP_RULES, [this] { OnHelp(HELP_RULES); });
@@ -271,6 +279,8 @@ void CMainFrame::ConnectCommands()
 
 void CMainFrame::SetStatusText(const QString& strText)
 {
+    // Kept, to come back when a prompt ends.
+    m_strGameText = strText;
     m_pStatusBar->showMessage(strText);
     // Painted now: the board view may go on computing a computer turn before the event loop
     // runs again.
@@ -282,10 +292,12 @@ QString CMainFrame::GetStatusText() const { return m_pStatusBar->currentMessage(
 bool CMainFrame::event(QEvent* pEvent)
 {
     // Prompts of highlighted menu items and hovered buttons; the empty tip that ends them brings
-    // back the idle text, in place of whatever game message was showing.
+    // back the game's last message, or the idle text where the game has said nothing.
     if (pEvent->type() == QEvent::StatusTip) {
         const QString strTip = static_cast<QStatusTipEvent*>(pEvent)->tip();
-        m_pStatusBar->showMessage(strTip.isEmpty() ? QString::fromUtf8(IDLE_TEXT) : strTip);
+        const QString strIdle =
+            m_strGameText.isEmpty() ? QString::fromUtf8(IDLE_TEXT) : m_strGameText;
+        m_pStatusBar->showMessage(strTip.isEmpty() ? strIdle : strTip);
         return true;
     }
     return QMainWindow::event(pEvent);
@@ -338,12 +350,14 @@ void CMainFrame::UpdateCommands()
         m_commands[g_AnimationCommands[nSpeed]]->setChecked(m_pBoardView->GetAnimSpeed() == nSpeed);
     m_commands[ID_VIEW_FLASH_CAPTURES]->setChecked(m_pBoardView->IsFlashCaptures());
     m_commands[ID_VIEW_SHOW_LABELS]->setChecked(m_pBoardView->IsShowLabels());
+    m_commands[ID_VIEW_GUIDES]->setChecked(m_pController->HasGuides());
     m_commands[ID_VIEW_TOOLBAR]->setChecked(!m_pToolBar->isHidden());
     m_commands[ID_VIEW_STATUS_BAR]->setChecked(!m_pStatusBar->isHidden());
     UpdateTurnCommands();
     UpdateExpertCommands();
     UpdateLevelCommands();
     UpdateDesktopCommands();
+    UpdateAccessCommands();
 }
 
 void CMainFrame::InitialUpdate()
@@ -357,6 +371,7 @@ void CMainFrame::InitialUpdate()
     UpdateTitle();
     UpdateCommands();
     // Whatever the last game said no longer applies to the one now shown.
+    m_strGameText.clear();
     m_pStatusBar->showMessage(QString::fromUtf8(IDLE_TEXT));
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "boardprinter.h"
@@ -103,6 +104,14 @@ private:
     void UpdateDesktopCommands();
     void OnHandbook();
 
+    // Describe Position, Enter Turn and Tile Marks (accesscommands.cpp). A turn typed is played
+    // as if entered on the board.
+    void ConnectAccessCommands();
+    void UpdateAccessCommands();
+    void OnDescribePosition();
+    void OnEnterTurn();
+    void SetTileMarks(bool bMarks);
+
     // Ask the Expert and the win-chance pane (expertcommands.cpp). An open question to the
     // Expert is dropped when its position is gone.
     void ConnectExpertCommands();
@@ -112,7 +121,12 @@ private:
     void ConnectLevelCommands();
     void UpdateLevelCommands();
     void OnAskExpert();
-    void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances);
+    // What the Expert is asked about: the position on the board, and in the drop phase the slide
+    // whose drop is to come.
+    const CState& AskedPosition() const;
+    std::optional<CMove> AskedSlide() const;
+    void OnExpertAnswered(const CState& position, const CMove& turn, const CWinChances& chances,
+                          bool bDrop);
 
     // The File menu's commands (filecommands.cpp).
     void ConnectFileCommands();
@@ -161,4 +175,5 @@ private:
     bool m_bBoardActive = true;
     SaveQuestion m_saveQuestion;
     int m_nInitialUpdates = 0;  // games shown so far, new or opened
+    QString m_strGameText;      // the game's last message, empty while it has said nothing
 };

@@ -102,14 +102,14 @@ void COutsideEnginesDlg::TestEngine(int nIndex)
     // The engine starts and answers on a thread of its own; the answer comes back to this one.
     m_test.Start([this, entry, strName](const std::atomic<bool>*) {
         COutsideEngine engine(entry.m_strCommandLine, TEST_TIMEOUT_MS, "");
-        std::string name;
-        const CResult result = engine.Identify(name);
-        const QString strText =
-            result
-                ? QStringLiteral("%1 works: it calls itself \"%2\" and speaks protocol version 1.")
-                      .arg(strName, QString::fromStdString(name))
-                : QStringLiteral("%1 failed: %2")
-                      .arg(strName, QString::fromStdString(result.GetError()));
+        int nVersion = 0;
+        const CResult result = engine.Test(nVersion);
+        const QString strText = result
+                                    ? QStringLiteral("%1 works: it speaks protocol version %2.")
+                                          .arg(strName)
+                                          .arg(nVersion)
+                                    : QStringLiteral("%1 failed: %2")
+                                          .arg(strName, QString::fromStdString(result.GetError()));
         return [this, strText] {
             m_bTesting = false;
             m_pResult->setText(strText);

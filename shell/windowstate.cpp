@@ -26,7 +26,9 @@ const char* const STATUS_BAR_KEY = "StatusBar";
 const char* const SPEED_KEY = "AnimationSpeed";
 const char* const FLASH_KEY = "FlashCaptures";
 const char* const LABELS_KEY = "ShowLabels";
+const char* const TILE_MARKS_KEY = "TileMarks";
 const char* const WIN_CHANCES_KEY = "WinChances";
+const char* const GUIDES_KEY = "Guides";
 const char* const EXPERT_LEVEL_KEY = "ExpertLevel";
 const char* const FOLDER_KEY = "LastFolder";
 
@@ -148,7 +150,9 @@ void CWindowState::Restore() const
               &CKeldaView::OnFlashCaptures);
     SetOption(ReadBool(settings, LABELS_KEY, true), pView->IsShowLabels(), pView,
               &CKeldaView::OnShowLabels);
+    pView->SetTileMarks(ReadBool(settings, TILE_MARKS_KEY, false));
     m_parts.pWinChances->setVisible(ReadBool(settings, WIN_CHANCES_KEY, false));
+    m_parts.pController->SetGuides(ReadBool(settings, GUIDES_KEY, true));
     m_parts.pController->SetExpertLevel(ReadInt(
         settings, EXPERT_LEVEL_KEY, 1, CSearchBudget::LEVELS, CSeatWorker::DEFAULT_EXPERT_LEVEL));
 }
@@ -166,7 +170,9 @@ void CWindowState::Save() const
     settings.setValue(SPEED_KEY, pView->GetAnimSpeed());
     settings.setValue(FLASH_KEY, pView->IsFlashCaptures());
     settings.setValue(LABELS_KEY, pView->IsShowLabels());
+    settings.setValue(TILE_MARKS_KEY, pView->IsTileMarks());
     settings.setValue(WIN_CHANCES_KEY, !m_parts.pWinChances->isHidden());
+    settings.setValue(GUIDES_KEY, m_parts.pController->HasGuides());
     settings.setValue(EXPERT_LEVEL_KEY, m_parts.pController->GetExpertLevel());
 }
 

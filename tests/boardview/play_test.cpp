@@ -144,15 +144,16 @@ private slots:
         Controller()->NewGame();
         // The animation of the winning turn ends first; the scheduler run it posts then says
         // that the game is over. Waiting for that text waits for both.
-        const QString strOver = QStringLiteral("Select Game -> New Game to start again.");
+        // The winner's sentence comes first.
+        const QString strOver = QStringLiteral(" wins. Select Game -> New Game to start again.");
         if (speed == ANIM_NONE)
             RunUntilIdle();
         else
-            QTRY_COMPARE_WITH_TIMEOUT(Status(), strOver, 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(Status().endsWith(strOver), 120000);
         QVERIFY(Game().GetState().GetWinner() != 0);
         QVERIFY(!View()->IsAnimating());
         QVERIFY(Game().GetNumMoves() > 0);
-        QCOMPARE(Status(), strOver);
+        QCOMPARE(Status(), QString::fromUtf8(g_pszNames[Game().GetState().GetWinner()]) + strOver);
         QVERIFY(SamePosition(Replay(Game()), Game().GetState()));
     }
 
@@ -255,7 +256,8 @@ private slots:
         SetSeatStyle(*m_pDoc, Game().GetCurrentPlayer(), EStyle::You);
         m_pFrame->SetStatusText(QString());
         Press({4, 4});
-        QCOMPARE(Status(), QString("Select Game -> New Game to start again."));
+        QCOMPARE(Status(), QString("%1 wins. Select Game -> New Game to start again.")
+                               .arg(g_pszNames[Game().GetState().GetWinner()]));
     }
 
     void restartTurnInTheDropPhase()

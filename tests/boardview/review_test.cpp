@@ -77,7 +77,8 @@ private slots:
         Controller()->EndReview();
         QVERIFY(!Controller()->IsReviewing());
         QCOMPARE(List()->GetHighlightedTurn(), 0);
-        QTRY_COMPARE(Status(), QString("Select Game -> New Game to start again."));
+        // The winner's sentence comes first.
+        QTRY_VERIFY(Status().endsWith(QString(" wins. Select Game -> New Game to start again.")));
         QCOMPARE(View()->grab().toImage(), live);
     }
 
@@ -214,8 +215,8 @@ private slots:
 
         // The game-over text comes with the scheduler run that follows the last animation.
         Controller()->EndReview();
-        QTRY_COMPARE_WITH_TIMEOUT(Status(), QString("Select Game -> New Game to start again."),
-                                  60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Status().endsWith(QString(" wins. Select Game -> New Game to start again.")), 60000);
         QVERIFY(Game().GetState().GetWinner() != 0);
         QVERIFY(!View()->IsAnimating());
         QVERIFY(Game().GetNumMoves() > nTurns);

@@ -216,7 +216,15 @@ TEST_F(CliTest, WrongArgumentsAreUsageErrors)
         {{"selfplay", "--seed"}, "--seed needs a value."},
         {{"selfplay", "--seed", "x"}, "Bad value \"x\" for --seed."},
         {{"selfplay", "--seed", "-1"}, "Bad value \"-1\" for --seed."},
-        {{"selfplay", "--seed", "4294967296"}, "Bad value \"4294967296\" for --seed."},
+        {{"match", "--games", "1", "--seed", "4294967296"},
+         "Bad value \"4294967296\" for --seed. It takes a number from 0 to 4294967295."},
+        {{"analyse", "a.kld", "--seed", "4294967296"}, "Bad value \"4294967296\" for --seed."},
+        // selfplay and moves take the 64-bit seeds that a match reports.
+        {{"selfplay", "--seed", "18446744073709551616"},
+         "Bad value \"18446744073709551616\" for --seed. It takes a number from 0 to "
+         "18446744073709551615."},
+        {{"moves", "a.kld", "--seed", "18446744073709551616"},
+         "Bad value \"18446744073709551616\" for --seed."},
         {{"selfplay", "--games", "0"}, "Bad value \"0\" for --games."},
         {{"selfplay", "--games", "3x"}, "Bad value \"3x\" for --games."},
         {{"selfplay", "--turns", "-5"}, "Bad value \"-5\" for --turns."},
@@ -286,7 +294,7 @@ TEST_F(CliTest, HelpAndVersion)
          "[--blue S] [--games G]"},
         {{"slides", "-h"}, "Usage: kelda-cli slides FILE"},
         {{"analyse", "--help"},
-         "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [EXPERT BUDGET]"},
+         "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [--raw] [EXPERT BUDGET]"},
         {{"--version"}, "kelda-cli " KELDA_VERSION},
         {{"match", "--version"}, "kelda-cli " KELDA_VERSION},
         {{"analyse", "a.kld", "--version", "--jobs=0"}, "kelda-cli " KELDA_VERSION},
@@ -409,6 +417,23 @@ TEST_F(CliTest, AnalyseAGame)
         std::string::npos)
         << one;
     EXPECT_EQ(json("4"), one);
+}
+
+// --raw prints the playouts' rates as the search found them, and the pieces for fitting the map
+// that the chances shown come from: the same turns, other figures.
+TEST_F(CliTest, AnalyseRawRates)
+{
+    const std::string path = DataFilePath("default.kld");
+    const CRun shown = Run({"analyse", path, "--playouts", "100", "--json", "--jobs", "1"});
+    const CRun raw = Run({"analyse", path, "--playouts", "100", "--json", "--jobs", "1", "--raw"});
+    ASSERT_EQ(raw.m_nExit, 0) << raw.m_strErrors;
+    ASSERT_EQ(raw.m_Lines.size(), 1u);
+    ASSERT_EQ(shown.m_Lines.size(), 1u);
+    EXPECT_NE(raw.m_Lines[0].find(", \"pieces\": {\"red\": 9, \"green\": 9, \"blue\": 9}}"),
+              std::string::npos)
+        << raw.m_Lines[0];
+    EXPECT_EQ(shown.m_Lines[0].find("\"pieces\""), std::string::npos);
+    EXPECT_NE(raw.m_Lines[0].substr(0, 200), shown.m_Lines[0].substr(0, 200));
 }
 
 TEST(WilsonInterval, HandComputedCases)

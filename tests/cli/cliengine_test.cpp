@@ -1,6 +1,8 @@
 // kelda-cli speaking the engine protocol, and kelda-cli playing against outside engines.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,6 +143,63 @@ TEST_F(CliTest, TheExampleEnginePlaysAMatchAgainstSmartWithoutForfeit)
     EXPECT_EQ(engine.rfind("{\"games\": 12, \"wins\": ", 0), 0u) << match.m_Lines[0];
     EXPECT_NE(engine.find(", \"forfeits\": 0"), std::string::npos) << engine;
     EXPECT_NE(StyleJson(match, "smart").find(", \"forfeits\": 0"), std::string::npos);
+}
+
+// The example of version 2 thinks for the time it is given and says how it goes: against two Smart
+// with a tenth of a second a turn it forfeits nothing, and the log keeps its info lines.
+TEST_F(CliTest, TheTimedExamplePlaysWithinItsTime)
+{
+    const std::string engine =
+        std::string("engine:python3 '") + KELDA_EXAMPLES + "/timedengine.py'";
+    const std::string log = m_dir.Path("timed.log");
+    const CRun match =
+        Run({"match", "--red", engine, "--green", "smart", "--blue", "smart", "--games", "2",
+             "--rotate", "--jobs", "3", "--json", "--engine-time", "100", "--engine-log", log});
+    ASSERT_EQ(match.m_nExit, 0) << match.m_strErrors;
+    EXPECT_EQ(match.m_strErrors, "");
+    EXPECT_NE(StyleJson(match, engine).find(", \"forfeits\": 0"), std::string::npos)
+        << match.m_Lines[0];
+    std::ifstream file(log);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_EQ(line.rfind("info playouts ", 0), 0u) << line;
+}
+
+// kelda-cli engine as an outside engine: the Expert, seeded by the controller from each game's
+// seed, plays the same match again by the match's seed.
+TEST_F(CliTest, AMatchWithTheExpertAsAnOutsideEngineRepeatsByItsSeed)
+{
+    const std::string engine = std::string("engine:'") + KELDA_CLI + "' engine";
+    const auto play = [&] {
+        CRun match = Run({"match", "--red", engine, "--green", "smart", "--blue",
+                          "engine:'" + std::string(KELDA_CLI) + "' engine", "--games", "3",
+                          "--rotate", "--seed", "9", "--json"});
+        EXPECT_EQ(match.m_nExit, 0) << match.m_strErrors;
+        // The times the turns took differ from run to run.
+        std::string json = match.m_Lines.empty() ? "" : match.m_Lines[0];
+        for (std::size_t i; (i = json.find("\"move_ms\": {")) != std::string::npos;)
+            json.erase(i, json.find('}', i) + 1 - i);
+        return json;
+    };
+    const std::string first = play();
+    EXPECT_NE(first.find("\"forfeits\": 0"), std::string::npos) << first;
+    // Untold, kelda-cli engine seeds itself from the clock's second: the second match starts in
+    // another one, so that only the seeds the controller sends make it repeat.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(play(), first);
+}
+
+// The engine reads its input while the Expert thinks: a stop that follows a gen_turn of a day
+// ends it at once, and the requests after it are answered.
+TEST_F(CliTest, TheEngineHearsAStopWhileItThinks)
+{
+    const CRun engine = Run({"engine"}, "set_budget playouts 0 time 86400000\ngen_turn\nstop\n"
+                                        "to_move\nquit\n");
+    ASSERT_EQ(engine.m_nExit, 0) << engine.m_strErrors;
+    ASSERT_EQ(engine.m_Lines.size(), 8u);
+    EXPECT_EQ(engine.m_Lines[2].rfind("= D2-", 0), 0u) << engine.m_Lines[2];
+    EXPECT_EQ(engine.m_Lines[4], "= green");
+    EXPECT_EQ(engine.m_Lines[6], "=");
 }
 
 TEST_F(CliTest, BrokenEnginesForfeitAndTheMatchGoesOn)

@@ -1,6 +1,9 @@
 // The engine protocol as `kelda-cli engine` answers it, one line at a time, without a process.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+
 #include "cli/enginesession.h"
 #include "kelda/version.h"
 
@@ -34,7 +37,7 @@ TEST_F(EngineSessionTest, AnswersCarryTheRequestsIdAndEndWithAnEmptyLine)
         const char* m_pszLine;
         const char* m_pszAnswer;
     } cases[] = {
-        {"protocol_version", "= 1\n\n"},
+        {"protocol_version", "= 2\n\n"},
         {"7 name", "=7 Kelda\n\n"},
         {"version", "= " KELDA_VERSION "\n\n"},
         {"", ""},
@@ -57,13 +60,23 @@ TEST_F(EngineSessionTest, AnswersCarryTheRequestsIdAndEndWithAnEmptyLine)
          "? The time is a number of milliseconds from 0 to 86400000 (a day).\n\n"},
         {"set_budget threads 1025", "? The threads are a number from 1 to 1024.\n\n"},
         {"set_budget playouts 1000000000 time 86400000", "=\n\n"},
+        {"2 time_left 250", "=2\n\n"},
+        {"time_left 0", "? The time is a number of milliseconds from 1 to 86400000 (a day).\n\n"},
+        {"time_left 86400001",
+         "? The time is a number of milliseconds from 1 to 86400000 (a day).\n\n"},
+        {"time_left", "? Wrong number of arguments; write time_left MS.\n\n"},
+        // A stop is never answered, with nothing to stop or with an id.
+        {"stop", ""},
+        {"6 stop", ""},
+        {"known_command stop", "= true\n\n"},
+        {"known_command time_left", "= true\n\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m_session.Answer(c.m_pszLine), c.m_pszAnswer) << c.m_pszLine;
     const std::string commands = Result("list_commands");
     EXPECT_EQ(commands.rfind("protocol_version\nname\nversion\nlist_commands\n", 0), 0u)
         << commands;
-    EXPECT_NE(commands.find("\nset_budget"), std::string::npos);
+    EXPECT_NE(commands.find("\nset_budget\ntime_left\nstop"), std::string::npos) << commands;
     EXPECT_FALSE(m_session.HasQuit());
     EXPECT_EQ(m_session.Answer("quit"), "=\n\n");
     EXPECT_TRUE(m_session.HasQuit());
@@ -190,6 +203,48 @@ TEST_F(EngineSessionTest, ASeededSessionRepeatsWithTheExpert)
     };
     CEngineSession other;
     EXPECT_EQ(play(m_session), play(other));
+}
+
+// Once the controller gave the turn's time, a search tells how it goes: info lines at a steady rate
+// while it runs, and one at its end with the chances and the turn it answers. The turn's time
+// bounds the search, below the budget.
+TEST_F(EngineSessionTest, TheExpertSendsInfoLinesOnceItIsGivenItsTime)
+{
+    std::vector<std::string> infos;
+    m_session.SetInfoSink([&infos](const std::string& line) { infos.push_back(line); });
+    Result("set_budget playouts 1000000000");
+    Result("gen_turn stupid");
+    EXPECT_TRUE(infos.empty()) << "no time given, no info lines";
+    Result("time_left " + std::to_string(3 * CEngineSession::INFO_INTERVAL_MS));
+    const std::string turn = Result("gen_turn");
+    ASSERT_GE(infos.size(), 2u);
+    for (std::size_t i = 0; i + 1 < infos.size(); ++i)
+        EXPECT_EQ(infos[i].rfind("info playouts ", 0), 0u) << infos[i];
+    const std::string& last = infos.back();
+    EXPECT_EQ(last.rfind("info playouts ", 0), 0u) << last;
+    EXPECT_NE(last.find(" chances 0."), std::string::npos) << last;
+    EXPECT_TRUE(last.ends_with(" best " + turn)) << last << " / " << turn;
+    EXPECT_EQ(last.find("playouts 1000000000"), std::string::npos) << last;
+    // A level keeps its playouts under a time that is not reached.
+    Result("time_left 86400000");
+    Result("gen_turn expert:1");
+    long long nPlayouts = 0;
+    ASSERT_EQ(std::sscanf(infos.back().c_str(), "info playouts %lld", &nPlayouts), 1);
+    EXPECT_GT(nPlayouts, 0) << infos.back();
+    EXPECT_LE(nPlayouts, 100) << infos.back();
+}
+
+// A stop ends a search at once with its best turn so far, which is played as any other.
+TEST_F(EngineSessionTest, AStoppedSearchAnswersItsBestTurnSoFar)
+{
+    std::atomic<bool> bStop = true;
+    m_session.SetStop(&bStop);
+    Result("set_budget playouts 0 time 86400000");
+    Result("time_left 86400000");
+    const std::string turn = Result("gen_turn");
+    EXPECT_EQ(Result("to_move"), "green");
+    Result("undo");
+    EXPECT_NE(Result("legal_turns").find(turn), std::string::npos) << turn;
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ private slots:
     void panelsAndStartRow();
     void rowsOfRecordedGame_data();
     void rowsOfRecordedGame();
+    void reviewShowsItsPositionsCounts();
     void directDrawingLastsUntilFullRepaint();
     void directDrawingFollowsScrolling();
     void scrolledPaneShowsItsPartOfTheList();
@@ -133,13 +134,37 @@ void MoveViewDrawTest::rowsOfRecordedGame()
 
     const int nWinner = game.GetState().GetWinner();
     if (nWinner != 0) {
-        // The winner's colour, not the bunny's, and nothing below the winning row.
+        // The winner's colour, not the bunny's; below the winning row only the closing line, in
+        // the winner's colour too.
         QCOMPARE(n, 10);
         QVERIFY(nWinner != game.GetMove(n - 1).GetBunny());
-        QVERIFY(IsPlain(image, Row(image, n + 1), g_crPaneBack));
+        QVERIFY(HasColour(image, Row(image, n + 1), PlayerColour(nWinner)));
+        QVERIFY(IsPlain(image, Row(image, n + 3), g_crPaneBack));
     } else {
         QCOMPARE(image.pixel(RowDisc(n + 1)), PlayerColour(game.GetCurrentPlayer()));
     }
+}
+
+// The seat panels of a review show the counts of the position reviewed, and End those of the
+// game again.
+void MoveViewDrawTest::reviewShowsItsPositionsCounts()
+{
+    const QRect panels(0, 0, 180, 120);
+    CKeldaDoc fresh;
+    CGameController freshController(&fresh);
+    CMoveView start(&freshController);
+    const QImage startPanels = Show(start, QSize(180, 420)).copy(panels);
+
+    CKeldaDoc doc;
+    PlaySeededGame(*doc.GetGame(), 12, 6);
+    CGameController controller(&doc);
+    CMoveView view(&controller);
+    const QImage live = Show(view, QSize(180, 420)).copy(panels);
+    QVERIFY(live != startPanels);
+    controller.ReviewTurn(0);
+    QCOMPARE(view.viewport()->grab().toImage().copy(panels), startPanels);
+    controller.EndReview();
+    QCOMPARE(view.viewport()->grab().toImage().copy(panels), live);
 }
 
 // The board view draws the row of a slide that waits for its drop, and the counts after it.

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <cstdlib>
+#include <set>
 
 #include "document/keldadoc.h"
 #include "engine/game.h"
@@ -215,11 +216,13 @@ private slots:
         play.RunScheduler(100000);
         const int nWinner = play.Game().GetState().GetWinner();
         QVERIFY(nWinner != 0);
-        QCOMPARE(play.Status(), QString("Select Game -> New Game to start again."));
+        const QString strOver = QString("%1 wins. Select Game -> New Game to start again.")
+                                    .arg(QString::fromUtf8(g_pszNames[nWinner]));
+        QCOMPARE(play.Status(), strOver);
         QCOMPARE(over.count(), 1);
         QCOMPARE(over.at(0).at(0).toInt(), nWinner);
         QVERIFY(!play.controller.PressOnCell(CCoord(4, 4)));
-        QCOMPARE(play.Status(), QString("Select Game -> New Game to start again."));
+        QCOMPARE(play.Status(), strOver);
     }
 
     // A computer's turn goes to the animation, and play waits until the animation says it has
@@ -254,6 +257,61 @@ private slots:
         play.RunScheduler(100000);
         QVERIFY(play.Game().GetState().GetWinner() != 0);
         QCOMPARE(animation.m_turns.size(), 2u);
+    }
+
+    // With the guides a seat that takes its time says so, as an outside engine does; without
+    // them it is announced as any seat.
+    void AThinkingSeatSaysSo()
+    {
+        for (const bool bGuides : {false, true}) {
+            CPlay play;
+            play.controller.SetGuides(bGuides);
+            SetSeats(play.controller, EStyle::Expert, EStyle::You, EStyle::You);
+            play.controller.NewGame();
+            play.controller.SetExpertLevel(8);
+            play.RunScheduler();
+            QCOMPARE(play.Status(), bGuides ? QString("Red (Expert, level 8) is thinking.")
+                                            : QString("Red to play."));
+            play.controller.StopThinking();
+        }
+    }
+
+    // A picked piece may land where its slides end, and nowhere once it has landed.
+    void TheLandingCellsOfAPickedPiece()
+    {
+        CPlay play;
+        SetSeats(play.controller, EStyle::You, EStyle::You, EStyle::You);
+        play.controller.NewGame();
+        play.RunScheduler();
+        QVERIFY(play.controller.GetLandingCells().empty());
+        const CMove slide = play.controller.GetWorkingState().GetMoves().front();
+        std::set<std::string> expected;
+        for (const CMove& move : play.controller.GetWorkingState().GetMoves())
+            if (move.GetFrom() == slide.GetFrom())
+                expected.insert(move.GetTo().GetLabel());
+        QVERIFY(play.controller.PressOnCell(slide.GetFrom()));
+        std::set<std::string> landing;
+        for (const CCoord& cell : play.controller.GetLandingCells())
+            landing.insert(cell.GetLabel());
+        QVERIFY(landing == expected);
+        play.controller.SetSlideTo(slide.GetTo());
+        play.controller.EndSlide();
+        QVERIFY(play.controller.IsDropPhase());
+        QVERIFY(play.controller.GetLandingCells().empty());
+    }
+
+    // Suggest Move has nothing to suggest on a finished game.
+    void NoSuggestionOnAFinishedGame()
+    {
+        CPlay play;
+        SetSeats(play.controller, EStyle::Stupid, EStyle::Stupid, EStyle::Stupid);
+        play.controller.NewGame();
+        play.RunScheduler(100000);
+        QVERIFY(play.Game().GetState().GetWinner() != 0);
+        QSignalSpy suggested(&play.controller, &CGameController::TurnSuggested);
+        play.controller.SuggestMove();
+        QCOMPARE(play.Status(), QString("The game is over."));
+        QCOMPARE(suggested.count(), 0);
     }
 };
 

@@ -88,6 +88,27 @@ TEST(ExpertSearch, TakesAWinAtOnce)
     EXPECT_EQ(search.GetPlayouts(), 0);
 }
 
+// Kept to a slide already made, the search chooses among its drops alone: the last slide of the
+// list, which the Smart order need not put first, also where another slide wins at once.
+TEST(ExpertSearch, KeptToASlideChoosesItsDrop)
+{
+    std::vector<CState> positions = RandomPositions(6, 11);
+    positions.push_back(LastGreenPiecePosition());
+    for (CState state : positions) {
+        const int n = state.GenerateMoves(state.GetCurrentPlayer(), false);
+        ASSERT_GT(n, 0);
+        const CMove slide = state.GetMoves()[n - 1];
+        CExpertSearch search(Playouts(60), 3);
+        search.KeepToSlide(slide);
+        CMove move;
+        ASSERT_TRUE(search.Analyse(state, move));
+        EXPECT_EQ(move, slide);
+        ExpectLegal(state, move);
+        for (const CSearchReport::CTurn& turn : search.GetReport().m_Turns)
+            EXPECT_EQ(turn.m_Turn, slide);
+    }
+}
+
 TEST(ExpertSearch, LegalTurnsInRandomPositions)
 {
     int nPlayers[4] = {0, 0, 0, 0};

@@ -2,6 +2,7 @@
 // what becomes of one that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -21,6 +22,27 @@ const std::string EXAMPLE = std::string("python3 '") + KELDA_EXAMPLES + "/random
 std::string Broken(const std::string& mode)
 {
     return std::string("python3 '") + KELDA_TEST_DATA + "/engines/brokenengine.py' " + mode;
+}
+
+// An engine of version 2 that thinks until it is told to stop, recording what it is told.
+std::string Stopping(const std::string& record)
+{
+    return std::string("python3 '") + KELDA_TEST_DATA + "/engines/stopengine.py' '" + record + "'";
+}
+
+// The lines of a file.
+std::vector<std::string> Lines(const std::string& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+long Count(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::count(lines.begin(), lines.end(), line);
 }
 
 TEST(SplitCommandLine, WordsQuotesAndErrors)
@@ -86,10 +108,10 @@ protected:
 TEST_F(OutsideEngineTest, TheExampleEnginePlaysWholeGames)
 {
     COutsideEngine engine(EXAMPLE, 10000, "");
-    std::string name;
-    const CResult identified = engine.Identify(name);
-    ASSERT_TRUE(identified) << identified.GetError();
-    EXPECT_EQ(name, "randomengine");
+    int nVersion = 0;
+    const CResult tested = engine.Test(nVersion);
+    ASSERT_TRUE(tested) << tested.GetError();
+    EXPECT_EQ(nVersion, 1);
     // The second game it joins after six turns, and is told them first.
     for (int nSmartTurns : {0, 6}) {
         int nTurns = 0;
@@ -308,6 +330,93 @@ TEST_F(OutsideEngineTest, AStopRequestEndsTheWaitAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     stopper.join();
     EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
+}
+
+// The version an engine answers decides what it is told: 1 as version 1, 2 or more as version 2;
+// anything else is refused.
+TEST_F(OutsideEngineTest, TheVersionAnEngineAnswersIsTheOneItIsSpoken)
+{
+    const struct
+    {
+        const char* m_pszAnswer;
+        int m_nVersion;  // 0: refused
+    } cases[] = {
+        {"= 1", 1}, {"= 2", 2}, {"= 3", 2}, {"= 0", 0}, {"= two", 0}, {"=", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string command =
+            std::string("sh -c \"printf '") + c.m_pszAnswer + "\\n\\n'; sleep 5\"";
+        COutsideEngine engine(command, 5000, "");
+        int nVersion = 0;
+        const CResult result = engine.Test(nVersion);
+        EXPECT_EQ(result.IsOk(), c.m_nVersion != 0) << c.m_pszAnswer << ": " << result.GetError();
+        if (c.m_nVersion != 0)
+            EXPECT_EQ(nVersion, c.m_nVersion) << c.m_pszAnswer;
+        else
+            EXPECT_NE(result.GetError().find("this program speaks 1 to 2."), std::string::npos)
+                << result.GetError();
+    }
+}
+
+// An engine of version 2 is told the seed of its game and the time of each turn; when that is up
+// it is told to stop and its answer counts. What it says meanwhile reaches the handler and the log.
+TEST_F(OutsideEngineTest, AVersionTwoEngineIsToldItsSeedAndTimeAndStoppedWhenItIsUp)
+{
+    const std::string record = m_dir.Path("record"), log = m_dir.Path("log");
+    COutsideEngine engine(Stopping(record), 10000, log);
+    engine.SetTurnTime(100);
+    std::vector<std::string> infos;
+    engine.SetInfoHandler([&infos](const std::string& line) { infos.push_back(line); });
+    int nTurns = 0;
+    const CResult result = PlayAgainstSmart(engine, nTurns);
+    ASSERT_TRUE(result) << result.GetError();
+    ASSERT_GT(nTurns, 0);
+    const std::vector<std::string> lines = Lines(record);
+    EXPECT_EQ(Count(lines, "start"), 1);
+    ASSERT_GE(lines.size(), 4u);
+    // The seed follows from the game's generator (seeded 1), which draws nothing for it.
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"start", "protocol_version", "new_game",
+                                        "set_seed " + std::to_string(CRandom(1).Next())}));
+    EXPECT_EQ(Count(lines, "time_left 100"), nTurns);
+    EXPECT_EQ(Count(lines, "gen_turn"), nTurns);
+    EXPECT_EQ(Count(lines, "stop"), nTurns);
+    ASSERT_EQ(infos.size(), static_cast<std::size_t>(nTurns));
+    EXPECT_EQ(infos[0].rfind("info playouts 1 chances 0.61 0.22 0.17 best ", 0), 0u) << infos[0];
+    const std::vector<std::string> logged = Lines(log);
+    EXPECT_EQ(logged, infos);
+}
+
+// A stop request while a version 2 engine thinks tells it to stop: the turn is dropped, and the
+// engine plays on, told the game anew, without being started again.
+TEST_F(OutsideEngineTest, AStopRequestStopsAVersionTwoEngineAndKeepsIt)
+{
+    const std::string record = m_dir.Path("record");
+    COutsideEngine engine(Stopping(record), 10000, "");
+    engine.SetTurnTime(60000);
+    // The stop comes once the engine is thinking, however long it took to start.
+    std::atomic<bool> bStop = false;
+    std::thread stopper([&bStop, &record]() {
+        for (int i = 0; i < 3000 && Count(Lines(record), "gen_turn") == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        bStop = true;
+    });
+    CGame game;
+    CMove move;
+    EXPECT_EQ(engine.Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, &bStop)
+                  .GetError(),
+              "Stopped.");
+    stopper.join();
+    EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
+    engine.SetTurnTime(100);
+    const CResult result =
+        engine.Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, nullptr);
+    ASSERT_TRUE(result) << result.GetError();
+    EXPECT_EQ(move.GetPlayer(), PLAYER_RED);
+    const std::vector<std::string> lines = Lines(record);
+    EXPECT_EQ(Count(lines, "start"), 1);
+    EXPECT_EQ(Count(lines, "new_game"), 2);
+    EXPECT_EQ(Count(lines, "stop"), 2);
 }
 
 }  // namespace

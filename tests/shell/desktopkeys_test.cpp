@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,9 +26,14 @@ struct SKeyCase
 };
 
 const SKeyCase g_KeyCases[] = {
-    {"F1", ID_HELP_HANDBOOK},          {"F2", ID_GAME_NEW},
-    {"F11", ID_VIEW_FULL_SCREEN},      {"Ctrl+Shift+F", ID_VIEW_FULL_SCREEN},
-    {"Ctrl+Shift+S", ID_FILE_SAVE_AS}, {"Ctrl+Q", ID_APP_EXIT},
+    {"F1", ID_HELP_HANDBOOK},
+    {"F2", ID_GAME_NEW},
+    {"F11", ID_VIEW_FULL_SCREEN},
+    {"Ctrl+Shift+F", ID_VIEW_FULL_SCREEN},
+    {"Ctrl+Shift+S", ID_FILE_SAVE_AS},
+    {"Ctrl+Q", ID_APP_EXIT},
+    {"Ctrl+D", ID_GAME_DESCRIBE_POSITION},
+    {"Ctrl+T", ID_GAME_ENTER_TURN},
 };
 
 // The keys the board and the move list read themselves, without modifiers.
@@ -119,6 +125,11 @@ void CDesktopKeysTest::KeyCarriesOutItsCommand()
         bAsked = true;
         pDialog->reject();
     });
+    bool bTurnAsked = false;
+    AnswerModal<QInputDialog>(m_pScope.get(), [&](QInputDialog* pDialog) {
+        bTurnAsked = true;
+        pDialog->reject();
+    });
     QSignalSpy triggered(m_pFrame->GetCommand(nId), &QAction::triggered);
 
     QTest::keySequence(pPane, QKeySequence(strKey));
@@ -147,6 +158,13 @@ void CDesktopKeysTest::KeyCarriesOutItsCommand()
         break;
     case ID_APP_EXIT:
         QVERIFY(!m_pFrame->isVisible());
+        break;
+    case ID_GAME_DESCRIBE_POSITION:
+        QVERIFY(m_pFrame->GetStatusText().contains(" to play. Last turn, 1: "));
+        break;
+    case ID_GAME_ENTER_TURN:
+        QVERIFY(bTurnAsked);
+        QCOMPARE(pGame->GetNumMoves(), 1);
         break;
     default:
         QFAIL("a key without a check");

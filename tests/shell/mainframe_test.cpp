@@ -55,7 +55,7 @@ private slots:
     void cleanup();
 
     void IdleTextAtStart();
-    void PromptThenIdleTextReplacesGameMessage();
+    void PromptEndBringsBackTheGameMessage();
     void SetStatusTextReachesTheFrame();
 
     void PanesSplitWithMoveListAt180();
@@ -88,8 +88,14 @@ void CMainFrameTest::IdleTextAtStart()
     QVERIFY(m_pFrame->statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).isEmpty());
 }
 
-void CMainFrameTest::PromptThenIdleTextReplacesGameMessage()
+void CMainFrameTest::PromptEndBringsBackTheGameMessage()
 {
+    // The game has said nothing yet: the end of a prompt shows the idle text.
+    QStatusTipEvent end{QString()};
+    m_pFrame->GetCommand(ID_FILE_OPEN)->showStatusText(m_pFrame->menuBar());
+    QApplication::sendEvent(m_pFrame->menuBar(), &end);
+    QCOMPARE(m_pFrame->GetStatusText(), QString("Drag a piece to move it."));
+
     CKeldaApp::SetStatusText("Red to play.");
     QCOMPARE(m_pFrame->GetStatusText(), QString("Red to play."));
 
@@ -99,19 +105,24 @@ void CMainFrameTest::PromptThenIdleTextReplacesGameMessage()
     m_pFrame->GetCommand(ID_GAME_NEW)->showStatusText(m_pFrame->menuBar());
     QCOMPARE(m_pFrame->GetStatusText(), QString("Start a new game"));
 
-    // The end of a prompt brings back the idle text, not the game message.
-    QStatusTipEvent end{QString()};
+    // The end of a prompt brings back the game's last message, not the idle text.
     QApplication::sendEvent(m_pFrame->menuBar(), &end);
-    QCOMPARE(m_pFrame->GetStatusText(), QString("Drag a piece to move it."));
+    QCOMPARE(m_pFrame->GetStatusText(), QString("Red to play."));
 
-    CKeldaApp::SetStatusText("Green to play.");
+    CKeldaApp::SetStatusText("Green to drop a Blue bunny piece.");
     QMenu* pGame = m_pFrame->menuBar()->actions()[1]->menu();
     pGame->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(pGame));
     pGame->setActiveAction(pGame->actions()[2]);
     QCOMPARE(m_pFrame->GetStatusText(), QString("Suggest a good move"));
     pGame->close();
-    QTRY_COMPARE(m_pFrame->GetStatusText(), QString("Drag a piece to move it."));
+    QTRY_COMPARE(m_pFrame->GetStatusText(), QString("Green to drop a Blue bunny piece."));
+
+    // A new game has nothing to say yet.
+    m_pFrame->NewDocument();
+    m_pFrame->GetCommand(ID_FILE_OPEN)->showStatusText(m_pFrame->menuBar());
+    QApplication::sendEvent(m_pFrame->menuBar(), &end);
+    QCOMPARE(m_pFrame->GetStatusText(), QString("Drag a piece to move it."));
 }
 
 void CMainFrameTest::SetStatusTextReachesTheFrame()

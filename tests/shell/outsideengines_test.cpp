@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "engine/game.h"
 #include "tests/seatstyles.h"
 #include "movelist/moveview.h"
+#include "search/expert.h"
 #include "shell/commandids.h"
 #include "shell/outsideenginelist.h"
 #include "shell/outsideenginesdlg.h"
@@ -63,6 +65,22 @@ int ChildProcesses()
         nChildren += text.contains("\nPPid:\t" + QByteArray::number(getpid()) + "\n") ? 1 : 0;
     }
     return nChildren;
+}
+
+// An engine of version 2 that thinks until it is told to stop, recording what it is told.
+std::string Stopping(const QString& strRecord)
+{
+    return std::string("python3 '") + KELDA_TEST_DATA + "/engines/stopengine.py' '" +
+           strRecord.toStdString() + "'";
+}
+
+// The lines of a file.
+QStringList Lines(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 // The selector's entry of the k-th outside engine.
@@ -179,17 +197,15 @@ private slots:
         QCOMPARE(dialog.GetEngines()[0].m_strName, std::string("mybot"));
     }
 
-    // A test starts the engine off the interface thread and asks its name and protocol version.
+    // A test starts the engine off the interface thread and asks only what every engine must
+    // answer: its protocol version.
     void theDialogTestsAnEngine()
     {
         COutsideEnginesDlg dialog({{"mybot", EXAMPLE}, {"gone", Broken("exit-at-once")}});
         dialog.TestEngine(0);
         QVERIFY(dialog.IsTesting());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
-        QCOMPARE(
-            dialog.GetTestResult(),
-            QString(
-                "mybot works: it calls itself \"randomengine\" and speaks protocol version 1."));
+        QCOMPARE(dialog.GetTestResult(), QString("mybot works: it speaks protocol version 1."));
         dialog.TestEngine(1);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsTesting(), 10000);
         QCOMPARE(dialog.GetTestResult(),
@@ -256,6 +272,62 @@ private slots:
         QTRY_COMPARE(ChildProcesses(), 0);
     }
 
+    // Undo, New Game, a review, a style change or closing the window while an engine of version 2
+    // thinks tells it to stop instead of ending it; what it said while it thought was in the
+    // status bar.
+    void whatMakesATurnObsoleteStopsTheEngine_data()
+    {
+        QTest::addColumn<int>("nAction");
+        QTest::newRow("undo") << 0;
+        QTest::newRow("new game") << 1;
+        QTest::newRow("review") << 2;
+        QTest::newRow("style change") << 3;
+        QTest::newRow("exit") << 4;
+    }
+    void whatMakesATurnObsoleteStopsTheEngine()
+    {
+        QFETCH(int, nAction);
+        QTemporaryDir dir;
+        const QString strRecord = dir.filePath("record");
+        StartWithGreen("stopbot", Stopping(strRecord));
+        // Long enough a turn that the engine is still thinking when the action comes.
+        Controller()->SetExpertLevel(CSearchBudget::LEVELS);
+        Controller()->NewGame();
+        // Green's chance is the second of the three.
+        QTRY_VERIFY_WITH_TIMEOUT(Status().startsWith("Green (stopbot): 22%, "), 10000);
+        QVERIFY(Controller()->IsThinking());
+        QCOMPARE(Game().GetNumMoves(), 1);
+        switch (nAction) {
+        case 0:
+            QVERIFY(Controller()->CanUndo());
+            Controller()->UndoTurn();
+            QVERIFY(!Controller()->IsThinking());
+            QCOMPARE(Game().GetNumMoves(), 0);
+            break;
+        case 1:
+            Controller()->NewGame();
+            break;
+        case 2:
+            Controller()->ReviewTurn(0);
+            QVERIFY(!Controller()->IsThinking());
+            break;
+        case 3:
+            // The next step of play stops the engine, then ends it: no seat is its any more.
+            Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
+            break;
+        default:
+            // Stopped, then told to quit.
+            Stop();
+            QCOMPARE(Lines(strRecord).last(), QString("quit"));
+            break;
+        }
+        QTRY_VERIFY(Lines(strRecord).contains("stop"));
+        const QStringList lines = Lines(strRecord);
+        QCOMPARE(lines.count("start"), 1);
+        QCOMPARE(lines.count("time_left 10000"), 1);
+        QCOMPARE(lines[lines.indexOf("gen_turn") + 1], QString("stop"));
+    }
+
     // A pipe in the log's place holds nothing up: the engine plays its game without a log, and the
     // pipe stays as it was.
     void aPipeAtTheLogIsPassedOver()
@@ -295,7 +367,20 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(Game().GetNumMoves(), nMoves);
         QVERIFY(!Controller()->IsThinking());
+        // The game stopped with nobody winning, until a style picked for the seat plays on: the
+        // list says so in white below the head of the turn not played.
+        QCOMPARE(Controller()->GetForfeit(), static_cast<int>(PLAYER_GREEN));
+        CMoveView* pList = m_pFrame->GetMoveListView();
+        pList->ScrollToEnd();
+        const QImage list = pList->viewport()->grab().toImage();
+        const int yLine = CMoveView::RowTop(nMoves + 2) - pList->verticalScrollBar()->value();
+        bool bWhite = false;
+        for (int x = 0; x < list.width(); ++x)
+            for (int y = yLine; y < yLine + CMoveView::ROW_HEIGHT && y < list.height(); ++y)
+                bWhite = bWhite || list.pixel(x, y) == qRgb(255, 255, 255);
+        QVERIFY(bWhite);
         Choose(*m_pFrame, PLAYER_GREEN, StyleNumber(EStyle::Smart));
+        QTRY_COMPARE(Controller()->GetForfeit(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(Game().GetState().GetWinner() != 0, 30000);
         QVERIFY(Game().GetNumMoves() > nMoves);
     }

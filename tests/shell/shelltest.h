@@ -18,6 +18,7 @@
 
 #include "engine/archive.h"
 #include "document/keldadoc.h"
+#include "play/gamecontroller.h"
 #include "shell/mainframe.h"
 #include "tests/scratchsettings.h"
 
@@ -35,6 +36,9 @@ struct CShownFrame
         m_pDoc = std::make_unique<CKeldaDoc>();
         m_pScope = std::make_unique<QObject>();
         m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+        // The tests of what the panes show see them as they are without the guides; those of
+        // the guides turn them on.
+        m_pFrame->GetController()->SetGuides(false);
         m_pFrame->NewDocument();
         m_pFrame->show();
         return QTest::qWaitForWindowExposed(m_pFrame.get());

@@ -165,7 +165,10 @@ void CStartupTest::SavedGameOpensAsSaved()
     QVERIFY(DocumentBytes(*App()->GetDocument()) == saved);
     QVERIFY(App()->GetDocument()->GetSeats().GetStyle(1) == EStyle::Smart);
     QVERIFY(!App()->GetDocument()->IsModified());
-    QCOMPARE(pFrame->GetStatusText(), QString("Drag a piece to move it."));
+    // An opened game says where it stands: a computer's seat is to play and waits.
+    const int nPlayer = App()->GetDocument()->GetGame()->GetCurrentPlayer();
+    QCOMPARE(pFrame->GetStatusText(), QString("%1 to play: pick its style on the right to go on.")
+                                          .arg(QString::fromUtf8(g_pszNames[nPlayer])));
 }
 
 // The program itself, on the test's offscreen platform: a refused file is reported on standard

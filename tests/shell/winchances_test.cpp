@@ -149,9 +149,53 @@ private slots:
         QVERIFY(PaneImage(View()) == board);
         QCOMPARE(Game().GetNumMoves(), 0);
 
+        // A finished game has nothing to suggest.
         QVERIFY(OpenRecorded("smart.kld"));
         Command(ID_GAME_ASK_EXPERT)->trigger();
-        QCOMPARE(Status(), QStringLiteral("Sorry, I can;t see nay moves at the moment."));
+        QCOMPARE(Status(), QStringLiteral("The game is over."));
+    }
+
+    // In the drop phase the Expert answers with the drop for the slide made, and rings it.
+    void AskTheExpertForTheDrop()
+    {
+        SetSeatStyle(*m_pDoc, PLAYER_RED, EStyle::You);
+        m_pFrame->GetMoveListView()->OnInitialUpdate();
+        Controller()->NewGame();
+        RunScheduler(Controller());
+        const CMove slide = Controller()->GetWorkingState().GetMoves().back();
+        QVERIFY(Controller()->PressOnCell(slide.GetFrom()));
+        Controller()->SetSlideTo(slide.GetTo());
+        Controller()->EndSlide();
+        QVERIFY(Controller()->IsDropPhase());
+        Command(ID_GAME_ASK_EXPERT)->trigger();
+        const QRegularExpression text(
+            QStringLiteral("^The Expert suggests you drop a (Green|Blue) piece at ([A-I][1-9]) "
+                           "\\(win chance ([0-9]|[1-9][0-9]|100)%\\)\\.$"));
+        QTRY_VERIFY_WITH_TIMEOUT(text.match(Status()).hasMatch(), ANALYSIS_TIMEOUT_MS);
+        // The cell is empty after the slide, and ringed in white.
+        const QString strDrop = text.match(Status()).captured(2);
+        const CCoord drop(strDrop[1].digitValue() - 1, strDrop[0].unicode() - 'A');
+        QCOMPARE(Controller()->GetWorkingState().GetCell(drop), 0);
+        const QPoint pt =
+            View()->CellToPoint(drop) + QPoint(View()->GetLayout().m_nPieceRadius / 3, 0);
+        QCOMPARE(PaneImage(View()).pixel(pt), qRgb(255, 255, 255));
+    }
+
+    // During a review the Expert judges the position on the board, and says which it is; the
+    // last turn of a finished game leaves nothing to judge.
+    void AskTheExpertInAReview()
+    {
+        QVERIFY(OpenRecorded("smart.kld"));
+        const int nLast = Game().GetNumMoves();
+        Controller()->ReviewTurn(nLast);
+        Command(ID_GAME_ASK_EXPERT)->trigger();
+        QCOMPARE(Status(), QStringLiteral("At turn %1: The game is over.").arg(nLast));
+        Controller()->ReviewTurn(2);
+        Command(ID_GAME_ASK_EXPERT)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Status().startsWith(QStringLiteral("At turn 2: The Expert suggests you move from")),
+            ANALYSIS_TIMEOUT_MS);
+        QVERIFY(Controller()->IsReviewing());
     }
 };
 

@@ -1,0 +1,82 @@
+// The map from the playouts' rates to the chances shown: it keeps the sum of 1, gives more to a
+// higher rate, never says 0 or 1 before the game is over, and leaves an eliminated player at 0.
+#include <gtest/gtest.h>
+
+#include "search/calibration.h"
+#include "tests/engine/positions.h"
+
+namespace {
+
+CWinChances Chances(double dRed, double dGreen, double dBlue)
+{
+    CWinChances chances;
+    chances.m_dChance[PLAYER_RED] = dRed;
+    chances.m_dChance[PLAYER_GREEN] = dGreen;
+    chances.m_dChance[PLAYER_BLUE] = dBlue;
+    return chances;
+}
+
+double Sum(const CWinChances& chances)
+{
+    return chances.m_dChance[1] + chances.m_dChance[2] + chances.m_dChance[3];
+}
+
+TEST(Calibration, KeepsTheSumAndStaysUncertain)
+{
+    const CState allThree = LastGreenPiecePosition();
+    // Green eliminated: only Red and Blue are on the board.
+    const CState twoLeft =
+        MakePosition({{0, 4, PLAYER_RED}, {8, 8, PLAYER_BLUE}, {4, 8, PLAYER_BLUE}}, PLAYER_RED);
+    const struct
+    {
+        CWinChances raw;
+        const CState* pPosition;
+    } CASES[] = {
+        {Chances(0.6, 0.3, 0.1), &allThree}, {Chances(1.0, 0.0, 0.0), &allThree},
+        {Chances(0.0, 0.0, 1.0), &allThree}, {Chances(0.98, 0.02, 0.0), &allThree},
+        {Chances(0.7, 0.0, 0.3), &twoLeft},  {Chances(0.0, 0.0, 1.0), &twoLeft},
+    };
+    const CChanceCalibration calibration = CChanceCalibration::Fitted();
+    for (const auto& c : CASES) {
+        const CWinChances chances = calibration.Apply(c.raw, *c.pPosition, false);
+        SCOPED_TRACE(c.raw.m_dChance[1]);
+        EXPECT_NEAR(Sum(chances), 1.0, 1e-9);
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+            const bool bOnBoard = c.pPosition->GetCount(p) > 0;
+            if (bOnBoard) {
+                EXPECT_GT(chances.m_dChance[p], 0.0) << p;
+                EXPECT_LT(chances.m_dChance[p], 1.0) << p;
+            } else {
+                EXPECT_EQ(chances.m_dChance[p], 0.0) << p;
+            }
+        }
+    }
+}
+
+TEST(Calibration, AHigherRateIsAHigherChance)
+{
+    const CChanceCalibration calibration = CChanceCalibration::Fitted();
+    double dLast = 0.0;
+    for (int n = 0; n <= 10; ++n) {
+        const double dRate = n / 10.0;
+        const CWinChances chances = calibration.Apply(
+            Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2), LastGreenPiecePosition(), false);
+        EXPECT_GT(chances.m_dChance[PLAYER_RED], dLast) << dRate;
+        dLast = chances.m_dChance[PLAYER_RED];
+    }
+}
+
+TEST(Calibration, AFinishedGameAndTheRawRatesStayAsTheyAre)
+{
+    const CWinChances won = CWinChances::ForWinner(PLAYER_GREEN);
+    const CWinChances after =
+        CChanceCalibration::Fitted().Apply(won, LastGreenPiecePosition(), true);
+    const CWinChances raw = Chances(0.6, 0.3, 0.1);
+    const CWinChances same = CChanceCalibration::None().Apply(raw, LastGreenPiecePosition(), false);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        EXPECT_EQ(after.m_dChance[p], won.m_dChance[p]);
+        EXPECT_EQ(same.m_dChance[p], raw.m_dChance[p]);
+    }
+}
+
+}  // namespace

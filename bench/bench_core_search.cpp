@@ -93,6 +93,35 @@ BENCHMARK(BM_SearchRate)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Playouts a second of a timed search (300 ms) by the clock on the wall in each phase of a game: the
+// start, the busy mid-game position and late in a game, the other players learnt from the game's
+// turns as the desktop's Expert seat and `moves --choose` learn them; 1 to 14 threads.
+void BM_SearchRatePhase(benchmark::State& bench)
+{
+    static const CGame games[] = {GetGame(POSITION_START), GetGame(POSITION_MIDGAME),
+                                  GetGame(POSITION_LATE)};
+    const CGame& game = games[bench.range(0)];
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = 300;
+    budget.m_nThreads = static_cast<int>(bench.range(1));
+    CExpertSearch search(budget, 1);
+    search.Learn(game.GetHistory());
+    long long nPlayouts = 0;
+    for (auto _ : bench) {
+        CMove move;
+        search.Choose(game.GetState(), move);
+        nPlayouts += search.GetPlayouts();
+    }
+    bench.counters["playouts"] =
+        benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SearchRatePhase)
+    ->ArgNames({"phase", "threads"})
+    ->ArgsProduct({{POSITION_START, POSITION_MIDGAME, POSITION_LATE}, {1, 2, 4, 8, 14}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // From the stop request to the search's return, for a search on every core with no limit of its own.
 void BM_StopLatency(benchmark::State& bench)
 {

@@ -10,18 +10,21 @@
 #include "longgame.h"
 #include "movelist/analysisrunner.h"
 #include "movelist/winchancepane.h"
+#include "play/gamecontroller.h"
 
 namespace {
 
 struct CPaneFixture
 {
     CKeldaDoc doc;
-    CWinChancePane pane{&doc};
+    CGameController controller{&doc};
+    CWinChancePane pane{&controller};
 
     // Shows the pane and waits until the analysis has judged the first turns, for up to a minute.
     explicit CPaneFixture(const benchmark::State& state)
     {
         PlayLongGame(*doc.GetGame(), static_cast<int>(state.range(0)));
+        emit controller.TurnsChanged();
         pane.resize(480, 150);
         pane.show();
         QElapsedTimer timer;

@@ -89,6 +89,7 @@ void RunWalker(CShared& shared, std::uint64_t nSeed)
             break;
         shared.m_Tree.Iterate(walker);
     }
+    shared.m_Tree.AddWins(walker);
     shared.m_bDone = true;
 }
 
@@ -152,9 +153,7 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     }
 
     const int nThreads = m_Budget.m_nThreads;
-    // A timed search sizes its tree as it grows: its playout count may lie beyond its time.
-    CSearchTree tree(position, m_Model, m_Budget.m_nTimeMs > 0 ? 0 : m_Budget.m_nPlayouts,
-                     m_RootSlide);
+    CSearchTree tree(position, m_Model, m_RootSlide);
     m_nBegun = 0;
     CShared shared{tree,
                    m_Budget.m_nPlayouts,

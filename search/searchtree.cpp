@@ -24,31 +24,33 @@ constexpr double CHANCE_WIDENING = 2.0;
 
 CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
     : m_Random(nSeed),
-      m_Playout(tree.m_Model, tree.m_nRootPlayer)
+      m_Playout(tree.m_Model, tree.m_nRootPlayer),
+      m_RootWins(tree.m_RootTurns.size())
 {
     m_Path.reserve(64);
 }
 
-CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nExpected,
+CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
                          const std::optional<CMove>& rootSlide)
     : m_Model(model),
       m_nRootPlayer(root.GetCurrentPlayer()),
       m_Root(root),
-      m_RootSlide(rootSlide)
+      m_RootSlide(rootSlide),
+      m_NodeBlocks(new std::atomic<CNode*>[MAX_NODES / NODE_BLOCK]),
+      m_TurnBlocks(new std::unique_ptr<std::uint32_t[]>[TURN_BLOCKS]),
+      m_CopyBlocks(new std::unique_ptr<std::uint8_t[]>[TURN_BLOCKS]),
+      m_ChildBlocks(new std::unique_ptr<std::atomic<int>[]>[TURN_BLOCKS])
 {
+    for (int b = 0; b < MAX_NODES / NODE_BLOCK; ++b)
+        m_NodeBlocks[b].store(nullptr, std::memory_order_relaxed);
     m_bAllSmart = true;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         m_bAllSmart =
             m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
-    // Room for the nodes the playouts can open, never more than the tree may hold.
-    const long long nRoom = std::max(nExpected, 1000) + 64LL;
-    m_Nodes.reserve(static_cast<std::size_t>(std::min<long long>(MAX_NODES, nRoom)));
-    m_TurnStore.reserve(m_Nodes.capacity() * 4);
-    m_CopyStore.reserve(m_TurnStore.capacity());
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
     CWalker walker(*this, 0);
     walker.m_State = root;
-    CNode& node = m_Nodes[0];
+    CNode& node = Node(0);
     node.m_eOpened = OPENED;
     node.m_nWinner = static_cast<std::uint8_t>(root.GetWinner());
     if (node.m_nWinner != PLAYER_NONE)
@@ -62,6 +64,12 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model, int nE
     for (int i = 0; i < nCount; ++i)
         m_RootTurns.push_back(walker.m_State.GetMoves()[walker.m_Order[i]]);
     m_RootWins.resize(nCount);
+}
+
+CSearchTree::~CSearchTree()
+{
+    for (int b = 0; b < MAX_NODES / NODE_BLOCK; ++b)
+        delete[] m_NodeBlocks[b].load(std::memory_order_relaxed);
 }
 
 bool CSearchTree::IsTakenForSmart(int nPlayer) const
@@ -91,49 +99,92 @@ CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
     }
 }
 
-int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover)
+int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover,
+                         int nCopies)
 {
-    const int nNode = static_cast<int>(m_Nodes.size());
-    CNode& node = m_Nodes.emplace_back();
+    const int nNode = m_nNodes.fetch_add(1, std::memory_order_relaxed);
+    if (nNode >= MAX_NODES)
+        return -1;
+    std::atomic<CNode*>& block = m_NodeBlocks[nNode / NODE_BLOCK];
+    if (!block.load(std::memory_order_acquire)) {
+        // The first to need a block makes it; one that loses the race drops its own.
+        CNode* pExpected = nullptr;
+        CNode* pBlock = new CNode[NODE_BLOCK];
+        if (!block.compare_exchange_strong(pExpected, pBlock, std::memory_order_acq_rel))
+            delete[] pBlock;
+    }
+    CNode& node = Node(nNode);
     node.m_nTurn = nTurn;
     node.m_nIndex = static_cast<std::uint16_t>(nIndex);
     node.m_eKind = eKind;
     node.m_nMover = static_cast<std::uint8_t>(nMover);
+    node.m_nCopies = static_cast<std::uint8_t>(nCopies);
     if (nParent >= 0) {
-        CNode& parent = m_Nodes[nParent];
-        node.m_nNextSibling = parent.m_nFirstChild;
-        parent.m_nFirstChild = nNode;
-        ++parent.m_nChildren;
+        // Put in its slot complete, then counted: a walk that reads the count finds as many
+        // children.
+        CNode& parent = Node(nParent);
+        Children(parent.m_nTurnStart.load(std::memory_order_relaxed))[nIndex].store(
+            nNode, std::memory_order_release);
+        parent.m_nChildren.store(parent.m_nChildren.load(std::memory_order_relaxed) + 1,
+                                 std::memory_order_release);
     }
     return nNode;
 }
 
-void CSearchTree::StoreTurns(CNode& node, const CWalker& walker, int nCount)
+int CSearchTree::AllocateTurns(int nCount)
 {
-    node.m_nTurnStart = static_cast<int>(m_TurnStore.size());
-    node.m_nTurnCount = static_cast<std::uint16_t>(nCount);
-    m_TurnStore.insert(m_TurnStore.end(), walker.m_Turns.begin(), walker.m_Turns.begin() + nCount);
-    m_CopyStore.insert(m_CopyStore.end(), walker.m_Copies.begin(),
-                       walker.m_Copies.begin() + nCount);
+    std::lock_guard<std::mutex> lock(m_TurnMutex);
+    if (m_nTurnsUsed % TURN_BLOCK + nCount > TURN_BLOCK)
+        m_nTurnsUsed += TURN_BLOCK - m_nTurnsUsed % TURN_BLOCK;
+    const int nBlock = m_nTurnsUsed / TURN_BLOCK;
+    if (!m_TurnBlocks[nBlock]) {
+        m_TurnBlocks[nBlock].reset(new std::uint32_t[TURN_BLOCK]);
+        m_CopyBlocks[nBlock].reset(new std::uint8_t[TURN_BLOCK]);
+        m_ChildBlocks[nBlock].reset(new std::atomic<int>[TURN_BLOCK]);
+    }
+    const int nStart = m_nTurnsUsed;
+    m_nTurnsUsed += nCount;
+    for (int i = 0; i < nCount; ++i)
+        Children(nStart)[i].store(-1, std::memory_order_relaxed);
+    return nStart;
 }
 
-void CSearchTree::Open(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock)
+void CSearchTree::StoreTurns(CNode& node, const CWalker& walker, int nCount)
 {
-    const EKind eKind = m_Nodes[nNode].m_eKind;
-    m_Nodes[nNode].m_eOpened = OPENING;
-    lock.unlock();
+    const int nStart = AllocateTurns(nCount);
+    std::copy(walker.m_Turns.begin(), walker.m_Turns.begin() + nCount, Turns(nStart));
+    std::copy(walker.m_Copies.begin(), walker.m_Copies.begin() + nCount, Copies(nStart));
+    // The turns a node found first lead its full order, so its children keep their slots.
+    const int nChildren = node.m_nChildren.load(std::memory_order_relaxed);
+    for (int i = 0; i < nChildren; ++i)
+        Children(nStart)[i].store(GetChild(node, i), std::memory_order_relaxed);
+    node.m_nTurnCount = static_cast<std::uint16_t>(nCount);
+    node.m_nTurnStart.store(nStart, std::memory_order_release);
+}
+
+void CSearchTree::Open(int nNode, CWalker& walker)
+{
+    CNode& node = Node(nNode);
+    {
+        std::lock_guard<CSpinLock> lock(node.m_Lock);
+        if (node.m_eOpened.load(std::memory_order_relaxed) != CLOSED)
+            return;
+        node.m_eOpened.store(OPENING, std::memory_order_relaxed);
+    }
+    const EKind eKind = node.m_eKind;
     int nWinner = walker.m_State.GetWinner(), nCount = 0;
     if (nWinner == PLAYER_NONE) {
         nCount = FindTurns(eKind, false, walker);
         if (nCount == 0)
             nWinner = WinnerWithoutTurn(walker.m_State);
     }
-    lock.lock();
-    CNode& node = m_Nodes[nNode];
-    node.m_nWinner = static_cast<std::uint8_t>(nWinner);
+    std::lock_guard<CSpinLock> lock(node.m_Lock);
+    node.m_nWinner.store(static_cast<std::uint8_t>(nWinner), std::memory_order_relaxed);
     if (nWinner == PLAYER_NONE && eKind != MIXTURE)
         StoreTurns(node, walker, nCount);
-    node.m_eOpened = eKind == MAXN ? FIRST_TURN : OPENED;
+    else if (nWinner == PLAYER_NONE)
+        node.m_nTurnStart.store(AllocateTurns(COpponentModel::STYLES), std::memory_order_release);
+    node.m_eOpened.store(eKind == MAXN ? FIRST_TURN : OPENED, std::memory_order_release);
 }
 
 double CSearchTree::GetWidth(const CNode& node) const
@@ -141,21 +192,29 @@ double CSearchTree::GetWidth(const CNode& node) const
     double w = OPPONENT_WIDENING;
     if (m_Model.IsSearchedAsSelf(node.m_nMover, m_nRootPlayer))
         w = m_bAllSmart || node.GetMean(node.m_nMover) >= LOST_BELOW ? OWN_WIDENING : LOST_WIDENING;
-    return 1.0 + w * std::sqrt(static_cast<double>(node.m_nVisits));
+    return 1.0 + w * std::sqrt(static_cast<double>(node.GetVisits()));
 }
 
 int CSearchTree::SelectByReward(const CNode& node) const
 {
     const int nMover = node.m_nMover;
-    const double dLog = std::log(static_cast<double>(node.m_nVisits));
+    const double dLog = std::log(static_cast<double>(node.GetVisits()));
     int nBest = -1;
     double dBest = -1.0;
-    for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
-        const CNode& child = m_Nodes[nChild];
+    const int nChildren = node.m_nChildren.load(std::memory_order_acquire);
+    const std::atomic<int>* pSlots = Children(node.m_nTurnStart.load(std::memory_order_acquire));
+    for (int i = 0; i < nChildren; ++i) {
+        const int nChild = pSlots[i].load(std::memory_order_acquire);
+        const CNode& child = Node(nChild);
+        const int nVisits = child.GetVisits();
+        // A child another thread has just added and not yet gone down to.
+        if (nVisits == 0)
+            continue;
         const double dValue =
-            child.GetMean(nMover) + EXPLORATION * std::sqrt(dLog / child.m_nVisits);
-        // Children are linked newest first; on equal values the one earlier in the order wins.
-        if (dValue > dBest || (dValue == dBest && child.m_nIndex < m_Nodes[nBest].m_nIndex)) {
+            child.m_fReward[nMover - 1].load(std::memory_order_relaxed) / nVisits +
+            EXPLORATION * std::sqrt(dLog / nVisits);
+        // On equal values the one earlier in the order wins.
+        if (dValue > dBest) {
             dBest = dValue;
             nBest = nChild;
         }
@@ -168,13 +227,15 @@ int CSearchTree::SelectLeastVisited(const CNode& node) const
     // The fewest visits for the turns a child stands for.
     int nBest = -1;
     long long nBestVisits = 0, nBestCopies = 1;
-    for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling) {
-        const CNode& child = m_Nodes[nChild];
-        const long long nVisits = child.m_nVisits;
+    const int nChildren = node.m_nChildren.load(std::memory_order_acquire);
+    const std::atomic<int>* pSlots = Children(node.m_nTurnStart.load(std::memory_order_acquire));
+    for (int i = 0; i < nChildren; ++i) {
+        const int nChild = pSlots[i].load(std::memory_order_acquire);
+        const CNode& child = Node(nChild);
+        const long long nVisits = child.GetVisits();
         const long long nCopies = child.m_nCopies;
-        if (nBest < 0 || nVisits * nBestCopies < nBestVisits * nCopies ||
-            (nVisits * nBestCopies == nBestVisits * nCopies &&
-             child.m_nIndex < m_Nodes[nBest].m_nIndex)) {
+        // On equal shares the one earlier in the order wins.
+        if (nBest < 0 || nVisits * nBestCopies < nBestVisits * nCopies) {
             nBest = nChild;
             nBestVisits = nVisits;
             nBestCopies = nCopies;
@@ -183,19 +244,21 @@ int CSearchTree::SelectLeastVisited(const CNode& node) const
     return nBest;
 }
 
-int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock)
+int CSearchTree::AddChild(int nNode, int nIndex)
 {
-    const bool bRoom = static_cast<int>(m_Nodes.size()) < MAX_NODES;
-    CNode& node = m_Nodes[nNode];
-    const int nChildren = node.m_nChildren;
-    auto addTurn = [&](int nIndex) {
-        const int nStored = m_Nodes[nNode].m_nTurnStart + nIndex;
-        const std::uint32_t nTurn = m_TurnStore[nStored];
-        const int nCandidate = CPackedTurn::Unpack(nTurn).GetCandidate();
-        const int nChild = AddNode(nNode, nTurn, nIndex, KindOf(nCandidate), nCandidate);
-        m_Nodes[nChild].m_nCopies = m_CopyStore[nStored];
-        return nChild;
-    };
+    const int nStart = Node(nNode).m_nTurnStart.load(std::memory_order_relaxed);
+    const std::uint32_t nTurn = Turns(nStart)[nIndex];
+    const int nCandidate = CPackedTurn::Unpack(nTurn).GetCandidate();
+    return AddNode(nNode, nTurn, nIndex, KindOf(nCandidate), nCandidate, Copies(nStart)[nIndex]);
+}
+
+int CSearchTree::Widen(int nNode, CWalker& walker)
+{
+    CNode& node = Node(nNode);
+    const bool bRoom = m_nNodes.load(std::memory_order_relaxed) < MAX_NODES;
+    // What needs no new child is decided without the node's lock; what adds one takes it and
+    // looks again, since another thread may have added that child meanwhile.
+    const int nSeen = node.m_nChildren.load(std::memory_order_acquire);
     switch (node.m_eKind) {
     case MIXTURE: {
         const COpponentModel::CWeights weights = m_Model.GetWeights(node.m_nMover, m_nRootPlayer);
@@ -203,121 +266,175 @@ int CSearchTree::Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>&
         int s = 0;
         for (double dSum = weights.m_dStyle[0]; s < COpponentModel::STYLES - 1 && dDraw >= dSum;)
             dSum += weights.m_dStyle[++s];
-        for (int nChild = node.m_nFirstChild; nChild >= 0; nChild = m_Nodes[nChild].m_nNextSibling)
-            if (m_Nodes[nChild].m_nIndex == s)
-                return nChild;
+        int nChild = GetChild(node, s);
+        if (nChild >= 0 || !bRoom)
+            return nChild;
+        std::lock_guard<CSpinLock> lock(node.m_Lock);
+        nChild = GetChild(node, s);
         static constexpr EKind STYLE_KIND[COpponentModel::STYLES] = {EXPECTED_SMART,
                                                                      EXPECTED_STUPID, CHANCE};
-        return bRoom ? AddNode(nNode, NO_TURN, s, STYLE_KIND[s], node.m_nMover) : -1;
+        return nChild >= 0 ? nChild : AddNode(nNode, NO_TURN, s, STYLE_KIND[s], node.m_nMover);
     }
     case EXPECTED_SMART:
     case EXPECTED_STUPID:
-        if (bRoom && nChildren < node.m_nTurnCount)
-            return addTurn(nChildren);
-        return nChildren > 0 ? SelectLeastVisited(node) : -1;
-    case CHANCE:
-        if (bRoom && nChildren < node.m_nTurnCount &&
-            nChildren < 1.0 + CHANCE_WIDENING * std::sqrt(static_cast<double>(node.m_nVisits)))
-            return addTurn(nChildren);
-        return nChildren > 0 ? SelectLeastVisited(node) : -1;
+    case CHANCE: {
+        // A style's turns are each opened once, in their order; a random player's as its visits
+        // grow.
+        auto opens = [&](int nChildren) {
+            return bRoom && nChildren < node.m_nTurnCount &&
+                   (node.m_eKind != CHANCE ||
+                    nChildren <
+                        1.0 + CHANCE_WIDENING * std::sqrt(static_cast<double>(node.GetVisits())));
+        };
+        if (opens(nSeen)) {
+            std::lock_guard<CSpinLock> lock(node.m_Lock);
+            const int nChildren = node.m_nChildren.load(std::memory_order_relaxed);
+            if (opens(nChildren))
+                return AddChild(nNode, nChildren);
+        }
+        return node.m_nChildren.load(std::memory_order_acquire) > 0 ? SelectLeastVisited(node) : -1;
+    }
     default:
         break;
     }
-    if (!bRoom || nChildren >= GetWidth(node) || node.m_eOpened == OPENING)
-        return nChildren > 0 ? SelectByReward(node) : -1;
-    if (nChildren == node.m_nTurnCount && node.m_eOpened == FIRST_TURN) {
-        // The first turn was found alone; the rest of the order is worked out when it is needed.
-        node.m_eOpened = OPENING;
-        lock.unlock();
-        const int nCount = FindTurns(MAXN, true, walker);
-        lock.lock();
-        StoreTurns(m_Nodes[nNode], walker, nCount);
-        m_Nodes[nNode].m_eOpened = OPENED;
+    auto selects = [&](int nChildren) {
+        return !bRoom || nChildren >= GetWidth(node) ||
+               node.m_eOpened.load(std::memory_order_acquire) == OPENING;
+    };
+    if (!selects(nSeen)) {
+        std::unique_lock<CSpinLock> lock(node.m_Lock);
+        const int nChildren = node.m_nChildren.load(std::memory_order_relaxed);
+        if (!selects(nChildren)) {
+            if (nChildren == node.m_nTurnCount &&
+                node.m_eOpened.load(std::memory_order_relaxed) == FIRST_TURN) {
+                // The first turn was found alone; the rest of the order is worked out when it is
+                // needed, while other threads go on among the children there are.
+                node.m_eOpened.store(OPENING, std::memory_order_relaxed);
+                lock.unlock();
+                const int nCount = FindTurns(MAXN, true, walker);
+                lock.lock();
+                StoreTurns(node, walker, nCount);
+                node.m_eOpened.store(OPENED, std::memory_order_release);
+            }
+            const int nNow = node.m_nChildren.load(std::memory_order_relaxed);
+            if (nNow < node.m_nTurnCount)
+                return AddChild(nNode, nNow);
+        }
     }
-    if (m_Nodes[nNode].m_nChildren < m_Nodes[nNode].m_nTurnCount)
-        return addTurn(m_Nodes[nNode].m_nChildren);
-    return SelectByReward(m_Nodes[nNode]);
+    return node.m_nChildren.load(std::memory_order_acquire) > 0 ? SelectByReward(node) : -1;
 }
 
-int CSearchTree::Step(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock)
+int CSearchTree::Step(int nNode, CWalker& walker)
 {
-    if (m_Nodes[nNode].m_eOpened == CLOSED) {
+    CNode& node = Node(nNode);
+    if (node.m_eOpened.load(std::memory_order_acquire) == CLOSED) {
         // A node reached for the first time is played out and opened on its next visit; a style
         // of a mixture is the same position as its parent and opens at once.
-        if (m_Nodes[nNode].m_nVisits == 1 && m_Nodes[nNode].m_nTurn != NO_TURN)
+        if (node.GetVisits() == 1 && node.m_nTurn != NO_TURN)
             return -1;
-        Open(nNode, walker, lock);
+        Open(nNode, walker);
     }
-    const CNode& node = m_Nodes[nNode];
-    if (node.m_nWinner != PLAYER_NONE || (node.m_eOpened == OPENING && node.m_nChildren == 0))
+    const EOpened eOpened = node.m_eOpened.load(std::memory_order_acquire);
+    if (eOpened == CLOSED || node.m_nWinner.load(std::memory_order_relaxed) != PLAYER_NONE ||
+        (eOpened == OPENING && node.m_nChildren.load(std::memory_order_acquire) == 0))
         return -1;
-    return Widen(nNode, walker, lock);
+    return Widen(nNode, walker);
 }
 
 void CSearchTree::Iterate(CWalker& walker)
 {
     walker.m_Path.clear();
     walker.m_State = m_Root;
-    std::unique_lock<std::mutex> lock(m_Mutex);
     int nNode = 0;
     for (;;) {
         walker.m_Path.push_back(nNode);
-        ++m_Nodes[nNode].m_nVisits;
-        const int nNext = Step(nNode, walker, lock);
+        Node(nNode).m_nVisits.fetch_add(1, std::memory_order_relaxed);
+        const int nNext = Step(nNode, walker);
         if (nNext < 0)
             break;
         nNode = nNext;
-        if (m_Nodes[nNode].m_nTurn != NO_TURN) {
-            CMove turn = CPackedTurn::Unpack(m_Nodes[nNode].m_nTurn);
+        const std::uint32_t nTurn = Node(nNode).m_nTurn;
+        if (nTurn != NO_TURN) {
+            CMove turn = CPackedTurn::Unpack(nTurn);
             walker.m_State.Apply(turn, true, true);
         }
     }
-    const bool bOver = m_Nodes[nNode].m_nWinner != PLAYER_NONE;
-    lock.unlock();
+    const bool bOver = Node(nNode).m_nWinner.load(std::memory_order_relaxed) != PLAYER_NONE;
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
-    lock.lock();
-    for (int n : walker.m_Path)
+    // The root is no one's child: only its own widening reads its reward, and only when some
+    // opponent is not taken for Smart. Every walk passes there, so the writes saved count.
+    for (std::size_t i = m_bAllSmart ? 1 : 0; i < walker.m_Path.size(); ++i)
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            m_Nodes[n].m_fReward[p - 1] += static_cast<float>(reward.m_dValue[p]);
-    m_Wins.Add(wins);
-    if (walker.m_Path.size() > 1)
-        m_RootWins[m_Nodes[walker.m_Path[1]].m_nIndex].Add(wins);
+            Node(walker.m_Path[i])
+                .m_fReward[p - 1]
+                .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
+    walker.m_Wins.Add(wins);
+    if (walker.m_Path.size() > 1) {
+        walker.m_RootWins[Node(walker.m_Path[1]).m_nIndex].Add(wins);
+        CountRootVisit(walker.m_Path[1]);
+    }
+}
+
+void CSearchTree::AddWins(const CWalker& walker)
+{
+    std::lock_guard<std::mutex> lock(m_WinsMutex);
+    m_Wins.Add(walker.m_Wins);
+    for (std::size_t i = 0; i < m_RootWins.size(); ++i)
+        m_RootWins[i].Add(walker.m_RootWins[i]);
+}
+
+int CSearchTree::GetRootChildVisits(int nTurn) const
+{
+    return nTurn < 0 ? 0 : Node(GetChild(Node(0), nTurn)).GetVisits();
+}
+
+void CSearchTree::CountRootVisit(int nRootChild)
+{
+    // Visits only grow, so the second's visits only grow too: each visit that comes back raises
+    // them to its own, or to the first's when it overtakes the first.
+    auto raiseSecond = [this](int nVisits) {
+        int nSecond = m_nSecondVisits.load(std::memory_order_relaxed);
+        while (nVisits > nSecond &&
+               !m_nSecondVisits.compare_exchange_weak(nSecond, nVisits, std::memory_order_relaxed))
+            ;
+    };
+    const CNode& child = Node(nRootChild);
+    const int nIndex = child.m_nIndex, nVisits = child.GetVisits();
+    const int nFirst = m_nFirstTurn.load(std::memory_order_acquire);
+    if (nIndex == nFirst)
+        return;
+    if (nVisits > GetRootChildVisits(nFirst)) {
+        std::lock_guard<CSpinLock> lock(m_FirstLock);
+        const int nNowFirst = m_nFirstTurn.load(std::memory_order_relaxed);
+        if (nIndex == nNowFirst)
+            return;
+        const int nFirstVisits = GetRootChildVisits(nNowFirst);
+        if (nVisits > nFirstVisits) {
+            raiseSecond(nFirstVisits);
+            m_nFirstTurn.store(nIndex, std::memory_order_release);
+            return;
+        }
+    }
+    raiseSecond(nVisits);
 }
 
 int CSearchTree::GetRootVisits(int nTurn) const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0;
-         nChild = m_Nodes[nChild].m_nNextSibling)
-        if (m_Nodes[nChild].m_nIndex == nTurn)
-            return m_Nodes[nChild].m_nVisits;
-    return 0;
+    const CNode& root = Node(0);
+    return nTurn < root.m_nChildren.load(std::memory_order_acquire)
+               ? Node(GetChild(root, nTurn)).GetVisits()
+               : 0;
 }
 
-int CSearchTree::GetPlayouts() const
-{
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Nodes[0].m_nVisits;
-}
+int CSearchTree::GetPlayouts() const { return Node(0).GetVisits(); }
 
 CSearchTree::CStatus CSearchTree::GetStatus() const
 {
-    std::lock_guard<std::mutex> lock(m_Mutex);
     CStatus status;
-    status.m_nPlayouts = m_Nodes[0].m_nVisits;
-    int nFirst = 0, nSecond = 0;
-    for (int nChild = m_Nodes[0].m_nFirstChild; nChild >= 0;
-         nChild = m_Nodes[nChild].m_nNextSibling) {
-        const int nVisits = m_Nodes[nChild].m_nVisits;
-        if (nVisits > nFirst) {
-            nSecond = nFirst;
-            nFirst = nVisits;
-        } else if (nVisits > nSecond) {
-            nSecond = nVisits;
-        }
-    }
-    status.m_nLead = nFirst - nSecond;
+    status.m_nPlayouts = Node(0).GetVisits();
+    status.m_nLead = GetRootChildVisits(m_nFirstTurn.load(std::memory_order_acquire)) -
+                     m_nSecondVisits.load(std::memory_order_relaxed);
     return status;
 }

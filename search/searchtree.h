@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "opponentmodel.h"
 #include "playout.h"
 #include "searchrandom.h"
+#include "spinlock.h"
 
 // One Monte Carlo search tree over whole turns (slide and drop), shared by the threads of a search.
 // Each node is a position reached by the turns from the root (nodes keep no position: a walk down
@@ -26,8 +29,10 @@
 //   often as all the copies of it that the rules list;
 // - an opponent who has not moved yet is a mixture: each visit draws one of the three styles by
 //   their weights and goes on as a player of that style would (see COpponentModel).
-// Threads walk the tree under one lock and play out outside it; a walk counts its visit on the way
-// down, so that other threads see the path as a loss (virtual loss) until its reward comes back.
+// Threads walk the tree without a common lock: visits and rewards are counters of their own, a walk
+// counts its visit on the way down, so that other threads see the path as a loss (virtual loss)
+// until its reward comes back, and a node is locked alone, briefly, only while it opens or grows a
+// child. Nodes and turns live in blocks that never move, so a walk reads them while others grow.
 class CSearchTree
 {
 public:
@@ -60,12 +65,18 @@ public:
         // How many of the generated turns each of m_Turns stands for: the copies of a slide that
         // ends the game, whose drops never happen, are one turn.
         std::vector<std::uint8_t> m_Copies;
+        // The wins of this walker's playouts, in all and by root turn, until AddWins.
+        CReward m_Wins;
+        std::vector<CReward> m_RootWins;
     };
 
     // Opens the root with all its turns, or only those of the slide given (its drops, for a slide
-    // already made); nExpected sizes the tree for that many playouts.
-    CSearchTree(const CState& root, const COpponentModel& model, int nExpected,
+    // already made).
+    CSearchTree(const CState& root, const COpponentModel& model,
                 const std::optional<CMove>& rootSlide = std::nullopt);
+    CSearchTree(const CSearchTree&) = delete;
+    CSearchTree& operator=(const CSearchTree&) = delete;
+    ~CSearchTree();
 
     // The root's turns in their order, best by the Smart score first.
     const std::vector<CMove>& GetRootTurns() const { return m_RootTurns; }
@@ -78,6 +89,8 @@ public:
 
     // One playout: down the tree, open a new node, play the game out, back the reward up.
     void Iterate(CWalker& walker);
+    // Counts the wins of the walker's playouts in the tree's, once it has walked for the last time.
+    void AddWins(const CWalker& walker);
     // How far the search has come, read at once.
     struct CStatus
     {
@@ -97,42 +110,86 @@ private:
     {
         // The turn that leads here, NO_TURN for a style of a mixture (the same position).
         std::uint32_t m_nTurn = NO_TURN;
-        int m_nFirstChild = -1;
-        int m_nNextSibling = -1;
-        // The node's turns: m_nTurnCount of them from m_nTurnStart in the tree's turn store.
-        int m_nTurnStart = 0;
-        int m_nVisits = 0;
-        float m_fReward[3] = {0.0f, 0.0f, 0.0f};
+        // The node's turns: m_nTurnCount of them from m_nTurnStart in the tree's turn store,
+        // written under the node's lock before m_eOpened says they are there. Beside each turn
+        // lies the slot of its child; a node opens its turns in their order, so its children fill
+        // the first m_nChildren slots (a mixture's children, its styles, lie in slots by style).
+        std::atomic<int> m_nTurnStart = 0;
+        std::atomic<int> m_nVisits = 0;
+        std::atomic<float> m_fReward[3] = {0.0f, 0.0f, 0.0f};
         std::uint16_t m_nTurnCount = 0;
-        std::uint16_t m_nChildren = 0;
+        std::atomic<std::uint16_t> m_nChildren = 0;
         // The place of the node among its parent's turns (or styles).
         std::uint16_t m_nIndex = 0;
         EKind m_eKind = MAXN;
-        EOpened m_eOpened = CLOSED;
+        std::atomic<EOpened> m_eOpened = CLOSED;
         // Once opened: its winner when the game is over there (also when its player to move has
         // no legal turn), PLAYER_NONE while it goes on.
-        std::uint8_t m_nWinner = PLAYER_NONE;
+        std::atomic<std::uint8_t> m_nWinner = PLAYER_NONE;
         std::uint8_t m_nMover = PLAYER_NONE;
         // How many of the generated turns its turn stands for (see CWalker::m_Copies).
         std::uint8_t m_nCopies = 1;
+        // Held while the node opens or adds a child.
+        CSpinLock m_Lock;
 
-        double GetMean(int nPlayer) const { return m_fReward[nPlayer - 1] / m_nVisits; }
+        int GetVisits() const { return m_nVisits.load(std::memory_order_relaxed); }
+        double GetMean(int nPlayer) const
+        {
+            return m_fReward[nPlayer - 1].load(std::memory_order_relaxed) / GetVisits();
+        }
     };
+    // Nodes and turns are kept in blocks of these many, each allocated once and never moved.
+    static constexpr int NODE_BLOCK = 1 << 12;
+    static constexpr std::size_t CACHE_LINE = 64;
+    static constexpr int TURN_BLOCK = 1 << 16;
+
+    CNode& Node(int nNode) const
+    {
+        return m_NodeBlocks[nNode / NODE_BLOCK].load(std::memory_order_acquire)[nNode % NODE_BLOCK];
+    }
+    std::uint32_t* Turns(int nStart) const
+    {
+        return m_TurnBlocks[nStart / TURN_BLOCK].get() + nStart % TURN_BLOCK;
+    }
+    std::uint8_t* Copies(int nStart) const
+    {
+        return m_CopyBlocks[nStart / TURN_BLOCK].get() + nStart % TURN_BLOCK;
+    }
+    std::atomic<int>* Children(int nStart) const
+    {
+        return m_ChildBlocks[nStart / TURN_BLOCK].get() + nStart % TURN_BLOCK;
+    }
+    // The child in the node's slot, -1 while there is none.
+    int GetChild(const CNode& node, int nSlot) const
+    {
+        return Children(node.m_nTurnStart.load(std::memory_order_acquire))[nSlot].load(
+            std::memory_order_acquire);
+    }
 
     // Seen to follow the Smart score, or searched as a mixture in which the Smart style weighs most.
     bool IsTakenForSmart(int nPlayer) const;
     EKind KindOf(int nPlayer) const;
-    int AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover);
-    // The node's next step, under the lock: the child to go down to, or -1 to play out from it.
-    int Step(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock);
-    int Widen(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock);
+    int AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKind, int nMover,
+                int nCopies = 1);
+    // The node's next step: the child to go down to, or -1 to play out from it.
+    int Step(int nNode, CWalker& walker);
+    int Widen(int nNode, CWalker& walker);
+    // The new child for the node's next turn (under the node's lock), -1 when the tree is full.
+    int AddChild(int nNode, int nIndex);
     int SelectByReward(const CNode& node) const;
     int SelectLeastVisited(const CNode& node) const;
     double GetWidth(const CNode& node) const;
-    // Works out the node's turns from the walker's position, without the lock (searchopening.cpp).
+    // Works out the node's turns from the walker's position, without a lock (searchopening.cpp).
     int FindTurns(EKind eKind, bool bAll, CWalker& walker) const;
-    void Open(int nNode, CWalker& walker, std::unique_lock<std::mutex>& lock);
+    void Open(int nNode, CWalker& walker);
+    // Room for nCount turns and their children's slots (none yet) in one block of the store.
+    int AllocateTurns(int nCount);
+    // Stores the walker's turns as the node's, keeping the children it has.
     void StoreTurns(CNode& node, const CWalker& walker, int nCount);
+    // Keeps the most visited root turn and the visits of the second as a visit of the root turn
+    // comes back.
+    void CountRootVisit(int nRootChild);
+    int GetRootChildVisits(int nTurn) const;
 
     COpponentModel m_Model;
     int m_nRootPlayer;
@@ -145,8 +202,23 @@ private:
     std::vector<CReward> m_RootWins;
     CReward m_Wins;
 
-    mutable std::mutex m_Mutex;
-    std::vector<CNode> m_Nodes;
-    std::vector<std::uint32_t> m_TurnStore;
-    std::vector<std::uint8_t> m_CopyStore;  // beside the turn store, each turn's copies
+    // The node blocks, and the turn store with each turn's copies and child beside it (a node's
+    // turns lie in one block): read by every walk, so kept apart from what the walks write.
+    static constexpr int TURN_BLOCKS = 1 << 14;
+    std::unique_ptr<std::atomic<CNode*>[]> m_NodeBlocks;
+    std::unique_ptr<std::unique_ptr<std::uint32_t[]>[]> m_TurnBlocks;
+    std::unique_ptr<std::unique_ptr<std::uint8_t[]>[]> m_CopyBlocks;
+    std::unique_ptr<std::unique_ptr<std::atomic<int>[]>[]> m_ChildBlocks;
+    // What the threads write, each on a cache line of its own: the nodes handed out (beyond
+    // MAX_NODES when threads race for the last), the turns used of the store.
+    alignas(CACHE_LINE) std::atomic<int> m_nNodes = 0;
+    alignas(CACHE_LINE) std::mutex m_TurnMutex;
+    int m_nTurnsUsed = 0;
+    // The most visited root turn (-1 before the first playout) and the visits of the second; the
+    // stop check reads the lead without a lock, and only a change of the first takes this one.
+    alignas(CACHE_LINE) CSpinLock m_FirstLock;
+    std::atomic<int> m_nFirstTurn = -1;
+    alignas(CACHE_LINE) std::atomic<int> m_nSecondVisits = 0;
+    // The wins of the walkers done, in all and by root turn.
+    alignas(CACHE_LINE) std::mutex m_WinsMutex;
 };

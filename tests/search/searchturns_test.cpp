@@ -70,7 +70,7 @@ TEST(SearchTurns, EverySlideOnceAnEndingSlideAmongTheRootTurns)
     ASSERT_EQ(nEnding, 3 * 52);
     ASSERT_EQ(n, 6 * 52);
 
-    const CSearchTree tree(position, COpponentModel(), 800);
+    const CSearchTree tree(position, COpponentModel());
     const std::vector<CMove>& turns = tree.GetRootTurns();
     // The three slides that end the game lead the order, one turn each, with their first drop.
     for (int i = 0; i < 3; ++i)

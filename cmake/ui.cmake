@@ -60,7 +60,7 @@ foreach(test_source ${KELDA_UI_TESTS})
     endif()
     target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-        KELDA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
+        KELDA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples" KELDA_TRANSLATIONS="${CMAKE_CURRENT_BINARY_DIR}")
     add_test(NAME ${test_name} COMMAND ${test_name})
     # In English whatever the system's language, as the tests read the window's texts.
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=en")

@@ -1,6 +1,7 @@
 // The menus' mnemonics as the main window builds them: within the menu bar and within each menu
 // and submenu, no two rows share a letter, so that Alt and the letter always carry out the one
-// command instead of only highlighting it. Rows added later are checked the same way.
+// command instead of only highlighting it. Rows added later are checked the same way, and so are
+// the German and French menus.
 
 #include <QAction>
 #include <QMap>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "shelltest.h"
 
@@ -62,20 +64,39 @@ private slots:
     void init() { QVERIFY(ShowFrame()); }
     void cleanup() { CloseFrame(); }
 
+    void MnemonicsAreNotSharedWithinAMenu_data();
     void MnemonicsAreNotSharedWithinAMenu();
 
 private:
     QTemporaryDir m_dir;
 };
 
+void CMnemonicsTest::MnemonicsAreNotSharedWithinAMenu_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("French") << QStringLiteral("fr");
+}
+
 void CMnemonicsTest::MnemonicsAreNotSharedWithinAMenu()
 {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(KELDA_TRANSLATIONS "/kelda_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        // The menus are made in the language in force when the window is.
+        CloseFrame();
+        QVERIFY(ShowFrame());
+    }
     QStringList clashes;
     FindClashes(QStringLiteral("menu bar"), m_pFrame->menuBar()->actions(), clashes);
     // The Animation submenu has had "&Fast" beside "&Flash Captures" from the first; the letter
     // moves between the two there, as it always did.
     clashes.removeAll(QStringLiteral("menu bar/&View/&Animation: 'f' in \"&Fast\" and "
                                      "\"&Flash Captures\""));
+    QCoreApplication::removeTranslator(&translator);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
 }
 

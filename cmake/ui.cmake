@@ -26,6 +26,16 @@ qt_add_lrelease(kelda_shell TS_FILES translations/kelda_de.ts translations/kelda
 qt_add_resources(kelda_shell kelda_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
                  FILES ${KELDA_QM_FILES})
 
+# A pseudo-translation that wraps every text in "[!...!]", for the test that finds the window's
+# texts that escape translation.
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/kelda_xx.qm
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/translations/pseudo.py
+            ${CMAKE_SOURCE_DIR}/translations/kelda_de.ts ${CMAKE_CURRENT_BINARY_DIR}/kelda_xx.ts
+    COMMAND Qt6::lrelease -silent ${CMAKE_CURRENT_BINARY_DIR}/kelda_xx.ts
+            -qm ${CMAKE_CURRENT_BINARY_DIR}/kelda_xx.qm
+    DEPENDS ${CMAKE_SOURCE_DIR}/translations/kelda_de.ts ${CMAKE_SOURCE_DIR}/tests/translations/pseudo.py)
+add_custom_target(kelda_pseudo_translation DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kelda_xx.qm)
+
 # Every text of the window is translated or listed as one no person reads (translations/).
 add_test(NAME translations_check
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/translations/untranslated.py ${CMAKE_SOURCE_DIR}
@@ -61,6 +71,7 @@ foreach(test_source ${KELDA_UI_TESTS})
     target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(${test_name} PRIVATE KELDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
         KELDA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples" KELDA_TRANSLATIONS="${CMAKE_CURRENT_BINARY_DIR}")
+    add_dependencies(${test_name} kelda_pseudo_translation)
     add_test(NAME ${test_name} COMMAND ${test_name})
     # In English whatever the system's language, as the tests read the window's texts.
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=en")

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "engine/coord.h"
+#include "play/words.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ void DrawLetter(QPainter& dc, int nPlayer, const QPointF& ptCentre, double dHeig
     font.setBold(true);
     font.setPixelSize(std::max(1, static_cast<int>(dHeight + 0.5)));
     QPainterPath path;
-    path.addText(0, 0, font, QString(QChar::fromLatin1(g_pszNames[nPlayer][0])));
+    // The initial of the player's name in the window's language.
+    path.addText(0, 0, font, PlayerName(nPlayer).left(1));
     path.translate(ptCentre - path.boundingRect().center());
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing);

@@ -8,6 +8,7 @@
 #include "listcolours.h"
 #include "moveview.h"
 #include "play/gamecontroller.h"
+#include "play/words.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ void DrawDisc(QPainter& dc, const QRect& box, int nPlayer, bool bMark)
     font.setPixelSize(std::max(1, box.height() * 3 / 4));
     dc.setFont(font);
     dc.setPen(nPlayer == PLAYER_BLUE ? Qt::white : Qt::black);
-    dc.drawText(box.adjusted(0, 0, 1, 1), Qt::AlignCenter,
-                QString(QChar::fromLatin1(g_pszNames[nPlayer][0])));
+    dc.drawText(box.adjusted(0, 0, 1, 1), Qt::AlignCenter, PlayerName(nPlayer).left(1));
     dc.restore();
 }
 
@@ -315,7 +315,7 @@ void CMoveView::DrawRow(QPainter& dc, int nRow, const CMove* pMove, int nWinner)
         }
         // With Tile Marks the colour's letter follows, as on the discs.
         if (m_bTileMarks && nDropColour >= PLAYER_RED && nDropColour <= PLAYER_BLUE)
-            drop += QStringLiteral(" %1").arg(QChar::fromLatin1(g_pszNames[nDropColour][0]));
+            drop += QStringLiteral(" %1").arg(PlayerName(nDropColour).left(1));
         DrawOutlinedText(dc, 126, y, drop, PlayerColour(nDropColour));
     }
 

@@ -155,14 +155,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    CAlphaBeta search(Option(argc, argv, "--nodes", 0));
-    Engine engine;
-    engine.name = "alphabeta";
-    engine.bFixedWork = Option(argc, argv, "--nodes", 0) > 0;
-    engine.seed = [&](uint32_t n) { search.Seed(n); };
-    engine.choose = [&](const Position& pos, const Clock& clock,
-                        const std::function<void(const std::string&)>& info) {
-        return search.Choose(pos, clock, info);
-    };
-    return RunSession(engine);
+    return RunEngine<CAlphaBeta>(argc, argv, "alphabeta", "--nodes");
 }

@@ -84,7 +84,7 @@ struct Turn
 inline std::string TurnText(const Turn& t)
 {
     return CellName(t.from) + "-" + CellName(t.to) +
-           (t.drop == EMPTY ? "" : " " + CellName(t.drop));
+           (t.drop == EMPTY ? std::string() : ' ' + CellName(t.drop));
 }
 
 struct Slide
@@ -364,7 +364,7 @@ inline int RunSession(const Engine& engine)
         } else if (cmd == "list_commands") {
             std::string all;
             for (const char* c : COMMANDS)
-                all += (all.empty() ? "" : "\n") + std::string(c);
+                all.append(all.empty() ? "" : "\n").append(c);
             ok(all);
         } else if (cmd == "known_command" && args.size() == 1) {
             bool bKnown = false;
@@ -438,13 +438,26 @@ inline int RunSession(const Engine& engine)
     return 0;
 }
 
-// The value of an option "--NAME N" among the program's arguments, or `fallback`.
-inline long long Option(int argc, char** argv, const std::string& name, long long fallback)
+// Plays the session with a search: a class made from its work a turn (0: on time) with
+// Seed(uint32_t) and Choose(position, clock, info). The option `work` ("--nodes") and its number
+// among the program's arguments set a fixed amount of work a turn.
+template <class Search>
+int RunEngine(int argc, char** argv, const std::string& name, const std::string& work)
 {
+    long long nWork = 0;
     for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == name)
-            return std::stoll(argv[i + 1]);
-    return fallback;
+        if (argv[i] == work)
+            nWork = std::stoll(argv[i + 1]);
+    Search search(nWork);
+    Engine engine;
+    engine.name = name;
+    engine.bFixedWork = nWork > 0;
+    engine.seed = [&](uint32_t n) { search.Seed(n); };
+    engine.choose = [&](const Position& pos, const Clock& clock,
+                        const std::function<void(const std::string&)>& info) {
+        return search.Choose(pos, clock, info);
+    };
+    return RunSession(engine);
 }
 
 // The drop cells of a position after its slide: every empty cell.

@@ -137,7 +137,7 @@ private:
         if (best.nVisits > 0) {
             text += " chances";
             for (double r : best.reward)
-                text += " " + std::to_string(r / best.nVisits).substr(0, 4);
+                text.append(" ").append(std::to_string(r / best.nVisits).substr(0, 4));
             text += " best " + TurnText(best.turn);
         }
         return text;
@@ -232,16 +232,4 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    CMcts search(Option(argc, argv, "--playouts", 0));
-    Engine engine;
-    engine.name = "mcts";
-    engine.bFixedWork = Option(argc, argv, "--playouts", 0) > 0;
-    engine.seed = [&](uint32_t n) { search.Seed(n); };
-    engine.choose = [&](const Position& pos, const Clock& clock,
-                        const std::function<void(const std::string&)>& info) {
-        return search.Choose(pos, clock, info);
-    };
-    return RunSession(engine);
-}
+int main(int argc, char** argv) { return RunEngine<CMcts>(argc, argv, "mcts", "--playouts"); }

@@ -263,6 +263,38 @@ struct Engine
         choose;
 };
 
+// A line of the input as a request: its optional id, its command and the command's arguments.
+struct Request
+{
+    std::string id, cmd;
+    std::vector<std::string> args;
+    bool bBlank = true, bPrintable = true, bTooLong = false;
+
+    explicit Request(std::string line)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        bTooLong = line.size() > 4096;
+        for (char& c : line) {
+            c = c == '\t' ? ' ' : c;
+            bPrintable = bPrintable && (unsigned char)c >= 32 && (unsigned char)c <= 126;
+        }
+        std::istringstream words(line);
+        for (std::string w; words >> w;)
+            args.push_back(w);
+        bBlank = args.empty();
+        if (!args.empty() && args[0].find_first_not_of("0123456789") == std::string::npos) {
+            id = args[0];
+            args.erase(args.begin());
+        }
+        if (!args.empty()) {
+            cmd = args[0];
+            args.erase(args.begin());
+        }
+    }
+    bool IsStop() const { return !bTooLong && bPrintable && cmd == "stop"; }
+};
+
 // Reads the input on a thread of its own, so that a `stop` reaches a search that is thinking. Every
 // line goes into a queue, read in order by the session; a `stop` also counts at once. The end of
 // the input lets a search finish: the session ends after its answer.
@@ -273,8 +305,7 @@ public:
     {
         std::thread([this] {
             for (std::string line; std::getline(std::cin, line);) {
-                if (line.find_first_not_of(" \t\r") != std::string::npos &&
-                    line.substr(line.find_first_not_of(" \t")).rfind("stop", 0) == 0)
+                if (Request(line).IsStop())
                     ++m_stops;
                 Push(line, false);
             }
@@ -324,36 +355,21 @@ inline int RunSession(const Engine& engine)
         std::fflush(stdout);
     };
     for (std::string line; input.Next(line);) {
-        for (char& c : line)
-            c = c == '\t' ? ' ' : c;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::istringstream words(line);
-        std::string id, cmd;
-        std::vector<std::string> args;
-        for (std::string w; words >> w;)
-            args.push_back(w);
-        if (args.empty())
+        const Request request(line);
+        const std::string& id = request.id;
+        const std::string& cmd = request.cmd;
+        const std::vector<std::string>& args = request.args;
+        if (request.bBlank)
             continue;
-        if (args[0].find_first_not_of("0123456789") == std::string::npos) {
-            id = args[0];
-            args.erase(args.begin());
-        }
-        cmd = args.empty() ? "" : args[0];
-        if (!args.empty())
-            args.erase(args.begin());
         auto ok = [&](const std::string& result) {
             write("=" + id + (result.empty() ? "" : " " + result) + "\n\n");
         };
         auto fail = [&](const std::string& why) { write("?" + id + " " + why + "\n\n"); };
-        bool bPrintable = line.size() <= 4096;
-        for (unsigned char c : line)
-            bPrintable = bPrintable && c >= 32 && c <= 126;
-        if (!bPrintable) {
-            write(line.size() > 4096
-                      ? "? The line is too long.\n\n"
-                      : "?" + id + " The line holds a byte that is not printable.\n\n");
-        } else if (cmd == "stop") {
+        if (request.bTooLong) {
+            write("? The line is too long.\n\n");
+        } else if (!request.bPrintable) {
+            fail("The line holds a byte that is not printable.");
+        } else if (request.IsStop()) {
             ++nStopsSeen;  // nothing thinks now: passed over
         } else if (cmd == "protocol_version") {
             ok("2");

@@ -183,8 +183,8 @@ def main():
     args = parser.parse_args()
     args.raw = args.fit
     work = []
-    for spec in args.fields:
-        field, seeds = spec.split(":")
+    for entry in args.fields:
+        field, seeds = entry.split(":")
         if field not in ("mixed", "expert", "random-smart"):
             parser.error(f"unknown field {field}")
         first, last = (int(x) for x in seeds.split("-"))

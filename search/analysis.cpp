@@ -22,37 +22,57 @@ COpponentModel AllAlike()
     return model;
 }
 
+namespace {
+
+// The chances of the playouts through the root turn, or the fallback when the search has no entry
+// for it. The turns of a slide that ends the game differ only in drops that never come.
+CWinChances ChancesThrough(const CSearchReport& report, const CMove& turn,
+                           const CWinChances& fallback)
+{
+    for (const CSearchReport::CTurn& entry : report.m_Turns)
+        if (SameTurn(entry.m_Turn, turn))
+            return entry.m_Chances;
+    return fallback;
+}
+
+}  // namespace
+
 bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
-                   CPositionJudgement& judgement, const std::optional<CMove>& slide)
+                   CPositionJudgement& judgement, const std::optional<CMove>& slide,
+                   const std::optional<CMove>& judged)
 {
     CExpertSearch search(budget, nSeed);
     search.SetModel(model);
     if (slide)
         search.KeepToSlide(*slide);
+    if (judged)
+        search.GiveVisitsTo(*judged);
     CMove best;
     search.Analyse(position, best, pStop);
     if (pStop && pStop->load(std::memory_order_relaxed))
         return false;
     const CSearchReport& report = search.GetReport();
     judgement.m_nPlayouts = report.m_nPlayouts;
-    judgement.m_Chances = report.m_Root;
-    // The turns of a slide that ends the game differ only in drops that never come: the best
-    // one's entry is found by its drop too.
-    if (!report.m_bExact)
-        for (const CSearchReport::CTurn& turn : report.m_Turns)
-            if (turn.m_Turn == best && turn.m_Turn.GetDrop() == best.GetDrop())
-                judgement.m_Chances = turn.m_Chances;
-    if (best.GetPlayer() != PLAYER_NONE) {
-        CState after(position);
-        after.Apply(best, true, true);
-    }
+    judgement.m_Chances = ChancesThrough(report, best, report.m_Root);
+    judgement.m_Judged = judged && !SameTurn(*judged, best)
+                             ? ChancesThrough(report, *judged, judgement.m_Chances)
+                             : judgement.m_Chances;
     judgement.m_Best = best;
     return true;
 }
 
+double LossOf(const CPositionJudgement& judgement, const CChanceCalibration& calibration,
+              const CState& position)
+{
+    const int nMover = position.GetCurrentPlayer();
+    const CWinChances best = calibration.Apply(judgement.m_Chances, position, false);
+    const CWinChances judged = calibration.Apply(judgement.m_Judged, position, false);
+    return std::max(0.0, best.m_dChance[nMover] - judged.m_dChance[nMover]);
+}
+
 CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
-                        const CWinChances& before, const CWinChances& after)
+                        const CWinChances& before, const CWinChances& after, double dLoss)
 {
     CTurnAnalysis turn;
     turn.m_nTurn = nTurn;
@@ -61,8 +81,7 @@ CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, co
     turn.m_Best = best;
     turn.m_Before = before;
     turn.m_After = after;
-    const int nMover = played.GetPlayer();
-    turn.m_dLoss = std::max(0.0, before.m_dChance[nMover] - after.m_dChance[nMover]);
+    turn.m_dLoss = dLoss;
     turn.m_eMark = MarkForLoss(turn.m_dLoss);
     return turn;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/move.h"
 #include "engine/state.h"
+#include "calibration.h"
 #include "expert.h"
 #include "opponentmodel.h"
 #include "searchreport.h"
@@ -18,9 +19,10 @@
 // player to move wins at once. The analysis of a game searches every player alike, as if each
 // played as the Expert does. The chances of a position are those that a search of the position
 // after its best turn finds (certain when the game is over). A turn played is judged by what the
-// mover lost with it: its chance in the position, after the best turn, minus its chance after the
-// turn played, found alike by a search of the position the turn leads to; never below 0, and 0
-// when the turn played is the best, whose chances are the position's.
+// mover lost with it, within the one search of the position it was played in: the played turn is
+// searched there beside the others with a share of the playouts of its own, and the loss is the
+// mover's chance through the best turn minus its chance through the turn played, both calibrated
+// as the position's chances are; never below 0, and 0 when the turn played is the best.
 
 // A turn that loses at least this much of the mover's chance is a mistake, at least the second a
 // blunder.
@@ -39,6 +41,9 @@ struct CPositionJudgement
     // The Expert's turn, with its captures and winner flag as a played turn has them; an empty
     // turn when the game is over.
     CMove m_Best;
+    // The chances through the turn given to be judged, from the same search (the best turn's when
+    // it is the one, or when none was given).
+    CWinChances m_Judged;
     long long m_nPlayouts = 0;
 };
 
@@ -46,10 +51,16 @@ struct CPositionJudgement
 // the same seed gives the same judgement. The model tells the search how the players play (see
 // COpponentModel); AllAlike() is the analysis's own. False when stopped (pStop set true from any
 // thread), the judgement then unfinished. Given a slide already made, the best turn is the best of
-// that slide's: its drop.
+// that slide's: its drop. Given a turn to judge, the search gives it visits of its own (see
+// CExpertSearch::GiveVisitsTo) and m_Judged holds its chances.
 bool JudgePosition(const CState& position, const COpponentModel& model, const CSearchBudget& budget,
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
-                   CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt);
+                   CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt,
+                   const std::optional<CMove>& judged = std::nullopt);
+// The mover's loss by the turn judged: its calibrated chance through the best turn minus that
+// through the turn judged, never below 0.
+double LossOf(const CPositionJudgement& judgement, const CChanceCalibration& calibration,
+              const CState& position);
 
 // The model of a game's analysis: every player searched as the player to move is, so that each
 // position is judged as if all three played as the Expert does, whoever moves there and whatever
@@ -65,7 +76,8 @@ struct CTurnAnalysis
     CMove m_Played;
     CMove m_Best;
     // The chances of the position the turn was played in (after the best turn), and those after
-    // the turn played.
+    // the turn played (of a search of the position it leads to); the loss is from the search of
+    // the position it was played in.
     CWinChances m_Before;
     CWinChances m_After;
     double m_dLoss = 0.0;
@@ -73,9 +85,9 @@ struct CTurnAnalysis
 };
 
 // Judges turn nTurn (from 1), played in the position where the Expert's turn was best, with the
-// chances after the best turn and after the turn played.
+// chances after the best turn and after the turn played, and the loss the search found.
 CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
-                        const CWinChances& before, const CWinChances& after);
+                        const CWinChances& before, const CWinChances& after, double dLoss);
 
 // How one player played over the turns analysed.
 struct CPlayerSummary

@@ -44,6 +44,8 @@ struct CShared
     CSearchTree& m_Tree;
     int m_nPlayouts;
     bool m_bTimed;
+    // Whether the search may stop once the most visited root turn can no longer change.
+    bool m_bSettles;
     CClock::time_point m_Start;
     CClock::time_point m_Deadline;
     const std::atomic<bool>* m_pStop;
@@ -60,7 +62,7 @@ bool IsDone(CShared& shared)
         return true;
     const CSearchTree::CStatus status = shared.m_Tree.GetStatus();
     const int nDone = status.m_nPlayouts;
-    if (shared.m_nPlayouts > 0 && status.m_nLead > shared.m_nPlayouts - nDone)
+    if (shared.m_bSettles && shared.m_nPlayouts > 0 && status.m_nLead > shared.m_nPlayouts - nDone)
         return true;
     if (shared.m_bTimed) {
         const CClock::time_point now = CClock::now();
@@ -72,7 +74,7 @@ bool IsDone(CShared& shared)
         const double dRate =
             nDone / std::max(1e-6, std::chrono::duration<double>(now - shared.m_Start).count());
         const double dLeft = std::chrono::duration<double>(shared.m_Deadline - now).count() * dRate;
-        if (nDone >= 100 && status.m_nLead > dLeft)
+        if (shared.m_bSettles && nDone >= 100 && status.m_nLead > dLeft)
             return true;
     }
     return false;
@@ -145,23 +147,40 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
         move = state.GetMoves()[0];
         return true;
     }
-    if (FindWinningTurn(state, m_RootSlide, move)) {
+    const bool bWins = FindWinningTurn(state, m_RootSlide, move);
+    if (bWins) {
         m_Report.m_bExact = true;
         m_Report.m_Root = CWinChances::ForWinner(nPlayer);
         m_Report.m_Turns.push_back({move, 0, m_Report.m_Root});
-        return true;
+        if (!m_Judged || SameTurn(*m_Judged, move))
+            return true;
     }
 
-    const int nThreads = m_Budget.m_nThreads;
-    CSearchTree tree(position, m_Model, m_RootSlide);
+    CSearchTree tree(position, m_Model, m_RootSlide, m_Judged);
+    if (!bWins) {
+        RunThreads(tree, m_Budget.m_nPlayouts, m_Budget.m_nTimeMs, true, pStop);
+        // The turn with the most playouts; the first of them in the Smart order on a tie.
+        Report(tree);
+        const auto best =
+            std::max_element(m_Report.m_Turns.begin(), m_Report.m_Turns.end(),
+                             [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
+                                 return a.m_nVisits < b.m_nVisits;
+                             });
+        move = best->m_Turn;
+    }
+    if (m_Judged && !SameTurn(*m_Judged, move))
+        SearchJudged(tree, pStop);
+    return true;
+}
+
+void CExpertSearch::RunThreads(CSearchTree& tree, int nPlayouts, int nTimeMs, bool bSettles,
+                               const std::atomic<bool>* pStop)
+{
     m_nBegun = 0;
-    CShared shared{tree,
-                   m_Budget.m_nPlayouts,
-                   m_Budget.m_nTimeMs > 0,
-                   CClock::now(),
-                   CClock::now() + std::chrono::milliseconds(m_Budget.m_nTimeMs),
-                   pStop,
-                   m_nBegun};
+    CShared shared{tree,     nPlayouts,     nTimeMs > 0,
+                   bSettles, CClock::now(), CClock::now() + std::chrono::milliseconds(nTimeMs),
+                   pStop,    m_nBegun};
+    const int nThreads = m_Budget.m_nThreads;
     std::vector<std::uint64_t> seeds(nThreads);
     for (std::uint64_t& nSeed : seeds)
         nSeed = CSearchRandom::SplitMix(m_nSeed);
@@ -171,16 +190,28 @@ bool CExpertSearch::Search(const CState& position, CMove& move, const std::atomi
     RunWalker(shared, seeds[0]);
     for (std::thread& thread : threads)
         thread.join();
+}
 
-    // The turn with the most playouts; the first of them in the Smart order on a tie.
-    Report(tree);
-    const auto best =
-        std::max_element(m_Report.m_Turns.begin(), m_Report.m_Turns.end(),
-                         [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
-                             return a.m_nVisits < b.m_nVisits;
-                         });
-    move = best->m_Turn;
-    return true;
+void CExpertSearch::SearchJudged(CSearchTree& tree, const std::atomic<bool>* pStop)
+{
+    const int nJudged = tree.GetJudged();
+    if (nJudged < 0)
+        return;
+    // A share of the budget, or of the playouts a timed search made.
+    const int nBase = m_Budget.m_nPlayouts > 0 ? m_Budget.m_nPlayouts
+                                               : std::max(tree.GetPlayouts(), JUDGED_MIN_BASE);
+    const int nExtra = static_cast<int>(JUDGED_SHARE * nBase) - tree.GetRootVisits(nJudged);
+    if (nExtra > 0) {
+        tree.FocusOnJudged();
+        RunThreads(tree, nExtra, 0, false, pStop);
+    }
+    const int nVisits = tree.GetRootVisits(nJudged);
+    const CSearchReport::CTurn entry{tree.GetRootTurns()[static_cast<std::size_t>(nJudged)],
+                                     nVisits, MeanOutcome(tree.GetRootWins(nJudged), nVisits)};
+    if (m_Report.m_bExact)
+        m_Report.m_Turns.push_back(entry);
+    else
+        m_Report.m_Turns[static_cast<std::size_t>(nJudged)] = entry;
 }
 
 void CExpertSearch::Report(const CSearchTree& tree)

@@ -40,6 +40,11 @@ class CSearchTree;
 class CExpertSearch
 {
 public:
+    // The playouts through a turn judged, as a share of the budget (of the playouts made, at
+    // least JUDGED_MIN_BASE, for a search on time).
+    static constexpr double JUDGED_SHARE = 0.25;
+    static constexpr int JUDGED_MIN_BASE = 800;
+
     CExpertSearch(const CSearchBudget& budget, std::uint64_t nSeed);
 
     // The turn of the position's player to move: false, and an empty turn, when there is none.
@@ -58,6 +63,12 @@ public:
     // Chooses among the turns of this slide alone, for a slide already made: its drop. The slide
     // must be legal in the positions searched.
     void KeepToSlide(const CMove& slide) { m_RootSlide = slide; }
+    // Judges this turn beside the best one in the same search: once the search has chosen, a
+    // second phase plays out through this turn alone until it has JUDGED_SHARE of the budget's
+    // playouts, and the report holds its chances too (for the analysis of a turn played; the
+    // choice and the other turns' figures are those of the search without it). The turn must be
+    // legal in the positions searched.
+    void GiveVisitsTo(const CMove& turn) { m_Judged = turn; }
     const COpponentModel& GetModel() const { return m_Model; }
 
     const CSearchBudget& GetBudget() const { return m_Budget; }
@@ -77,11 +88,17 @@ public:
 
 private:
     bool Search(const CState& state, CMove& move, const std::atomic<bool>* pStop, bool bLoneTurn);
+    // Walks the tree on the budget's threads until the playouts or the time are spent (or, with
+    // bSettles, the choice can no longer change).
+    void RunThreads(CSearchTree& tree, int nPlayouts, int nTimeMs, bool bSettles,
+                    const std::atomic<bool>* pStop);
+    void SearchJudged(CSearchTree& tree, const std::atomic<bool>* pStop);
     void Report(const CSearchTree& tree);
 
     CSearchBudget m_Budget;
     COpponentModel m_Model;
     std::optional<CMove> m_RootSlide;
+    std::optional<CMove> m_Judged;
     std::uint64_t m_nSeed;
     CSearchReport m_Report;
     std::atomic<int> m_nBegun{0};

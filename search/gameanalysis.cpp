@@ -1,6 +1,7 @@
 #include "gameanalysis.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/timeline.h"
 #include "searchrandom.h"
@@ -42,6 +43,15 @@ void CGameAnalysis::Follow(const CGame& game)
     int nKeep = 0;
     if (nFirst == m_nFirst && nSame >= static_cast<std::size_t>(nFirst))
         nKeep = std::min(nOld, static_cast<int>(nSame) - nFirst + 1);
+    // The search of a position judges the turn played there: where that turn changed (a live
+    // game's last position once a turn is played there), the last position kept needs its loss
+    // found again, and a search of it under way is dropped.
+    int nAgain = -1;
+    if (nKeep > 0) {
+        const std::size_t nAt = static_cast<std::size_t>(nFirst + nKeep - 1);
+        if (nAt >= nSame && (nAt < m_History.size() || nAt < history.size()))
+            nAgain = nKeep - 1;
+    }
     // A kept position whose best turn was the one played has its chances from the position after
     // it; should that one go, they stay on as the chances after the best turn.
     for (int k = 0; k < nKeep && k + 1 < nOld; ++k) {
@@ -75,7 +85,7 @@ void CGameAnalysis::Follow(const CGame& game)
         }
     }
     for (CSearch* pSearch : m_Running)
-        if (pSearch->m_nUnit >= nKeep) {
+        if (pSearch->m_nUnit >= nKeep || pSearch->m_nUnit == nAgain) {
             pSearch->m_bDropped = true;
             pSearch->m_bStop = true;
         }
@@ -86,6 +96,13 @@ void CGameAnalysis::Follow(const CGame& game)
     m_BestTurns.resize(nUnits);
     m_History = history;
     m_nFirst = nFirst;
+    if (nAgain >= 0) {
+        CUnit& unit = m_Units[nAgain];
+        unit.m_bBusy = false;
+        // A turn that was the best loses nothing, without a search.
+        unit.m_bLossKnown = SameTurn(PlayedAt(nAgain), m_BestTurns[nAgain]);
+        unit.m_dLoss = 0.0;
+    }
     m_Kept = std::move(kept);
     m_Last = game.GetState();
     m_nCursor = 0;
@@ -112,7 +129,10 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     }
     CSearch search;
     search.m_nUnit = k;
-    const bool bAfterBest = m_Units[k].m_bJudged;
+    // A position is judged first, then its loss is found again if its turn changed, then the
+    // position after its best turn is searched if needed.
+    const bool bLossAgain = m_Units[k].m_bJudged && NeedsLoss(k);
+    const bool bAfterBest = m_Units[k].m_bJudged && !bLossAgain;
     const int n = m_nFirst + k;
     m_Units[k].m_bBusy = true;
     const CState own = PositionOf(k);
@@ -122,11 +142,17 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
         position.Apply(best, true, true);
     }
     m_Running.push_back(&search);
+
+    const CMove played = PlayedAt(k);
+    std::optional<CMove> judged;
+    if (!bAfterBest && played.GetPlayer() != PLAYER_NONE)
+        judged = played;
     lock.unlock();
 
     CPositionJudgement judgement;
     const bool bDone = JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest),
-                                     &search.m_bStop, judgement);
+                                     &search.m_bStop, judgement, std::nullopt, judged);
+    const double dLoss = judged ? LossOf(judgement, m_Calibration, own) : 0.0;
     // Only a game over where it is judged is certain; a best turn that ends it need not be played.
     const bool bOver = !bAfterBest && judgement.m_Best.GetPlayer() == PLAYER_NONE;
     judgement.m_Chances = m_Calibration.Apply(judgement.m_Chances, own, bOver);
@@ -138,12 +164,17 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     if (!search.m_bDropped) {
         CUnit& unit = m_Units[k];
         unit.m_bBusy = false;
-        if (bStored && bAfterBest) {
+        if (bStored && bLossAgain) {
+            unit.m_bLossKnown = true;
+            unit.m_dLoss = dLoss;
+        } else if (bStored && bAfterBest) {
             unit.m_bAfterBestKnown = true;
             unit.m_AfterBest = judgement.m_Chances;
         } else if (bStored) {
             unit.m_bJudged = true;
             unit.m_Chances = judgement.m_Chances;
+            unit.m_dLoss = dLoss;
+            unit.m_bLossKnown = true;
             unit.m_nPlayouts = static_cast<int>(judgement.m_nPlayouts);
             m_BestTurns.Set(static_cast<std::size_t>(k), judgement.m_Best);
         }
@@ -201,9 +232,15 @@ bool CGameAnalysis::NeedsAfterBest(int k) const
     return m_Units[k].m_bJudged && best.GetPlayer() != PLAYER_NONE && !SameTurn(PlayedAt(k), best);
 }
 
+bool CGameAnalysis::NeedsLoss(int k) const
+{
+    return PlayedAt(k).GetPlayer() != PLAYER_NONE && !m_Units[k].m_bLossKnown;
+}
+
 bool CGameAnalysis::IsDone(int k) const
 {
-    return m_Units[k].m_bJudged && (!NeedsAfterBest(k) || m_Units[k].m_bAfterBestKnown);
+    return m_Units[k].m_bJudged && (!NeedsAfterBest(k) || m_Units[k].m_bAfterBestKnown) &&
+           !NeedsLoss(k);
 }
 
 int CGameAnalysis::FindWork() const
@@ -237,12 +274,13 @@ bool CGameAnalysis::GetChancesLocked(int k, CWinChances& chances) const
     return true;
 }
 
-// The turn into position k is known once the position is judged and the chances before it are.
+// The turn into position k is known once the position is judged and the chances and the loss
+// before it are.
 bool CGameAnalysis::IsTurnKnown(int k) const
 {
     CWinChances before;
     return k >= 1 && k < static_cast<int>(m_Units.size()) && m_Units[k].m_bJudged &&
-           GetChancesLocked(k - 1, before);
+           GetChancesLocked(k - 1, before) && !NeedsLoss(k - 1);
 }
 
 CTurnAnalysis CGameAnalysis::TurnAt(int k, const CState& before) const
@@ -250,7 +288,7 @@ CTurnAnalysis CGameAnalysis::TurnAt(int k, const CState& before) const
     CWinChances chances;
     GetChancesLocked(k - 1, chances);
     return JudgeTurn(m_nFirst + k, before, m_BestTurns[static_cast<std::size_t>(k - 1)],
-                     PlayedAt(k - 1), chances, m_Units[k].m_Chances);
+                     PlayedAt(k - 1), chances, m_Units[k].m_Chances, m_Units[k - 1].m_dLoss);
 }
 
 void CGameAnalysis::Recount(int k)

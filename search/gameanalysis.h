@@ -14,7 +14,8 @@
 // The Expert's analysis of a whole game, shared by any number of threads that each run one search
 // at a time (Work). Every position of the game is judged, and where a turn other than the Expert's
 // best was played, or none yet, the position after the best turn too: its chances are the
-// position's (see analysis.h). Each search is seeded from the seed and
+// position's (see analysis.h). The search of a position judges the turn played there beside the
+// others: a position whose turn changes is searched again. Each search is seeded from the seed and
 // the position's number, so with one thread a search and a playout budget the results do not
 // depend on how many threads share the work, nor on their order.
 //
@@ -75,7 +76,11 @@ private:
         CWinChances m_Chances;
         // The chances after the Expert's best turn, searched unless that turn was played.
         CWinChances m_AfterBest;
+        // The loss of the turn played here, found by the search of this position.
+        double m_dLoss = 0.0;
         int m_nPlayouts = 0;
+        // The loss is that of the turn played here now (none is needed where none was played).
+        bool m_bLossKnown = false;
         bool m_bJudged = false;
         bool m_bAfterBestKnown = false;
         // A search of this position is running.
@@ -93,6 +98,7 @@ private:
     CState PositionOf(int k) const;
     CMove PlayedAt(int k) const;
     bool NeedsAfterBest(int k) const;
+    bool NeedsLoss(int k) const;
     bool GetChancesLocked(int k, CWinChances& chances) const;
     bool IsTurnKnown(int k) const;
     CTurnAnalysis TurnAt(int k, const CState& before) const;

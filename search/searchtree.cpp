@@ -1,5 +1,6 @@
 #include "searchtree.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/packedturn.h"
@@ -31,7 +32,7 @@ CSearchTree::CWalker::CWalker(const CSearchTree& tree, std::uint64_t nSeed)
 }
 
 CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
-                         const std::optional<CMove>& rootSlide)
+                         const std::optional<CMove>& rootSlide, const std::optional<CMove>& judged)
     : m_Model(model),
       m_nRootPlayer(root.GetCurrentPlayer()),
       m_Root(root),
@@ -60,10 +61,43 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
         node.m_nWinner = static_cast<std::uint8_t>(WinnerWithoutTurn(root));
         return;
     }
-    StoreTurns(node, walker, nCount);
     for (int i = 0; i < nCount; ++i)
         m_RootTurns.push_back(walker.m_State.GetMoves()[walker.m_Order[i]]);
-    m_RootWins.resize(nCount);
+    if (judged)
+        KeepJudged(*judged, walker);
+    StoreTurns(node, walker, static_cast<int>(m_RootTurns.size()));
+    m_RootWins.resize(m_RootTurns.size());
+}
+
+void CSearchTree::KeepJudged(const CMove& judged, CWalker& walker)
+{
+    auto same = [&judged](const CMove& turn) { return SameTurn(turn, judged); };
+    const auto found = std::find_if(m_RootTurns.begin(), m_RootTurns.end(), same);
+    if (found != m_RootTurns.end()) {
+        m_nJudged = static_cast<int>(found - m_RootTurns.begin());
+        return;
+    }
+    // A drop beyond the head of the Smart order, kept with the captures the rules give it.
+    CState state(m_Root);
+    state.GenerateMoves(m_nRootPlayer, true);
+    const auto generated = std::find_if(state.GetMoves().begin(), state.GetMoves().end(), same);
+    if (generated == state.GetMoves().end())
+        return;
+    m_nJudged = static_cast<int>(m_RootTurns.size());
+    m_RootTurns.push_back(*generated);
+    walker.m_Turns.push_back(CPackedTurn::Pack(*generated));
+    walker.m_Copies.push_back(1);
+}
+
+void CSearchTree::FocusOnJudged()
+{
+    CNode& root = Node(0);
+    // The root's children fill its first slots: those before the turn judged come with it,
+    // unvisited, and no walk goes down to them.
+    for (int i = root.m_nChildren.load(std::memory_order_relaxed); i <= m_nJudged; ++i)
+        if (AddChild(0, i) < 0)
+            return;
+    m_bFocused = m_nJudged >= 0;
 }
 
 CSearchTree::~CSearchTree()
@@ -258,6 +292,8 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
     const bool bRoom = m_nNodes.load(std::memory_order_relaxed) < MAX_NODES;
     // What needs no new child is decided without the node's lock; what adds one takes it and
     // looks again, since another thread may have added that child meanwhile.
+    if (nNode == 0 && m_bFocused)
+        return GetChild(node, m_nJudged);
     const int nSeen = node.m_nChildren.load(std::memory_order_acquire);
     switch (node.m_eKind) {
     case MIXTURE: {

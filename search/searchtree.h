@@ -71,9 +71,11 @@ public:
     };
 
     // Opens the root with all its turns, or only those of the slide given (its drops, for a slide
-    // already made).
+    // already made). A turn given to be judged is kept among the root's turns (added at their end
+    // when the Smart order leaves it out), for FocusOnJudged.
     CSearchTree(const CState& root, const COpponentModel& model,
-                const std::optional<CMove>& rootSlide = std::nullopt);
+                const std::optional<CMove>& rootSlide = std::nullopt,
+                const std::optional<CMove>& judged = std::nullopt);
     CSearchTree(const CSearchTree&) = delete;
     CSearchTree& operator=(const CSearchTree&) = delete;
     ~CSearchTree();
@@ -86,6 +88,13 @@ public:
     const CReward& GetRootWins(int nTurn) const { return m_RootWins[nTurn]; }
     const CReward& GetWins() const { return m_Wins; }
     int GetPlayouts() const;
+
+    // The place of the turn judged among the root's turns, -1 without one.
+    int GetJudged() const { return m_nJudged; }
+    // From now on every walk goes down the turn judged at the root, opened as a child if it is
+    // not yet: a second phase of the search that tells its chances as well as the best turn's.
+    // Called between walks, with no thread walking.
+    void FocusOnJudged();
 
     // One playout: down the tree, open a new node, play the game out, back the reward up.
     void Iterate(CWalker& walker);
@@ -182,6 +191,8 @@ private:
     // Works out the node's turns from the walker's position, without a lock (searchopening.cpp).
     int FindTurns(EKind eKind, bool bAll, CWalker& walker) const;
     void Open(int nNode, CWalker& walker);
+    // Finds the turn to be judged among the root's turns, or adds it to them and the walker's.
+    void KeepJudged(const CMove& judged, CWalker& walker);
     // Room for nCount turns and their children's slots (none yet) in one block of the store.
     int AllocateTurns(int nCount);
     // Stores the walker's turns as the node's, keeping the children it has.
@@ -198,6 +209,8 @@ private:
     bool m_bAllSmart;
     CState m_Root;
     std::optional<CMove> m_RootSlide;
+    int m_nJudged = -1;
+    bool m_bFocused = false;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;
     CReward m_Wins;

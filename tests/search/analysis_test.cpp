@@ -126,8 +126,8 @@ TEST(Analysis, TheSearchReportsChances)
 }
 
 // A recorded game of ten turns that Red wins: every position's chances sum to 1, the last turn
-// leaves Red certain of the win, each turn loses what the mover's chances before and after it
-// differ by (never below 0), and a turn that was the Expert's best loses nothing. The chances
+// leaves Red certain of the win, each turn's loss (from the search of the position it was played
+// in) lies between 0 and 1, and a turn that was the Expert's best loses nothing. The chances
 // before a turn are the position's.
 TEST(Analysis, ARecordedGame)
 {
@@ -148,10 +148,12 @@ TEST(Analysis, ARecordedGame)
         const int nMover = turn.m_Played.GetPlayer();
         const double dBefore = turn.m_Before.m_dChance[nMover],
                      dAfter = turn.m_After.m_dChance[nMover];
-        EXPECT_EQ(turn.m_dLoss, std::max(0.0, dBefore - dAfter));
+        EXPECT_GE(turn.m_dLoss, 0.0);
+        EXPECT_LE(turn.m_dLoss, 1.0);
         EXPECT_EQ(turn.m_eMark, MarkForLoss(turn.m_dLoss));
         if (SameTurn(turn.m_Played, turn.m_Best)) {
             EXPECT_EQ(dBefore, dAfter);
+            EXPECT_EQ(turn.m_dLoss, 0.0);
         }
         CPositionJudgement position;
         ASSERT_TRUE(analysis.GetPosition(static_cast<int>(i), position));

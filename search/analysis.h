@@ -57,8 +57,8 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
                    CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt,
                    const std::optional<CMove>& judged = std::nullopt);
-// The mover's loss by the turn judged: its calibrated chance through the best turn minus that
-// through the turn judged, never below 0.
+// The mover's loss by the turn judged in the position: its chance through the best turn minus
+// that through the turn judged, both calibrated as the position's chances are; never below 0.
 double LossOf(const CPositionJudgement& judgement, const CChanceCalibration& calibration,
               const CState& position);
 

@@ -125,6 +125,43 @@ TEST(Analysis, TheSearchReportsChances)
               1.0);
 }
 
+// A turn judged within the search of its position: the choice and the other turns' figures are
+// those of the search without it, the turn gets its share of the playouts, wherever it lies in
+// the order, and its chances are those of the playouts through it.
+TEST(Analysis, TheTurnPlayedIsJudgedInTheSameSearch)
+{
+    const CGame game = LoadGame("midgame.kld");
+    CState position = game.GetState();
+    position.GenerateMoves(position.GetCurrentPlayer(), true);
+    const std::vector<CMove> turns = position.GetMoves();
+    for (const CMove& judged : {turns.front(), turns.back(), turns[turns.size() / 2]}) {
+        CExpertSearch plain(Playouts(400), 7), judging(Playouts(400), 7);
+        judging.GiveVisitsTo(judged);
+        CMove plainBest, judgingBest;
+        ASSERT_TRUE(plain.Analyse(position, plainBest));
+        ASSERT_TRUE(judging.Analyse(position, judgingBest));
+        EXPECT_TRUE(SameTurn(plainBest, judgingBest));
+        EXPECT_EQ(plain.GetReport().m_nPlayouts, judging.GetReport().m_nPlayouts);
+        int nFound = 0;
+        for (const CSearchReport::CTurn& turn : judging.GetReport().m_Turns) {
+            if (!SameTurn(turn.m_Turn, judged))
+                continue;
+            ++nFound;
+            EXPECT_GE(turn.m_nVisits, static_cast<int>(CExpertSearch::JUDGED_SHARE * 400));
+            EXPECT_NEAR(Sum(turn.m_Chances), 1.0, 1e-9);
+        }
+        EXPECT_EQ(nFound, 1);
+        CPositionJudgement judgement;
+        ASSERT_TRUE(JudgePosition(position, AllAlike(), Playouts(400), 7, nullptr, judgement,
+                                  std::nullopt, judged));
+        const double dLoss = LossOf(judgement, CChanceCalibration::Fitted(), position);
+        EXPECT_GE(dLoss, 0.0);
+        if (SameTurn(judged, judgement.m_Best)) {
+            EXPECT_EQ(dLoss, 0.0);
+        }
+    }
+}
+
 // A recorded game of ten turns that Red wins: every position's chances sum to 1, the last turn
 // leaves Red certain of the win, each turn's loss (from the search of the position it was played
 // in) lies between 0 and 1, and a turn that was the Expert's best loses nothing. The chances

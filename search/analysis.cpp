@@ -24,13 +24,14 @@ COpponentModel AllAlike()
 
 namespace {
 
-// The chances of the playouts through the root turn, or the fallback when the search has no entry
-// for it. The turns of a slide that ends the game differ only in drops that never come.
+// The chances of the playouts through the root turn, or the fallback when no playout went through
+// it (the certain ones of a turn that wins at once are the report's own). The turns of a slide
+// that ends the game differ only in drops that never come.
 CWinChances ChancesThrough(const CSearchReport& report, const CMove& turn,
                            const CWinChances& fallback)
 {
     for (const CSearchReport::CTurn& entry : report.m_Turns)
-        if (SameTurn(entry.m_Turn, turn))
+        if (SameTurn(entry.m_Turn, turn) && (entry.m_nVisits > 0 || report.m_bExact))
             return entry.m_Chances;
     return fallback;
 }

@@ -201,10 +201,8 @@ void CExpertSearch::SearchJudged(CSearchTree& tree, const std::atomic<bool>* pSt
     const int nBase = m_Budget.m_nPlayouts > 0 ? m_Budget.m_nPlayouts
                                                : std::max(tree.GetPlayouts(), JUDGED_MIN_BASE);
     const int nExtra = static_cast<int>(JUDGED_SHARE * nBase) - tree.GetRootVisits(nJudged);
-    if (nExtra > 0) {
-        tree.FocusOnJudged();
+    if (nExtra > 0 && tree.FocusOnJudged())
         RunThreads(tree, nExtra, 0, false, pStop);
-    }
     const int nVisits = tree.GetRootVisits(nJudged);
     const CSearchReport::CTurn entry{tree.GetRootTurns()[static_cast<std::size_t>(nJudged)],
                                      nVisits, MeanOutcome(tree.GetRootWins(nJudged), nVisits)};

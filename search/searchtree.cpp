@@ -89,15 +89,16 @@ void CSearchTree::KeepJudged(const CMove& judged, CWalker& walker)
     walker.m_Copies.push_back(1);
 }
 
-void CSearchTree::FocusOnJudged()
+bool CSearchTree::FocusOnJudged()
 {
     CNode& root = Node(0);
     // The root's children fill its first slots: those before the turn judged come with it,
     // unvisited, and no walk goes down to them.
     for (int i = root.m_nChildren.load(std::memory_order_relaxed); i <= m_nJudged; ++i)
         if (AddChild(0, i) < 0)
-            return;
+            return false;
     m_bFocused = m_nJudged >= 0;
+    return m_bFocused;
 }
 
 CSearchTree::~CSearchTree()

@@ -93,8 +93,9 @@ public:
     int GetJudged() const { return m_nJudged; }
     // From now on every walk goes down the turn judged at the root, opened as a child if it is
     // not yet: a second phase of the search that tells its chances as well as the best turn's.
-    // Called between walks, with no thread walking.
-    void FocusOnJudged();
+    // Called between walks, with no thread walking; false when there is no turn judged or no room
+    // left in the tree for it.
+    bool FocusOnJudged();
 
     // One playout: down the tree, open a new node, play the game out, back the reward up.
     void Iterate(CWalker& walker);

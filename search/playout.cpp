@@ -79,6 +79,9 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
     for (int i = 0; i < SAMPLES; ++i) {
         CMove& move = samples[i];
         AddRandomDrop(state, move, random);
+        // A turn whose slide cannot score above the best so far is not scored.
+        if (i > 0 && scorer.GetBound(move) <= dBest)
+            continue;
         const double dScore = scorer.Score(move);
         if (i == 0 || dScore > dBest) {
             dBest = dScore;

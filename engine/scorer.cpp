@@ -29,6 +29,7 @@ void CTurnScorer::PrepareSlide(const CMove& move)
     m_After.Apply(slide, true, false);
     // A slide that ends the game leaves the player to move as it was; otherwise the game goes on.
     m_nSlideWinner = m_After.GetWinner();
+    m_dSlideBound = GetSlideBound(move, m_After, m_eScore);
     m_bTallied = false;
     m_nDropBunny = PLAYER_NONE;
 }
@@ -58,7 +59,7 @@ void CTurnScorer::PrepareFor(const CMove& move)
 double CTurnScorer::GetBound(const CMove& move)
 {
     PrepareFor(move);
-    return GetSlideBound(move, m_After, m_eScore);
+    return m_dSlideBound;
 }
 
 double CTurnScorer::Score(const CMove& move)

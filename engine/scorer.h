@@ -55,11 +55,12 @@ private:
     const EScore m_eScore;
     const CReachMap m_StateMap;
     // The slide last prepared (mover, start and landing cell), the position after it, its winner
-    // (0 while the game goes on), its reach map and its tally for the candidate and the mover,
-    // once m_bTallied.
+    // (0 while the game goes on), the bound of its drops' scores, its reach map and its tally for
+    // the candidate and the mover, once m_bTallied.
     CMove m_Slide;
     CState m_After;
     int m_nSlideWinner = PLAYER_NONE;
+    double m_dSlideBound = 0.0;
     bool m_bTallied = false;
     CReachMap m_AfterMap;
     CReachMap::CTally m_Tally;

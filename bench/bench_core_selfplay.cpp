@@ -57,12 +57,14 @@ BENCHMARK(BM_SelfPlay100<EngineTurn>)
     ->Name("BM_SelfPlay100")
     ->ArgName("style")
     ->Arg(StyleNumber(EStyle::Random))
+    ->Arg(StyleNumber(EStyle::Stupid))
     ->Arg(StyleNumber(EStyle::Smart))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelfPlay100<ReferenceTurn>)
     ->Name("BM_ReferenceSelfPlay100")
     ->ArgName("style")
     ->Arg(StyleNumber(EStyle::Random))
+    ->Arg(StyleNumber(EStyle::Stupid))
     ->Arg(StyleNumber(EStyle::Smart))
     ->Unit(benchmark::kMillisecond);
 

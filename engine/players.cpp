@@ -22,6 +22,9 @@ bool CState::ChooseMove(int nPlayer, EStyle eStyle, CRandom& random, CMove& move
     double dBest = -DBL_MAX;
     int nTies = 0;
     for (int i = 0; i < n; ++i) {
+        // A turn below the best so far neither leads nor ties, so it takes no draw either.
+        if (scorer.GetBound(m_Moves[i]) < dBest)
+            continue;
         const double s = scorer.Score(m_Moves[i]);
         if (s > dBest) {
             dBest = s;

@@ -1,6 +1,16 @@
 #include "scorer.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+// Slack for the rounding of the bound's and the score's sums.
+constexpr double BOUND_SLACK = 1e-9;
+// A score above every other: a turn that wins.
+constexpr double WIN_SCORE = 1000.0;
+
+}  // namespace
 
 CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
     : m_State(state),
@@ -19,24 +29,44 @@ void CTurnScorer::PrepareSlide(const CMove& move)
     m_After.Apply(slide, true, false);
     // A slide that ends the game leaves the player to move as it was; otherwise the game goes on.
     m_nSlideWinner = m_After.GetWinner();
+    m_dSlideBound = GetSlideBound(move, m_After, m_eScore);
+    m_bTallied = false;
+    m_nDropBunny = PLAYER_NONE;
+}
+
+void CTurnScorer::PrepareTally()
+{
     // The slide changed its start and landing cells and the landing cell's neighbours.
     const CBoardGeometry& board = BoardGeometry();
     m_AfterMap = m_StateMap;
-    const int nTo = board.GetCell(move.GetTo());
-    int nChanged[8] = {board.GetCell(move.GetFrom()), nTo};
+    const int nTo = board.GetCell(m_Slide.GetTo());
+    int nChanged[8] = {board.GetCell(m_Slide.GetFrom()), nTo};
     for (int d = 0; d < 6; ++d)
         nChanged[2 + d] = board.GetNeighbour(nTo, d);
     for (int c : nChanged)
         if (c != CBoardGeometry::NO_CELL)
             m_AfterMap.SetCell(c, m_After.GetCell(board.m_Coord[c]));
-    m_Tally.Count(move.GetCandidate(), move.GetPlayer(), move.GetBunny());
-    m_nDropBunny = PLAYER_NONE;
+    m_Tally.Count(m_Slide.GetCandidate(), m_Slide.GetPlayer(), m_Slide.GetBunny());
+    m_bTallied = true;
+}
+
+void CTurnScorer::PrepareFor(const CMove& move)
+{
+    if (!(move == m_Slide) || move.GetCandidate() != m_Slide.GetCandidate())
+        PrepareSlide(move);
+}
+
+double CTurnScorer::GetBound(const CMove& move)
+{
+    PrepareFor(move);
+    return m_dSlideBound;
 }
 
 double CTurnScorer::Score(const CMove& move)
 {
-    if (!(move == m_Slide) || move.GetCandidate() != m_Tally.GetNext())
-        PrepareSlide(move);
+    PrepareFor(move);
+    if (!m_bTallied)
+        PrepareTally();
     int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
                      m_After.GetCount(3)};
     // After a slide that ends the game no piece is dropped.
@@ -59,6 +89,27 @@ double CTurnScorer::Score(const CMove& move)
         m_DropOutcome = outcome;
     }
     return ScoreOutcome(move, outcome, survey);
+}
+double CTurnScorer::GetSlideBound(const CMove& slide, const CState& after, EScore eScore)
+{
+    const int me = slide.GetPlayer(), cand = slide.GetCandidate();
+    const int bun = OtherPlayer(me, cand);
+    const int nWinner = after.GetWinner();
+    if (nWinner == me)
+        return WIN_SCORE;
+    // The drop puts one of the bunny's pieces on an empty cell, unless the slide ended the game.
+    int nCount[4] = {after.GetCount(0), after.GetCount(1), after.GetCount(2), after.GetCount(3)};
+    if (nWinner == PLAYER_NONE)
+        ++nCount[bun];
+    // Material is fixed by the counts; one landing captures at most six pieces, and at most all
+    // of a player's; the initiative term is at most 2.
+    const int nMe = nCount[me], nCand = nCount[cand], nBun = nCount[bun];
+    const double dThird = (nMe + nCand + nBun) / 3.0;
+    const int d1 = nMe - nCand, d2 = nMe - nBun;
+    const double dMaterial = (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird;
+    const double dDanger = -(std::min(6, nCand) + std::min(6, nBun)) / dThird;
+    const double dBound = 4.0 * dMaterial - 0.5 * dDanger;
+    return (eScore == STUPID ? dBound : dBound + 2.0) + BOUND_SLACK;
 }
 
 CTurnScorer::COutcome CTurnScorer::GetOutcome(const CMove& move, const int nCount[4], int nWinner)

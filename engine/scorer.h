@@ -26,6 +26,11 @@ public:
     CTurnScorer& operator=(const CTurnScorer&) = delete;
 
     double Score(const CMove& move);
+    // An upper bound of the scores of every drop of the move's slide (on the cells empty after
+    // it), from the piece counts alone: cheaper than scoring one drop.
+    double GetBound(const CMove& move);
+    // The same bound, given the position after the slide.
+    static double GetSlideBound(const CMove& slide, const CState& after, EScore eScore);
 
 private:
     // What the piece counts after a turn give its score: its winner and the material term.
@@ -36,7 +41,11 @@ private:
         double m_dMaterial;
     };
 
+    // Works out the position after the move's slide unless it is the one prepared.
+    void PrepareFor(const CMove& move);
     void PrepareSlide(const CMove& move);
+    // The reach map and tally of the position after the slide, wanted only once a drop is scored.
+    void PrepareTally();
     static COutcome GetOutcome(const CMove& move, const int nCount[4], int nWinner);
     // The score of the position the turn led to, given its outcome and survey.
     double ScoreOutcome(const CMove& move, const COutcome& outcome,
@@ -46,10 +55,13 @@ private:
     const EScore m_eScore;
     const CReachMap m_StateMap;
     // The slide last prepared (mover, start and landing cell), the position after it, its winner
-    // (0 while the game goes on), its reach map and its tally for the candidate and the mover.
+    // (0 while the game goes on), the bound of its drops' scores, its reach map and its tally for
+    // the candidate and the mover, once m_bTallied.
     CMove m_Slide;
     CState m_After;
     int m_nSlideWinner = PLAYER_NONE;
+    double m_dSlideBound = 0.0;
+    bool m_bTallied = false;
     CReachMap m_AfterMap;
     CReachMap::CTally m_Tally;
     // The outcome of the slide's drops on empty cells, once worked out (bunny 0 until then): the

@@ -1,43 +1,10 @@
 #include "bestturns.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/geometry.h"
 
-namespace {
-
-// Slack for the rounding of the bound's and the score's sums.
-constexpr double BOUND_SLACK = 1e-9;
-// A score above every other: a turn that wins.
-constexpr double WIN_SCORE = 1000.0;
-
-}  // namespace
-
 bool CBestTurns::TieOrder(const CTie& a, const CTie& b) { return a.m_nOrder < b.m_nOrder; }
-
-double CBestTurns::GetSlideBound(const CMove& slide, const CState& after,
-                                 CTurnScorer::EScore eScore)
-{
-    const int me = slide.GetPlayer(), cand = slide.GetCandidate();
-    const int bun = OtherPlayer(me, cand);
-    const int nWinner = after.GetWinner();
-    if (nWinner == me)
-        return WIN_SCORE;
-    // The drop puts one of the bunny's pieces on an empty cell, unless the slide ended the game.
-    int nCount[4] = {after.GetCount(0), after.GetCount(1), after.GetCount(2), after.GetCount(3)};
-    if (nWinner == PLAYER_NONE)
-        ++nCount[bun];
-    // Material is fixed by the counts; one landing captures at most six pieces, and at most all
-    // of a player's; the initiative term is at most 2.
-    const int nMe = nCount[me], nCand = nCount[cand], nBun = nCount[bun];
-    const double dThird = (nMe + nCand + nBun) / 3.0;
-    const int d1 = nMe - nCand, d2 = nMe - nBun;
-    const double dMaterial = (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird;
-    const double dDanger = -(std::min(6, nCand) + std::min(6, nBun)) / dThird;
-    const double dBound = 4.0 * dMaterial - 0.5 * dDanger;
-    return (eScore == CTurnScorer::STUPID ? dBound : dBound + 2.0) + BOUND_SLACK;
-}
 
 double CBestTurns::Find(const CState& state, CTurnScorer::EScore eScore)
 {
@@ -50,7 +17,7 @@ double CBestTurns::Find(const CState& state, CTurnScorer::EScore eScore)
         m_After[i] = state;
         CMove slide = slides[i];
         m_After[i].Apply(slide, true, false);
-        m_Slides[i] = {i, GetSlideBound(slides[i], m_After[i], eScore)};
+        m_Slides[i] = {i, CTurnScorer::GetSlideBound(slides[i], m_After[i], eScore)};
     }
     // The slides of the highest bounds first find a high score soon, and so pass over most others.
     std::stable_sort(m_Slides.begin(), m_Slides.end(),

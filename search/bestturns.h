@@ -21,11 +21,6 @@ public:
 
     const std::vector<CMove>& GetTurns() const { return m_Best; }
 
-    // The highest score any drop after the slide could get, from the counts after it; the state
-    // after the slide is given.
-    static double GetSlideBound(const CMove& slide, const CState& after,
-                                CTurnScorer::EScore eScore);
-
 private:
     struct CSlide
     {

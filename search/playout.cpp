@@ -74,18 +74,30 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
         sample = slides[random.Below(static_cast<int>(slides.size()))];
     std::sort(std::begin(samples), std::end(samples), SlideOrder);
     CTurnScorer scorer(state, CTurnScorer::SMART);
-    CMove best;
-    double dBest = 0.0;
+    // The drops are drawn in turn, then the turns scored by their slides' bounds, highest first,
+    // until no bound reaches the best score: the earliest turn of the best score wins, as when
+    // all are scored in turn.
+    double dBound[SAMPLES];
+    int nOrder[SAMPLES];
     for (int i = 0; i < SAMPLES; ++i) {
-        CMove& move = samples[i];
-        AddRandomDrop(state, move, random);
-        const double dScore = scorer.Score(move);
-        if (i == 0 || dScore > dBest) {
+        AddRandomDrop(state, samples[i], random);
+        dBound[i] = scorer.GetBound(samples[i]);
+        nOrder[i] = i;
+    }
+    std::stable_sort(std::begin(nOrder), std::end(nOrder),
+                     [&dBound](int a, int b) { return dBound[a] > dBound[b]; });
+    int nBest = -1;
+    double dBest = 0.0;
+    for (int i : nOrder) {
+        if (nBest >= 0 && dBound[i] < dBest)
+            break;
+        const double dScore = scorer.Score(samples[i]);
+        if (nBest < 0 || dScore > dBest || (dScore == dBest && i < nBest)) {
             dBest = dScore;
-            best = move;
+            nBest = i;
         }
     }
-    return best;
+    return samples[nBest];
 }
 
 // A random legal slide with the bunny piece on a random empty cell.

@@ -41,7 +41,7 @@ TEST(BestTurns, SameAsScoringEveryTurn)
                     CState after(state);
                     CMove slide = turns[i];
                     after.Apply(slide, true, false);
-                    ASSERT_LE(dScore[i], CBestTurns::GetSlideBound(turns[i], after, eScore));
+                    ASSERT_LE(dScore[i], CTurnScorer::GetSlideBound(turns[i], after, eScore));
                 }
                 EXPECT_EQ(best.Find(slides, eScore), dBest);
                 const std::vector<CMove>& found = best.GetTurns();

@@ -118,8 +118,6 @@ void CWinChancePane::OnPositionAnalysed(int nPosition)
     // played there; the turns into the position and out of it are judged with them.
     for (int n = std::max(0, nPosition - 1); n <= std::min(GetTurnCount(), nPosition + 1); ++n)
         ReadPosition(n);
-    m_nAnalysedTurns =
-        m_pRunner->GetAnalysis() ? m_pRunner->GetAnalysis()->CountAnalysedTurns() : 0;
     if (!m_bRepaintDue) {
         m_bRepaintDue = true;
         QTimer::singleShot(REPAINT_MS, this, [this] {
@@ -137,17 +135,24 @@ void CWinChancePane::ReadAll()
     for (int n = 0; n <= GetTurnCount(); ++n)
         ReadChances(n);
     // The turns all at once, which plays the game through once instead of for each turn.
+    // The count is of the turns read, never ahead of what the pane shows: a turn the analysis has
+    // finished meanwhile comes with its report.
+    m_nAnalysedTurns = 0;
     if (pAnalysis)
-        pAnalysis->VisitAnalysedTurns([this](const CTurnAnalysis& turn) { ReadMark(turn); });
-    m_nAnalysedTurns = pAnalysis ? pAnalysis->CountAnalysedTurns() : 0;
+        pAnalysis->VisitAnalysedTurns([this](const CTurnAnalysis& turn) {
+            ReadMark(turn);
+            ++m_nAnalysedTurns;
+        });
 }
 
 void CWinChancePane::ReadPosition(int nPosition)
 {
+    const bool bWasRead = m_points[nPosition].bTurnRead;
     ReadChances(nPosition);
     CTurnAnalysis turn;
     if (nPosition > 0 && m_pRunner->GetAnalysis()->GetTurn(nPosition, turn))
         ReadMark(turn);
+    m_nAnalysedTurns += (m_points[nPosition].bTurnRead ? 1 : 0) - (bWasRead ? 1 : 0);
 }
 
 void CWinChancePane::ReadChances(int nPosition)
@@ -166,6 +171,7 @@ void CWinChancePane::ReadMark(const CTurnAnalysis& turn)
     CPoint& point = m_points[turn.m_nTurn];
     point.eMark = turn.m_eMark;
     point.dLoss = turn.m_dLoss;
+    point.bTurnRead = true;
 }
 
 std::vector<int> CWinChancePane::DrawnPositions() const

@@ -68,6 +68,8 @@ private:
         EMark eMark = EMark::None;
         double dLoss = 0.0;
         int nMover = 0;
+        // The turn into the position has been read with its mark: it counts as analysed.
+        bool bTurnRead = false;
     };
 
     void OnPositionAnalysed(int nPosition);

@@ -21,11 +21,13 @@ const CState& ShownPosition(const CGameController& controller)
     return controller.GetGame().GetState();
 }
 
-// One cell of the board as a list item.
-class CCellAccessible : public QAccessibleInterface
+// A part of the board without children of its own, of the given role: a cell or the notice.
+class CBoardPart : public QAccessibleInterface
 {
 public:
-    CCellAccessible(CBoardAccessible* pBoard, int nCell) : m_pBoard(pBoard), m_nCell(nCell) {}
+    CBoardPart(CBoardAccessible* pBoard, QAccessible::Role eRole) : m_pBoard(pBoard), m_eRole(eRole)
+    {
+    }
 
     bool isValid() const override { return m_pBoard->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -35,8 +37,25 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return m_eRole; }
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    CBoardAccessible* m_pBoard;
+
+private:
+    QAccessible::Role m_eRole;
+};
+
+// One cell of the board as a list item.
+class CCellAccessible : public CBoardPart
+{
+public:
+    CCellAccessible(CBoardAccessible* pBoard, int nCell)
+        : CBoardPart(pBoard, QAccessible::ListItem),
+          m_nCell(nCell)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -71,26 +90,18 @@ public:
     }
 
 private:
-    CBoardAccessible* m_pBoard;
     int m_nCell;
 };
 
 // The board's announcements, outside its list of cells; hidden but when one is made.
-class CNoticeAccessible : public QAccessibleInterface
+class CNoticeAccessible : public CBoardPart
 {
 public:
-    explicit CNoticeAccessible(CBoardAccessible* pBoard) : m_pBoard(pBoard) {}
+    explicit CNoticeAccessible(CBoardAccessible* pBoard)
+        : CBoardPart(pBoard, QAccessible::Notification)
+    {
+    }
 
-    bool isValid() const override { return m_pBoard->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_pBoard->window(); }
-    QAccessibleInterface* parent() const override { return m_pBoard; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? m_pBoard->GetAnnouncement() : QString();
@@ -102,9 +113,6 @@ public:
         state.invisible = true;
         return state;
     }
-
-private:
-    CBoardAccessible* m_pBoard;
 };
 
 QAccessibleInterface* MakeBoardAccessible(const QString& strClass, QObject* pObject)

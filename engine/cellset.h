@@ -40,6 +40,8 @@ public:
 
     constexpr CCellSet operator|(CCellSet other) const { return CCellSet(m_nBits | other.m_nBits); }
     constexpr CCellSet operator&(CCellSet other) const { return CCellSet(m_nBits & other.m_nBits); }
+    // The cells in exactly one of the two sets.
+    constexpr CCellSet operator^(CCellSet other) const { return CCellSet(m_nBits ^ other.m_nBits); }
     constexpr CCellSet operator~() const { return CCellSet(~m_nBits); }
     constexpr CCellSet& operator|=(CCellSet other)
     {

@@ -23,30 +23,40 @@ CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
 
 void CTurnScorer::PrepareSlide(const CMove& move)
 {
+    // As a slide is played: its start cell is emptied, its landing cell filled, and then the
+    // opponents' pieces next to the landing cell are captured.
+    const CBoardGeometry& board = BoardGeometry();
     m_Slide = move;
-    m_After = m_State;
-    CMove slide = move;
-    m_After.Apply(slide, true, false);
+    const int nPlayer = move.GetPlayer();
+    const CCellSet from = CCellSet::Of(board.GetCell(move.GetFrom()));
+    const CCellSet to = CCellSet::Of(board.GetCell(move.GetTo()));
+    m_Captured = board.m_NearCells[board.GetCell(move.GetTo())] &
+                 ~(m_State.GetCells(PLAYER_NONE) | m_State.GetCells(nPlayer) | from);
+    const CCellSet changed = from | to | m_Captured;
+    for (int v = 0; v < 4; ++v) {
+        CCellSet cells = m_State.GetCells(v) & ~changed;
+        if (v == PLAYER_NONE)
+            cells |= (from | m_Captured) & ~to;
+        if (v == nPlayer)
+            cells |= to;
+        m_nCount[v] = cells.Count();
+    }
     // A slide that ends the game leaves the player to move as it was; otherwise the game goes on.
-    m_nSlideWinner = m_After.GetWinner();
-    m_dSlideBound = GetSlideBound(move, m_After, m_eScore);
+    m_nSlideWinner = CState::GetWinner(m_nCount, m_State.GetCurrentPlayer());
+    m_dSlideBound = GetBound(move, m_nCount, m_nSlideWinner, m_eScore);
     m_bTallied = false;
     m_nDropBunny = PLAYER_NONE;
 }
 
 void CTurnScorer::PrepareTally()
 {
-    // The slide changed its start and landing cells and the landing cell's neighbours.
     const CBoardGeometry& board = BoardGeometry();
     m_AfterMap = m_StateMap;
-    const int nTo = board.GetCell(m_Slide.GetTo());
-    int nChanged[8] = {board.GetCell(m_Slide.GetFrom()), nTo};
-    for (int d = 0; d < 6; ++d)
-        nChanged[2 + d] = board.GetNeighbour(nTo, d);
-    for (int c : nChanged)
-        if (c != CBoardGeometry::NO_CELL)
-            m_AfterMap.SetCell(c, m_After.GetCell(board.m_Coord[c]));
-    m_Tally.Count(m_Slide.GetCandidate(), m_Slide.GetPlayer(), m_Slide.GetBunny());
+    m_AfterMap.SetCell(board.GetCell(m_Slide.GetFrom()), PLAYER_NONE);
+    m_AfterMap.SetCell(board.GetCell(m_Slide.GetTo()), m_Slide.GetPlayer());
+    for (int c : m_Captured)
+        m_AfterMap.SetCell(c, PLAYER_NONE);
+    m_Tally.Count(m_Slide.GetCandidate(), m_Slide.GetPlayer());
     m_bTallied = true;
 }
 
@@ -67,8 +77,7 @@ double CTurnScorer::Score(const CMove& move)
     PrepareFor(move);
     if (!m_bTallied)
         PrepareTally();
-    int nCount[4] = {m_After.GetCount(0), m_After.GetCount(1), m_After.GetCount(2),
-                     m_After.GetCount(3)};
+    int nCount[4] = {m_nCount[0], m_nCount[1], m_nCount[2], m_nCount[3]};
     // After a slide that ends the game no piece is dropped.
     if (m_nSlideWinner != PLAYER_NONE) {
         const COutcome outcome = GetOutcome(move, nCount, m_nSlideWinner);
@@ -90,15 +99,23 @@ double CTurnScorer::Score(const CMove& move)
     }
     return ScoreOutcome(move, outcome, survey);
 }
+
 double CTurnScorer::GetSlideBound(const CMove& slide, const CState& after, EScore eScore)
+{
+    const int nCount[4] = {after.GetCount(0), after.GetCount(1), after.GetCount(2),
+                           after.GetCount(3)};
+    return GetBound(slide, nCount, after.GetWinner(), eScore);
+}
+
+double CTurnScorer::GetBound(const CMove& slide, const int nCountAfter[4], int nWinner,
+                             EScore eScore)
 {
     const int me = slide.GetPlayer(), cand = slide.GetCandidate();
     const int bun = OtherPlayer(me, cand);
-    const int nWinner = after.GetWinner();
     if (nWinner == me)
         return WIN_SCORE;
     // The drop puts one of the bunny's pieces on an empty cell, unless the slide ended the game.
-    int nCount[4] = {after.GetCount(0), after.GetCount(1), after.GetCount(2), after.GetCount(3)};
+    int nCount[4] = {nCountAfter[0], nCountAfter[1], nCountAfter[2], nCountAfter[3]};
     if (nWinner == PLAYER_NONE)
         ++nCount[bun];
     // Material is fixed by the counts; one landing captures at most six pieces, and at most all

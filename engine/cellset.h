@@ -37,6 +37,15 @@ public:
     constexpr int Last() const { return 63 - std::countl_zero(m_nBits); }
     // The set without its lowest cell.
     constexpr CCellSet WithoutFirst() const { return CCellSet(m_nBits & (m_nBits - 1)); }
+    // Every cell numbered up to the lowest of the set, that one included; every cell of the
+    // word for the empty set.
+    constexpr CCellSet UpToFirst() const { return CCellSet(((m_nBits & (0 - m_nBits)) << 1) - 1); }
+    // Every cell numbered from the highest of the set up, that one included; every cell of the
+    // word for the empty set.
+    constexpr CCellSet FromLast() const
+    {
+        return CCellSet(0 - (std::bit_floor(m_nBits) | static_cast<std::uint64_t>(m_nBits == 0)));
+    }
 
     constexpr CCellSet operator|(CCellSet other) const { return CCellSet(m_nBits | other.m_nBits); }
     constexpr CCellSet operator&(CCellSet other) const { return CCellSet(m_nBits & other.m_nBits); }

@@ -9,13 +9,9 @@ CCellSet RunTo(int nCell, int d, CCellSet stops)
 {
     // Cells are numbered row by row, so directions 2, 3 and 4 lead to higher numbers and the
     // nearest stop is the lowest cell; the other three lead to lower numbers.
-    const CBoardGeometry& board = BoardGeometry();
-    const CCellSet ray = board.m_RayCells[nCell][d];
+    const CCellSet ray = BoardGeometry().m_RayCells[nCell][d];
     const CCellSet stopped = ray & stops;
-    if (stopped.IsEmpty())
-        return ray;
-    const int nStop = d >= 2 && d <= 4 ? stopped.First() : stopped.Last();
-    return ray & ~board.m_RayCells[nStop][d];
+    return ray & (d >= 2 && d <= 4 ? stopped.UpToFirst() : stopped.FromLast());
 }
 
 }  // namespace
@@ -31,6 +27,32 @@ void CReachMap::CTally::Count(int nNext, int nPlayer)
     m_nPlayer = nPlayer;
     m_Mine = nPlayer >= PLAYER_RED && nPlayer <= PLAYER_BLUE ? BoardGeometry().m_TileCells[nPlayer]
                                                              : CCellSet();
+}
+
+[[gnu::always_inline]] inline CReachMap::CSurvey
+CReachMap::CTally::SurveyOf(CCellSet empty, const CCellSet reached[4],
+                            const CCellCounts near[4]) const
+{
+    // A player lands on the empty cells it reaches, but for those of its own tile colour.
+    const CBoardGeometry& board = BoardGeometry();
+    CCellSet lands[4] = {};
+    for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
+        lands[q] = reached[q] & empty & ~board.m_TileCells[q];
+    CSurvey survey{};
+    // A landing by either opponent of p would capture p's pieces next to the cell.
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        CCellSet cells = lands[p % 3 + 1] | lands[(p + 1) % 3 + 1];
+        survey.m_nExposed[p] = near[p].GetHighest(cells);
+    }
+    // The next player's landing captures the pieces of the other two next to it.
+    if (m_nNext >= PLAYER_RED && m_nNext <= PLAYER_BLUE) {
+        CCellSet best = lands[m_nNext];
+        const CCellCounts foreign = near[m_nNext % 3 + 1] + near[(m_nNext + 1) % 3 + 1];
+        survey.m_nBest = foreign.GetHighest(best);
+        survey.m_nCount = best.Count();
+        survey.m_nMine = (best & m_Mine).Count();
+    }
+    return survey;
 }
 
 CReachMap::CSurvey CReachMap::CTally::GetSurvey() const
@@ -70,31 +92,6 @@ CReachMap::CSurvey CReachMap::CTally::SurveyWithPiece(int nCell, int nContent) c
         near[nOld].Take(neighbours);
     near[nContent].Add(neighbours);
     return SurveyOf(map.m_Cells[PLAYER_NONE] & ~cell, reached, near);
-}
-
-CReachMap::CSurvey CReachMap::CTally::SurveyOf(CCellSet empty, const CCellSet reached[4],
-                                               const CCellCounts near[4]) const
-{
-    // A player lands on the empty cells it reaches, but for those of its own tile colour.
-    const CBoardGeometry& board = BoardGeometry();
-    CCellSet lands[4] = {};
-    for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
-        lands[q] = reached[q] & empty & ~board.m_TileCells[q];
-    CSurvey survey{};
-    // A landing by either opponent of p would capture p's pieces next to the cell.
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        CCellSet cells = lands[p % 3 + 1] | lands[(p + 1) % 3 + 1];
-        survey.m_nExposed[p] = near[p].GetHighest(cells);
-    }
-    // The next player's landing captures the pieces of the other two next to it.
-    if (m_nNext >= PLAYER_RED && m_nNext <= PLAYER_BLUE) {
-        CCellSet best = lands[m_nNext];
-        const CCellCounts foreign = near[m_nNext % 3 + 1] + near[(m_nNext + 1) % 3 + 1];
-        survey.m_nBest = foreign.GetHighest(best);
-        survey.m_nCount = best.Count();
-        survey.m_nMine = (best & m_Mine).Count();
-    }
-    return survey;
 }
 
 CReachMap::CReachMap(const CState& state) : m_Cells{}, m_Seen{}, m_Near{}

@@ -56,7 +56,8 @@ void CTurnScorer::PrepareTally()
     m_AfterMap.SetCell(board.GetCell(m_Slide.GetTo()), m_Slide.GetPlayer());
     for (int c : m_Captured)
         m_AfterMap.SetCell(c, PLAYER_NONE);
-    m_Tally.Count(m_Slide.GetCandidate(), m_Slide.GetPlayer());
+    // The Stupid score has no control term, so its tally takes no next player.
+    m_Tally.Count(m_eScore == SMART ? m_Slide.GetCandidate() : PLAYER_NONE, m_Slide.GetPlayer());
     m_bTallied = true;
 }
 

@@ -10,6 +10,37 @@ constexpr double BOUND_SLACK = 1e-9;
 // A score above every other: a turn that wins.
 constexpr double WIN_SCORE = 1000.0;
 
+// The danger and initiative terms of the scores for the counts that occur in games, worked out
+// once with the same operations as ScoreOutcome's, so that each score stays the same to the last
+// bit without its divisions.
+struct CTerms
+{
+    // Danger per third of the pieces: [pieces][n + MAX_DANGER] = n / (pieces / 3), for n from
+    // -MAX_DANGER to MAX_DANGER (twice one exposure less two others, each 0 to 6).
+    static constexpr int PIECES = 32;
+    static constexpr int MAX_DANGER = 12;
+    double m_dDanger[PIECES][2 * MAX_DANGER + 1];
+    // Twice the square of the control chance mine / count: [count][mine].
+    static constexpr int COUNT = 16;
+    double m_dInitiative[COUNT][COUNT];
+};
+
+constexpr CTerms BuildTerms()
+{
+    CTerms terms{};
+    for (int nPieces = 1; nPieces < CTerms::PIECES; ++nPieces)
+        for (int n = -CTerms::MAX_DANGER; n <= CTerms::MAX_DANGER; ++n)
+            terms.m_dDanger[nPieces][n + CTerms::MAX_DANGER] = n / (nPieces / 3.0);
+    for (int nCount = 1; nCount < CTerms::COUNT; ++nCount)
+        for (int nMine = 0; nMine <= nCount; ++nMine) {
+            const double k = static_cast<double>(nMine) / nCount;
+            terms.m_dInitiative[nCount][nMine] = 2.0 * k * k;
+        }
+    return terms;
+}
+
+constexpr CTerms TERMS = BuildTerms();
+
 }  // namespace
 
 CTurnScorer::CTurnScorer(const CState& state, EScore eScore)
@@ -135,9 +166,10 @@ CTurnScorer::COutcome CTurnScorer::GetOutcome(const CMove& move, const int nCoun
     // Material: the lead over each opponent, squared with its sign, per third of all pieces.
     const int nMe = nCount[move.GetPlayer()], nCand = nCount[move.GetCandidate()],
               nBun = nCount[move.GetBunny()];
-    const double dThird = (nMe + nCand + nBun) / 3.0;
+    const int nPieces = nMe + nCand + nBun;
+    const double dThird = nPieces / 3.0;
     const int d1 = nMe - nCand, d2 = nMe - nBun;
-    return {nWinner, dThird, (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird};
+    return {nWinner, nPieces, dThird, (d1 * std::abs(d1) + d2 * std::abs(d2)) / dThird};
 }
 
 double CTurnScorer::ScoreOutcome(const CMove& move, const COutcome& outcome,
@@ -149,12 +181,20 @@ double CTurnScorer::ScoreOutcome(const CMove& move, const COutcome& outcome,
         return 1000.0;
     // Danger: how many of the mover's pieces one landing could take, against the opponents'.
     const int* nExposed = survey.m_nExposed;
-    const double dDanger =
-        (2 * nExposed[me] - nExposed[move.GetCandidate()] - nExposed[move.GetBunny()]) /
-        outcome.m_dThird;
+    const int nDanger =
+        2 * nExposed[me] - nExposed[move.GetCandidate()] - nExposed[move.GetBunny()];
+    const double dDanger = outcome.m_nPieces > 0 && outcome.m_nPieces < CTerms::PIECES
+                               ? TERMS.m_dDanger[outcome.m_nPieces][nDanger + CTerms::MAX_DANGER]
+                               : nDanger / outcome.m_dThird;
     if (m_eScore == STUPID)
         return 4.0 * outcome.m_dMaterial - 0.5 * dDanger;
     // Initiative: the chance that the candidate's best landing is on the mover's tile.
-    const double k = survey.GetControlChance();
-    return (2.0 * k * k + 4.0 * outcome.m_dMaterial) - 0.5 * dDanger;
+    double dInitiative;
+    if (survey.m_nCount > 0 && survey.m_nCount < CTerms::COUNT) {
+        dInitiative = TERMS.m_dInitiative[survey.m_nCount][survey.m_nMine];
+    } else {
+        const double k = survey.GetControlChance();
+        dInitiative = 2.0 * k * k;
+    }
+    return (dInitiative + 4.0 * outcome.m_dMaterial) - 0.5 * dDanger;
 }

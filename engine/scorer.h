@@ -37,6 +37,8 @@ private:
     struct COutcome
     {
         int m_nWinner;
+        // All three players' pieces, and a third of them.
+        int m_nPieces;
         double m_dThird;
         double m_dMaterial;
     };

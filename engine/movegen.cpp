@@ -2,6 +2,7 @@
 // turns with every bunny drop, and playing a turn on a position.
 #include <algorithm>
 
+#include "cellcounts.h"
 #include "geometry.h"
 #include "state.h"
 
@@ -70,19 +71,13 @@ int CState::GenerateMoves(int nPlayer, bool bDrops)
         }
         ++nRuns;
     }
-    // Of those, the foreign cells where a landing captures the most.
-    const CCellSet foreign = pieces & ~m_Cells[nPlayer];
-    int nMax = 0;
-    CCellSet best{};
-    for (int c : reached & ~board.m_TileCells[nPlayer]) {
-        const int nCaptures = CountCellsNear(c, foreign);
-        if (nCaptures > nMax) {
-            nMax = nCaptures;
-            best = {};
-        }
-        if (nCaptures == nMax)
-            best |= CCellSet::Of(c);
-    }
+    // Of those, the foreign cells where a landing captures the most: the opponents' pieces next
+    // to each cell counted at once.
+    CCellCounts captures;
+    for (int c : CBoardGeometry::ALL_CELLS& pieces & ~m_Cells[nPlayer])
+        captures.Add(board.m_NearCells[c]);
+    CCellSet best = reached & ~board.m_TileCells[nPlayer];
+    const int nMax = captures.GetHighest(best);
     // Slides by start cell, then direction, then distance; with drops, each slide's turns by
     // drop cell in row-major order.
     if (bDrops) {

@@ -417,7 +417,7 @@ std::string InfoLine(const CExpertSearch& search, long long nMs, const CState* p
     const CSearchReport& report = search.GetReport();
     const double* pChance = report.m_Root.m_dChance;
     std::string line = FormatText("info playouts %lld time %lld", report.m_nPlayouts, nMs);
-    if (report.m_nPlayouts > 0 || report.m_bExact)
+    if (report.KnowsChances())
         line += FormatText(" chances %.2f %.2f %.2f", pChance[PLAYER_RED], pChance[PLAYER_GREEN],
                            pChance[PLAYER_BLUE]);
     if (move.GetPlayer() != PLAYER_NONE)

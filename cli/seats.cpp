@@ -49,7 +49,13 @@ CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs
 
 std::optional<std::uint64_t> CGameSeats::GetSearchSeed(int nPlayer) const
 {
-    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(m_pSeat[nPlayer]))
-        return pExpert->GetSearch().GetSeed();
+    if (const CExpertSearch* pSearch = GetExpertSearch(nPlayer))
+        return pSearch->GetSeed();
     return std::nullopt;
+}
+
+const CExpertSearch* CGameSeats::GetExpertSearch(int nPlayer) const
+{
+    const auto* pExpert = dynamic_cast<const CExpertSeat*>(m_pSeat[nPlayer]);
+    return pExpert ? &pExpert->GetSearch() : nullptr;
 }

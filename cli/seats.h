@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/result.h"
 #include "engine/seats.h"
+#include "search/expert.h"
 #include "search/styles.h"
 
 // The seats' styles that a saved game holds for the style tokens of each player ([0] is unused):
@@ -39,6 +40,8 @@ public:
 
     // The seed the next search of the player's seat starts from, when the seat is an Expert's.
     std::optional<std::uint64_t> GetSearchSeed(int nPlayer) const;
+    // The search of the player's seat, when the seat is an Expert's (null for another).
+    const CExpertSearch* GetExpertSearch(int nPlayer) const;
 
 private:
     std::vector<std::pair<std::string, std::unique_ptr<CSeat>>> m_seats;

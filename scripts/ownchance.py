@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""Measures the Expert's own chance of winning, and fits the map that makes it mean what it says.
+
+Plays `kelda-cli match` games of the Expert against every kind of player and reads, from each
+game's line of `--games-jsonl`, what the Expert's search made of the position at each of its
+turns (`expert_views`: the chances shown, the raw rates of its playouts, the pieces, the class it
+took each other player for) and who won. Prints, over the Expert's turns, its own chance against
+how often it went on to win: the Brier score of the raw rate and of the chance shown, a table of
+bins of 0.1 (mean predicted against came true), and each field's mean chance against its wins.
+
+    scripts/ownchance.py 2                  the figures of doc/expert.md, on held-out games
+    scripts/ownchance.py --fit 1 --write    fits the map on other games, writes its table
+
+The argument is the match seed of every field's games (the fit's and the held-out ones apart).
+--fit searches the parameters of the map (search/ownchance.* over search/calibration.*) that give
+the lowest Brier score of the three players' chances on those games, from the raw rates; --write
+then writes them to search/ownchancetable.cpp (rebuild kelda-cli after it).
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from calibration import PLAYERS, brier, calibrate, descend  # noqa: E402
+
+ALPHABETA = "engine:build/examples/alphabeta --nodes 200000"
+MCTS = "engine:build/examples/mcts --playouts 1000"
+# The fields: the Expert (default budget) in Red's seat, turned through the seats by --rotate.
+FIELDS = {
+    "smart": ["expert", "smart", "smart"],
+    "stupid": ["expert", "stupid", "stupid"],
+    "random": ["expert", "random", "random"],
+    "random-smart": ["expert", "random", "smart"],
+    "stupid-smart": ["expert", "stupid", "smart"],
+    "random-stupid": ["expert", "random", "stupid"],
+    "expert": ["expert", "expert", "expert"],
+    "expert-smart": ["expert", "expert", "smart"],
+    "alphabeta": ["expert", ALPHABETA, ALPHABETA],
+    "mcts": ["expert", MCTS, MCTS],
+    "engines": ["expert", ALPHABETA, MCTS],
+}
+# The classes of COpponentModel, in the order of its EClass; the first one's bias stays 0, since
+# adding one value to every score changes no chance.
+CLASSES = ["unknown", "Smart", "Stupid", "Random", "not yet moved", "Smart or Stupid"]
+# The parameters of the map: those of CChanceCalibration in the order of calibration.calibrate,
+# then a bias for each class after the first.
+BASE_NAMES = ["m_dRateWeight", "m_dCertainWeight", "m_dPieceWeight", "m_dMoverWeight",
+              "m_dShrink"]
+TABLE = "search/ownchancetable.cpp"
+
+
+def play_field(args, name, folder):
+    seats = FIELDS[name]
+    path = os.path.join(folder, f"{name}-{args.seed}-{args.games}.jsonl")
+    if not os.path.exists(path):
+        subprocess.run([args.cli, "match", "--red", seats[0], "--green", seats[1], "--blue", seats[2],
+                        "--games", str(args.games), "--rotate", "--seed", str(args.seed),
+                        "--jobs", "1", "--games-jsonl", path],
+                       check=True, stdout=subprocess.DEVNULL)
+    rows = []
+    with open(path) as lines:
+        for line in lines:
+            game = json.loads(line)
+            winner = game["winner"]
+            if winner is None:
+                continue
+            for turn, view in enumerate(game["expert_views"]):
+                if view is not None:
+                    self = next(p for p in PLAYERS if p not in view["opponents"])
+                    rows.append({"field": name, "self": self, "winner": winner, "turn": turn,
+                                 **view})
+    return rows
+
+
+def own(chances, row):
+    return chances[row["self"]]
+
+
+def mapped(row, params):
+    """The map of search/ownchance.cpp: calibration.calibrate with a bias by class."""
+    bias = {p: ([0.0] + params[5:])[CLASSES.index(c)] for p, c in row["opponents"].items()}
+    return calibrate(row["raw"], row["pieces"], row["self"], params[:5], bias)
+
+
+def report(rows):
+    def own_brier(key):
+        return sum((own(r[key], r) - (r["self"] == r["winner"])) ** 2 for r in rows) / len(rows)
+
+    print(f"Expert turns {len(rows)}  own Brier raw {own_brier('raw'):.3f}  "
+          f"shown {own_brier('chances'):.3f}")
+    print("predicted  points  mean predicted  came true  gap")
+    for b in range(10):
+        lo, hi = b / 10, (b + 1) / 10
+        inside = [r for r in rows if lo <= own(r["chances"], r) < hi or
+                  (b == 9 and own(r["chances"], r) == 1.0)]
+        if inside:
+            mean = sum(own(r["chances"], r) for r in inside) / len(inside)
+            true = sum(r["self"] == r["winner"] for r in inside) / len(inside)
+            print(f"{lo:.1f}-{hi:.1f}    {len(inside):6d}  {mean:14.3f}  {true:9.3f}  "
+                  f"{true - mean:+.3f}")
+    certain = [r for r in rows if own(r["chances"], r) in (0.0, 1.0)]
+    wrong = sum((own(r["chances"], r) == 1.0) != (r["self"] == r["winner"]) for r in certain)
+    print(f"certain 0 or 1: {len(certain)}, wrong {wrong}")
+    print("field          turns  mean raw  mean shown  won")
+    for name in FIELDS:
+        inside = [r for r in rows if r["field"] == name]
+        if inside:
+            print(f"{name:13s} {len(inside):6d}  {sum(own(r['raw'], r) for r in inside) / len(inside):8.3f}"
+                  f"  {sum(own(r['chances'], r) for r in inside) / len(inside):10.3f}"
+                  f"  {sum(r['self'] == r['winner'] for r in inside) / len(inside):.3f}")
+
+
+def fit(rows):
+    def score(params):
+        return sum(brier(mapped(r, params), r["winner"]) for r in rows) / len(rows)
+
+    start = [0.7, 3.0, 0.0, 0.0, 0.2] + [0.0] * (len(CLASSES) - 1)
+    params, best = descend(score, start, lambda k: 5.0 if k in (1, 2) else 1.0,
+                           lambda k, v: k != 4 or 0.0 <= v < 1.0)
+    raw = sum(brier(r["raw"], r["winner"]) for r in rows) / len(rows)
+    print(f"Expert turns {len(rows)}; raw Brier {raw:.4f}; fitted Brier {best:.4f}")
+    print(", ".join(f"{n} {v:.3f}" for n, v in zip(BASE_NAMES + CLASSES[1:], params)))
+    return params
+
+
+def write_table(params):
+    base = ", ".join(f".{n} = {v:.3f}" for n, v in zip(BASE_NAMES, params[:5]))
+    classes = ", ".join(f"{v:.3f}" for v in [0.0] + params[5:])
+    with open(TABLE, "w") as table:
+        table.write(f"""// Written by scripts/ownchance.py --fit: fit it again rather than edit it.
+#include "ownchance.h"
+
+COwnChanceMap COwnChanceMap::Fitted()
+{{
+    return {{{{{base}, .m_bIdentity = false}},
+            {{{classes}}}}};
+}}
+""")
+    print(f"wrote {TABLE}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("seed", type=int, help="the match seed of every field's games")
+    parser.add_argument("--cli", default="build/kelda-cli")
+    parser.add_argument("--games", type=int, default=50,
+                        help="games of each field per seating (three seatings)")
+    parser.add_argument("--fields", default=",".join(FIELDS),
+                        help="the fields played, by name, comma-separated")
+    parser.add_argument("--jobs", type=int, default=3, help="matches played at once")
+    parser.add_argument("--keep", metavar="DIR",
+                        help="keep the games' lines in DIR, and read those already there instead "
+                             "of playing them again")
+    parser.add_argument("--fit", action="store_true")
+    parser.add_argument("--write", action="store_true", help=f"with --fit, write {TABLE}")
+    args = parser.parse_args()
+    names = args.fields.split(",")
+    for name in names:
+        if name not in FIELDS:
+            parser.error(f"unknown field {name}")
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = args.keep or scratch
+        os.makedirs(folder, exist_ok=True)
+        with ThreadPoolExecutor(args.jobs) as pool:
+            rows = [r for field in pool.map(lambda n: play_field(args, n, folder), names)
+                    for r in field]
+    if args.fit:
+        params = fit(rows)
+        if args.write:
+            write_table(params)
+    else:
+        report(rows)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

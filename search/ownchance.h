@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calibration.h"
+#include "engine/state.h"
+#include "expert.h"
+#include "opponentmodel.h"
+#include "searchreport.h"
+
+// The Expert's own chances of winning, as it shows them (`moves --explain`, the engine's info
+// lines, Ask the Expert): the rates of its search, which plays the other players as it takes them
+// to play, mapped through the analysis's shape of calibration (CChanceCalibration) with a table
+// of its own, and a bias for each other player by the class the Expert takes it for. The raw
+// rates are far too low against weak players, whose mistakes the search does not count on.
+//
+// The table (ownchancetable.cpp) is written by `scripts/ownchance.py --fit` from match games of
+// the Expert against every kind of player, the figures of doc/expert.md measured on others.
+struct COwnChanceMap
+{
+    // One bias for each COpponentModel::EClass.
+    static constexpr int CLASSES = COpponentModel::SMART_OR_STUPID + 1;
+
+    // Its weight for the player to move is the weight of the searching Expert itself.
+    CChanceCalibration m_Calibration = CChanceCalibration::None();
+    double m_dClassBias[CLASSES] = {};
+
+    static COwnChanceMap Fitted();
+
+    // The chances of the Expert to move in the position, from the rates of its search with the
+    // model; bExact when the search proved them (a finished game, a turn that wins at once),
+    // which alone gives 0 or 1 to a player on the board.
+    CWinChances Apply(const CWinChances& raw, const CState& position, bool bExact,
+                      const COpponentModel& model) const;
+};
+
+// The chances the Expert shows after its last search, of the position it searched: the root's
+// rates through the fitted map, or as they are when the search played no playouts and proved
+// nothing (a lone turn taken without searching).
+CWinChances OwnChances(const CExpertSearch& search, const CState& position);

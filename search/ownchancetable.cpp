@@ -1,0 +1,4 @@
+// Written by scripts/ownchance.py --fit: fit it again rather than edit it.
+#include "ownchance.h"
+
+COwnChanceMap COwnChanceMap::Fitted() { return {}; }

@@ -15,6 +15,7 @@
 #include "kelda/version.h"
 #include "options.h"
 #include "search/expertseat.h"
+#include "search/ownchance.h"
 #include "search/styles.h"
 
 // A command: its name, the number of arguments it takes, how it is written, what it does.
@@ -415,7 +416,8 @@ std::string InfoLine(const CExpertSearch& search, long long nMs, const CState* p
     if (!pDone)
         return FormatText("info playouts %d time %lld", search.GetPlayoutsBegun(), nMs);
     const CSearchReport& report = search.GetReport();
-    const double* pChance = report.m_Root.m_dChance;
+    const CWinChances chances = OwnChances(search, *pDone);
+    const double* pChance = chances.m_dChance;
     std::string line = FormatText("info playouts %lld time %lld", report.m_nPlayouts, nMs);
     if (report.KnowsChances())
         line += FormatText(" chances %.2f %.2f %.2f", pChance[PLAYER_RED], pChance[PLAYER_GREEN],

@@ -59,12 +59,14 @@ std::string ViewText(const std::optional<CExpertView>& view)
         return "null";
     std::string text = "{\"chances\": " + ChancesJson(view->m_Shown) +
                        ", \"raw\": " + ChancesJson(view->m_Raw) +
+                       ", \"exact\": " + (view->m_bExact ? "true" : "false") +
                        ", \"pieces\": " + PiecesJson(view->m_Position) + ", \"opponents\": {";
     const char* pszComma = "";
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         if (p != view->m_Position.GetCurrentPlayer()) {
-            text += FormatText("%s%s: \"%s\"", pszComma, SEAT_KEYS[p],
-                               COpponentModel::GetName(view->m_Model.Get(p)));
+            text += FormatText("%s%s: {\"class\": \"%s\", \"better\": %.4f}", pszComma,
+                               SEAT_KEYS[p], COpponentModel::GetName(view->m_Model.Get(p)),
+                               view->m_Model.GetBetterShare(p));
             pszComma = ", ";
         }
     return text + "}}";

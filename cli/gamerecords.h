@@ -17,11 +17,13 @@
 // file per game in a folder (--save-games) and a JSON line per game in a file (--games-jsonl).
 
 // What an Expert seat made of the position it chose a turn in: each player's chance of winning as
-// it shows it and as its playouts gave it, and what it took the other players for.
+// it shows it and as its playouts gave it (bExact when its search proved them), and what it took
+// the other players for.
 struct CExpertView
 {
     CWinChances m_Shown;
     CWinChances m_Raw;
+    bool m_bExact = false;
     CState m_Position;
     COpponentModel m_Model;
 };

@@ -66,7 +66,8 @@ std::optional<CExpertView> ViewOf(const CExpertSearch* pSearch, const CState& po
 {
     if (!pSearch || !pSearch->GetReport().KnowsChances())
         return std::nullopt;
-    return CExpertView{OwnChances(*pSearch, position), pSearch->GetReport().m_Root, position,
+    const CSearchReport& report = pSearch->GetReport();
+    return CExpertView{OwnChances(*pSearch, position), report.m_Root, report.m_bExact, position,
                        pSearch->GetModel()};
 }
 

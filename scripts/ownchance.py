@@ -48,7 +48,7 @@ FIELDS = {
 # adding one value to every score changes no chance.
 CLASSES = ["unknown", "Smart", "Stupid", "Random", "not yet moved", "Smart or Stupid"]
 # The parameters of the map: those of CChanceCalibration in the order of calibration.calibrate,
-# then a bias for each class after the first.
+# the weight of the share of better turns, then a bias for each class after the first.
 BASE_NAMES = ["m_dRateWeight", "m_dCertainWeight", "m_dPieceWeight", "m_dMoverWeight",
               "m_dShrink"]
 TABLE = "search/ownchancetable.cpp"
@@ -58,10 +58,15 @@ def play_field(args, name, folder):
     seats = FIELDS[name]
     path = os.path.join(folder, f"{name}-{args.seed}-{args.games}.jsonl")
     if not os.path.exists(path):
+        # Named only once the match is over, so that a match cut short is played again.
+        part = path + ".part"
+        if os.path.exists(part):
+            os.remove(part)
         subprocess.run([args.cli, "match", "--red", seats[0], "--green", seats[1], "--blue", seats[2],
                         "--games", str(args.games), "--rotate", "--seed", str(args.seed),
-                        "--jobs", "1", "--games-jsonl", path],
+                        "--jobs", "1", "--games-jsonl", part],
                        check=True, stdout=subprocess.DEVNULL)
+        os.rename(part, path)
     rows = []
     with open(path) as lines:
         for line in lines:
@@ -82,8 +87,13 @@ def own(chances, row):
 
 
 def mapped(row, params):
-    """The map of search/ownchance.cpp: calibration.calibrate with a bias by class."""
-    bias = {p: ([0.0] + params[5:])[CLASSES.index(c)] for p, c in row["opponents"].items()}
+    """The map of search/ownchance.cpp: calibration.calibrate with each other player's bias by
+    its class and its share of better turns; the rates as they are when they are proved."""
+    if row["exact"]:
+        return row["raw"]
+    classes = [0.0] + params[6:]
+    bias = {p: classes[CLASSES.index(o["class"])] + params[5] * o["better"]
+            for p, o in row["opponents"].items()}
     return calibrate(row["raw"], row["pieces"], row["self"], params[:5], bias)
 
 
@@ -119,18 +129,19 @@ def fit(rows):
     def score(params):
         return sum(brier(mapped(r, params), r["winner"]) for r in rows) / len(rows)
 
-    start = [0.7, 3.0, 0.0, 0.0, 0.2] + [0.0] * (len(CLASSES) - 1)
-    params, best = descend(score, start, lambda k: 5.0 if k in (1, 2) else 1.0,
+    start = [0.7, 3.0, 0.0, 0.0, 0.2, 0.0] + [0.0] * (len(CLASSES) - 1)
+    params, best = descend(score, start, lambda k: 5.0 if k in (1, 2, 5) else 1.0,
                            lambda k, v: k != 4 or 0.0 <= v < 1.0)
     raw = sum(brier(r["raw"], r["winner"]) for r in rows) / len(rows)
     print(f"Expert turns {len(rows)}; raw Brier {raw:.4f}; fitted Brier {best:.4f}")
-    print(", ".join(f"{n} {v:.3f}" for n, v in zip(BASE_NAMES + CLASSES[1:], params)))
+    names = BASE_NAMES + ["m_dBetterWeight"] + CLASSES[1:]
+    print(", ".join(f"{n} {v:.3f}" for n, v in zip(names, params)))
     return params
 
 
 def write_table(params):
     base = ", ".join(f".{n} = {v:.3f}" for n, v in zip(BASE_NAMES, params[:5]))
-    classes = ", ".join(f"{v:.3f}" for v in [0.0] + params[5:])
+    classes = ", ".join(f"{v:.3f}" for v in [0.0] + params[6:])
     with open(TABLE, "w") as table:
         table.write(f"""// Written by scripts/ownchance.py --fit: fit it again rather than edit it.
 #include "ownchance.h"
@@ -138,7 +149,8 @@ def write_table(params):
 COwnChanceMap COwnChanceMap::Fitted()
 {{
     return {{{{{base}, .m_bIdentity = false}},
-            {{{classes}}}}};
+            {{{classes}}},
+            {params[5]:.3f}}};
 }}
 """)
     print(f"wrote {TABLE}")

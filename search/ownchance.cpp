@@ -7,15 +7,20 @@ CWinChances COwnChanceMap::Apply(const CWinChances& raw, const CState& position,
     std::array<double, 4> bias = {};
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         if (p != nSelf)
-            bias[p] = m_dClassBias[model.Get(p)];
+            bias[p] = m_dClassBias[model.Get(p)] + m_dBetterWeight * model.GetBetterShare(p);
     return m_Calibration.Apply(raw, position, bExact, bias);
+}
+
+CWinChances OwnChances(const CExpertSearch& search, const CState& position,
+                       const CWinChances& raw, bool bExact)
+{
+    if (!search.GetReport().KnowsChances())
+        return raw;
+    return COwnChanceMap::Fitted().Apply(raw, position, bExact, search.GetModel());
 }
 
 CWinChances OwnChances(const CExpertSearch& search, const CState& position)
 {
     const CSearchReport& report = search.GetReport();
-    if (!report.KnowsChances())
-        return report.m_Root;
-    return COwnChanceMap::Fitted().Apply(report.m_Root, position, report.m_bExact,
-                                         search.GetModel());
+    return OwnChances(search, position, report.m_Root, report.m_bExact);
 }

@@ -420,8 +420,9 @@ std::string InfoLine(const CExpertSearch& search, long long nMs, const CState* p
     const double* pChance = chances.m_dChance;
     std::string line = FormatText("info playouts %lld time %lld", report.m_nPlayouts, nMs);
     if (report.KnowsChances())
-        line += FormatText(" chances %.2f %.2f %.2f", pChance[PLAYER_RED], pChance[PLAYER_GREEN],
-                           pChance[PLAYER_BLUE]);
+        line +=
+            FormatText(" chances %.2f %.2f %.2f", ShownChance(pChance[PLAYER_RED], 2),
+                       ShownChance(pChance[PLAYER_GREEN], 2), ShownChance(pChance[PLAYER_BLUE], 2));
     if (move.GetPlayer() != PLAYER_NONE)
         line += " best " + FormatTurn(*pDone, move);
     return line;

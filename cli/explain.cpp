@@ -43,7 +43,12 @@ void PrintExplanation(const CExpertSearch& search, const CState& position, bool 
     }
     const CSearchReport& report = search.GetReport();
     const auto shown = [&](const CWinChances& raw, bool bExact) {
-        return bRaw ? raw : OwnChances(search, position, raw, bExact);
+        if (bRaw)
+            return raw;
+        CWinChances chances = OwnChances(search, position, raw, bExact);
+        for (double& dChance : chances.m_dChance)
+            dChance = ShownChance(dChance, 3);
+        return chances;
     };
     std::printf("chances: Red Green Blue %s playouts %lld\n",
                 ChancesText(shown(report.m_Root, report.m_bExact)).c_str(), search.GetPlayouts());

@@ -13,8 +13,9 @@ bins of 0.1 (mean predicted against came true), and each field's mean chance aga
 
 The argument is the match seed of every field's games (the fit's and the held-out ones apart).
 --fit searches the parameters of the map (search/ownchance.* over search/calibration.*) that give
-the lowest Brier score of the three players' chances on those games, from the raw rates; --write
-then writes them to search/ownchancetable.cpp (rebuild kelda-cli after it).
+the lowest Brier score of the Expert's own chance on those games, from the raw rates; --write
+then writes them to search/ownchancetable.cpp (rebuild kelda-cli after it, and measure on new
+games: the lines kept by --keep hold the chances of the kelda-cli that played them).
 """
 
 import argparse
@@ -26,7 +27,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from calibration import PLAYERS, brier, calibrate, descend  # noqa: E402
+from calibration import PLAYERS, calibrate, descend  # noqa: E402
 
 ALPHABETA = "engine:build/examples/alphabeta --nodes 200000"
 MCTS = "engine:build/examples/mcts --playouts 1000"
@@ -98,11 +99,8 @@ def mapped(row, params):
 
 
 def report(rows):
-    def own_brier(key):
-        return sum((own(r[key], r) - (r["self"] == r["winner"])) ** 2 for r in rows) / len(rows)
-
-    print(f"Expert turns {len(rows)}  own Brier raw {own_brier('raw'):.3f}  "
-          f"shown {own_brier('chances'):.3f}")
+    print(f"Expert turns {len(rows)}  own Brier raw {own_brier(rows, lambda r: r['raw']):.3f}  "
+          f"shown {own_brier(rows, lambda r: r['chances']):.3f}")
     print("predicted  points  mean predicted  came true  gap")
     for b in range(10):
         lo, hi = b / 10, (b + 1) / 10
@@ -125,35 +123,35 @@ def report(rows):
                   f"  {sum(r['self'] == r['winner'] for r in inside) / len(inside):.3f}")
 
 
-def fit(rows):
-    def score(params):
-        return sum(brier(mapped(r, params), r["winner"]) for r in rows) / len(rows)
+def own_brier(rows, chances):
+    """The Brier score of the Expert's own chance: chances(row) against its win."""
+    return sum((own(chances(r), r) - (r["self"] == r["winner"])) ** 2 for r in rows) / len(rows)
 
+
+def fit(rows):
     start = [0.7, 3.0, 0.0, 0.0, 0.2, 0.0] + [0.0] * (len(CLASSES) - 1)
-    params, best = descend(score, start, lambda k: 5.0 if k in (1, 2, 5) else 1.0,
+    params, best = descend(lambda params: own_brier(rows, lambda r: mapped(r, params)), start,
+                           lambda k: 5.0 if k in (1, 2, 5) else 1.0,
                            lambda k, v: k != 4 or 0.0 <= v < 1.0)
-    raw = sum(brier(r["raw"], r["winner"]) for r in rows) / len(rows)
-    print(f"Expert turns {len(rows)}; raw Brier {raw:.4f}; fitted Brier {best:.4f}")
+    print(f"Expert turns {len(rows)}; own Brier raw {own_brier(rows, lambda r: r['raw']):.4f}; "
+          f"fitted {best:.4f}")
     names = BASE_NAMES + ["m_dBetterWeight"] + CLASSES[1:]
     print(", ".join(f"{n} {v:.3f}" for n, v in zip(names, params)))
     return params
 
 
-def write_table(params):
-    base = ", ".join(f".{n} = {v:.3f}" for n, v in zip(BASE_NAMES, params[:5]))
+def write_table(params, path):
+    """Writes the table as clang-format lays it out."""
+    weights = [f".{n} = {v:.3f}" for n, v in zip(BASE_NAMES, params[:5])] + [".m_bIdentity = false"]
     classes = ", ".join(f"{v:.3f}" for v in [0.0] + params[6:])
-    with open(TABLE, "w") as table:
-        table.write(f"""// Written by scripts/ownchance.py --fit: fit it again rather than edit it.
-#include "ownchance.h"
-
-COwnChanceMap COwnChanceMap::Fitted()
-{{
-    return {{{{{base}, .m_bIdentity = false}},
-            {{{classes}}},
-            {params[5]:.3f}}};
-}}
-""")
-    print(f"wrote {TABLE}")
+    with open(path, "w") as table:
+        table.write("// Written by scripts/ownchance.py --fit: fit it again rather than edit it.\n"
+                    '#include "ownchance.h"\n\n'
+                    "COwnChanceMap COwnChanceMap::Fitted()\n{\n"
+                    "    return {{" + ",\n             ".join(weights) + "},\n"
+                    f"            {{{classes}}},\n"
+                    f"            {params[5]:.3f}}};\n}}\n")
+    print(f"wrote {path}")
 
 
 def main():
@@ -169,7 +167,8 @@ def main():
                         help="keep the games' lines in DIR, and read those already there instead "
                              "of playing them again")
     parser.add_argument("--fit", action="store_true")
-    parser.add_argument("--write", action="store_true", help=f"with --fit, write {TABLE}")
+    parser.add_argument("--write", action="store_true", help="with --fit, write the table")
+    parser.add_argument("--table", default=TABLE, help="the table's file (default: %(default)s)")
     args = parser.parse_args()
     names = args.fields.split(",")
     for name in names:
@@ -184,7 +183,7 @@ def main():
     if args.fit:
         params = fit(rows)
         if args.write:
-            write_table(params)
+            write_table(params, args.table)
     else:
         report(rows)
 

@@ -1,5 +1,7 @@
 #include "ownchance.h"
 
+#include <cmath>
+
 CWinChances COwnChanceMap::Apply(const CWinChances& raw, const CState& position, bool bExact,
                                  const COpponentModel& model) const
 {
@@ -11,8 +13,8 @@ CWinChances COwnChanceMap::Apply(const CWinChances& raw, const CState& position,
     return m_Calibration.Apply(raw, position, bExact, bias);
 }
 
-CWinChances OwnChances(const CExpertSearch& search, const CState& position,
-                       const CWinChances& raw, bool bExact)
+CWinChances OwnChances(const CExpertSearch& search, const CState& position, const CWinChances& raw,
+                       bool bExact)
 {
     if (!search.GetReport().KnowsChances())
         return raw;
@@ -23,4 +25,15 @@ CWinChances OwnChances(const CExpertSearch& search, const CState& position)
 {
     const CSearchReport& report = search.GetReport();
     return OwnChances(search, position, report.m_Root, report.m_bExact);
+}
+
+double ShownChance(double dChance, int nDecimals)
+{
+    const double dUnit = std::pow(10.0, -nDecimals);
+    const double dRounded = std::round(dChance / dUnit) * dUnit;
+    if (dChance > 0.0 && dRounded < dUnit)
+        return dUnit;
+    if (dChance < 1.0 && dRounded > 1.0 - dUnit)
+        return 1.0 - dUnit;
+    return dRounded;
 }

@@ -40,7 +40,11 @@ struct COwnChanceMap
 // given (the root's, or those through one of its turns; bExact when proved) through the fitted
 // map with the search's model, or as they are when the search played no playouts and proved
 // nothing (a lone turn taken without searching).
-CWinChances OwnChances(const CExpertSearch& search, const CState& position,
-                       const CWinChances& raw, bool bExact);
+CWinChances OwnChances(const CExpertSearch& search, const CState& position, const CWinChances& raw,
+                       bool bExact);
 // Those of the root.
 CWinChances OwnChances(const CExpertSearch& search, const CState& position);
+
+// The chance rounded to nDecimals decimals for showing, but kept off 0 and 1 unless it is exactly
+// that: only a proved chance shows as certain.
+double ShownChance(double dChance, int nDecimals);

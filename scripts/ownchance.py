@@ -129,10 +129,11 @@ def own_brier(rows, chances):
 
 
 def fit(rows):
+    # A higher rate must stay a higher chance (a rate weight above 0), the shrink a share.
     start = [0.7, 3.0, 0.0, 0.0, 0.2, 0.0] + [0.0] * (len(CLASSES) - 1)
     params, best = descend(lambda params: own_brier(rows, lambda r: mapped(r, params)), start,
                            lambda k: 5.0 if k in (1, 2, 5) else 1.0,
-                           lambda k, v: k != 4 or 0.0 <= v < 1.0)
+                           lambda k, v: (k != 0 or v > 0.0) and (k != 4 or 0.0 <= v < 1.0))
     print(f"Expert turns {len(rows)}; own Brier raw {own_brier(rows, lambda r: r['raw']):.4f}; "
           f"fitted {best:.4f}")
     names = BASE_NAMES + ["m_dBetterWeight"] + CLASSES[1:]

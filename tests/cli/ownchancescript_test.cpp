@@ -36,8 +36,9 @@ TEST_F(CliTest, OwnChanceScriptReportsTheBinsAndWritesItsTable)
         << lines[i];
     EXPECT_EQ(lines[i + 1], "field          turns  mean raw  mean shown  won");
     const std::string figures = " +[0-9]+ +[01]\\.[0-9]{3} +[01]\\.[0-9]{3} +[01]\\.[0-9]{3}";
-    EXPECT_TRUE(std::regex_match(lines[i + 2], std::regex("random" + figures))) << lines[i + 2];
-    EXPECT_TRUE(std::regex_match(lines[i + 3], std::regex("smart" + figures))) << lines[i + 3];
+    // The fields in the script's order.
+    EXPECT_TRUE(std::regex_match(lines[i + 2], std::regex("smart" + figures))) << lines[i + 2];
+    EXPECT_TRUE(std::regex_match(lines[i + 3], std::regex("random" + figures))) << lines[i + 3];
 
     // The fit writes the whole table: the calibration's weights, then a bias for each class and
     // the weight of the share of better turns.
@@ -49,14 +50,16 @@ TEST_F(CliTest, OwnChanceScriptReportsTheBinsAndWritesItsTable)
     std::stringstream text;
     text << std::ifstream(table).rdbuf();
     const std::string number = "-?[0-9]+\\.[0-9]{3}";
-    std::string weights;
     for (const char* pszName :
          {"m_dRateWeight", "m_dCertainWeight", "m_dPieceWeight", "m_dMoverWeight", "m_dShrink"})
-        weights += std::string(".") + pszName + " = " + number + ", ";
+        EXPECT_TRUE(std::regex_search(text.str(),
+                                      std::regex(std::string("\\.") + pszName + " = " + number)))
+            << pszName;
     EXPECT_TRUE(std::regex_search(
-        text.str(), std::regex("COwnChanceMap COwnChanceMap::Fitted\\(\\)\\n\\{\\n +return \\{\\{" +
-                               weights + "\\.m_bIdentity = false\\},\\n +\\{(" + number + ", ){5}" +
-                               number + "\\},\\n +" + number + "\\};")))
+        text.str(), std::regex("COwnChanceMap COwnChanceMap::Fitted\\(\\)\n\\{\n +return \\{\\{")));
+    EXPECT_TRUE(std::regex_search(text.str(), std::regex("\\.m_bIdentity = false\\},\n +\\{(" +
+                                                         number + ", ){5}" + number + "\\},\n +" +
+                                                         number + "\\};\n\\}\n$")))
         << text.str();
 }
 

@@ -76,7 +76,7 @@ TEST(OwnChance, AHigherRateIsAHigherChanceAgainstEveryClass)
     const COwnChanceMap map = COwnChanceMap::Fitted();
     for (const COpponentModel::EClass eClass : CLASSES) {
         double dLast = 0.0;
-        for (int n = 0; n < 10; ++n) {
+        for (int n = 0; n <= 10; ++n) {
             const double dRate = n / 10.0;
             const CWinChances chances =
                 map.Apply(Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2),

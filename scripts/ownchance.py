@@ -31,7 +31,8 @@ from calibration import PLAYERS, calibrate, descend  # noqa: E402
 
 ALPHABETA = "engine:build/examples/alphabeta --nodes 200000"
 MCTS = "engine:build/examples/mcts --playouts 1000"
-# The fields: the Expert (default budget) in Red's seat, turned through the seats by --rotate.
+# The fields: the Expert (its default budget, or --playouts) in Red's seat, turned through the
+# seats by --rotate.
 FIELDS = {
     "smart": ["expert", "smart", "smart"],
     "stupid": ["expert", "stupid", "stupid"],
@@ -57,7 +58,8 @@ TABLE = "search/ownchancetable.cpp"
 
 def play_field(args, name, folder):
     seats = FIELDS[name]
-    path = os.path.join(folder, f"{name}-{args.seed}-{args.games}.jsonl")
+    budget = ["--playouts", str(args.playouts)] if args.playouts else []
+    path = os.path.join(folder, f"{name}-{args.seed}-{args.games}-{args.playouts or 0}.jsonl")
     if not os.path.exists(path):
         # Named only once the match is over, so that a match cut short is played again.
         part = path + ".part"
@@ -65,7 +67,7 @@ def play_field(args, name, folder):
             os.remove(part)
         subprocess.run([args.cli, "match", "--red", seats[0], "--green", seats[1], "--blue", seats[2],
                         "--games", str(args.games), "--rotate", "--seed", str(args.seed),
-                        "--jobs", "1", "--games-jsonl", part],
+                        "--jobs", "1", "--games-jsonl", part] + budget,
                        check=True, stdout=subprocess.DEVNULL)
         os.rename(part, path)
     rows = []
@@ -161,6 +163,8 @@ def main():
     parser.add_argument("--cli", default="build/kelda-cli")
     parser.add_argument("--games", type=int, default=50,
                         help="games of each field per seating (three seatings)")
+    parser.add_argument("--playouts", type=int,
+                        help="the Expert's playouts a turn (default: its default budget)")
     parser.add_argument("--fields", default=",".join(FIELDS),
                         help="the fields played, by name, comma-separated")
     parser.add_argument("--jobs", type=int, default=3, help="matches played at once")

@@ -101,7 +101,7 @@ CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, int nTotal, C
         CMove move;
         double dMs = 0.0;
         const std::optional<std::uint64_t> nSearchSeed = seats.GetSearchSeed(nPlayer);
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); !result) {
+        if (CResult result = seats.PlayTurn(game, move, nWinner, &dMs, &bStop); !result) {
             record.m_nForfeit = nPlayer;
             record.m_strReason = result.GetError();
         } else {

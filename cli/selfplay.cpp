@@ -50,8 +50,7 @@ int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bo
     while (nWinner == PLAYER_NONE && underLimit() && !bForfeit && !bStop) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
-        double dMs = 0.0;
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); bStop) {
+        if (CResult result = seats.PlayTurn(game, move, nWinner, nullptr, &bStop); bStop) {
             break;
         } else if (!result) {
             std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer],

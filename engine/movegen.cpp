@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry.h"
+#include "random.h"
 #include "state.h"
 
 bool CState::CanReach(int x, int y, int nPlayer) const
@@ -85,15 +86,13 @@ int CState::GenerateMoves(int nPlayer, bool bDrops)
     }
     // Slides by start cell, then direction, then distance; with drops, each slide's turns by
     // drop cell in row-major order.
-    if (bDrops) {
-        int nSlides = 0;
-        for (int i = 0; i < nRuns; ++i)
-            for (CCellSet cells : runs[i].m_Cells)
-                if (!(cells & best).IsEmpty())
-                    nSlides += (cells & best).Count();
-        const int nDrops = m_Cells[PLAYER_NONE].Count() + nMax;
-        m_Moves.reserve(static_cast<std::size_t>(nSlides) * static_cast<std::size_t>(nDrops));
-    }
+    int nSlides = 0;
+    for (int i = 0; i < nRuns; ++i)
+        for (CCellSet cells : runs[i].m_Cells)
+            if (!(cells & best).IsEmpty())
+                nSlides += (cells & best).Count();
+    m_Moves.reserve(static_cast<std::size_t>(nSlides) *
+                    static_cast<std::size_t>(bDrops ? CountDrops(nMax) : 1));
     for (int i = 0; i < nRuns; ++i)
         for (int d = 0; d < 6; ++d) {
             CCellSet targets = runs[i].m_Cells[d] & best;
@@ -117,25 +116,48 @@ int CState::GenerateMoves(int nPlayer, bool bDrops)
     return static_cast<int>(m_Moves.size());
 }
 
-void CState::AddDrops(CMove move)
+CCellSet CState::CompleteSlide(CMove& slide) const
 {
     // The slide empties its start cell and the captured ones and fills its landing cell.
     const CBoardGeometry& board = BoardGeometry();
-    const int nPlayer = move.GetPlayer();
-    const int nTo = board.GetCell(move.GetTo());
+    const int nPlayer = slide.GetPlayer();
+    const int nTo = board.GetCell(slide.GetTo());
     const CCellSet captured = board.m_NearCells[nTo] & ~(m_Cells[PLAYER_NONE] | m_Cells[nPlayer]);
     // The slide wins when it takes an opponent's last piece; the mover always keeps some.
     bool bWins = false;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         bWins = bWins || (m_Cells[p] & ~captured).IsEmpty();
-    move.SetWinner(bWins);
-    move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
-    const CMove turn = move;
-    const CCellSet after =
-        (m_Cells[PLAYER_NONE] | CCellSet::Of(board.GetCell(move.GetFrom())) | captured) &
-        ~CCellSet::Of(nTo);
+    slide.SetWinner(bWins);
+    slide.SetBunny(OtherPlayer(nPlayer, slide.GetCandidate()));
+    return (m_Cells[PLAYER_NONE] | CCellSet::Of(board.GetCell(slide.GetFrom())) | captured) &
+           ~CCellSet::Of(nTo);
+}
+
+void CState::AddDrops(CMove slide)
+{
+    const CCellSet after = CompleteSlide(slide);
+    const CBoardGeometry& board = BoardGeometry();
     for (int c : after)
-        m_Moves.emplace_back(turn).SetDrop(board.m_Coord[c]);
+        m_Moves.emplace_back(slide).SetDrop(board.m_Coord[c]);
+}
+
+bool CState::ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move)
+{
+    // The draw picks the same turn of the same list of every complete turn, without the list:
+    // each slide has as many turns as there are drop cells, so the draw's number names a slide
+    // and one of its drop cells (in the list's order).
+    move.Reset();
+    const int nSlides = GenerateMoves(nPlayer, false);
+    if (nSlides < 1)
+        return false;
+    const int nDrops = CountDrops(m_Moves[0].GetCaptures());
+    const int nTurn = random.Next() % (nSlides * nDrops);
+    move = m_Moves[nTurn / nDrops];
+    CCellSet after = CompleteSlide(move);
+    for (int i = nTurn % nDrops; i > 0; --i)
+        after = after.WithoutFirst();
+    move.SetDrop(BoardGeometry().m_Coord[after.First()]);
+    return true;
 }
 
 bool CState::IsLegalMove(const CMove& move) const

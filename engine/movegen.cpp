@@ -25,6 +25,72 @@ struct CRuns
     CCellSet m_Cells[6];
 };
 
+// The legal slides of a position: the runs of each of the player's pieces, in order of the
+// pieces, and the landing cells among them that capture the most, m_nMax pieces.
+struct CSlides
+{
+    CRuns m_Runs[CBoardGeometry::CELLS];
+    int m_nRuns = 0;
+    int m_nMax = 0;
+    CCellSet m_Best{};
+
+    // The legal slides of a run.
+    CCellSet GetTargets(int nRun, int d) const { return m_Runs[nRun].m_Cells[d] & m_Best; }
+    int Count() const
+    {
+        int nSlides = 0;
+        for (int i = 0; i < m_nRuns; ++i)
+            for (int d = 0; d < 6; ++d)
+                nSlides += GetTargets(i, d).Count();
+        return nSlides;
+    }
+};
+
+// The slides of the player's pieces given the board's cells by content (as CState keeps them).
+void FindSlides(const CCellSet cells[4], int nPlayer, CSlides& slides)
+{
+    const CBoardGeometry& board = BoardGeometry();
+    const CCellSet pieces = ~cells[PLAYER_NONE];
+    CCellSet reached{};
+    for (int nFrom : cells[nPlayer]) {
+        CRuns& runs = slides.m_Runs[slides.m_nRuns++];
+        runs.m_nFrom = nFrom;
+        for (int d = 0; d < 6; ++d) {
+            runs.m_Cells[d] = board.GetRun(nFrom, d, pieces);
+            reached |= runs.m_Cells[d];
+        }
+    }
+    // The foreign neighbours of every cell counted at once, in three bit planes (a count is at
+    // most six); then the landing cells that hold the highest count, plane by plane.
+    CCellSet planes[3] = {{}, {}, {}};
+    for (int nForeign : pieces & ~cells[nPlayer] & CBoardGeometry::ALL_CELLS) {
+        CCellSet carry = board.m_NearCells[nForeign];
+        for (CCellSet& plane : planes) {
+            const CCellSet next = plane & carry;
+            plane = (plane | carry) & ~next;
+            carry = next;
+        }
+    }
+    CCellSet best = reached & ~board.m_TileCells[nPlayer];
+    for (int b = 2; b >= 0; --b)
+        if (!(best & planes[b]).IsEmpty()) {
+            best &= planes[b];
+            slides.m_nMax += 1 << b;
+        }
+    slides.m_Best = best;
+}
+
+// The slide from one cell to another that captures nCaptures pieces.
+void SetSlide(CMove& move, int nPlayer, int nFrom, int nTo, int nCaptures)
+{
+    const CBoardGeometry& board = BoardGeometry();
+    move.SetPlayer(nPlayer);
+    move.SetFrom(board.m_Coord[nFrom]);
+    move.SetTo(board.m_Coord[nTo]);
+    move.SetCaptures(nCaptures);
+    move.SetCandidate(board.m_nTile[nTo]);
+}
+
 }  // namespace
 
 bool CState::CanReachCell(int nCell, int nPlayer) const
@@ -58,57 +124,25 @@ int CState::GenerateMoves(int nPlayer, bool bDrops)
 {
     m_Moves.clear();
     const CBoardGeometry& board = BoardGeometry();
-    const CCellSet pieces = ~m_Cells[PLAYER_NONE];
-    // The cells each of the player's pieces can slide to, in order of the pieces.
-    CRuns runs[CBoardGeometry::CELLS];
-    int nRuns = 0;
-    CCellSet reached{};
-    for (int nFrom : m_Cells[nPlayer]) {
-        runs[nRuns].m_nFrom = nFrom;
-        for (int d = 0; d < 6; ++d) {
-            runs[nRuns].m_Cells[d] = board.GetRun(nFrom, d, pieces);
-            reached |= runs[nRuns].m_Cells[d];
-        }
-        ++nRuns;
-    }
-    // Of those, the foreign cells where a landing captures the most.
-    const CCellSet foreign = pieces & ~m_Cells[nPlayer];
-    int nMax = 0;
-    CCellSet best{};
-    for (int c : reached & ~board.m_TileCells[nPlayer]) {
-        const int nCaptures = CountCellsNear(c, foreign);
-        if (nCaptures > nMax) {
-            nMax = nCaptures;
-            best = {};
-        }
-        if (nCaptures == nMax)
-            best |= CCellSet::Of(c);
-    }
+    CSlides slides;
+    FindSlides(m_Cells, nPlayer, slides);
     // Slides by start cell, then direction, then distance; with drops, each slide's turns by
     // drop cell in row-major order.
-    int nSlides = 0;
-    for (int i = 0; i < nRuns; ++i)
-        for (CCellSet cells : runs[i].m_Cells)
-            if (!(cells & best).IsEmpty())
-                nSlides += (cells & best).Count();
-    m_Moves.reserve(static_cast<std::size_t>(nSlides) *
-                    static_cast<std::size_t>(bDrops ? CountDrops(nMax) : 1));
-    for (int i = 0; i < nRuns; ++i)
+    m_Moves.reserve(static_cast<std::size_t>(slides.Count()) *
+                    static_cast<std::size_t>(bDrops ? CountDrops(slides.m_nMax) : 1));
+    for (int i = 0; i < slides.m_nRuns; ++i)
         for (int d = 0; d < 6; ++d) {
-            CCellSet targets = runs[i].m_Cells[d] & best;
-            for (const int* pRay = board.m_nRay[runs[i].m_nFrom][d]; !targets.IsEmpty(); ++pRay) {
+            const int nFrom = slides.m_Runs[i].m_nFrom;
+            CCellSet targets = slides.GetTargets(i, d);
+            for (const int* pRay = board.m_nRay[nFrom][d]; !targets.IsEmpty(); ++pRay) {
                 if (!targets.Contains(*pRay))
                     continue;
                 targets &= ~CCellSet::Of(*pRay);
                 // (A slide is put together where it is kept: copying a record just written
                 // field by field would wait for the writes.)
                 CMove slide;
-                CMove& move = bDrops ? slide : m_Moves.emplace_back();
-                move.SetPlayer(nPlayer);
-                move.SetFrom(board.m_Coord[runs[i].m_nFrom]);
-                move.SetTo(board.m_Coord[*pRay]);
-                move.SetCaptures(nMax);
-                move.SetCandidate(board.m_nTile[*pRay]);
+                SetSlide(bDrops ? slide : m_Moves.emplace_back(), nPlayer, nFrom, *pRay,
+                         slides.m_nMax);
                 if (bDrops)
                     AddDrops(slide);
             }
@@ -141,23 +175,40 @@ void CState::AddDrops(CMove slide)
         m_Moves.emplace_back(slide).SetDrop(board.m_Coord[c]);
 }
 
-bool CState::ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move)
+bool CState::ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move) const
 {
-    // The draw picks the same turn of the same list of every complete turn, without the list:
-    // each slide has as many turns as there are drop cells, so the draw's number names a slide
-    // and one of its drop cells (in the list's order).
+    // The draw picks the turn of the list of every complete turn that it would pick there, without
+    // the list: each slide has as many turns as there are drop cells, so the draw's number names
+    // a slide and one of its drop cells, in the list's order.
     move.Reset();
-    const int nSlides = GenerateMoves(nPlayer, false);
+    CSlides slides;
+    FindSlides(m_Cells, nPlayer, slides);
+    const int nSlides = slides.Count();
     if (nSlides < 1)
         return false;
-    const int nDrops = CountDrops(m_Moves[0].GetCaptures());
+    const CBoardGeometry& board = BoardGeometry();
+    const int nDrops = CountDrops(slides.m_nMax);
     const int nTurn = random.Next() % (nSlides * nDrops);
-    move = m_Moves[nTurn / nDrops];
-    CCellSet after = CompleteSlide(move);
-    for (int i = nTurn % nDrops; i > 0; --i)
-        after = after.WithoutFirst();
-    move.SetDrop(BoardGeometry().m_Coord[after.First()]);
-    return true;
+    int nSlide = nTurn / nDrops;
+    for (int i = 0;; ++i)
+        for (int d = 0; d < 6; ++d) {
+            const CCellSet targets = slides.GetTargets(i, d);
+            if (nSlide >= targets.Count()) {
+                nSlide -= targets.Count();
+                continue;
+            }
+            const int nFrom = slides.m_Runs[i].m_nFrom;
+            // The run's targets in the order of the list: the nearest first.
+            const int* pRay = board.m_nRay[nFrom][d];
+            while (!targets.Contains(*pRay) || nSlide-- > 0)
+                ++pRay;
+            SetSlide(move, nPlayer, nFrom, *pRay, slides.m_nMax);
+            CCellSet after = CompleteSlide(move);
+            for (int k = nTurn % nDrops; k > 0; --k)
+                after = after.WithoutFirst();
+            move.SetDrop(board.m_Coord[after.First()]);
+            return true;
+        }
 }
 
 bool CState::IsLegalMove(const CMove& move) const

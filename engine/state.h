@@ -81,8 +81,8 @@ private:
     // Every slide of a position has the same number of drop cells: the empty cells, less the
     // landing cell, with the start cell and the captured ones.
     int CountDrops(int nCaptures) const { return m_Cells[PLAYER_NONE].Count() + nCaptures; }
-    // The Random player's turn; leaves the slides, not the complete turns, in the list.
-    bool ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move);
+    // The Random player's turn, found without listing the turns.
+    bool ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move) const;
 
     int m_nPlayer;
     int m_nCell[MAX_WIDTH][MAX_WIDTH];

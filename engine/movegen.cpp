@@ -18,11 +18,12 @@ int CState::CountNeighbours(int x, int y, int nPlayer, bool bForeign) const
 
 namespace {
 
-// A piece and the cells it can slide to in each direction.
+// A piece and the cells it can slide to in each direction, and in all six.
 struct CRuns
 {
     int m_nFrom;
     CCellSet m_Cells[6];
+    CCellSet m_Reach;
 };
 
 // The legal slides of a position: the runs of each of the player's pieces, in order of the
@@ -34,14 +35,14 @@ struct CSlides
     int m_nMax = 0;
     CCellSet m_Best{};
 
-    // The legal slides of a run.
+    // The legal slides of a run, and of a piece.
     CCellSet GetTargets(int nRun, int d) const { return m_Runs[nRun].m_Cells[d] & m_Best; }
+    int CountTargets(int nRun) const { return (m_Runs[nRun].m_Reach & m_Best).Count(); }
     int Count() const
     {
         int nSlides = 0;
         for (int i = 0; i < m_nRuns; ++i)
-            for (int d = 0; d < 6; ++d)
-                nSlides += GetTargets(i, d).Count();
+            nSlides += CountTargets(i);
         return nSlides;
     }
 };
@@ -55,10 +56,12 @@ void FindSlides(const CCellSet cells[4], int nPlayer, CSlides& slides)
     for (int nFrom : cells[nPlayer]) {
         CRuns& runs = slides.m_Runs[slides.m_nRuns++];
         runs.m_nFrom = nFrom;
+        runs.m_Reach = {};
         for (int d = 0; d < 6; ++d) {
             runs.m_Cells[d] = board.GetRun(nFrom, d, pieces);
-            reached |= runs.m_Cells[d];
+            runs.m_Reach |= runs.m_Cells[d];
         }
+        reached |= runs.m_Reach;
     }
     // The foreign neighbours of every cell counted at once, in three bit planes (a count is at
     // most six); then the landing cells that hold the highest count, plane by plane.
@@ -190,11 +193,17 @@ bool CState::ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move) const
     const int nDrops = CountDrops(slides.m_nMax);
     const int nTurn = random.Next() % (nSlides * nDrops);
     int nSlide = nTurn / nDrops;
-    for (int i = 0;; ++i)
+    for (int i = 0;; ++i) {
+        if (const int nTargets = slides.CountTargets(i); nSlide >= nTargets) {
+            nSlide -= nTargets;
+            continue;
+        }
         for (int d = 0; d < 6; ++d) {
             const CCellSet targets = slides.GetTargets(i, d);
-            if (nSlide >= targets.Count()) {
-                nSlide -= targets.Count();
+            if (targets.IsEmpty())
+                continue;
+            if (const int nTargets = targets.Count(); nSlide >= nTargets) {
+                nSlide -= nTargets;
                 continue;
             }
             const int nFrom = slides.m_Runs[i].m_nFrom;
@@ -209,6 +218,7 @@ bool CState::ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move) const
             move.SetDrop(board.m_Coord[after.First()]);
             return true;
         }
+    }
 }
 
 bool CState::IsLegalMove(const CMove& move) const

@@ -174,8 +174,10 @@ void CState::AddDrops(CMove slide)
 {
     const CCellSet after = CompleteSlide(slide);
     const CBoardGeometry& board = BoardGeometry();
+    // (Copied from a record of its own, which nothing else can reach, it stays in registers.)
+    const CMove turn = slide;
     for (int c : after)
-        m_Moves.emplace_back(slide).SetDrop(board.m_Coord[c]);
+        m_Moves.emplace_back(turn).SetDrop(board.m_Coord[c]);
 }
 
 bool CState::ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move) const

@@ -238,20 +238,19 @@ void CState::Apply(CMove& move, bool bMove, bool bDrop)
 {
     if (bMove) {
         const CBoardGeometry& board = BoardGeometry();
+        const int nPlayer = move.GetPlayer();
         const int nTo = board.GetCell(move.GetTo());
         SetContent(board.GetCell(move.GetFrom()), 0);
-        SetContent(nTo, move.GetPlayer());
-        int nCaptures = 0;
-        for (int d = 0; d < 6; ++d) {
-            const int n = board.GetNeighbour(nTo, d);
-            if (n == CBoardGeometry::NO_CELL)
-                continue;
-            if (GetContent(n) != 0 && GetContent(n) != move.GetPlayer()) {
-                SetContent(n, 0);
-                ++nCaptures;
-            }
-        }
-        move.SetCaptures(nCaptures);
+        SetContent(nTo, nPlayer);
+        // Whatever stands next to the landing cell and is not the mover's is taken.
+        const CCellSet own = nPlayer >= 0 && nPlayer < 4 ? m_Cells[nPlayer] : CCellSet();
+        const CCellSet captured = board.m_NearCells[nTo] & ~(m_Cells[PLAYER_NONE] | own);
+        for (int c : captured)
+            m_nCell[board.m_Coord[c].y][board.m_Coord[c].x] = 0;
+        for (CCellSet& cells : m_Cells)
+            cells &= ~captured;
+        m_Cells[PLAYER_NONE] |= captured;
+        move.SetCaptures(captured.Count());
         Recount();
         if (GetWinner() != 0) {
             move.SetWinner(true);

@@ -114,7 +114,7 @@ CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, int nTotal, C
         double dMs = 0.0;
         const std::optional<std::uint64_t> nSearchSeed = seats.GetSearchSeed(nPlayer);
         const CState position = game.GetState();
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); !result) {
+        if (CResult result = seats.PlayTurn(game, move, nWinner, &dMs, &bStop); !result) {
             record.m_nForfeit = nPlayer;
             record.m_strReason = result.GetError();
         } else {

@@ -32,10 +32,10 @@ public:
                CKeptSeats* pKept = nullptr);
 
     // Chooses and plays the turn of the player to move in its seat's style. nWinner receives the
-    // winner, 0 while the game goes on, and dMs the time the choice took. A seat that fails (an
-    // outside engine that forfeits) leaves the game as it was. A search ends soon once *pStop is
-    // set (pStop may be null).
-    CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs,
+    // winner, 0 while the game goes on, and *pMs the time the choice took (the clock is read only
+    // for a caller that keeps the time). A seat that fails (an outside engine that forfeits)
+    // leaves the game as it was. A search ends soon once *pStop is set (pStop may be null).
+    CResult PlayTurn(CGame& game, CMove& move, int& nWinner, double* pMs = nullptr,
                      const std::atomic<bool>* pStop = nullptr);
 
     // The seed the next search of the player's seat starts from, when the seat is an Expert's.

@@ -48,6 +48,8 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         m_bAllSmart =
             m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        m_bWidensByMean[p] = !m_bAllSmart && m_Model.IsSearchedAsSelf(p, m_nRootPlayer);
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
     CWalker walker(*this, 0);
     walker.m_State = root;
@@ -230,6 +232,16 @@ double CSearchTree::GetWidth(const CNode& node) const
     return 1.0 + w * std::sqrt(static_cast<double>(node.GetVisits()));
 }
 
+std::uint8_t CSearchTree::RewardsRead(const CNode* pParent, const CNode& node) const
+{
+    std::uint8_t nRewards = 0;
+    if (pParent && pParent->m_eKind == MAXN)
+        nRewards |= 1u << pParent->m_nMover;
+    if (node.m_eKind == MAXN && m_bWidensByMean[node.m_nMover])
+        nRewards |= 1u << node.m_nMover;
+    return nRewards;
+}
+
 int CSearchTree::SelectByReward(const CNode& node) const
 {
     const int nMover = node.m_nMover;
@@ -383,16 +395,19 @@ void CSearchTree::Iterate(CWalker& walker)
     walker.m_Path.clear();
     walker.m_State = m_Root;
     int nNode = 0;
+    std::uint8_t nRewards = RewardsRead(nullptr, Node(0));
     for (;;) {
-        walker.m_Path.push_back(nNode);
-        Node(nNode).m_nVisits.fetch_add(1, std::memory_order_relaxed);
+        walker.m_Path.push_back({nNode, nRewards});
+        CNode& node = Node(nNode);
+        node.m_nVisits.fetch_add(1, std::memory_order_relaxed);
         const int nNext = Step(nNode, walker);
         if (nNext < 0)
             break;
+        const CNode& next = Node(nNext);
+        nRewards = RewardsRead(&node, next);
         nNode = nNext;
-        const std::uint32_t nTurn = Node(nNode).m_nTurn;
-        if (nTurn != NO_TURN) {
-            CMove turn = CPackedTurn::Unpack(nTurn);
+        if (next.m_nTurn != NO_TURN) {
+            CMove turn = CPackedTurn::Unpack(next.m_nTurn);
             walker.m_State.Apply(turn, true, true);
         }
     }
@@ -400,17 +415,18 @@ void CSearchTree::Iterate(CWalker& walker)
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
-    // The root is no one's child: only its own widening reads its reward, and only when some
-    // opponent is not taken for Smart. Every walk passes there, so the writes saved count.
-    for (std::size_t i = m_bAllSmart ? 1 : 0; i < walker.m_Path.size(); ++i)
+    // Only the rewards some reader uses are added: every walk passes the nodes near the root, so
+    // the writes saved there count.
+    for (const CWalker::CStep& step : walker.m_Path)
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            Node(walker.m_Path[i])
-                .m_fReward[p - 1]
-                .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
+            if (step.m_nRewards & (1u << p))
+                Node(step.m_nNode)
+                    .m_fReward[p - 1]
+                    .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
     walker.m_Wins.Add(wins);
     if (walker.m_Path.size() > 1) {
-        walker.m_RootWins[Node(walker.m_Path[1]).m_nIndex].Add(wins);
-        CountRootVisit(walker.m_Path[1]);
+        walker.m_RootWins[Node(walker.m_Path[1].m_nNode).m_nIndex].Add(wins);
+        CountRootVisit(walker.m_Path[1].m_nNode);
     }
 }
 

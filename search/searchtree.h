@@ -57,7 +57,13 @@ public:
         CPlayout m_Playout;
         CState m_State;
         CBestTurns m_Best;
-        std::vector<int> m_Path;
+        // The nodes of the walk from the root, each with the players whose reward it adds.
+        struct CStep
+        {
+            int m_nNode;
+            std::uint8_t m_nRewards;
+        };
+        std::vector<CStep> m_Path;
         std::vector<double> m_Scores;
         std::vector<int> m_Order;
         std::vector<int> m_Leaders;
@@ -186,6 +192,9 @@ private:
     int Widen(int nNode, CWalker& walker);
     // The new child for the node's next turn (under the node's lock), -1 when the tree is full.
     int AddChild(int nNode, int nIndex);
+    // The players whose reward at the node some reader uses, one bit each: the mover of a parent
+    // that picks by reward, and the node's own mover when its widening reads its mean.
+    std::uint8_t RewardsRead(const CNode* pParent, const CNode& node) const;
     int SelectByReward(const CNode& node) const;
     int SelectLeastVisited(const CNode& node) const;
     double GetWidth(const CNode& node) const;
@@ -208,6 +217,8 @@ private:
     // The own widening: narrow when every opponent is taken for the Smart style, else wider in
     // lost positions, where the Smart order hides the saving turns.
     bool m_bAllSmart;
+    // By player: whether its own nodes' widening reads how it fares there (see GetWidth).
+    bool m_bWidensByMean[4] = {};
     CState m_Root;
     std::optional<CMove> m_RootSlide;
     int m_nJudged = -1;

@@ -181,6 +181,7 @@ void CExpertSearch::RunThreads(CSearchTree& tree, int nPlayouts, int nTimeMs, bo
                    bSettles, CClock::now(), CClock::now() + std::chrono::milliseconds(nTimeMs),
                    pStop,    m_nBegun};
     const int nThreads = m_Budget.m_nThreads;
+    tree.SetWalkers(nThreads);
     std::vector<std::uint64_t> seeds(nThreads);
     for (std::uint64_t& nSeed : seeds)
         nSeed = CSearchRandom::SplitMix(m_nSeed);

@@ -397,9 +397,11 @@ void CSearchTree::Iterate(CWalker& walker)
     int nNode = 0;
     std::uint8_t nRewards = RewardsRead(nullptr, Node(0));
     for (;;) {
-        walker.m_Path.push_back({nNode, nRewards});
         CNode& node = Node(nNode);
-        node.m_nVisits.fetch_add(1, std::memory_order_relaxed);
+        const bool bKept = m_nWalkers > 1 && node.GetVisits() >= BUSY_VISITS;
+        walker.m_Path.push_back({nNode, nRewards, bKept});
+        if (!bKept)
+            node.m_nVisits.fetch_add(1, std::memory_order_relaxed);
         const int nNext = Step(nNode, walker);
         if (nNext < 0)
             break;
@@ -415,23 +417,63 @@ void CSearchTree::Iterate(CWalker& walker)
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
-    // Only the rewards some reader uses are added: every walk passes the nodes near the root, so
-    // the writes saved there count.
-    for (const CWalker::CStep& step : walker.m_Path)
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            if (step.m_nRewards & (1u << p))
-                Node(step.m_nNode)
-                    .m_fReward[p - 1]
-                    .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
+    for (std::size_t i = 0; i < walker.m_Path.size(); ++i)
+        AddReward(walker, walker.m_Path[i], i == 1, reward);
     walker.m_Wins.Add(wins);
     if (walker.m_Path.size() > 1) {
         walker.m_RootWins[Node(walker.m_Path[1].m_nNode).m_nIndex].Add(wins);
-        CountRootVisit(walker.m_Path[1].m_nNode);
+        if (!walker.m_Path[1].m_bKept)
+            CountRootVisit(walker.m_Path[1].m_nNode);
     }
 }
 
-void CSearchTree::AddWins(const CWalker& walker)
+void CSearchTree::AddReward(CWalker& walker, const CWalker::CStep& step, bool bRootTurn,
+                            const CReward& reward)
 {
+    // Only the rewards some reader uses are added: every walk passes the nodes near the root, so
+    // the writes saved there count.
+    if (!step.m_bKept) {
+        CNode& node = Node(step.m_nNode);
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            if (step.m_nRewards & (1u << p))
+                node.m_fReward[p - 1].fetch_add(static_cast<float>(reward.m_dValue[p]),
+                                                std::memory_order_relaxed);
+        return;
+    }
+    CWalker::CKept& kept = walker.m_Kept[step.m_nNode % CWalker::KEPT_NODES];
+    if (kept.m_nNode != step.m_nNode) {
+        AddKept(kept);
+        kept.m_nNode = step.m_nNode;
+        kept.m_nRewards = step.m_nRewards;
+        kept.m_bRootTurn = bRootTurn;
+    }
+    ++kept.m_nVisits;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        kept.m_dReward[p - 1] += reward.m_dValue[p];
+    if (kept.m_nVisits >= KEEP_VISITS)
+        AddKept(kept);
+}
+
+void CSearchTree::AddKept(CWalker::CKept& kept)
+{
+    if (kept.m_nVisits == 0)
+        return;
+    CNode& node = Node(kept.m_nNode);
+    node.m_nVisits.fetch_add(kept.m_nVisits, std::memory_order_relaxed);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        if (kept.m_nRewards & (1u << p))
+            node.m_fReward[p - 1].fetch_add(static_cast<float>(kept.m_dReward[p - 1]),
+                                            std::memory_order_relaxed);
+    if (kept.m_bRootTurn)
+        CountRootVisit(kept.m_nNode);
+    kept.m_nVisits = 0;
+    std::fill(std::begin(kept.m_dReward), std::end(kept.m_dReward), 0.0);
+}
+
+void CSearchTree::AddWins(CWalker& walker)
+{
+    for (CWalker::CKept& kept : walker.m_Kept)
+        AddKept(kept);
     std::lock_guard<std::mutex> lock(m_WinsMutex);
     m_Wins.Add(walker.m_Wins);
     for (std::size_t i = 0; i < m_RootWins.size(); ++i)
@@ -487,7 +529,9 @@ CSearchTree::CStatus CSearchTree::GetStatus() const
 {
     CStatus status;
     status.m_nPlayouts = Node(0).GetVisits();
-    status.m_nLead = GetRootChildVisits(m_nFirstTurn.load(std::memory_order_acquire)) -
-                     m_nSecondVisits.load(std::memory_order_relaxed);
+    // A busy second may have up to KEEP_VISITS visits of each walker more than it shows.
+    const int nSecond = m_nSecondVisits.load(std::memory_order_relaxed);
+    status.m_nLead = GetRootChildVisits(m_nFirstTurn.load(std::memory_order_acquire)) - nSecond -
+                     (m_nWalkers > 1 && nSecond >= BUSY_VISITS ? m_nWalkers * KEEP_VISITS : 0);
     return status;
 }

@@ -140,6 +140,8 @@ int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKi
                          int nCopies)
 {
     const int nNode = m_nNodes.fetch_add(1, std::memory_order_relaxed);
+    if (nNode >= MAX_NODES - 1)
+        m_bFull.store(true, std::memory_order_relaxed);
     if (nNode >= MAX_NODES)
         return -1;
     std::atomic<CNode*>& block = m_NodeBlocks[nNode / NODE_BLOCK];
@@ -232,14 +234,10 @@ double CSearchTree::GetWidth(const CNode& node) const
     return 1.0 + w * std::sqrt(static_cast<double>(node.GetVisits()));
 }
 
-std::uint8_t CSearchTree::RewardsRead(const CNode* pParent, const CNode& node) const
+std::uint8_t CSearchTree::RewardsRead(std::uint8_t nParentPicks, const CNode& node) const
 {
-    std::uint8_t nRewards = 0;
-    if (pParent && pParent->m_eKind == MAXN)
-        nRewards |= 1u << pParent->m_nMover;
-    if (node.m_eKind == MAXN && m_bWidensByMean[node.m_nMover])
-        nRewards |= 1u << node.m_nMover;
-    return nRewards;
+    return nParentPicks |
+           (node.m_eKind == MAXN && m_bWidensByMean[node.m_nMover] ? 1u << node.m_nMover : 0u);
 }
 
 int CSearchTree::SelectByReward(const CNode& node) const
@@ -302,7 +300,7 @@ int CSearchTree::AddChild(int nNode, int nIndex)
 int CSearchTree::Widen(int nNode, CWalker& walker)
 {
     CNode& node = Node(nNode);
-    const bool bRoom = m_nNodes.load(std::memory_order_relaxed) < MAX_NODES;
+    const bool bRoom = !m_bFull.load(std::memory_order_relaxed);
     // What needs no new child is decided without the node's lock; what adds one takes it and
     // looks again, since another thread may have added that child meanwhile.
     if (nNode == 0 && m_bFocused)
@@ -395,25 +393,26 @@ void CSearchTree::Iterate(CWalker& walker)
     walker.m_Path.clear();
     walker.m_State = m_Root;
     int nNode = 0;
-    std::uint8_t nRewards = RewardsRead(nullptr, Node(0));
+    std::uint8_t nParentPicks = 0;
     for (;;) {
+        // What the walk reads of the node is read at once after its count, while its cache line
+        // is at hand: other threads write it while this one looks among the node's children.
         CNode& node = Node(nNode);
         const bool bKept = m_nWalkers > 1 && node.GetVisits() >= BUSY_VISITS;
-        walker.m_Path.push_back({nNode, nRewards, bKept});
         if (!bKept)
             node.m_nVisits.fetch_add(1, std::memory_order_relaxed);
-        const int nNext = Step(nNode, walker);
-        if (nNext < 0)
-            break;
-        const CNode& next = Node(nNext);
-        nRewards = RewardsRead(&node, next);
-        nNode = nNext;
-        if (next.m_nTurn != NO_TURN) {
-            CMove turn = CPackedTurn::Unpack(next.m_nTurn);
+        walker.m_Path.push_back({nNode, RewardsRead(nParentPicks, node), bKept});
+        nParentPicks = node.m_eKind == MAXN ? 1u << node.m_nMover : 0u;
+        if (node.m_nTurn != NO_TURN) {
+            CMove turn = CPackedTurn::Unpack(node.m_nTurn);
             walker.m_State.Apply(turn, true, true);
         }
+        nNode = Step(nNode, walker);
+        if (nNode < 0)
+            break;
     }
-    const bool bOver = Node(nNode).m_nWinner.load(std::memory_order_relaxed) != PLAYER_NONE;
+    const bool bOver =
+        Node(walker.m_Path.back().m_nNode).m_nWinner.load(std::memory_order_relaxed) != PLAYER_NONE;
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);

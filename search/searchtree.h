@@ -220,8 +220,9 @@ private:
     // The new child for the node's next turn (under the node's lock), -1 when the tree is full.
     int AddChild(int nNode, int nIndex);
     // The players whose reward at the node some reader uses, one bit each: the mover of a parent
-    // that picks by reward, and the node's own mover when its widening reads its mean.
-    std::uint8_t RewardsRead(const CNode* pParent, const CNode& node) const;
+    // that picks by reward (nParentPicks, that mover's bit or none), and the node's own mover when
+    // its widening reads its mean.
+    std::uint8_t RewardsRead(std::uint8_t nParentPicks, const CNode& node) const;
     int SelectByReward(const CNode& node) const;
     int SelectLeastVisited(const CNode& node) const;
     double GetWidth(const CNode& node) const;
@@ -256,6 +257,9 @@ private:
     int m_nJudged = -1;
     bool m_bFocused = false;
     int m_nWalkers = 1;
+    // Whether the last node has been handed out: read by every widening, so kept apart from the
+    // count of nodes, which every new node writes.
+    std::atomic<bool> m_bFull = false;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;
     CReward m_Wins;

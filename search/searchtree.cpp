@@ -395,13 +395,18 @@ void CSearchTree::Iterate(CWalker& walker)
     int nNode = 0;
     std::uint8_t nParentPicks = 0;
     for (;;) {
-        // What the walk reads of the node is read at once after its count, while its cache line
-        // is at hand: other threads write it while this one looks among the node's children.
+        // A node the walker keeps its counts of lies in its table; any other counts its visit at
+        // once and, found busy, goes into the table for the walks that follow. What the walk
+        // reads of the node is read right after, while its cache line is at hand: other threads
+        // write it while this one looks among the node's children.
         CNode& node = Node(nNode);
-        const bool bKept = m_nWalkers > 1 && node.GetVisits() >= BUSY_VISITS;
-        if (!bKept)
-            node.m_nVisits.fetch_add(1, std::memory_order_relaxed);
-        walker.m_Path.push_back({nNode, RewardsRead(nParentPicks, node), bKept});
+        const bool bKept = m_nWalkers > 1 && walker.Kept(nNode).m_nNode == nNode;
+        const bool bBusy =
+            !bKept && node.m_nVisits.fetch_add(1, std::memory_order_relaxed) >= BUSY_VISITS;
+        const std::uint8_t nRewards = RewardsRead(nParentPicks, node);
+        if (bBusy && m_nWalkers > 1)
+            Keep(walker, nNode, nRewards, walker.m_Path.size() == 1);
+        walker.m_Path.push_back({nNode, nRewards, bKept});
         nParentPicks = node.m_eKind == MAXN ? 1u << node.m_nMover : 0u;
         if (node.m_nTurn != NO_TURN) {
             CMove turn = CPackedTurn::Unpack(node.m_nTurn);
@@ -439,18 +444,25 @@ void CSearchTree::AddReward(CWalker& walker, const CWalker::CStep& step, bool bR
                                                 std::memory_order_relaxed);
         return;
     }
-    CWalker::CKept& kept = walker.m_Kept[step.m_nNode % CWalker::KEPT_NODES];
-    if (kept.m_nNode != step.m_nNode) {
-        AddKept(kept);
-        kept.m_nNode = step.m_nNode;
-        kept.m_nRewards = step.m_nRewards;
-        kept.m_bRootTurn = bRootTurn;
-    }
+    CWalker::CKept& kept = Keep(walker, step.m_nNode, step.m_nRewards, bRootTurn);
     ++kept.m_nVisits;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         kept.m_dReward[p - 1] += reward.m_dValue[p];
     if (kept.m_nVisits >= KEEP_VISITS)
         AddKept(kept);
+}
+
+CSearchTree::CWalker::CKept& CSearchTree::Keep(CWalker& walker, int nNode, std::uint8_t nRewards,
+                                               bool bRootTurn)
+{
+    CWalker::CKept& kept = walker.Kept(nNode);
+    if (kept.m_nNode != nNode) {
+        AddKept(kept);
+        kept.m_nNode = nNode;
+        kept.m_nRewards = nRewards;
+        kept.m_bRootTurn = bRootTurn;
+    }
+    return kept;
 }
 
 void CSearchTree::AddKept(CWalker::CKept& kept)

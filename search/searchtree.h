@@ -82,6 +82,7 @@ public:
         };
         static constexpr int KEPT_NODES = 64;
         CKept m_Kept[KEPT_NODES];
+        CKept& Kept(int nNode) { return m_Kept[nNode % KEPT_NODES]; }
         std::vector<double> m_Scores;
         std::vector<int> m_Order;
         std::vector<int> m_Leaders;
@@ -241,6 +242,9 @@ private:
     // Adds a walk's reward to the node, or to what the walker keeps back of it.
     void AddReward(CWalker& walker, const CWalker::CStep& step, bool bRootTurn,
                    const CReward& reward);
+    // The walker's place in its table for what it keeps of the node, taken over from the node
+    // there before (which adds what it kept).
+    CWalker::CKept& Keep(CWalker& walker, int nNode, std::uint8_t nRewards, bool bRootTurn);
     // Adds what the walker kept back of a node to it.
     void AddKept(CWalker::CKept& kept);
     int GetRootChildVisits(int nTurn) const;

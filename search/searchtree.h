@@ -31,8 +31,9 @@
 //   their weights and goes on as a player of that style would (see COpponentModel).
 // Threads walk the tree without a common lock: visits and rewards are counters of their own, a walk
 // counts its visit on the way down, so that other threads see the path as a loss (virtual loss)
-// until its reward comes back, and a node is locked alone, briefly, only while it opens or grows a
-// child. Nodes and turns live in blocks that never move, so a walk reads them while others grow.
+// until its reward comes back (at the busiest nodes each thread keeps its counts back instead and
+// adds a few at a time, see SetWalkers), and a node is locked alone, briefly, only while it opens
+// or grows a child. Nodes and turns live in blocks that never move, so a walk reads them while others grow.
 class CSearchTree
 {
 public:

@@ -49,15 +49,6 @@ void PrintTextSummary(const CGameSummary& summary)
     }
 }
 
-std::string ChancesJson(const CWinChances& chances)
-{
-    char szText[96];
-    std::snprintf(szText, sizeof szText, "{\"red\": %.4f, \"green\": %.4f, \"blue\": %.4f}",
-                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN],
-                  chances.m_dChance[PLAYER_BLUE]);
-    return szText;
-}
-
 // The JSON object, in the same three parts (its fields are described in the manual page).
 void PrintJsonHeading() { std::printf("{\"format\": %d, \"turns\": [", JSON_FORMAT); }
 
@@ -72,11 +63,8 @@ void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bPieces)
                 FormatTurn(turn.m_Position, turn.m_Best).c_str(),
                 ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
                 GetMarkName(turn.m_eMark));
-    const CState& position = turn.m_Position;
     if (bPieces)
-        std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}",
-                    position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
-                    position.GetCount(PLAYER_BLUE));
+        std::printf(", \"pieces\": %s", PiecesJson(turn.m_Position).c_str());
     std::printf("}");
 }
 

@@ -125,22 +125,46 @@ def report(games):
 EPSILON = 0.02
 
 
-def calibrate(rates, pieces, mover, params):
+def calibrate(rates, pieces, mover, params, bias=None):
     """The map of search/calibration.cpp: one position's raw rates, each player's pieces in it
-    and the player to move, to chances."""
+    and the player to move, to chances; bias adds to a player's score (scripts/ownchance.py)."""
     rate_weight, certain_weight, piece_weight, mover_weight, shrink = params
+    bias = bias or {}
     on_board = [p for p in PLAYERS if pieces[p] > 0]
     total = sum(pieces[p] for p in on_board)
     certain = max(rates.values()) >= 1.0
     score = {}
     for p in on_board:
         own = certain_weight * rates[p] if certain else rate_weight * math.log(rates[p] + EPSILON)
-        score[p] = own + piece_weight * pieces[p] / total + (mover_weight if p == mover else 0.0)
+        score[p] = (own + piece_weight * pieces[p] / total + (mover_weight if p == mover else 0.0)
+                    + bias.get(p, 0.0))
     top = max(score.values())
     weight = {p: math.exp(v - top) for p, v in score.items()}
     norm = sum(weight.values())
     return {p: ((1.0 - shrink) * weight[p] / norm + shrink / len(on_board)) if p in weight else 0.0
             for p in PLAYERS}
+
+
+def descend(score, params, scale, allowed):
+    """The parameters from params that give the lowest score, by steps along each parameter in
+    turn (parameter k's steps times scale(k), a value only where allowed(k, value)), and that
+    score."""
+    params = list(params)
+    best = score(params)
+    for step in (0.4, 0.2, 0.1, 0.05, 0.02):
+        improved = True
+        while improved:
+            improved = False
+            for k in range(len(params)):
+                for sign in (1, -1):
+                    trial = list(params)
+                    trial[k] += sign * step * scale(k)
+                    if not allowed(k, trial[k]):
+                        continue
+                    value = score(trial)
+                    if value < best - 1e-6:
+                        params, best, improved = trial, value, True
+    return params, best
 
 
 def fit(games):
@@ -150,21 +174,9 @@ def fit(games):
     def score(params):
         return sum(brier(calibrate(r, n, m, params), w) for r, n, m, w in rows) / len(rows)
 
-    params = [0.7, 3.0, 0.0, 0.0, 0.2]
-    best = score(params)
-    for step in (0.4, 0.2, 0.1, 0.05, 0.02):
-        improved = True
-        while improved:
-            improved = False
-            for k in range(len(params)):
-                for sign in (1, -1):
-                    trial = list(params)
-                    trial[k] += sign * step * (5.0 if k in (1, 2) else 1.0)
-                    if k == 4 and not 0.0 <= trial[k] < 1.0:
-                        continue
-                    value = score(trial)
-                    if value < best - 1e-6:
-                        params, best, improved = trial, value, True
+    params, best = descend(score, [0.7, 3.0, 0.0, 0.0, 0.2],
+                           lambda k: 5.0 if k in (1, 2) else 1.0,
+                           lambda k, value: k != 4 or 0.0 <= value < 1.0)
     raw = sum(brier(r, w) for r, _, _, w in rows) / len(rows)
     print(f"positions {len(rows)}; raw Brier {raw:.4f}; fitted Brier {best:.4f}")
     print("rate weight {:.3f}, certain weight {:.3f}, piece weight {:.3f}, mover weight {:.3f}, "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/state.h"
 #include "searchreport.h"
 
@@ -34,6 +36,8 @@ struct CChanceCalibration
     static CChanceCalibration None() { return {}; }
 
     // The chances of the position (those of a search of it, or of the position after its best
-    // turn): bOver when the game is over there.
-    CWinChances Apply(const CWinChances& raw, const CState& position, bool bOver) const;
+    // turn): bOver when the game is over there. Each player's bias, by player number, is added
+    // to its score (the Expert's own map gives one by what it takes each player for).
+    CWinChances Apply(const CWinChances& raw, const CState& position, bool bOver,
+                      const std::array<double, 4>& bias = {}) const;
 };

@@ -60,7 +60,8 @@ CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
 {
     // The slides drawn, in board order of their start and landing cells, so that the scorer
     // prepares each of them once. Slides of one key are the same slide, so sorting the keys
-    // sorts the samples.
+    // (with the slide's place in the list below them: a position has far fewer than 65,536
+    // slides) sorts the samples.
     const std::vector<CMove>& slides = state.GetMoves();
     const CBoardGeometry& board = BoardGeometry();
     std::uint32_t nKeys[SAMPLES];

@@ -61,9 +61,46 @@ std::string ChancesJson(const CWinChances& chances)
 // The JSON object, in the same three parts (its fields are described in the manual page).
 void PrintJsonHeading() { std::printf("{\"format\": %d, \"turns\": [", JSON_FORMAT); }
 
-// With bPieces (the raw rates, for fitting the calibration) each player's pieces in the position
-// the turn was played in follow.
-void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bPieces)
+// The value model's features of the position by player, without the rates (see
+// CChanceFeatures): a list per player on the board, null for one off it.
+std::string FeaturesJson(const CState& position, int nTurns)
+{
+    const CChanceFeatures features = CChanceFeatures::Of(position, nTurns);
+    std::string strText = "{";
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        strText += FormatText("%s\"%s\": ", p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p]);
+        if (!features.m_bOnBoard[p]) {
+            strText += "null";
+            continue;
+        }
+        for (std::size_t i = 0; i < features.m_dPosition[p].size(); ++i)
+            strText += FormatText("%s%.6f", i == 0 ? "[" : ", ", features.m_dPosition[p][i]);
+        strText += "]";
+    }
+    return strText + "}";
+}
+
+// What the fit of the calibration needs of a turn (with the raw rates): each player's pieces and
+// the value model's features in the position the turn was played in and in the one after it, and
+// the rates and playouts the loss came from.
+void PrintJsonFitting(const CTurnAnalysis& turn)
+{
+    const CState& position = turn.m_Position;
+    CState after = position;
+    CMove played = turn.m_Played;
+    after.Apply(played, true, true);
+    const CJudgedRates& rates = turn.m_Rates;
+    std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}, \"features\": %s, "
+                "\"after_features\": %s, \"best_rates\": %s, \"best_visits\": %lld, "
+                "\"played_rates\": %s, \"played_visits\": %lld",
+                position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
+                position.GetCount(PLAYER_BLUE), FeaturesJson(position, turn.m_nTurn - 1).c_str(),
+                FeaturesJson(after, turn.m_nTurn).c_str(), ChancesJson(rates.m_Best).c_str(),
+                rates.m_nBestVisits, ChancesJson(rates.m_Judged).c_str(), rates.m_nJudgedVisits);
+}
+
+// With bFitting (the raw rates) what the fit of the calibration needs follows.
+void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bFitting)
 {
     std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
                 "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"",
@@ -72,11 +109,8 @@ void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bPieces)
                 FormatTurn(turn.m_Position, turn.m_Best).c_str(),
                 ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
                 GetMarkName(turn.m_eMark));
-    const CState& position = turn.m_Position;
-    if (bPieces)
-        std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}",
-                    position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
-                    position.GetCount(PLAYER_BLUE));
+    if (bFitting)
+        PrintJsonFitting(turn);
     std::printf("}");
 }
 

@@ -35,6 +35,17 @@ EMark MarkForLoss(double dLoss);
 // "", "mistake" or "blunder".
 const char* GetMarkName(EMark eMark);
 
+// The raw figures of one search that the loss of the turn judged in it comes from: the rates
+// through the best turn and through the turn judged, and the playouts through each (0 for rates
+// that are certain without playouts).
+struct CJudgedRates
+{
+    CWinChances m_Best;
+    CWinChances m_Judged;
+    long long m_nBestVisits = 0;
+    long long m_nJudgedVisits = 0;
+};
+
 struct CPositionJudgement
 {
     CWinChances m_Chances;
@@ -45,6 +56,10 @@ struct CPositionJudgement
     // it is the one, or when none was given).
     CWinChances m_Judged;
     long long m_nPlayouts = 0;
+    long long m_nBestVisits = 0;
+    long long m_nJudgedVisits = 0;
+
+    CJudgedRates GetRates() const { return {m_Chances, m_Judged, m_nBestVisits, m_nJudgedVisits}; }
 };
 
 // Judges a position with a search of the budget, seeded: with one thread and a playout budget
@@ -57,10 +72,13 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
                    CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt,
                    const std::optional<CMove>& judged = std::nullopt);
-// The mover's loss by the turn judged in the position: its chance through the best turn minus
-// that through the turn judged, both calibrated as the position's chances are; never below 0.
-double LossOf(const CPositionJudgement& judgement, const CChanceCalibration& calibration,
-              const CState& position);
+// The mover's loss by the turn judged in the position after nTurns turns: its chance through the
+// best turn minus that through the turn judged, both calibrated as the position's chances are,
+// less what the playouts' noise alone could make of it: each of the mover's two rates is first
+// moved NOISE_ALLOWANCE standard errors towards the other. Never below 0.
+constexpr double NOISE_ALLOWANCE = 0.0;
+double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
+              const CState& position, int nTurns);
 
 // The model of a game's analysis: every player searched as the player to move is, so that each
 // position is judged as if all three played as the Expert does, whoever moves there and whatever
@@ -81,13 +99,16 @@ struct CTurnAnalysis
     CWinChances m_Before;
     CWinChances m_After;
     double m_dLoss = 0.0;
+    // What the loss came from (for `analyse --raw`).
+    CJudgedRates m_Rates;
     EMark m_eMark = EMark::None;
 };
 
 // Judges turn nTurn (from 1), played in the position where the Expert's turn was best, with the
 // chances after the best turn and after the turn played, and the loss the search found.
 CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
-                        const CWinChances& before, const CWinChances& after, double dLoss);
+                        const CWinChances& before, const CWinChances& after, double dLoss,
+                        const CJudgedRates& rates = {});
 
 // How one player played over the turns analysed.
 struct CPlayerSummary

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/state.h"
 #include "searchreport.h"
 
@@ -8,32 +10,54 @@
 // The playouts of a search play every player alike and far weaker than the players of a real
 // game, and a few hundred of them through one turn often all end the same way: their raw rates
 // are too sure of themselves, and they miss what the position itself says. The map is a small
-// model fitted on self-play games: each player still on the board scores
-//     rate weight * log(rate + 0.02) + piece weight * its share of the pieces
-//     + the mover's weight if it is to move,
-// where a rate already certain (every playout won, a turn that wins at once, a best turn that
-// ends the game) counts as certain weight * rate instead, since the player may not take that turn;
-// the scores are turned into shares (softmax), and a share of the whole is then moved evenly onto
-// the players on the board. An eliminated player's chance stays 0, and only a finished game
-// says 0 or 1.
+// value model fitted on self-play games: each player still on the board scores the weighted sum
+// of its features (CChanceFeatures: its rate, its pieces, its slides, whether it moves now or
+// next, and how far the game has gone), the scores are turned into shares (softmax), and a share
+// of the whole is then moved evenly onto the players on the board. An eliminated player's chance
+// stays 0, and only a finished game says 0 or 1.
 //
-// The parameters are fitted by `scripts/calibration.py --fit` on self-play games that the
-// figures in doc/analysis.md are not measured on.
+// The weights are fitted by `scripts/calibration.py --fit`, which writes them to
+// search/chanceweights.cpp, on self-play games that the figures in doc/analysis.md are not
+// measured on.
+
+// What the value model knows of one player in a position, by player number ([0] unused).
+struct CChanceFeatures
+{
+    // The features that do not depend on the rates, in this order: the player's share of the
+    // pieces, whether it is to move, whether it moves next, its share of the slides the players
+    // have, the largest capture a slide of its has (in thirds), and how far the game has gone
+    // (the turns played, up to GAME_LENGTH, as a share of it).
+    static constexpr int POSITION_FEATURES = 6;
+    // Then the full vector: the rate's log (or, for a certain rate, the rate itself in a feature
+    // of its own), the position's features, and the rate's log and the piece share again, each
+    // times how far the game has gone.
+    static constexpr int FEATURES = POSITION_FEATURES + 4;
+    static constexpr int GAME_LENGTH = 60;
+
+    bool m_bOnBoard[4] = {false, false, false, false};
+    std::array<double, POSITION_FEATURES> m_dPosition[4] = {};
+
+    // Of the position after nTurns turns.
+    static CChanceFeatures Of(const CState& position, int nTurns);
+    // The full vector of player p with its rate; bCertain when one player's rate is certain (every
+    // playout won, a turn that wins at once, a best turn that ends the game).
+    std::array<double, FEATURES> WithRate(int p, double dRate, bool bCertain) const;
+};
+
 struct CChanceCalibration
 {
-    double m_dRateWeight = 1.0;
-    double m_dCertainWeight = 0.0;
-    double m_dPieceWeight = 0.0;
-    double m_dMoverWeight = 0.0;
+    std::array<double, CChanceFeatures::FEATURES> m_dWeight = {};
     double m_dShrink = 0.0;
     // The rates as they are, untouched.
     bool m_bIdentity = true;
 
-    // The analysis's map, fitted on mixed and all-Expert games.
+    // The analysis's map, fitted on mixed and all-Expert games (search/chanceweights.cpp).
     static CChanceCalibration Fitted();
     static CChanceCalibration None() { return {}; }
 
-    // The chances of the position (those of a search of it, or of the position after its best
-    // turn): bOver when the game is over there.
-    CWinChances Apply(const CWinChances& raw, const CState& position, bool bOver) const;
+    // The chances of the position after nTurns turns (those of a search of it, or of the position
+    // after its best turn): bOver when the game is over there.
+    CWinChances Apply(const CWinChances& raw, const CState& position, int nTurns, bool bOver) const;
+    // The same with the features worked out already.
+    CWinChances Apply(const CWinChances& raw, const CChanceFeatures& features) const;
 };

@@ -102,6 +102,7 @@ void CGameAnalysis::Follow(const CGame& game)
         // A turn that was the best loses nothing, without a search.
         unit.m_bLossKnown = SameTurn(PlayedAt(nAgain), m_BestTurns[nAgain]);
         unit.m_dLoss = 0.0;
+        unit.m_Rates = {};
     }
     m_Kept = std::move(kept);
     m_Last = game.GetState();
@@ -152,10 +153,11 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     CPositionJudgement judgement;
     const bool bDone = JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest),
                                      &search.m_bStop, judgement, std::nullopt, judged);
-    const double dLoss = judged ? LossOf(judgement, m_Calibration, own) : 0.0;
+    const CJudgedRates rates = judgement.GetRates();
+    const double dLoss = judged ? LossOf(rates, m_Calibration, own, n) : 0.0;
     // Only a game over where it is judged is certain; a best turn that ends it need not be played.
     const bool bOver = !bAfterBest && judgement.m_Best.GetPlayer() == PLAYER_NONE;
-    judgement.m_Chances = m_Calibration.Apply(judgement.m_Chances, own, bOver);
+    judgement.m_Chances = m_Calibration.Apply(judgement.m_Chances, own, n, bOver);
 
     lock.lock();
     m_Running.erase(std::find(m_Running.begin(), m_Running.end(), &search));
@@ -167,6 +169,7 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
         if (bStored && bLossAgain) {
             unit.m_bLossKnown = true;
             unit.m_dLoss = dLoss;
+            unit.m_Rates = rates;
         } else if (bStored && bAfterBest) {
             unit.m_bAfterBestKnown = true;
             unit.m_AfterBest = judgement.m_Chances;
@@ -174,6 +177,7 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
             unit.m_bJudged = true;
             unit.m_Chances = judgement.m_Chances;
             unit.m_dLoss = dLoss;
+            unit.m_Rates = rates;
             unit.m_bLossKnown = true;
             unit.m_nPlayouts = static_cast<int>(judgement.m_nPlayouts);
             m_BestTurns.Set(static_cast<std::size_t>(k), judgement.m_Best);
@@ -288,7 +292,8 @@ CTurnAnalysis CGameAnalysis::TurnAt(int k, const CState& before) const
     CWinChances chances;
     GetChancesLocked(k - 1, chances);
     return JudgeTurn(m_nFirst + k, before, m_BestTurns[static_cast<std::size_t>(k - 1)],
-                     PlayedAt(k - 1), chances, m_Units[k].m_Chances, m_Units[k - 1].m_dLoss);
+                     PlayedAt(k - 1), chances, m_Units[k].m_Chances, m_Units[k - 1].m_dLoss,
+                     m_Units[k - 1].m_Rates);
 }
 
 void CGameAnalysis::Recount(int k)

@@ -78,6 +78,7 @@ private:
         CWinChances m_AfterBest;
         // The loss of the turn played here, found by the search of this position.
         double m_dLoss = 0.0;
+        CJudgedRates m_Rates;
         int m_nPlayouts = 0;
         // The loss is that of the turn played here now (none is needed where none was played).
         bool m_bLossKnown = false;

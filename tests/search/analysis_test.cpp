@@ -154,7 +154,8 @@ TEST(Analysis, TheTurnPlayedIsJudgedInTheSameSearch)
         CPositionJudgement judgement;
         ASSERT_TRUE(JudgePosition(position, AllAlike(), Playouts(400), 7, nullptr, judgement,
                                   std::nullopt, judged));
-        const double dLoss = LossOf(judgement, CChanceCalibration::Fitted(), position);
+        const double dLoss = LossOf(judgement.GetRates(), CChanceCalibration::Fitted(), position,
+                                    game.GetNumMoves());
         EXPECT_GE(dLoss, 0.0);
         if (SameTurn(judged, judgement.m_Best)) {
             EXPECT_EQ(dLoss, 0.0);

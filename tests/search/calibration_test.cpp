@@ -38,7 +38,7 @@ TEST(Calibration, KeepsTheSumAndStaysUncertain)
     };
     const CChanceCalibration calibration = CChanceCalibration::Fitted();
     for (const auto& c : CASES) {
-        const CWinChances chances = calibration.Apply(c.raw, *c.pPosition, false);
+        const CWinChances chances = calibration.Apply(c.raw, *c.pPosition, 10, false);
         SCOPED_TRACE(c.raw.m_dChance[1]);
         EXPECT_NEAR(Sum(chances), 1.0, 1e-9);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
@@ -59,8 +59,9 @@ TEST(Calibration, AHigherRateIsAHigherChance)
     double dLast = 0.0;
     for (int n = 0; n <= 10; ++n) {
         const double dRate = n / 10.0;
-        const CWinChances chances = calibration.Apply(
-            Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2), LastGreenPiecePosition(), false);
+        const CWinChances chances =
+            calibration.Apply(Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2),
+                              LastGreenPiecePosition(), 10, false);
         EXPECT_GT(chances.m_dChance[PLAYER_RED], dLast) << dRate;
         dLast = chances.m_dChance[PLAYER_RED];
     }
@@ -70,9 +71,10 @@ TEST(Calibration, AFinishedGameAndTheRawRatesStayAsTheyAre)
 {
     const CWinChances won = CWinChances::ForWinner(PLAYER_GREEN);
     const CWinChances after =
-        CChanceCalibration::Fitted().Apply(won, LastGreenPiecePosition(), true);
+        CChanceCalibration::Fitted().Apply(won, LastGreenPiecePosition(), 10, true);
     const CWinChances raw = Chances(0.6, 0.3, 0.1);
-    const CWinChances same = CChanceCalibration::None().Apply(raw, LastGreenPiecePosition(), false);
+    const CWinChances same =
+        CChanceCalibration::None().Apply(raw, LastGreenPiecePosition(), 10, false);
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         EXPECT_EQ(after.m_dChance[p], won.m_dChance[p]);
         EXPECT_EQ(same.m_dChance[p], raw.m_dChance[p]);

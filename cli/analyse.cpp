@@ -63,9 +63,8 @@ void PrintJsonHeading() { std::printf("{\"format\": %d, \"turns\": [", JSON_FORM
 
 // The value model's features of the position by player, without the rates (see
 // CChanceFeatures): a list per player on the board, null for one off it.
-std::string FeaturesJson(const CState& position, int nTurns)
+std::string FeaturesJson(const CChanceFeatures& features)
 {
-    const CChanceFeatures features = CChanceFeatures::Of(position, nTurns);
     std::string strText = "{";
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         strText += FormatText("%s\"%s\": ", p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p]);
@@ -86,16 +85,13 @@ std::string FeaturesJson(const CState& position, int nTurns)
 void PrintJsonFitting(const CTurnAnalysis& turn)
 {
     const CState& position = turn.m_Position;
-    CState after = position;
-    CMove played = turn.m_Played;
-    after.Apply(played, true, true);
     const CJudgedRates& rates = turn.m_Rates;
     std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}, \"features\": %s, "
                 "\"after_features\": %s, \"best_rates\": %s, \"best_visits\": %lld, "
                 "\"played_rates\": %s, \"played_visits\": %lld",
                 position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
-                position.GetCount(PLAYER_BLUE), FeaturesJson(position, turn.m_nTurn - 1).c_str(),
-                FeaturesJson(after, turn.m_nTurn).c_str(), ChancesJson(rates.m_Best).c_str(),
+                position.GetCount(PLAYER_BLUE), FeaturesJson(turn.m_Features).c_str(),
+                FeaturesJson(turn.m_AfterFeatures).c_str(), ChancesJson(rates.m_Best).c_str(),
                 rates.m_nBestVisits, ChancesJson(rates.m_Judged).c_str(), rates.m_nJudgedVisits);
 }
 

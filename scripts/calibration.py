@@ -122,53 +122,146 @@ def report(games):
         print(f"Random with the higher mean loss than Smart: {weaker_worse} of {compared} games")
 
 
-EPSILON = 0.02
+RATE_FLOOR = 0.02
+# The loss's allowance for the playouts' noise, in standard errors (NOISE_ALLOWANCE in
+# search/analysis.h).
+NOISE_ALLOWANCE = 0.0
 
 
-def calibrate(rates, pieces, mover, params):
-    """The map of search/calibration.cpp: one position's raw rates, each player's pieces in it
-    and the player to move, to chances."""
-    rate_weight, certain_weight, piece_weight, mover_weight, shrink = params
-    on_board = [p for p in PLAYERS if pieces[p] > 0]
-    total = sum(pieces[p] for p in on_board)
+def vector(position, rate, certain):
+    """A player's full feature vector, as CChanceFeatures::WithRate builds it from the position's
+    features that `analyse --raw` prints and the player's rate."""
+    log = 0.0 if certain else math.log(rate + RATE_FLOOR)
+    gone = position[-1]
+    return [log, rate if certain else 0.0] + list(position) + [log * gone, position[0] * gone]
+
+
+def vectors(features, rates):
     certain = max(rates.values()) >= 1.0
-    score = {}
-    for p in on_board:
-        own = certain_weight * rates[p] if certain else rate_weight * math.log(rates[p] + EPSILON)
-        score[p] = own + piece_weight * pieces[p] / total + (mover_weight if p == mover else 0.0)
+    return {p: vector(features[p], rates[p], certain) for p in PLAYERS if features[p] is not None}
+
+
+def calibrate(features, rates, weights, shrink):
+    """The map of search/calibration.cpp: the raw rates of one position and its features to
+    chances."""
+    xs = vectors(features, rates)
+    score = {p: sum(w * v for w, v in zip(weights, x)) for p, x in xs.items()}
     top = max(score.values())
     weight = {p: math.exp(v - top) for p, v in score.items()}
     norm = sum(weight.values())
-    return {p: ((1.0 - shrink) * weight[p] / norm + shrink / len(on_board)) if p in weight else 0.0
+    return {p: ((1.0 - shrink) * weight[p] / norm + shrink / len(xs)) if p in weight else 0.0
             for p in PLAYERS}
 
 
-def fit(games):
-    rows = [(turn["before"], turn["pieces"], turn["player"], winner)
+def allowed(rate, visits, sign):
+    if visits <= 0:
+        return rate
+    error = math.sqrt(max(rate * (1.0 - rate), 1.0 / visits) / visits)
+    return min(1.0, max(0.0, rate + sign * NOISE_ALLOWANCE * error))
+
+
+def loss_of(turn, weights, shrink):
+    """LossOf in search/analysis.cpp, from the rates and playouts `analyse --raw` prints."""
+    mover = turn["player"]
+    best, played = dict(turn["best_rates"]), dict(turn["played_rates"])
+    if best[mover] <= played[mover]:
+        return 0.0
+    best[mover] = allowed(best[mover], turn["best_visits"], -1.0)
+    played[mover] = allowed(played[mover], turn["played_visits"], 1.0)
+    gain = (calibrate(turn["features"], best, weights, shrink)[mover] -
+            calibrate(turn["features"], played, weights, shrink)[mover])
+    return max(0.0, gain)
+
+
+def recalibrated(games, weights, shrink):
+    """The games with the chances and losses the map gives their raw figures (a finished game's
+    stay as they are)."""
+    result = []
+    for seed, seats, winner, turns in games:
+        new = []
+        for turn in turns:
+            turn = dict(turn)
+            turn["before"] = calibrate(turn["features"], turn["before"], weights, shrink)
+            # The game ends with a player's last piece.
+            if None not in turn["after_features"].values():
+                turn["after"] = calibrate(turn["after_features"], turn["after"], weights, shrink)
+            turn["loss"] = loss_of(turn, weights, shrink)
+            turn["mark"] = ("blunder" if turn["loss"] >= 0.25 else
+                            "mistake" if turn["loss"] >= 0.10 else "")
+            new.append(turn)
+        result.append((seed, seats, winner, new))
+    return result
+
+
+def solve(matrix, vector_):
+    """Gaussian elimination with partial pivoting."""
+    n = len(vector_)
+    a = [row[:] + [vector_[i]] for i, row in enumerate(matrix)]
+    for c in range(n):
+        pivot = max(range(c, n), key=lambda r: abs(a[r][c]))
+        a[c], a[pivot] = a[pivot], a[c]
+        for r in range(n):
+            if r != c and a[c][c] != 0.0:
+                f = a[r][c] / a[c][c]
+                a[r] = [x - f * y for x, y in zip(a[r], a[c])]
+    return [a[i][n] / a[i][i] for i in range(n)]
+
+
+def fit_weights(rows, size, ridge=1.0):
+    """The weights of greatest likelihood of the winners (a softmax over the players on the
+    board), by Newton's method, with a small ridge that keeps them finite."""
+    weights = [0.0] * size
+    for _ in range(30):
+        gradient = [-ridge * w for w in weights]
+        hessian = [[ridge if i == j else 0.0 for j in range(size)] for i in range(size)]
+        for xs, winner in rows:
+            score = {p: sum(w * v for w, v in zip(weights, x)) for p, x in xs.items()}
+            top = max(score.values())
+            q = {p: math.exp(v - top) for p, v in score.items()}
+            norm = sum(q.values())
+            q = {p: v / norm for p, v in q.items()}
+            mean = [sum(q[p] * xs[p][i] for p in xs) for i in range(size)]
+            for i in range(size):
+                gradient[i] += xs[winner][i] - mean[i]
+            for p, x in xs.items():
+                d = [x[i] - mean[i] for i in range(size)]
+                for i in range(size):
+                    if d[i] != 0.0:
+                        for j in range(size):
+                            hessian[i][j] += q[p] * d[i] * d[j]
+        step = solve(hessian, gradient)
+        weights = [w + s for w, s in zip(weights, step)]
+        if max(abs(s) for s in step) < 1e-6:
+            break
+    return weights
+
+
+def fit(games, write):
+    rows = [(vectors(turn["features"], turn["before"]), winner)
             for _, _, winner, turns in games for turn in turns]
+    size = len(next(iter(rows[0][0].values())))
+    weights = fit_weights(rows, size)
+    positions = [(turn["features"], turn["before"], winner)
+                 for _, _, winner, turns in games for turn in turns]
 
-    def score(params):
-        return sum(brier(calibrate(r, n, m, params), w) for r, n, m, w in rows) / len(rows)
+    def score(shrink):
+        return sum(brier(calibrate(f, r, weights, shrink), w) for f, r, w in positions) / len(
+            positions)
 
-    params = [0.7, 3.0, 0.0, 0.0, 0.2]
-    best = score(params)
-    for step in (0.4, 0.2, 0.1, 0.05, 0.02):
-        improved = True
-        while improved:
-            improved = False
-            for k in range(len(params)):
-                for sign in (1, -1):
-                    trial = list(params)
-                    trial[k] += sign * step * (5.0 if k in (1, 2) else 1.0)
-                    if k == 4 and not 0.0 <= trial[k] < 1.0:
-                        continue
-                    value = score(trial)
-                    if value < best - 1e-6:
-                        params, best, improved = trial, value, True
-    raw = sum(brier(r, w) for r, _, _, w in rows) / len(rows)
-    print(f"positions {len(rows)}; raw Brier {raw:.4f}; fitted Brier {best:.4f}")
-    print("rate weight {:.3f}, certain weight {:.3f}, piece weight {:.3f}, mover weight {:.3f}, "
-          "shrink {:.3f}".format(*params))
+    shrink = min((k / 200 for k in range(0, 41)), key=score)
+    raw = sum(brier(r, w) for _, r, w in positions) / len(positions)
+    print(f"positions {len(rows)}; raw Brier {raw:.4f}; fitted Brier {score(shrink):.4f}")
+    print("weights " + ", ".join(f"{w:.4f}" for w in weights) + f"; shrink {shrink:.3f}")
+    print("On the games fitted:")
+    report(recalibrated(games, weights, shrink))
+    if write:
+        with open(write, "w") as f:
+            f.write("// The weights of the win chances' value model, written by "
+                    "scripts/calibration.py --fit.\n")
+            f.write('#include "calibration.h"\n\n')
+            f.write("CChanceCalibration CChanceCalibration::Fitted()\n{\n    return {{")
+            f.write(", ".join(f"{w:.4f}" for w in weights))
+            f.write(f"}}, {shrink:.3f}, false}};\n}}\n")
 
 
 def main():
@@ -180,6 +273,9 @@ def main():
     parser.add_argument("--dir", default=os.path.join(tempfile.gettempdir(), "kelda-calibration"),
                         help="where the games are saved")
     parser.add_argument("--fit", action="store_true")
+    parser.add_argument("--write", metavar="FILE",
+                        help="with --fit, write the weights as this source file "
+                             "(search/chanceweights.cpp)")
     args = parser.parse_args()
     args.raw = args.fit
     work = []
@@ -194,7 +290,7 @@ def main():
         games = [g for g in pool.map(lambda w: play_and_analyse(args, *w), work)
                  if g[2] is not None]
     if args.fit:
-        fit(games)
+        fit(games, args.write)
     else:
         report(games)
 

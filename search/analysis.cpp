@@ -71,6 +71,8 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
     judgement.m_nPlayouts = report.m_nPlayouts;
     judgement.m_Chances = ChancesThrough(report, best, report.m_Root, judgement.m_nBestVisits);
     judgement.m_nJudgedVisits = judgement.m_nBestVisits;
+    judgement.m_Root =
+        report.m_nPlayouts > 0 || report.m_bExact ? report.m_Root : judgement.m_Chances;
     judgement.m_Judged =
         judged && !SameTurn(*judged, best)
             ? ChancesThrough(report, *judged, judgement.m_Chances, judgement.m_nJudgedVisits)
@@ -79,19 +81,23 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
     return true;
 }
 
+double RawLossOf(const CJudgedRates& rates, int nMover)
+{
+    return std::max(0.0, rates.m_Best.m_dChance[nMover] - rates.m_Judged.m_dChance[nMover]);
+}
+
 double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
-              const CState& position, int nTurns)
+              const CState& position, const CChanceFeatures& features)
 {
     const int nMover = position.GetCurrentPlayer();
+    if (RawLossOf(rates, nMover) <= 0.0)
+        return 0.0;
     CWinChances bestRates = rates.m_Best;
     CWinChances judgedRates = rates.m_Judged;
-    const double dBest = bestRates.m_dChance[nMover];
-    const double dJudged = judgedRates.m_dChance[nMover];
-    if (dBest <= dJudged)
-        return 0.0;
-    bestRates.m_dChance[nMover] = Allowed(dBest, rates.m_nBestVisits, -1.0);
-    judgedRates.m_dChance[nMover] = Allowed(dJudged, rates.m_nJudgedVisits, 1.0);
-    const CChanceFeatures features = CChanceFeatures::Of(position, nTurns);
+    bestRates.m_dChance[nMover] =
+        Allowed(rates.m_Best.m_dChance[nMover], rates.m_nBestVisits, -1.0);
+    judgedRates.m_dChance[nMover] =
+        Allowed(rates.m_Judged.m_dChance[nMover], rates.m_nJudgedVisits, 1.0);
     const CWinChances best = calibration.Apply(bestRates, features);
     const CWinChances judged = calibration.Apply(judgedRates, features);
     return std::max(0.0, best.m_dChance[nMover] - judged.m_dChance[nMover]);

@@ -55,6 +55,8 @@ struct CPositionJudgement
     // The chances through the turn given to be judged, from the same search (the best turn's when
     // it is the one, or when none was given).
     CWinChances m_Judged;
+    // The chances over all the search's playouts.
+    CWinChances m_Root;
     long long m_nPlayouts = 0;
     long long m_nBestVisits = 0;
     long long m_nJudgedVisits = 0;
@@ -72,13 +74,16 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
                    CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt,
                    const std::optional<CMove>& judged = std::nullopt);
-// The mover's loss by the turn judged in the position after nTurns turns: its chance through the
-// best turn minus that through the turn judged, both calibrated as the position's chances are,
-// less what the playouts' noise alone could make of it: each of the mover's two rates is first
-// moved NOISE_ALLOWANCE standard errors towards the other. Never below 0.
+// The mover's loss by the turn judged in the position: its chance through the best turn minus
+// that through the turn judged, both calibrated as the position's chances are (with its
+// features), less what the playouts' noise alone could make of it: each of the mover's two rates
+// is first moved NOISE_ALLOWANCE standard errors towards the other. Never below 0.
 constexpr double NOISE_ALLOWANCE = 0.0;
 double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
-              const CState& position, int nTurns);
+              const CState& position, const CChanceFeatures& features);
+// The same on the playouts' own scale: the mover's rate through the best turn less that through
+// the turn judged, never below 0 (how the players have played, for CPlayHistory).
+double RawLossOf(const CJudgedRates& rates, int nMover);
 
 // The model of a game's analysis: every player searched as the player to move is, so that each
 // position is judged as if all three played as the Expert does, whoever moves there and whatever
@@ -99,8 +104,11 @@ struct CTurnAnalysis
     CWinChances m_Before;
     CWinChances m_After;
     double m_dLoss = 0.0;
-    // What the loss came from (for `analyse --raw`).
+    // What the loss came from, and the value model's features of the positions before and after
+    // the turn (for `analyse --raw`).
     CJudgedRates m_Rates;
+    CChanceFeatures m_Features;
+    CChanceFeatures m_AfterFeatures;
     EMark m_eMark = EMark::None;
 };
 

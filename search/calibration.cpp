@@ -10,7 +10,25 @@ constexpr double RATE_FLOOR = 0.02;
 
 }  // namespace
 
-CChanceFeatures CChanceFeatures::Of(const CState& position, int nTurns)
+void CPlayHistory::Add(int nPlayer, double dLoss)
+{
+    m_dLoss[nPlayer] += dLoss;
+    ++m_nTurns[nPlayer];
+    m_dLoss[0] += dLoss;
+    ++m_nTurns[0];
+}
+
+double CPlayHistory::GetMeanLoss(int nPlayer) const
+{
+    return (m_dLoss[nPlayer] + PRIOR_TURNS * PRIOR_LOSS) / (m_nTurns[nPlayer] + PRIOR_TURNS);
+}
+
+double CPlayHistory::GetMeanLoss() const
+{
+    return (m_dLoss[0] + 3 * PRIOR_TURNS * PRIOR_LOSS) / (m_nTurns[0] + 3 * PRIOR_TURNS);
+}
+
+CChanceFeatures CChanceFeatures::Of(const CState& position, int nTurns, const CPlayHistory& history)
 {
     CChanceFeatures features;
     int nPieces = 0;
@@ -43,6 +61,8 @@ CChanceFeatures CChanceFeatures::Of(const CState& position, int nTurns)
                 p == nNext && p != nMover ? 1.0 : 0.0,
                 nSlides > 0 ? static_cast<double>(nSlidesOf[p]) / nSlides : 0.0,
                 nCaptures[p] / 3.0,
+                history.GetMeanLoss(p),
+                history.GetMeanLoss(),
                 dGone,
             };
     return features;
@@ -54,21 +74,16 @@ std::array<double, CChanceFeatures::FEATURES> CChanceFeatures::WithRate(int p, d
     const std::array<double, POSITION_FEATURES>& own = m_dPosition[p];
     const double dLog = bCertain ? 0.0 : std::log(dRate + RATE_FLOOR);
     const double dGone = own[POSITION_FEATURES - 1];
+    const double dAllLoss = own[POSITION_FEATURES - 2];
     std::array<double, FEATURES> all = {};
     all[0] = dLog;
     all[1] = bCertain ? dRate : 0.0;
     std::copy(own.begin(), own.end(), all.begin() + 2);
     all[POSITION_FEATURES + 2] = dLog * dGone;
     all[POSITION_FEATURES + 3] = own[0] * dGone;
+    all[POSITION_FEATURES + 4] = dLog * dAllLoss;
+    all[POSITION_FEATURES + 5] = own[0] * dAllLoss;
     return all;
-}
-
-CWinChances CChanceCalibration::Apply(const CWinChances& raw, const CState& position, int nTurns,
-                                      bool bOver) const
-{
-    if (bOver || m_bIdentity)
-        return raw;
-    return Apply(raw, CChanceFeatures::Of(position, nTurns));
 }
 
 CWinChances CChanceCalibration::Apply(const CWinChances& raw, const CChanceFeatures& features) const

@@ -20,25 +20,47 @@
 // search/chanceweights.cpp, on self-play games that the figures in doc/analysis.md are not
 // measured on.
 
+// How the players have played lately, as the analysis judged their turns: each player's mean loss
+// of its own rate (the playouts' rate through the best turn less that through the turn played)
+// over its turns among the last TURNS, and everyone's, each mixed with PRIOR_TURNS turns of
+// PRIOR_LOSS so that a few turns say little. Players who have played well keep the chances close
+// to what the search expects of the Expert; a player who has thrown turns away will likely go on.
+class CPlayHistory
+{
+public:
+    static constexpr int TURNS = 30;
+    static constexpr double PRIOR_TURNS = 2.0;
+    static constexpr double PRIOR_LOSS = 0.10;
+
+    void Add(int nPlayer, double dLoss);
+    double GetMeanLoss(int nPlayer) const;
+    double GetMeanLoss() const;
+
+private:
+    double m_dLoss[4] = {0.0, 0.0, 0.0, 0.0};
+    int m_nTurns[4] = {0, 0, 0, 0};
+};
+
 // What the value model knows of one player in a position, by player number ([0] unused).
 struct CChanceFeatures
 {
     // The features that do not depend on the rates, in this order: the player's share of the
     // pieces, whether it is to move, whether it moves next, its share of the slides the players
-    // have, the largest capture a slide of its has (in thirds), and how far the game has gone
-    // (the turns played, up to GAME_LENGTH, as a share of it).
-    static constexpr int POSITION_FEATURES = 6;
+    // have, the largest capture a slide of its has (in thirds), its mean loss lately and
+    // everyone's (CPlayHistory), and how far the game has gone (the turns played, up to
+    // GAME_LENGTH, as a share of it).
+    static constexpr int POSITION_FEATURES = 8;
     // Then the full vector: the rate's log (or, for a certain rate, the rate itself in a feature
     // of its own), the position's features, and the rate's log and the piece share again, each
-    // times how far the game has gone.
-    static constexpr int FEATURES = POSITION_FEATURES + 4;
+    // times how far the game has gone and times everyone's mean loss.
+    static constexpr int FEATURES = POSITION_FEATURES + 6;
     static constexpr int GAME_LENGTH = 60;
 
     bool m_bOnBoard[4] = {false, false, false, false};
     std::array<double, POSITION_FEATURES> m_dPosition[4] = {};
 
-    // Of the position after nTurns turns.
-    static CChanceFeatures Of(const CState& position, int nTurns);
+    // Of the position after nTurns turns, with how its players have played up to it.
+    static CChanceFeatures Of(const CState& position, int nTurns, const CPlayHistory& history = {});
     // The full vector of player p with its rate; bCertain when one player's rate is certain (every
     // playout won, a turn that wins at once, a best turn that ends the game).
     std::array<double, FEATURES> WithRate(int p, double dRate, bool bCertain) const;
@@ -55,9 +77,7 @@ struct CChanceCalibration
     static CChanceCalibration Fitted();
     static CChanceCalibration None() { return {}; }
 
-    // The chances of the position after nTurns turns (those of a search of it, or of the position
-    // after its best turn): bOver when the game is over there.
-    CWinChances Apply(const CWinChances& raw, const CState& position, int nTurns, bool bOver) const;
-    // The same with the features worked out already.
+    // The chances of a position with these features (those of a search of it, or of the position
+    // after its best turn).
     CWinChances Apply(const CWinChances& raw, const CChanceFeatures& features) const;
 };

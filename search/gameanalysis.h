@@ -30,6 +30,9 @@ class CGameAnalysis
 {
 public:
     static constexpr int POSITION_EVERY = 32;
+    // The search of a position changes what is known of the positions up to this many after it
+    // (its own turns, and how the players had played up to the later ones).
+    static constexpr int REACH = CPlayHistory::TURNS + 1;
 
     // Called on the thread that ran a search, after its result is in, with the number of the
     // position (the turns before it).
@@ -73,17 +76,16 @@ private:
     // What is known of one position of the game; its best turn is kept in m_BestTurns.
     struct CUnit
     {
-        CWinChances m_Chances;
-        // The chances after the Expert's best turn, searched unless that turn was played.
-        CWinChances m_AfterBest;
-        // The loss of the turn played here, found by the search of this position.
-        double m_dLoss = 0.0;
+        // The rates over all the playouts of the search (certain where the game is over).
+        CWinChances m_Root;
+        // What the search of this position found of the turn played here, for its loss.
         CJudgedRates m_Rates;
         int m_nPlayouts = 0;
         // The loss is that of the turn played here now (none is needed where none was played).
         bool m_bLossKnown = false;
         bool m_bJudged = false;
-        bool m_bAfterBestKnown = false;
+        // The game is over here: the chances are certain.
+        bool m_bOver = false;
         // A search of this position is running.
         bool m_bBusy = false;
         // The turn into this position is counted among the analysed ones.
@@ -91,19 +93,25 @@ private:
     };
     struct CSearch;
 
-    std::uint64_t SeedOf(int nPosition, bool bAfterBest) const;
+    std::uint64_t SeedOf(int nPosition) const;
     // The caller holds the lock in all of these; positions are counted from m_nFirst.
     // The next search to run, or -1.
     int FindWork() const;
     bool IsDone(int k) const;
     CState PositionOf(int k) const;
     CMove PlayedAt(int k) const;
-    bool NeedsAfterBest(int k) const;
     bool NeedsLoss(int k) const;
-    bool GetChancesLocked(int k, CWinChances& chances) const;
+    // Whether the losses of the turns that make up how the players had played up to position k
+    // are known, and the value model's features of the position with them.
+    bool IsHistoryKnown(int k) const;
+    CChanceFeatures FeaturesAt(int k, const CState& position) const;
+    CWinChances Calibrated(const CWinChances& raw, bool bOver,
+                           const CChanceFeatures& features) const;
+    // The chances of position k (after its best turn), calibrated with its features.
+    bool GetChancesLocked(int k, const CChanceFeatures& features, CWinChances& chances) const;
     bool IsTurnKnown(int k) const;
     CTurnAnalysis TurnAt(int k, const CState& before) const;
-    // Counts again whether the turns into positions k and k + 1 are analysed.
+    // Counts again whether the turns into positions k to k + REACH are analysed.
     void Recount(int k);
 
     CSearchBudget m_Budget;

@@ -155,7 +155,7 @@ TEST(Analysis, TheTurnPlayedIsJudgedInTheSameSearch)
         ASSERT_TRUE(JudgePosition(position, AllAlike(), Playouts(400), 7, nullptr, judgement,
                                   std::nullopt, judged));
         const double dLoss = LossOf(judgement.GetRates(), CChanceCalibration::Fitted(), position,
-                                    game.GetNumMoves());
+                                    CChanceFeatures::Of(position, game.GetNumMoves()));
         EXPECT_GE(dLoss, 0.0);
         if (SameTurn(judged, judgement.m_Best)) {
             EXPECT_EQ(dLoss, 0.0);
@@ -166,7 +166,8 @@ TEST(Analysis, TheTurnPlayedIsJudgedInTheSameSearch)
 // A recorded game of ten turns that Red wins: every position's chances sum to 1, the last turn
 // leaves Red certain of the win, each turn's loss (from the search of the position it was played
 // in) lies between 0 and 1, and a turn that was the Expert's best loses nothing. The chances
-// before a turn are the position's.
+// before a turn are the position's; before the winning turn they are not yet certain (the player
+// may not take it), after it they are.
 TEST(Analysis, ARecordedGame)
 {
     const CGame game = LoadGame("default.kld");
@@ -183,16 +184,11 @@ TEST(Analysis, ARecordedGame)
         EXPECT_TRUE(SameTurn(turn.m_Played, game.GetMove(static_cast<int>(i))));
         EXPECT_NEAR(Sum(turn.m_Before), 1.0, 1e-9);
         EXPECT_NEAR(Sum(turn.m_After), 1.0, 1e-9);
-        const int nMover = turn.m_Played.GetPlayer();
-        const double dBefore = turn.m_Before.m_dChance[nMover],
-                     dAfter = turn.m_After.m_dChance[nMover];
         EXPECT_GE(turn.m_dLoss, 0.0);
         EXPECT_LE(turn.m_dLoss, 1.0);
         EXPECT_EQ(turn.m_eMark, MarkForLoss(turn.m_dLoss));
-        if (SameTurn(turn.m_Played, turn.m_Best)) {
-            EXPECT_EQ(dBefore, dAfter);
+        if (SameTurn(turn.m_Played, turn.m_Best))
             EXPECT_EQ(turn.m_dLoss, 0.0);
-        }
         CPositionJudgement position;
         ASSERT_TRUE(analysis.GetPosition(static_cast<int>(i), position));
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
@@ -200,7 +196,8 @@ TEST(Analysis, ARecordedGame)
     }
     EXPECT_EQ(turns.back().m_After.m_dChance[PLAYER_RED], 1.0);
     // Red's last turn wins at once, and so does the Expert's best there.
-    EXPECT_EQ(turns.back().m_Before.m_dChance[PLAYER_RED], 1.0);
+    EXPECT_GT(turns.back().m_Before.m_dChance[PLAYER_RED], 0.5);
+    EXPECT_LT(turns.back().m_Before.m_dChance[PLAYER_RED], 1.0);
     EXPECT_EQ(turns.back().m_dLoss, 0.0);
 }
 

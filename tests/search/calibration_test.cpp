@@ -38,7 +38,7 @@ TEST(Calibration, KeepsTheSumAndStaysUncertain)
     };
     const CChanceCalibration calibration = CChanceCalibration::Fitted();
     for (const auto& c : CASES) {
-        const CWinChances chances = calibration.Apply(c.raw, *c.pPosition, 10, false);
+        const CWinChances chances = calibration.Apply(c.raw, CChanceFeatures::Of(*c.pPosition, 10));
         SCOPED_TRACE(c.raw.m_dChance[1]);
         EXPECT_NEAR(Sum(chances), 1.0, 1e-9);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
@@ -61,24 +61,20 @@ TEST(Calibration, AHigherRateIsAHigherChance)
         const double dRate = n / 10.0;
         const CWinChances chances =
             calibration.Apply(Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2),
-                              LastGreenPiecePosition(), 10, false);
+                              CChanceFeatures::Of(LastGreenPiecePosition(), 10));
         EXPECT_GT(chances.m_dChance[PLAYER_RED], dLast) << dRate;
         dLast = chances.m_dChance[PLAYER_RED];
     }
 }
 
-TEST(Calibration, AFinishedGameAndTheRawRatesStayAsTheyAre)
+// (A finished game keeps its certain chances in the analysis: Analysis.ARecordedGame.)
+TEST(Calibration, TheRawRatesStayAsTheyAre)
 {
-    const CWinChances won = CWinChances::ForWinner(PLAYER_GREEN);
-    const CWinChances after =
-        CChanceCalibration::Fitted().Apply(won, LastGreenPiecePosition(), 10, true);
     const CWinChances raw = Chances(0.6, 0.3, 0.1);
     const CWinChances same =
-        CChanceCalibration::None().Apply(raw, LastGreenPiecePosition(), 10, false);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        EXPECT_EQ(after.m_dChance[p], won.m_dChance[p]);
+        CChanceCalibration::None().Apply(raw, CChanceFeatures::Of(LastGreenPiecePosition(), 10));
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         EXPECT_EQ(same.m_dChance[p], raw.m_dChance[p]);
-    }
 }
 
 }  // namespace

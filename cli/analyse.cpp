@@ -81,18 +81,19 @@ std::string FeaturesJson(const CChanceFeatures& features)
 
 // What the fit of the calibration needs of a turn (with the raw rates): each player's pieces and
 // the value model's features in the position the turn was played in and in the one after it, and
-// the rates and playouts the loss came from.
+// the playouts the loss came from (the rates over all of them are those before the turn).
 void PrintJsonFitting(const CTurnAnalysis& turn)
 {
     const CState& position = turn.m_Position;
     const CJudgedRates& rates = turn.m_Rates;
     std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}, \"features\": %s, "
-                "\"after_features\": %s, \"best_rates\": %s, \"best_visits\": %lld, "
-                "\"played_rates\": %s, \"played_visits\": %lld",
+                "\"after_features\": %s, \"playouts\": %lld, \"played_rates\": %s, "
+                "\"played_visits\": %lld, \"played_is_best\": %s",
                 position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
                 position.GetCount(PLAYER_BLUE), FeaturesJson(turn.m_Features).c_str(),
-                FeaturesJson(turn.m_AfterFeatures).c_str(), ChancesJson(rates.m_Best).c_str(),
-                rates.m_nBestVisits, ChancesJson(rates.m_Judged).c_str(), rates.m_nJudgedVisits);
+                FeaturesJson(turn.m_AfterFeatures).c_str(), rates.m_nPlayouts,
+                ChancesJson(rates.m_Judged).c_str(), rates.m_nJudgedVisits,
+                rates.m_bBest ? "true" : "false");
 }
 
 // With bFitting (the raw rates) what the fit of the calibration needs follows.

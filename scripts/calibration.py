@@ -125,15 +125,16 @@ def report(games):
 RATE_FLOOR = 0.02
 # The loss's allowance for the playouts' noise, in standard errors (NOISE_ALLOWANCE in
 # search/analysis.h).
-NOISE_ALLOWANCE = 0.0
+NOISE_ALLOWANCE = 1.0
 
 
 def vector(position, rate, certain):
     """A player's full feature vector, as CChanceFeatures::WithRate builds it from the position's
     features that `analyse --raw` prints and the player's rate."""
     log = 0.0 if certain else math.log(rate + RATE_FLOOR)
-    gone = position[-1]
-    return [log, rate if certain else 0.0] + list(position) + [log * gone, position[0] * gone]
+    share, all_loss, gone = position[0], position[-2], position[-1]
+    return ([log, rate if certain else 0.0] + list(position) +
+            [log * gone, share * gone, log * all_loss, share * all_loss])
 
 
 def vectors(features, rates):
@@ -160,15 +161,16 @@ def allowed(rate, visits, sign):
     return min(1.0, max(0.0, rate + sign * NOISE_ALLOWANCE * error))
 
 
-def loss_of(turn, weights, shrink):
-    """LossOf in search/analysis.cpp, from the rates and playouts `analyse --raw` prints."""
+def loss_of(turn, raw, weights, shrink):
+    """LossOf in search/analysis.cpp, from the raw rates before the turn (the position's, over all
+    the playouts of the search) and those through the turn that `analyse --raw` prints."""
     mover = turn["player"]
-    best, played = dict(turn["best_rates"]), dict(turn["played_rates"])
-    if best[mover] <= played[mover]:
+    before, played = dict(raw), dict(turn["played_rates"])
+    if turn["played_is_best"] or before[mover] <= played[mover]:
         return 0.0
-    best[mover] = allowed(best[mover], turn["best_visits"], -1.0)
+    before[mover] = allowed(before[mover], turn["playouts"], -1.0)
     played[mover] = allowed(played[mover], turn["played_visits"], 1.0)
-    gain = (calibrate(turn["features"], best, weights, shrink)[mover] -
+    gain = (calibrate(turn["features"], before, weights, shrink)[mover] -
             calibrate(turn["features"], played, weights, shrink)[mover])
     return max(0.0, gain)
 
@@ -181,11 +183,12 @@ def recalibrated(games, weights, shrink):
         new = []
         for turn in turns:
             turn = dict(turn)
-            turn["before"] = calibrate(turn["features"], turn["before"], weights, shrink)
+            raw = turn["before"]
+            turn["before"] = calibrate(turn["features"], raw, weights, shrink)
             # The game ends with a player's last piece.
             if None not in turn["after_features"].values():
                 turn["after"] = calibrate(turn["after_features"], turn["after"], weights, shrink)
-            turn["loss"] = loss_of(turn, weights, shrink)
+            turn["loss"] = loss_of(turn, raw, weights, shrink)
             turn["mark"] = ("blunder" if turn["loss"] >= 0.25 else
                             "mistake" if turn["loss"] >= 0.10 else "")
             new.append(turn)

@@ -69,8 +69,8 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
         return false;
     const CSearchReport& report = search.GetReport();
     judgement.m_nPlayouts = report.m_nPlayouts;
-    judgement.m_Chances = ChancesThrough(report, best, report.m_Root, judgement.m_nBestVisits);
-    judgement.m_nJudgedVisits = judgement.m_nBestVisits;
+    judgement.m_Chances = ChancesThrough(report, best, report.m_Root, judgement.m_nJudgedVisits);
+    judgement.m_bJudgedIsBest = !judged || SameTurn(*judged, best);
     judgement.m_Root =
         report.m_nPlayouts > 0 || report.m_bExact ? report.m_Root : judgement.m_Chances;
     judgement.m_Judged =
@@ -83,7 +83,9 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
 
 double RawLossOf(const CJudgedRates& rates, int nMover)
 {
-    return std::max(0.0, rates.m_Best.m_dChance[nMover] - rates.m_Judged.m_dChance[nMover]);
+    return rates.m_bBest ? 0.0
+                         : std::max(0.0, rates.m_Position.m_dChance[nMover] -
+                                             rates.m_Judged.m_dChance[nMover]);
 }
 
 double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
@@ -92,15 +94,15 @@ double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
     const int nMover = position.GetCurrentPlayer();
     if (RawLossOf(rates, nMover) <= 0.0)
         return 0.0;
-    CWinChances bestRates = rates.m_Best;
+    CWinChances positionRates = rates.m_Position;
     CWinChances judgedRates = rates.m_Judged;
-    bestRates.m_dChance[nMover] =
-        Allowed(rates.m_Best.m_dChance[nMover], rates.m_nBestVisits, -1.0);
+    positionRates.m_dChance[nMover] =
+        Allowed(rates.m_Position.m_dChance[nMover], rates.m_nPlayouts, -1.0);
     judgedRates.m_dChance[nMover] =
         Allowed(rates.m_Judged.m_dChance[nMover], rates.m_nJudgedVisits, 1.0);
-    const CWinChances best = calibration.Apply(bestRates, features);
-    const CWinChances judged = calibration.Apply(judgedRates, features);
-    return std::max(0.0, best.m_dChance[nMover] - judged.m_dChance[nMover]);
+    const CWinChances before = calibration.Apply(positionRates, features);
+    const CWinChances after = calibration.Apply(judgedRates, features);
+    return std::max(0.0, before.m_dChance[nMover] - after.m_dChance[nMover]);
 }
 
 CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,

@@ -35,15 +35,17 @@ EMark MarkForLoss(double dLoss);
 // "", "mistake" or "blunder".
 const char* GetMarkName(EMark eMark);
 
-// The raw figures of one search that the loss of the turn judged in it comes from: the rates
-// through the best turn and through the turn judged, and the playouts through each (0 for rates
-// that are certain without playouts).
+// The raw figures of one search that the loss of the turn judged in it comes from: the rates over
+// all its playouts (the position's, most of them through the best turn) and through the turn
+// judged, and the playouts of each (0 for rates certain without playouts).
 struct CJudgedRates
 {
-    CWinChances m_Best;
+    CWinChances m_Position;
     CWinChances m_Judged;
-    long long m_nBestVisits = 0;
+    long long m_nPlayouts = 0;
     long long m_nJudgedVisits = 0;
+    // The turn judged is the search's best (or none was given): it loses nothing.
+    bool m_bBest = true;
 };
 
 struct CPositionJudgement
@@ -58,10 +60,13 @@ struct CPositionJudgement
     // The chances over all the search's playouts.
     CWinChances m_Root;
     long long m_nPlayouts = 0;
-    long long m_nBestVisits = 0;
     long long m_nJudgedVisits = 0;
+    bool m_bJudgedIsBest = true;
 
-    CJudgedRates GetRates() const { return {m_Chances, m_Judged, m_nBestVisits, m_nJudgedVisits}; }
+    CJudgedRates GetRates() const
+    {
+        return {m_Root, m_Judged, m_nPlayouts, m_nJudgedVisits, m_bJudgedIsBest};
+    }
 };
 
 // Judges a position with a search of the budget, seeded: with one thread and a playout budget
@@ -74,15 +79,18 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
                    CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt,
                    const std::optional<CMove>& judged = std::nullopt);
-// The mover's loss by the turn judged in the position: its chance through the best turn minus
-// that through the turn judged, both calibrated as the position's chances are (with its
-// features), less what the playouts' noise alone could make of it: each of the mover's two rates
-// is first moved NOISE_ALLOWANCE standard errors towards the other. Never below 0.
-constexpr double NOISE_ALLOWANCE = 0.0;
+// The mover's loss by the turn judged in the position: its chance in the position as the search
+// found it (over all its playouts, most of them through the best turn) minus its chance through
+// the turn judged, both calibrated as the position's chances are (with its features), less what
+// the playouts' noise alone could make of it: each of the mover's two rates is first moved
+// NOISE_ALLOWANCE standard errors towards the other. Never below 0, and 0 for the best turn. (The
+// best turn's own rate is biased upwards: it is the turn with the most visits, and has fewer
+// playouts than the position.)
+constexpr double NOISE_ALLOWANCE = 1.0;
 double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
               const CState& position, const CChanceFeatures& features);
-// The same on the playouts' own scale: the mover's rate through the best turn less that through
-// the turn judged, never below 0 (how the players have played, for CPlayHistory).
+// The same on the playouts' own scale: the mover's rate in the position less that through the
+// turn judged, never below 0 (how the players have played, for CPlayHistory).
 double RawLossOf(const CJudgedRates& rates, int nMover);
 
 // The model of a game's analysis: every player searched as the player to move is, so that each

@@ -88,11 +88,9 @@ void CGameAnalysis::Follow(const CGame& game)
     if (nAgain >= 0) {
         CUnit& unit = m_Units[nAgain];
         unit.m_bBusy = false;
-        // A turn that was the best loses nothing, without a search: the chances through it are
-        // the best turn's.
-        unit.m_bLossKnown = SameTurn(PlayedAt(nAgain), m_BestTurns[nAgain]);
-        unit.m_Rates.m_Judged = unit.m_Rates.m_Best;
-        unit.m_Rates.m_nJudgedVisits = unit.m_Rates.m_nBestVisits;
+        // A turn that was the best loses nothing, and its chances are known without a search
+        // when the one before judged the best turn too.
+        unit.m_bLossKnown = SameTurn(PlayedAt(nAgain), m_BestTurns[nAgain]) && unit.m_Rates.m_bBest;
     }
     m_Kept = std::move(kept);
     m_Last = game.GetState();

@@ -14,9 +14,15 @@ a turn, before the next) differ by more than 0.10, and the marks by style.
 Each FIELD:FIRST-LAST plays the games of those seeds: mixed (each seat random, stupid, smart or
 expert, drawn from the seed), expert (three Experts) or random-smart (a Random and two Smart).
 
---fit analyses with `--raw` (the playouts' rates before calibration, with the pieces of each
-position) and searches the parameters of the map in search/calibration.cpp that give the lowest
-Brier score on those games.
+--fit analyses with `--raw` (the playouts' rates before calibration, with the value model's
+features of each position) and fits the weights of the model in search/calibration.cpp to those
+games; with --write FILE it writes them as search/chanceweights.cpp (then `make format`):
+
+    scripts/calibration.py --fit mixed:1000-1239 expert:2000-2099 --write search/chanceweights.cpp
+
+--check GAME analyses a saved game raw and calibrated and checks that this script's map, with the
+weights of --weights (search/chanceweights.cpp), gives the program's chances and losses: the
+figures it fits and scores are those the program shows.
 """
 
 import argparse
@@ -24,6 +30,7 @@ import json
 import math
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -196,6 +203,31 @@ def recalibrated(games, weights, shrink):
     return result
 
 
+def weights_of(path):
+    """The weights and the shrink that search/chanceweights.cpp holds."""
+    with open(path) as f:
+        numbers = [float(x) for x in re.findall(r"-?\d+\.\d+", f.read())]
+    return numbers[:-1], numbers[-1]
+
+
+def check(args):
+    def analyse(*extra):
+        command = [args.cli, "analyse", args.check, "--jobs", "1", "--json", "--playouts", "200"]
+        return json.loads(subprocess.run(command + list(extra), check=True, capture_output=True,
+                                         text=True).stdout)["turns"]
+
+    weights, shrink = weights_of(args.weights)
+    shown = analyse()
+    (_, _, _, mapped), = recalibrated([(0, None, None, analyse("--raw"))], weights, shrink)
+    wrong = 0
+    for ours, theirs in zip(mapped, shown):
+        for key in ("before", "after"):
+            wrong += any(abs(ours[key][p] - theirs[key][p]) > 6e-4 for p in PLAYERS)
+        wrong += abs(ours["loss"] - theirs["loss"]) > 6e-4
+    print(f"turns {len(shown)}, figures that differ {wrong}")
+    return 1 if wrong or len(mapped) != len(shown) or not shown else 0
+
+
 def solve(matrix, vector_):
     """Gaussian elimination with partial pivoting."""
     n = len(vector_)
@@ -263,14 +295,14 @@ def fit(games, write):
                     "scripts/calibration.py --fit.\n")
             f.write('#include "calibration.h"\n\n')
             f.write("CChanceCalibration CChanceCalibration::Fitted()\n{\n    return {{")
-            f.write(", ".join(f"{w:.4f}" for w in weights))
+            f.write(", ".join(f"{round(w, 4) + 0.0:.4f}" for w in weights))
             f.write(f"}}, {shrink:.3f}, false}};\n}}\n")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", default="build/kelda-cli")
-    parser.add_argument("fields", nargs="+", metavar="FIELD:FIRST-LAST")
+    parser.add_argument("fields", nargs="*", metavar="FIELD:FIRST-LAST")
     parser.add_argument("--playouts", type=int, default=800)
     parser.add_argument("--jobs", type=int, default=8)
     parser.add_argument("--dir", default=os.path.join(tempfile.gettempdir(), "kelda-calibration"),
@@ -279,7 +311,13 @@ def main():
     parser.add_argument("--write", metavar="FILE",
                         help="with --fit, write the weights as this source file "
                              "(search/chanceweights.cpp)")
+    parser.add_argument("--check", metavar="GAME")
+    parser.add_argument("--weights", default="search/chanceweights.cpp")
     args = parser.parse_args()
+    if args.check:
+        return check(args)
+    if not args.fields:
+        parser.error("no games to play")
     args.raw = args.fit
     work = []
     for entry in args.fields:

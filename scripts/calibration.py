@@ -272,8 +272,14 @@ def fit_weights(rows, size, ridge=1.0):
 
 
 def fit(games, write):
+    """Fits the weights to the chances before every turn (the rates over all the playouts of the
+    position's search) and after it (the rates through the turn, with the position it leads to)
+    of the games, as the analysis shows both."""
     rows = [(vectors(turn["features"], turn["before"]), winner)
             for _, _, winner, turns in games for turn in turns]
+    rows += [(vectors(turn["after_features"], turn["after"]), winner)
+             for _, _, winner, turns in games for turn in turns
+             if None not in turn["after_features"].values()]
     size = len(next(iter(rows[0][0].values())))
     weights = fit_weights(rows, size)
     positions = [(turn["features"], turn["before"], winner)

@@ -14,15 +14,16 @@
 
 // The Expert's judgement of positions and of the turns played in them.
 //
-// A search of a position finds the Expert's best turn there and each player's chance through it:
-// the mean outcome of the playouts through that turn, certain when the game is over or the
-// player to move wins at once. The analysis of a game searches every player alike, as if each
-// played as the Expert does. The chances of a position are those that a search of the position
-// after its best turn finds (certain when the game is over). A turn played is judged by what the
-// mover lost with it, within the one search of the position it was played in: the played turn is
-// searched there beside the others with a share of the playouts of its own, and the loss is the
-// mover's chance through the best turn minus its chance through the turn played, both calibrated
-// as the position's chances are; never below 0, and 0 when the turn played is the best.
+// A search of a position finds the Expert's best turn there and each player's rate of winning: the
+// mean outcome of all its playouts, and of those through each turn; certain when the game is over
+// or the player to move wins at once. The analysis of a game searches every player alike, as if
+// each played as the Expert does. The chances of a position are its search's rates over all the
+// playouts, calibrated (certain only when the game is over); those after a turn are the rates
+// through the turn in the search of the position it was played in, calibrated with the position
+// it leads to. A turn played is judged by what the mover lost with it, within that one search:
+// the played turn is searched there beside the others with a share of the playouts of its own,
+// and the loss is the mover's chance in the position minus its chance through the turn played
+// (see LossOf); never below 0, and 0 when the turn played is the best.
 
 // A turn that loses at least this much of the mover's chance is a mistake, at least the second a
 // blunder.
@@ -106,9 +107,9 @@ struct CTurnAnalysis
     CState m_Position;
     CMove m_Played;
     CMove m_Best;
-    // The chances of the position the turn was played in (after the best turn), and those after
-    // the turn played (of a search of the position it leads to); the loss is from the search of
-    // the position it was played in.
+    // The chances of the position the turn was played in, and those after the turn played (through
+    // it, in the search of that position, calibrated with the position it leads to); the loss is
+    // from the same search.
     CWinChances m_Before;
     CWinChances m_After;
     double m_dLoss = 0.0;
@@ -121,7 +122,7 @@ struct CTurnAnalysis
 };
 
 // Judges turn nTurn (from 1), played in the position where the Expert's turn was best, with the
-// chances after the best turn and after the turn played, and the loss the search found.
+// chances before and after it, and the loss the search found.
 CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
                         const CWinChances& before, const CWinChances& after, double dLoss,
                         const CJudgedRates& rates = {});

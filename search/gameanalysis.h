@@ -12,10 +12,11 @@
 #include "engine/game.h"
 
 // The Expert's analysis of a whole game, shared by any number of threads that each run one search
-// at a time (Work). Every position of the game is judged, and where a turn other than the Expert's
-// best was played, or none yet, the position after the best turn too: its chances are the
-// position's (see analysis.h). The search of a position judges the turn played there beside the
-// others: a position whose turn changes is searched again. Each search is seeded from the seed and
+// at a time (Work). Every position of the game is judged by one search, which gives its chances and
+// judges the turn played there beside the others (see analysis.h): a position whose turn changes
+// is searched again. The figures are kept raw and calibrated when they are read, with how the
+// players had played up to the position (CPlayHistory): a search changes what is known of the
+// positions up to REACH after it. Each search is seeded from the seed and
 // the position's number, so with one thread a search and a playout budget the results do not
 // depend on how many threads share the work, nor on their order.
 //
@@ -107,7 +108,7 @@ private:
     CChanceFeatures FeaturesAt(int k, const CState& position) const;
     CWinChances Calibrated(const CWinChances& raw, bool bOver,
                            const CChanceFeatures& features) const;
-    // The chances of position k (after its best turn), calibrated with its features.
+    // The chances of position k, calibrated with its features.
     bool GetChancesLocked(int k, const CChanceFeatures& features, CWinChances& chances) const;
     bool IsTurnKnown(int k) const;
     CTurnAnalysis TurnAt(int k, const CState& before) const;

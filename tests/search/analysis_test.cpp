@@ -96,6 +96,54 @@ TEST(Analysis, MarksByLoss)
     }
 }
 
+CWinChances Rates(double dRed, double dGreen, double dBlue)
+{
+    CWinChances chances;
+    chances.m_dChance[PLAYER_RED] = dRed;
+    chances.m_dChance[PLAYER_GREEN] = dGreen;
+    chances.m_dChance[PLAYER_BLUE] = dBlue;
+    return chances;
+}
+
+// The loss from one search's figures: nothing for the best turn or for a turn at least as good as
+// the position, the mover's fall in chance otherwise; the fewer the playouts behind the two rates,
+// the more of the fall is put down to their noise. On the raw scale with endless playouts it is
+// the fall in the rate itself.
+TEST(Analysis, LossFromTheFiguresOfOneSearch)
+{
+    const CState position = LastGreenPiecePosition();
+    const int nMover = position.GetCurrentPlayer();
+    const CChanceFeatures features = CChanceFeatures::Of(position, 12);
+    auto rates = [&](double dPosition, double dJudged, long long nPlayouts, long long nVisits,
+                     bool bBest) {
+        CJudgedRates result;
+        result.m_Position = Rates(0.25, 0.25, 0.25);
+        result.m_Judged = result.m_Position;
+        result.m_Position.m_dChance[nMover] = dPosition;
+        result.m_Judged.m_dChance[nMover] = dJudged;
+        result.m_nPlayouts = nPlayouts;
+        result.m_nJudgedVisits = nVisits;
+        result.m_bBest = bBest;
+        return result;
+    };
+    const CChanceCalibration fitted = CChanceCalibration::Fitted();
+    const CChanceCalibration raw = CChanceCalibration::None();
+    EXPECT_EQ(LossOf(rates(0.6, 0.1, 800, 200, true), fitted, position, features), 0.0);
+    EXPECT_EQ(LossOf(rates(0.4, 0.45, 800, 200, false), fitted, position, features), 0.0);
+    EXPECT_EQ(RawLossOf(rates(0.6, 0.1, 800, 200, true), nMover), 0.0);
+    EXPECT_DOUBLE_EQ(RawLossOf(rates(0.6, 0.1, 800, 200, false), nMover), 0.5);
+    const double dMany = LossOf(rates(0.7, 0.1, 800, 200, false), fitted, position, features);
+    const double dFew = LossOf(rates(0.7, 0.1, 800, 20, false), fitted, position, features);
+    EXPECT_GT(dMany, MISTAKE_LOSS);
+    EXPECT_GT(dFew, 0.0);
+    EXPECT_LT(dFew, dMany);
+    // Within noise: 0.05 apart over 100 playouts each is less than a standard error each way.
+    EXPECT_EQ(LossOf(rates(0.55, 0.5, 100, 100, false), fitted, position, features), 0.0);
+    EXPECT_NEAR(
+        LossOf(rates(0.6, 0.2, 1'000'000'000, 1'000'000'000, false), raw, position, features), 0.4,
+        1e-3);
+}
+
 // The Expert's report: chances that sum to 1 at the root and for each turn searched, visits that
 // add up to the playouts, and a certain result where the player to move wins at once.
 TEST(Analysis, TheSearchReportsChances)

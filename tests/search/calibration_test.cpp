@@ -67,6 +67,29 @@ TEST(Calibration, AHigherRateIsAHigherChance)
     }
 }
 
+// How the players have played: a player whose turns lost much has a lower chance than with the same
+// rate after good turns, and the means start from the prior.
+TEST(Calibration, APlayerWhoThrewTurnsAwayIsLessLikelyToWin)
+{
+    const CState position = LastGreenPiecePosition();
+    CPlayHistory good, bad;
+    EXPECT_DOUBLE_EQ(good.GetMeanLoss(PLAYER_RED), CPlayHistory::PRIOR_LOSS);
+    for (int i = 0; i < 5; ++i)
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+            good.Add(p, 0.0);
+            bad.Add(p, p == PLAYER_RED ? 0.5 : 0.0);
+        }
+    EXPECT_GT(bad.GetMeanLoss(PLAYER_RED), bad.GetMeanLoss());
+    EXPECT_GT(bad.GetMeanLoss(), good.GetMeanLoss());
+    const CWinChances raw = Chances(0.4, 0.3, 0.3);
+    const CChanceCalibration calibration = CChanceCalibration::Fitted();
+    const double dGood =
+        calibration.Apply(raw, CChanceFeatures::Of(position, 15, good)).m_dChance[PLAYER_RED];
+    const double dBad =
+        calibration.Apply(raw, CChanceFeatures::Of(position, 15, bad)).m_dChance[PLAYER_RED];
+    EXPECT_LT(dBad, dGood - 0.05);
+}
+
 // (A finished game keeps its certain chances in the analysis: Analysis.ARecordedGame.)
 TEST(Calibration, TheRawRatesStayAsTheyAre)
 {

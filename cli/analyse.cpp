@@ -49,15 +49,6 @@ void PrintTextSummary(const CGameSummary& summary)
     }
 }
 
-std::string ChancesJson(const CWinChances& chances)
-{
-    char szText[96];
-    std::snprintf(szText, sizeof szText, "{\"red\": %.4f, \"green\": %.4f, \"blue\": %.4f}",
-                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN],
-                  chances.m_dChance[PLAYER_BLUE]);
-    return szText;
-}
-
 // The JSON object, in the same three parts (its fields are described in the manual page).
 void PrintJsonHeading() { std::printf("{\"format\": %d, \"turns\": [", JSON_FORMAT); }
 
@@ -84,13 +75,10 @@ std::string FeaturesJson(const CChanceFeatures& features)
 // the playouts the loss came from (the rates over all of them are those before the turn).
 void PrintJsonFitting(const CTurnAnalysis& turn)
 {
-    const CState& position = turn.m_Position;
     const CJudgedRates& rates = turn.m_Rates;
-    std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}, \"features\": %s, "
-                "\"after_features\": %s, \"playouts\": %lld, \"played_rates\": %s, "
-                "\"played_visits\": %lld, \"played_is_best\": %s",
-                position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
-                position.GetCount(PLAYER_BLUE), FeaturesJson(turn.m_Features).c_str(),
+    std::printf(", \"pieces\": %s, \"features\": %s, \"after_features\": %s, \"playouts\": %lld, "
+                "\"played_rates\": %s, \"played_visits\": %lld, \"played_is_best\": %s",
+                PiecesJson(turn.m_Position).c_str(), FeaturesJson(turn.m_Features).c_str(),
                 FeaturesJson(turn.m_AfterFeatures).c_str(), rates.m_nPlayouts,
                 ChancesJson(rates.m_Judged).c_str(), rates.m_nJudgedVisits,
                 rates.m_bBest ? "true" : "false");
@@ -164,7 +152,7 @@ int Analyse(const CAnalyseOptions& options)
     const CGame& game = *doc.GetGame();
     CGameAnalysis analysis(options.m_Budget, options.m_nSeed);
     if (options.m_bRaw)
-        analysis.SetCalibration(CChanceCalibration::None());
+        analysis.SetCalibration(CChanceModel::None());
     analysis.Follow(game);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;

@@ -15,7 +15,7 @@ Each FIELD:FIRST-LAST plays the games of those seeds: mixed (each seat random, s
 expert, drawn from the seed), expert (three Experts) or random-smart (a Random and two Smart).
 
 --fit analyses with `--raw` (the playouts' rates before calibration, with the value model's
-features of each position) and fits the weights of the model in search/calibration.cpp to those
+features of each position) and fits the weights of the model in search/chancemodel.cpp to those
 games; with --write FILE it writes them as search/chanceweights.cpp (then `make format`):
 
     scripts/calibration.py --fit mixed:1000-1239 expert:2000-2099 --write search/chanceweights.cpp
@@ -129,6 +129,52 @@ def report(games):
         print(f"Random with the higher mean loss than Smart: {weaker_worse} of {compared} games")
 
 
+EPSILON = 0.02
+
+
+def calibrate(rates, pieces, mover, params, bias=None):
+    """The map of search/calibration.cpp, which the Expert's own chances use (scripts/ownchance.py):
+    one position's raw rates, each player's pieces in it and the player to move, to chances; bias
+    adds to a player's score."""
+    rate_weight, certain_weight, piece_weight, mover_weight, shrink = params
+    bias = bias or {}
+    on_board = [p for p in PLAYERS if pieces[p] > 0]
+    total = sum(pieces[p] for p in on_board)
+    certain = max(rates.values()) >= 1.0
+    score = {}
+    for p in on_board:
+        own = certain_weight * rates[p] if certain else rate_weight * math.log(rates[p] + EPSILON)
+        score[p] = (own + piece_weight * pieces[p] / total + (mover_weight if p == mover else 0.0)
+                    + bias.get(p, 0.0))
+    top = max(score.values())
+    weight = {p: math.exp(v - top) for p, v in score.items()}
+    norm = sum(weight.values())
+    return {p: ((1.0 - shrink) * weight[p] / norm + shrink / len(on_board)) if p in weight else 0.0
+            for p in PLAYERS}
+
+
+def descend(score, params, scale, allowed):
+    """The parameters from params that give the lowest score, by steps along each parameter in
+    turn (parameter k's steps times scale(k), a value only where allowed(k, value)), and that
+    score."""
+    params = list(params)
+    best = score(params)
+    for step in (0.4, 0.2, 0.1, 0.05, 0.02):
+        improved = True
+        while improved:
+            improved = False
+            for k in range(len(params)):
+                for sign in (1, -1):
+                    trial = list(params)
+                    trial[k] += sign * step * scale(k)
+                    if not allowed(k, trial[k]):
+                        continue
+                    value = score(trial)
+                    if value < best - 1e-6:
+                        params, best, improved = trial, value, True
+    return params, best
+
+
 RATE_FLOOR = 0.02
 # The loss's allowance for the playouts' noise, in standard errors (NOISE_ALLOWANCE in
 # search/analysis.h).
@@ -149,9 +195,9 @@ def vectors(features, rates):
     return {p: vector(features[p], rates[p], certain) for p in PLAYERS if features[p] is not None}
 
 
-def calibrate(features, rates, weights, shrink):
-    """The map of search/calibration.cpp: the raw rates of one position and its features to
-    chances."""
+def model_chances(features, rates, weights, shrink):
+    """The value model of search/chancemodel.cpp: the raw rates of one position and its features
+    to chances."""
     xs = vectors(features, rates)
     score = {p: sum(w * v for w, v in zip(weights, x)) for p, x in xs.items()}
     top = max(score.values())
@@ -177,8 +223,8 @@ def loss_of(turn, raw, weights, shrink):
         return 0.0
     before[mover] = allowed(before[mover], turn["playouts"], -1.0)
     played[mover] = allowed(played[mover], turn["played_visits"], 1.0)
-    gain = (calibrate(turn["features"], before, weights, shrink)[mover] -
-            calibrate(turn["features"], played, weights, shrink)[mover])
+    gain = (model_chances(turn["features"], before, weights, shrink)[mover] -
+            model_chances(turn["features"], played, weights, shrink)[mover])
     return max(0.0, gain)
 
 
@@ -191,10 +237,10 @@ def recalibrated(games, weights, shrink):
         for turn in turns:
             turn = dict(turn)
             raw = turn["before"]
-            turn["before"] = calibrate(turn["features"], raw, weights, shrink)
+            turn["before"] = model_chances(turn["features"], raw, weights, shrink)
             # The game ends with a player's last piece.
             if None not in turn["after_features"].values():
-                turn["after"] = calibrate(turn["after_features"], turn["after"], weights, shrink)
+                turn["after"] = model_chances(turn["after_features"], turn["after"], weights, shrink)
             turn["loss"] = loss_of(turn, raw, weights, shrink)
             turn["mark"] = ("blunder" if turn["loss"] >= 0.25 else
                             "mistake" if turn["loss"] >= 0.10 else "")
@@ -286,7 +332,7 @@ def fit(games, write):
                  for _, _, winner, turns in games for turn in turns]
 
     def score(shrink):
-        return sum(brier(calibrate(f, r, weights, shrink), w) for f, r, w in positions) / len(
+        return sum(brier(model_chances(f, r, weights, shrink), w) for f, r, w in positions) / len(
             positions)
 
     shrink = min((k / 200 for k in range(0, 41)), key=score)
@@ -299,8 +345,8 @@ def fit(games, write):
         with open(write, "w") as f:
             f.write("// The weights of the win chances' value model, written by "
                     "scripts/calibration.py --fit.\n")
-            f.write('#include "calibration.h"\n\n')
-            f.write("CChanceCalibration CChanceCalibration::Fitted()\n{\n    return {{")
+            f.write('#include "chancemodel.h"\n\n')
+            f.write("CChanceModel CChanceModel::Fitted()\n{\n    return {{")
             f.write(", ".join(f"{round(w, 4) + 0.0:.4f}" for w in weights))
             f.write(f"}}, {shrink:.3f}, false}};\n}}\n")
 

@@ -88,8 +88,8 @@ double RawLossOf(const CJudgedRates& rates, int nMover)
                                              rates.m_Judged.m_dChance[nMover]);
 }
 
-double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
-              const CState& position, const CChanceFeatures& features)
+double LossOf(const CJudgedRates& rates, const CChanceModel& calibration, const CState& position,
+              const CChanceFeatures& features)
 {
     const int nMover = position.GetCurrentPlayer();
     if (RawLossOf(rates, nMover) <= 0.0)

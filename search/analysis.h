@@ -7,7 +7,7 @@
 
 #include "engine/move.h"
 #include "engine/state.h"
-#include "calibration.h"
+#include "chancemodel.h"
 #include "expert.h"
 #include "opponentmodel.h"
 #include "searchreport.h"
@@ -88,8 +88,8 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
 // best turn's own rate is biased upwards: it is the turn with the most visits, and has fewer
 // playouts than the position.)
 constexpr double NOISE_ALLOWANCE = 1.0;
-double LossOf(const CJudgedRates& rates, const CChanceCalibration& calibration,
-              const CState& position, const CChanceFeatures& features);
+double LossOf(const CJudgedRates& rates, const CChanceModel& calibration, const CState& position,
+              const CChanceFeatures& features);
 // The same on the playouts' own scale: the mover's rate in the position less that through the
 // turn judged, never below 0 (how the players have played, for CPlayHistory).
 double RawLossOf(const CJudgedRates& rates, int nMover);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis.h"
-#include "calibration.h"
+#include "chancemodel.h"
 #include "engine/game.h"
 
 // The Expert's analysis of a whole game, shared by any number of threads that each run one search
@@ -44,9 +44,9 @@ public:
     CGameAnalysis(const CGameAnalysis&) = delete;
     CGameAnalysis& operator=(const CGameAnalysis&) = delete;
 
-    // The map from the playouts' rates to the chances reported (CChanceCalibration::Fitted() by
+    // The map from the playouts' rates to the chances reported (CChanceModel::Fitted() by
     // default); set before the first Follow.
-    void SetCalibration(const CChanceCalibration& calibration) { m_Calibration = calibration; }
+    void SetCalibration(const CChanceModel& calibration) { m_Calibration = calibration; }
     // Takes the game as it stands now. Only turns whose positions are known can be analysed (see
     // CTimeline: a file whose turns do not lead to its position shows only that position).
     void Follow(const CGame& game);
@@ -117,7 +117,7 @@ private:
 
     CSearchBudget m_Budget;
     std::uint64_t m_nSeed;
-    CChanceCalibration m_Calibration = CChanceCalibration::Fitted();
+    CChanceModel m_Calibration = CChanceModel::Fitted();
     CNotify m_Notify;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;

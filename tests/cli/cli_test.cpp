@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -286,7 +287,7 @@ TEST_F(CliTest, HelpAndVersion)
     } cases[] = {
         {{"--help"}, "Usage: kelda-cli COMMAND [ARGUMENTS]"},
         {{"help", "moves"},
-         "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]"},
+         "Usage: kelda-cli moves FILE [--choose S [--explain [--raw]]] [--seed N] [EXPERT BUDGET]"},
         {{"match", "-h"},
          "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]"},
         {{"selfplay", "--help"},
@@ -334,6 +335,20 @@ TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
     ASSERT_GE(kinds.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 5),
               (std::vector<std::string>{"choice", "opponent", "opponent", "chances", "turn"}));
+
+    // --raw shows the playouts' rates in the same lines: the choice, the classes, the turns and
+    // their visits stay, only the chances differ.
+    const CRun raw = Run({"moves", path, "--choose", "expert:1", "--explain", "--raw"});
+    ASSERT_EQ(raw.m_nExit, 0) << raw.m_strErrors;
+    ASSERT_EQ(raw.m_Lines.size(), explained.m_Lines.size());
+    const std::regex chances(" [01]\\.[0-9]{3} [01]\\.[0-9]{3} [01]\\.[0-9]{3}");
+    bool bDiffer = false;
+    for (std::size_t i = 0; i < raw.m_Lines.size(); ++i) {
+        EXPECT_EQ(std::regex_replace(raw.m_Lines[i], chances, " R G B"),
+                  std::regex_replace(explained.m_Lines[i], chances, " R G B"));
+        bDiffer = bDiffer || raw.m_Lines[i] != explained.m_Lines[i];
+    }
+    EXPECT_TRUE(bDiffer);
 }
 
 // Each Expert token of a match is a style of its own, in the table under the headings however

@@ -126,8 +126,8 @@ TEST(Analysis, LossFromTheFiguresOfOneSearch)
         result.m_bBest = bBest;
         return result;
     };
-    const CChanceCalibration fitted = CChanceCalibration::Fitted();
-    const CChanceCalibration raw = CChanceCalibration::None();
+    const CChanceModel fitted = CChanceModel::Fitted();
+    const CChanceModel raw = CChanceModel::None();
     EXPECT_EQ(LossOf(rates(0.6, 0.1, 800, 200, true), fitted, position, features), 0.0);
     EXPECT_EQ(LossOf(rates(0.4, 0.45, 800, 200, false), fitted, position, features), 0.0);
     EXPECT_EQ(RawLossOf(rates(0.6, 0.1, 800, 200, true), nMover), 0.0);
@@ -202,7 +202,7 @@ TEST(Analysis, TheTurnPlayedIsJudgedInTheSameSearch)
         CPositionJudgement judgement;
         ASSERT_TRUE(JudgePosition(position, AllAlike(), Playouts(400), 7, nullptr, judgement,
                                   std::nullopt, judged));
-        const double dLoss = LossOf(judgement.GetRates(), CChanceCalibration::Fitted(), position,
+        const double dLoss = LossOf(judgement.GetRates(), CChanceModel::Fitted(), position,
                                     CChanceFeatures::Of(position, game.GetNumMoves()));
         EXPECT_GE(dLoss, 0.0);
         if (SameTurn(judged, judgement.m_Best)) {

@@ -11,8 +11,8 @@
 // game, and a few hundred of them through one turn often all end the same way: their raw rates
 // are too sure of themselves, and they miss what the position itself says. The map is a small
 // value model fitted on self-play games: each player still on the board scores the weighted sum
-// of its features (CChanceFeatures: its rate, its pieces, its slides, whether it moves now or
-// next, and how far the game has gone), the scores are turned into shares (softmax), and a share
+// of its features (CChanceFeatures: its rate, its pieces, its slides and captures, whether it moves
+// now or next, how far the game has gone, and how the players have played lately), the scores are turned into shares (softmax), and a share
 // of the whole is then moved evenly onto the players on the board. An eliminated player's chance
 // stays 0, and only a finished game says 0 or 1.
 //
@@ -21,7 +21,7 @@
 // measured on. (The Expert's own chances have a map of their own: CChanceCalibration.)
 
 // How the players have played lately, as the analysis judged their turns: each player's mean loss
-// of its own rate (the playouts' rate through the best turn less that through the turn played)
+// of its own rate (RawLossOf: its rate in the position less that through the turn played)
 // over its turns among the last TURNS, and everyone's, each mixed with PRIOR_TURNS turns of
 // PRIOR_LOSS so that a few turns say little. Players who have played well keep the chances close
 // to what the search expects of the Expert; a player who has thrown turns away will likely go on.

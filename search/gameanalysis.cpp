@@ -96,10 +96,11 @@ void CGameAnalysis::Follow(const CGame& game)
     m_Last = game.GetState();
     m_nCursor = 0;
     m_nAnalysedTurns = 0;
-    for (CUnit& unit : m_Units)
-        unit.m_bCounted = false;
-    for (int k = 0; k < static_cast<int>(nUnits); ++k)
-        Recount(k);
+    // Each turn counted once (a Recount of every position would pass each one REACH times).
+    for (int k = 0; k < static_cast<int>(nUnits); ++k) {
+        m_Units[k].m_bCounted = IsTurnKnown(k);
+        m_nAnalysedTurns += m_Units[k].m_bCounted ? 1 : 0;
+    }
     m_Changed.notify_all();
 }
 

@@ -235,8 +235,9 @@ TEST(Analysis, ARecordedGame)
         EXPECT_GE(turn.m_dLoss, 0.0);
         EXPECT_LE(turn.m_dLoss, 1.0);
         EXPECT_EQ(turn.m_eMark, MarkForLoss(turn.m_dLoss));
-        if (SameTurn(turn.m_Played, turn.m_Best))
+        if (SameTurn(turn.m_Played, turn.m_Best)) {
             EXPECT_EQ(turn.m_dLoss, 0.0);
+        }
         CPositionJudgement position;
         ASSERT_TRUE(analysis.GetPosition(static_cast<int>(i), position));
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)

@@ -130,8 +130,8 @@ constexpr const char* SLIDES_USAGE =
 constexpr const char* ANALYSE_USAGE =
     "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [--raw] [EXPERT BUDGET]\n"
     "Judges every turn of the saved game FILE with the Expert. Each position is worth to\n"
-    "each player its chance of winning after the Expert's best turn there; a turn loses\n"
-    "the mover's chance after the best turn minus its chance after the turn played. A\n"
+    "each player its chance of winning as the Expert's search of it finds; a turn loses\n"
+    "the mover's chance in the position minus its chance after the turn played. A\n"
     "loss of at least 0.10 is a mistake, at least 0.25 a blunder. One line per turn:\n"
     "  TURN PLAYER PLAYED BEST RED GREEN BLUE LOSS MARK\n"
     "with the three chances before the turn; then per player the turns, the mean loss,\n"

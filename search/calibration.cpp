@@ -10,8 +10,6 @@ constexpr double RATE_FLOOR = 0.02;
 
 }  // namespace
 
-CChanceCalibration CChanceCalibration::Fitted() { return {0.31, 1.80, 2.45, 0.20, 0.02, false}; }
-
 CWinChances CChanceCalibration::Apply(const CWinChances& raw, const CState& position, bool bOver,
                                       const std::array<double, 4>& bias) const
 {

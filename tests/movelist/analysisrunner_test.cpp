@@ -61,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnalysisRunnerTest)
+QTEST_GUILESS_MAIN(AnalysisRunnerTest)
 #include "analysisrunner_test.moc"

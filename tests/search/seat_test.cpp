@@ -8,6 +8,7 @@
 
 #include "engine/archive.h"
 #include "engine/game.h"
+#include "engine/turntext.h"
 #include "search/expert.h"
 #include "search/expertseat.h"
 #include "search/styles.h"
@@ -150,13 +151,19 @@ TEST(Seats, BuiltInStylesPlayAsTheGameDoes)
     }
 }
 
-// The Expert's seat learns from the game's turns before each choice, as the search is meant to
-// be used, and keeps its generator from one choice to the next.
+// The Expert's seat opens the game with its first turn without searching; after that it learns
+// from the game's turns before each choice, as the search is meant to be used, and keeps its
+// generator from one choice to the next.
 TEST(Seats, ExpertSeatChoosesAsItsSearch)
 {
     CGame game;
     CExpertSearch search(Options(60, 9).m_Budget, 9);
     const std::unique_ptr<CSeat> pSeat = MakeSeat("expert", Options(60, 9));
+    CMove opening;
+    ASSERT_TRUE(
+        pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), opening, nullptr));
+    EXPECT_EQ(FormatTurn(game.GetState(), opening), "D2-D7 H6");
+    game.PlayChosenTurn(game.GetCurrentPlayer(), opening);
     for (int i = 0; i < 12 && game.GetState().GetWinner() == PLAYER_NONE; ++i) {
         CMove expected, chosen;
         search.Learn(game.GetHistory());

@@ -175,3 +175,30 @@ TEST(Seats, ExpertSeatChoosesAsItsSearch)
         game.PlayChosenTurn(game.GetCurrentPlayer(), chosen);
     }
 }
+
+// The opening turn stands for a search at the default budget and below; a seat given more
+// playouts, or a time, searches the game's first turn as any other.
+TEST(Seats, ExpertSeatSearchesTheFirstTurnBeyondTheDefaultBudget)
+{
+    struct CCase
+    {
+        int nPlayouts;
+        int nTimeMs;
+        bool bSearches;
+    };
+    constexpr CCase CASES[] = {{CSearchBudget::DEFAULT_PLAYOUTS, 0, false},
+                               {2 * CSearchBudget::DEFAULT_PLAYOUTS, 0, true},
+                               {CSearchBudget::DEFAULT_PLAYOUTS, 20, true}};
+    for (const CCase& c : CASES) {
+        CSeatOptions options = Options(c.nPlayouts, 3);
+        options.m_Budget.m_nTimeMs = c.nTimeMs;
+        const std::unique_ptr<CSeat> pSeat = MakeSeat("expert", options);
+        CGame game;
+        CMove move;
+        ASSERT_TRUE(
+            pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, nullptr));
+        const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get());
+        ASSERT_NE(pExpert, nullptr);
+        EXPECT_EQ(pExpert->GetSearch().GetPlayouts() > 0, c.bSearches) << c.nPlayouts;
+    }
+}

@@ -58,30 +58,43 @@ BENCHMARK(BM_ExpertChoice)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Playouts a second of one search from the starting position, given 300 ms, on 1 to 16 threads:
-// "playouts" by the clock on the wall, "cpu_playouts" per second of the process's CPU time over all
-// threads, which the other work of a shared machine does not change; their ratio between 8 threads
-// and one is the share of the threads' time that goes into playouts rather than waiting.
-void BM_SearchRate(benchmark::State& bench)
+// Runs the timed search on the position for every iteration and counts its playouts a second: by
+// the clock on the wall ("playouts"), and per second of the process's CPU time over all threads
+// ("cpu_playouts"), which the other work of a shared machine changes far less; the ratio of the
+// latter between T threads and one is the share of the threads' time that still goes into
+// playouts rather than waiting for one another.
+void CountSearchRate(benchmark::State& bench, CExpertSearch& search, const CState& state)
 {
-    static const CState start = GetPosition(POSITION_START);
-    CSearchBudget budget;
-    budget.m_nPlayouts = 0;
-    budget.m_nTimeMs = 300;
-    budget.m_nThreads = static_cast<int>(bench.range(0));
-    CExpertSearch search(budget, 1);
     long long nPlayouts = 0;
     double dCpuSeconds = 0.0;
     for (auto _ : bench) {
         CMove move;
         const std::clock_t began = std::clock();
-        search.Choose(start, move);
+        search.Choose(state, move);
         dCpuSeconds += static_cast<double>(std::clock() - began) / CLOCKS_PER_SEC;
         nPlayouts += search.GetPlayouts();
     }
     bench.counters["playouts"] =
         benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kIsRate);
     bench.counters["cpu_playouts"] = static_cast<double>(nPlayouts) / std::max(dCpuSeconds, 1e-9);
+}
+
+// A search given 300 ms on the number of threads of the benchmark's argument.
+CSearchBudget TimedBudget(int nThreads)
+{
+    CSearchBudget budget;
+    budget.m_nPlayouts = 0;
+    budget.m_nTimeMs = 300;
+    budget.m_nThreads = nThreads;
+    return budget;
+}
+
+// Playouts a second of one search from the starting position on 1 to 16 threads.
+void BM_SearchRate(benchmark::State& bench)
+{
+    static const CState start = GetPosition(POSITION_START);
+    CExpertSearch search(TimedBudget(static_cast<int>(bench.range(0))), 1);
+    CountSearchRate(bench, search, start);
 }
 BENCHMARK(BM_SearchRate)
     ->ArgName("threads")
@@ -93,28 +106,17 @@ BENCHMARK(BM_SearchRate)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Playouts a second of a timed search (300 ms) by the clock on the wall in each phase of a game: the
-// start, the busy mid-game position and late in a game, the other players learnt from the game's
-// turns as the desktop's Expert seat and `moves --choose` learn them; 1 to 14 threads.
+// The same in each phase of a game: the start, the busy mid-game position and late in a game, the
+// other players learnt from the game's turns as the desktop's Expert seat and `moves --choose`
+// learn them; 1 to 14 threads.
 void BM_SearchRatePhase(benchmark::State& bench)
 {
     static const CGame games[] = {GetGame(POSITION_START), GetGame(POSITION_MIDGAME),
                                   GetGame(POSITION_LATE)};
     const CGame& game = games[bench.range(0)];
-    CSearchBudget budget;
-    budget.m_nPlayouts = 0;
-    budget.m_nTimeMs = 300;
-    budget.m_nThreads = static_cast<int>(bench.range(1));
-    CExpertSearch search(budget, 1);
+    CExpertSearch search(TimedBudget(static_cast<int>(bench.range(1))), 1);
     search.Learn(game.GetHistory());
-    long long nPlayouts = 0;
-    for (auto _ : bench) {
-        CMove move;
-        search.Choose(game.GetState(), move);
-        nPlayouts += search.GetPlayouts();
-    }
-    bench.counters["playouts"] =
-        benchmark::Counter(static_cast<double>(nPlayouts), benchmark::Counter::kIsRate);
+    CountSearchRate(bench, search, game.GetState());
 }
 BENCHMARK(BM_SearchRatePhase)
     ->ArgNames({"phase", "threads"})

@@ -31,9 +31,9 @@ int ReferenceTurn(CGame& game, EStyle eStyle, CMove& move)
     return game.PlayChosenTurn(nPlayer, move);
 }
 
-// 100 games in a row from seed 1 with every seat in one style, as
-// `kelda-cli selfplay --seed 1 --games 100 --red S --green S --blue S` plays them.
-template <int (*Turn)(CGame&, EStyle, CMove&)> void BM_SelfPlay100(benchmark::State& bench)
+// GAMES games in a row from seed 1 with every seat in one style, as
+// `kelda-cli selfplay --seed 1 --games GAMES --red S --green S --blue S` plays them.
+template <int (*Turn)(CGame&, EStyle, CMove&), int GAMES> void BM_SelfPlay(benchmark::State& bench)
 {
     const EStyle eStyle = StyleOf(static_cast<int>(bench.range(0)));
     CGame game;
@@ -42,7 +42,7 @@ template <int (*Turn)(CGame&, EStyle, CMove&)> void BM_SelfPlay100(benchmark::St
         // The reference draws from the C library's generator, the engine from the game's.
         game.GetRandom().Seed(1);
         std::srand(1);
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < GAMES; ++i) {
             game.NewGame();
             CMove move;
             while (Turn(game, eStyle, move) == PLAYER_NONE) {
@@ -53,19 +53,28 @@ template <int (*Turn)(CGame&, EStyle, CMove&)> void BM_SelfPlay100(benchmark::St
     bench.counters["turns"] =
         benchmark::Counter(static_cast<double>(nTurns), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SelfPlay100<EngineTurn>)
+BENCHMARK(BM_SelfPlay<EngineTurn, 100>)
     ->Name("BM_SelfPlay100")
     ->ArgName("style")
     ->Arg(StyleNumber(EStyle::Random))
     ->Arg(StyleNumber(EStyle::Stupid))
     ->Arg(StyleNumber(EStyle::Smart))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelfPlay100<ReferenceTurn>)
+BENCHMARK(BM_SelfPlay<ReferenceTurn, 100>)
     ->Name("BM_ReferenceSelfPlay100")
     ->ArgName("style")
     ->Arg(StyleNumber(EStyle::Random))
     ->Arg(StyleNumber(EStyle::Stupid))
     ->Arg(StyleNumber(EStyle::Smart))
+    ->Unit(benchmark::kMillisecond);
+// The same over 1,000 games, where the start of a kelda-cli process weighs less; the reference
+// takes some seconds a run.
+BENCHMARK(BM_SelfPlay<ReferenceTurn, 1000>)
+    ->Name("BM_ReferenceSelfPlay1000")
+    ->ArgName("style")
+    ->Arg(StyleNumber(EStyle::Stupid))
+    ->Arg(StyleNumber(EStyle::Smart))
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

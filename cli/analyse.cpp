@@ -49,21 +49,43 @@ void PrintTextSummary(const CGameSummary& summary)
     }
 }
 
-std::string ChancesJson(const CWinChances& chances)
-{
-    char szText[96];
-    std::snprintf(szText, sizeof szText, "{\"red\": %.4f, \"green\": %.4f, \"blue\": %.4f}",
-                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN],
-                  chances.m_dChance[PLAYER_BLUE]);
-    return szText;
-}
-
 // The JSON object, in the same three parts (its fields are described in the manual page).
 void PrintJsonHeading() { std::printf("{\"format\": %d, \"turns\": [", JSON_FORMAT); }
 
-// With bPieces (the raw rates, for fitting the calibration) each player's pieces in the position
-// the turn was played in follow.
-void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bPieces)
+// The value model's features of the position by player, without the rates (see
+// CChanceFeatures): a list per player on the board, null for one off it.
+std::string FeaturesJson(const CChanceFeatures& features)
+{
+    std::string strText = "{";
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+        strText += FormatText("%s\"%s\": ", p == PLAYER_RED ? "" : ", ", PLAYER_KEYS[p]);
+        if (!features.m_bOnBoard[p]) {
+            strText += "null";
+            continue;
+        }
+        for (std::size_t i = 0; i < features.m_dPosition[p].size(); ++i)
+            strText += FormatText("%s%.6f", i == 0 ? "[" : ", ", features.m_dPosition[p][i]);
+        strText += "]";
+    }
+    return strText + "}";
+}
+
+// What the fit of the calibration needs of a turn (with the raw rates): each player's pieces and
+// the value model's features in the position the turn was played in and in the one after it, and
+// the playouts the loss came from (the rates over all of them are those before the turn).
+void PrintJsonFitting(const CTurnAnalysis& turn)
+{
+    const CJudgedRates& rates = turn.m_Rates;
+    std::printf(", \"pieces\": %s, \"features\": %s, \"after_features\": %s, \"playouts\": %lld, "
+                "\"played_rates\": %s, \"played_visits\": %lld, \"played_is_best\": %s",
+                PiecesJson(turn.m_Position).c_str(), FeaturesJson(turn.m_Features).c_str(),
+                FeaturesJson(turn.m_AfterFeatures).c_str(), rates.m_nPlayouts,
+                ChancesJson(rates.m_Judged).c_str(), rates.m_nJudgedVisits,
+                rates.m_bBest ? "true" : "false");
+}
+
+// With bFitting (the raw rates) what the fit of the calibration needs follows.
+void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bFitting)
 {
     std::printf("%s{\"turn\": %d, \"player\": \"%s\", \"played\": \"%s\", \"best\": \"%s\", "
                 "\"before\": %s, \"after\": %s, \"loss\": %.4f, \"mark\": \"%s\"",
@@ -72,11 +94,8 @@ void PrintJsonTurn(const CTurnAnalysis& turn, bool bFirst, bool bPieces)
                 FormatTurn(turn.m_Position, turn.m_Best).c_str(),
                 ChancesJson(turn.m_Before).c_str(), ChancesJson(turn.m_After).c_str(), turn.m_dLoss,
                 GetMarkName(turn.m_eMark));
-    const CState& position = turn.m_Position;
-    if (bPieces)
-        std::printf(", \"pieces\": {\"red\": %d, \"green\": %d, \"blue\": %d}",
-                    position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
-                    position.GetCount(PLAYER_BLUE));
+    if (bFitting)
+        PrintJsonFitting(turn);
     std::printf("}");
 }
 
@@ -133,7 +152,7 @@ int Analyse(const CAnalyseOptions& options)
     const CGame& game = *doc.GetGame();
     CGameAnalysis analysis(options.m_Budget, options.m_nSeed);
     if (options.m_bRaw)
-        analysis.SetCalibration(CChanceCalibration::None());
+        analysis.SetCalibration(CChanceModel::None());
     analysis.Follow(game);
     const int nCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int nJobs = options.m_nJobs > 0 ? options.m_nJobs : nCores;

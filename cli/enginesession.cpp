@@ -15,6 +15,7 @@
 #include "kelda/version.h"
 #include "options.h"
 #include "search/expertseat.h"
+#include "search/ownchance.h"
 #include "search/styles.h"
 
 // A command: its name, the number of arguments it takes, how it is written, what it does.
@@ -415,11 +416,13 @@ std::string InfoLine(const CExpertSearch& search, long long nMs, const CState* p
     if (!pDone)
         return FormatText("info playouts %d time %lld", search.GetPlayoutsBegun(), nMs);
     const CSearchReport& report = search.GetReport();
-    const double* pChance = report.m_Root.m_dChance;
+    const CWinChances chances = OwnChances(search, *pDone);
+    const double* pChance = chances.m_dChance;
     std::string line = FormatText("info playouts %lld time %lld", report.m_nPlayouts, nMs);
-    if (report.m_nPlayouts > 0 || report.m_bExact)
-        line += FormatText(" chances %.2f %.2f %.2f", pChance[PLAYER_RED], pChance[PLAYER_GREEN],
-                           pChance[PLAYER_BLUE]);
+    if (report.KnowsChances())
+        line +=
+            FormatText(" chances %.2f %.2f %.2f", ShownChance(pChance[PLAYER_RED], 2),
+                       ShownChance(pChance[PLAYER_GREEN], 2), ShownChance(pChance[PLAYER_BLUE], 2));
     if (move.GetPlayer() != PLAYER_NONE)
         line += " best " + FormatTurn(*pDone, move);
     return line;

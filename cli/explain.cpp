@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/coord.h"
+#include "search/ownchance.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ std::string ChancesText(const CWinChances& chances)
 
 }  // namespace
 
-void PrintExplanation(const CExpertSearch& search, int nPlayer)
+void PrintExplanation(const CExpertSearch& search, const CState& position, bool bRaw)
 {
+    const int nPlayer = position.GetCurrentPlayer();
     const COpponentModel& model = search.GetModel();
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         if (p == nPlayer)
@@ -40,8 +42,16 @@ void PrintExplanation(const CExpertSearch& search, int nPlayer)
         std::printf("\n");
     }
     const CSearchReport& report = search.GetReport();
-    std::printf("chances: Red Green Blue %s playouts %lld\n", ChancesText(report.m_Root).c_str(),
-                search.GetPlayouts());
+    const auto shown = [&](const CWinChances& raw, bool bExact) {
+        if (bRaw)
+            return raw;
+        CWinChances chances = OwnChances(search, position, raw, bExact);
+        for (double& dChance : chances.m_dChance)
+            dChance = ShownChance(dChance, 3);
+        return chances;
+    };
+    std::printf("chances: Red Green Blue %s playouts %lld\n",
+                ChancesText(shown(report.m_Root, report.m_bExact)).c_str(), search.GetPlayouts());
     std::vector<CSearchReport::CTurn> turns = report.m_Turns;
     std::stable_sort(turns.begin(), turns.end(),
                      [](const CSearchReport::CTurn& a, const CSearchReport::CTurn& b) {
@@ -54,5 +64,6 @@ void PrintExplanation(const CExpertSearch& search, int nPlayer)
         std::printf(
             "turn: %s-%s %s visits %lld chances %s\n", turn.m_Turn.GetFrom().GetLabel().c_str(),
             turn.m_Turn.GetTo().GetLabel().c_str(), turn.m_Turn.GetDrop().GetLabel().c_str(),
-            turn.m_nVisits, ChancesText(turn.m_Chances).c_str());
+            turn.m_nVisits,
+            ChancesText(shown(turn.m_Chances, report.m_bExact || turn.m_Turn.IsWinner())).c_str());
 }

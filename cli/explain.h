@@ -2,7 +2,8 @@
 
 #include "search/expert.h"
 
-// What the Expert's last choice for nPlayer rested on, for `kelda-cli moves --explain`: the class
-// it has each other player in, each player's chance of winning as it estimates it, and its most
-// visited root turns.
-void PrintExplanation(const CExpertSearch& search, int nPlayer);
+// What the Expert's last choice in the position rested on, for `kelda-cli moves --explain`: the
+// class it has each other player in, each player's chance of winning as it estimates it, and its
+// most visited root turns; with bRaw the chances are the playouts' rates, before the map that
+// makes them chances (COwnChanceMap).
+void PrintExplanation(const CExpertSearch& search, const CState& position, bool bRaw);

@@ -52,6 +52,26 @@ std::string SeedText(std::uint64_t nSeed)
     return FormatText("\"%llu\"", static_cast<unsigned long long>(nSeed));
 }
 
+// An Expert turn's view as a JSON object, null for the turn of another style.
+std::string ViewText(const std::optional<CExpertView>& view)
+{
+    if (!view)
+        return "null";
+    std::string text = "{\"chances\": " + ChancesJson(view->m_Shown) +
+                       ", \"raw\": " + ChancesJson(view->m_Raw) +
+                       ", \"exact\": " + (view->m_bExact ? "true" : "false") +
+                       ", \"pieces\": " + PiecesJson(view->m_Position) + ", \"opponents\": {";
+    const char* pszComma = "";
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        if (p != view->m_Position.GetCurrentPlayer()) {
+            text += FormatText("%s%s: {\"class\": \"%s\", \"better\": %.4f}", pszComma,
+                               SEAT_KEYS[p], COpponentModel::GetName(view->m_Model.Get(p)),
+                               view->m_Model.GetBetterShare(p));
+            pszComma = ", ";
+        }
+    return text + "}}";
+}
+
 }  // namespace
 
 std::string CGameRecords::FileName(int nNumber, int nTotal, const std::string strStyle[4])
@@ -137,6 +157,9 @@ std::string CGameRecords::Line(const CPlayedGame& played, const CGame& game,
     for (std::size_t i = 0; i < played.m_SearchSeeds.size(); ++i)
         line += (i > 0 ? ", " : "") +
                 (played.m_SearchSeeds[i] ? SeedText(*played.m_SearchSeeds[i]) : "null");
+    line += "], \"expert_views\": [";
+    for (std::size_t i = 0; i < played.m_ExpertViews.size(); ++i)
+        line += (i > 0 ? ", " : "") + ViewText(played.m_ExpertViews[i]);
     return line + "]}";
 }
 

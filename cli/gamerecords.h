@@ -10,13 +10,27 @@
 
 #include "engine/game.h"
 #include "engine/result.h"
+#include "search/opponentmodel.h"
+#include "search/searchreport.h"
 
 // What `kelda-cli match` writes of its games when asked, so that each can be played again: a .kld
 // file per game in a folder (--save-games) and a JSON line per game in a file (--games-jsonl).
 
+// What an Expert seat made of the position it chose a turn in: each player's chance of winning as
+// it shows it and as its playouts gave it (bExact when its search proved them), and what it took
+// the other players for.
+struct CExpertView
+{
+    CWinChances m_Shown;
+    CWinChances m_Raw;
+    bool m_bExact = false;
+    CState m_Position;
+    COpponentModel m_Model;
+};
+
 // One game played to its end: its number (from 1), its seed, the style token of each seat ([0] is
 // unused), how it ended, and for each of its turns the seed that the search of an Expert seat
-// started from (none for a turn of another style).
+// started from and what that search made of the position (none for a turn of another style).
 struct CPlayedGame
 {
     int m_nNumber = 0;
@@ -26,6 +40,7 @@ struct CPlayedGame
     int m_nForfeit = 0;
     std::string m_strReason;
     std::vector<std::optional<std::uint64_t>> m_SearchSeeds;
+    std::vector<std::optional<CExpertView>> m_ExpertViews;
 };
 
 class CGameRecords

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/state.h"
+#include "search/searchreport.h"
+
 // The version of the JSON that `match --json`, `match --games-jsonl` and `analyse --json` print,
 // in their "format" field; it changes only when a field changes its meaning or goes away.
 constexpr int JSON_FORMAT = 1;
@@ -43,3 +46,23 @@ inline std::string JsonString(std::string_view text)
 // The text for a line of output, its control characters escaped (a forfeit's reason that has a
 // newline in it).
 inline std::string OneLine(std::string_view text) { return EscapeControls(text, false); }
+
+// {"red": 0.4123, "green": 0.3311, "blue": 0.2566}: the chances, 4 decimals.
+inline std::string ChancesJson(const CWinChances& chances)
+{
+    char szText[96];
+    std::snprintf(szText, sizeof szText, "{\"red\": %.4f, \"green\": %.4f, \"blue\": %.4f}",
+                  chances.m_dChance[PLAYER_RED], chances.m_dChance[PLAYER_GREEN],
+                  chances.m_dChance[PLAYER_BLUE]);
+    return szText;
+}
+
+// {"red": 10, "green": 9, "blue": 10}: each player's pieces in the position.
+inline std::string PiecesJson(const CState& position)
+{
+    char szText[96];
+    std::snprintf(szText, sizeof szText, "{\"red\": %d, \"green\": %d, \"blue\": %d}",
+                  position.GetCount(PLAYER_RED), position.GetCount(PLAYER_GREEN),
+                  position.GetCount(PLAYER_BLUE));
+    return szText;
+}

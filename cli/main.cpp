@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "commands.h"
@@ -65,6 +66,16 @@ int Run(int argc, char** argv)
     return UsageError("", "Unknown command \"" + command + "\".");
 }
 
+// True while this process has a child, living or ended and not reaped. As the subreaper of its
+// descendants it has none of them without a child, and so nothing to look for in /proc (a walk of
+// every process there, which costs a run of quick games more than the games).
+bool HasChildren()
+{
+    siginfo_t info{};
+    return waitid(P_ALL, 0, &info, WEXITED | WSTOPPED | WCONTINUED | WNOHANG | WNOWAIT | __WALL) ==
+           0;
+}
+
 }  // namespace
 
 // Orphans of the outside engines come back to this process, and whatever of them is left at the end
@@ -73,6 +84,7 @@ int main(int argc, char** argv)
 {
     AdoptOrphans();
     const int nCode = CheckOutput(Run(argc, argv));
-    KillOrphans();
+    if (HasChildren())
+        KillOrphans();
     return nCode;
 }

@@ -16,6 +16,7 @@
 #include "json.h"
 #include "options.h"
 #include "progress.h"
+#include "search/ownchance.h"
 #include "search/searchrandom.h"
 #include "search/styles.h"
 #include "seats.h"
@@ -59,6 +60,17 @@ struct CGameRecord
     CResult m_Saved;
 };
 
+// What the Expert's search, if the seat has one, made of the position it chose its last turn in;
+// none when it took a lone turn without searching.
+std::optional<CExpertView> ViewOf(const CExpertSearch* pSearch, const CState& position)
+{
+    if (!pSearch || !pSearch->GetReport().KnowsChances())
+        return std::nullopt;
+    const CSearchReport& report = pSearch->GetReport();
+    return CExpertView{OwnChances(*pSearch, position), report.m_Root, report.m_bExact, position,
+                       pSearch->GetModel()};
+}
+
 // Writes what was asked of a game played to its end: its file and its line.
 void WriteGame(const CGameRecords& outputs, int nTotal, CPlayedGame& played, const CGame& game,
                CGameRecord& record)
@@ -101,12 +113,14 @@ CGameRecord PlayMatchGame(const CMatchOptions& options, int nGame, int nTotal, C
         CMove move;
         double dMs = 0.0;
         const std::optional<std::uint64_t> nSearchSeed = seats.GetSearchSeed(nPlayer);
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); !result) {
+        const CState position = game.GetState();
+        if (CResult result = seats.PlayTurn(game, move, nWinner, &dMs, &bStop); !result) {
             record.m_nForfeit = nPlayer;
             record.m_strReason = result.GetError();
         } else {
             record.m_MoveMs.emplace_back(nPlayer, dMs);
             played.m_SearchSeeds.push_back(nSearchSeed);
+            played.m_ExpertViews.push_back(ViewOf(seats.GetExpertSearch(nPlayer), position));
         }
     }
     // The last turn may have been cut short by the interruption, whatever came of it.

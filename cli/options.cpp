@@ -146,6 +146,7 @@ constexpr CValuedOption<CMovesOptions> MOVES_OPTIONS[] = {
 
 constexpr std::pair<const char*, bool CMovesOptions::*> MOVES_FLAGS[] = {
     {"--explain", &CMovesOptions::m_bExplain},
+    {"--raw", &CMovesOptions::m_bRaw},
 };
 
 constexpr CValuedOption<CAnalyseOptions> ANALYSE_OPTIONS[] = {

@@ -66,8 +66,10 @@ struct CMovesOptions : CPlayOptions
     int m_nFiles = 0;
     // Empty when no choice is asked for.
     std::string m_strChoose;
-    // With an Expert's choice: what it made of the other players and of the position.
+    // With an Expert's choice: what it made of the other players and of the position, its
+    // chances with bRaw the playouts' rates as they are.
     bool m_bExplain = false;
+    bool m_bRaw = false;
 };
 
 // What `kelda-cli analyse` was asked to do: the file, the worker threads and the output form.

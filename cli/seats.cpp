@@ -32,15 +32,18 @@ CGameSeats::CGameSeats(const std::string strStyle[4], const CSeatOptions& option
     }
 }
 
-CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs,
+CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double* pMs,
                              const std::atomic<bool>* pStop)
 {
     const int nPlayer = game.GetCurrentPlayer();
-    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point start;
+    if (pMs)
+        start = std::chrono::steady_clock::now();
     const CResult result =
         m_pSeat[nPlayer]->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, pStop);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    dMs = std::chrono::duration<double, std::milli>(elapsed).count();
+    if (pMs)
+        *pMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                   .count();
     if (!result)
         return result;
     nWinner = game.PlayChosenTurn(nPlayer, move);
@@ -49,7 +52,13 @@ CResult CGameSeats::PlayTurn(CGame& game, CMove& move, int& nWinner, double& dMs
 
 std::optional<std::uint64_t> CGameSeats::GetSearchSeed(int nPlayer) const
 {
-    if (const auto* pExpert = dynamic_cast<const CExpertSeat*>(m_pSeat[nPlayer]))
-        return pExpert->GetSearch().GetSeed();
+    if (const CExpertSearch* pSearch = GetExpertSearch(nPlayer))
+        return pSearch->GetSeed();
     return std::nullopt;
+}
+
+const CExpertSearch* CGameSeats::GetExpertSearch(int nPlayer) const
+{
+    const auto* pExpert = dynamic_cast<const CExpertSeat*>(m_pSeat[nPlayer]);
+    return pExpert ? &pExpert->GetSearch() : nullptr;
 }

@@ -1,9 +1,14 @@
 // `kelda-cli selfplay`: whole games between computer players, turn by turn.
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <iterator>
+#include <string_view>
 #include <unistd.h>
 
 #include "commands.h"
@@ -23,17 +28,40 @@ namespace {
 // Games that end within this time show no progress line.
 constexpr int PROGRESS_DELAY_MS = 500;
 
-// "  12 Green C5-C2 1 A1": number, mover, slide, captures, then the drop cell or *Win*.
+// Appends text to a line, padded with spaces on the left (nWidth > 0) or the right (< 0).
+char* Append(char* p, std::string_view text, int nWidth = 0)
+{
+    const int nPad = std::max(0, std::abs(nWidth) - static_cast<int>(text.size()));
+    if (nWidth > 0)
+        p = std::fill_n(p, nPad, ' ');
+    p = std::copy(text.begin(), text.end(), p);
+    return nWidth < 0 ? std::fill_n(p, nPad, ' ') : p;
+}
+
+char* Append(char* p, int n, int nWidth = 0)
+{
+    char szNumber[16];
+    const char* pEnd = std::to_chars(szNumber, std::end(szNumber), n).ptr;
+    return Append(p, std::string_view(szNumber, pEnd), nWidth);
+}
+
+// "  12 Green C5-C2 1 A1": number, mover, slide, captures, then the drop cell or *Win*; as
+// "%4d %-5s %s-%s %d %s", but put together by hand, as printf costs a run of quick games more
+// than playing its turns.
 void PrintTurn(const CGame& game, int nPlayer, const CMove& move)
 {
     if (move.GetPlayer() == PLAYER_NONE) {
         std::printf("    %s has no legal turn and is eliminated\n", g_pszNames[nPlayer]);
         return;
     }
-    const std::string drop = move.IsWinner() ? "*Win*" : move.GetDrop().GetLabel();
-    std::printf("%4d %-5s %s-%s %d %s\n", game.GetNumMoves(), g_pszNames[move.GetPlayer()],
-                move.GetFrom().GetLabel().c_str(), move.GetTo().GetLabel().c_str(),
-                move.GetCaptures(), drop.c_str());
+    char szLine[64];
+    char* p = Append(szLine, game.GetNumMoves(), 4);
+    p = Append(Append(p, " "), g_pszNames[move.GetPlayer()], -5);
+    p = Append(Append(Append(Append(p, " "), move.GetFrom().GetLabel()), "-"),
+               move.GetTo().GetLabel());
+    p = Append(Append(Append(p, " "), move.GetCaptures()), " ");
+    p = Append(Append(p, move.IsWinner() ? "*Win*" : move.GetDrop().GetLabel()), "\n");
+    std::fwrite(szLine, 1, static_cast<std::size_t>(p - szLine), stdout);
 }
 
 // Plays computer turns until there is a winner (or the turn limit is reached); returns the winner.
@@ -50,8 +78,7 @@ int PlayGame(CGame& game, CGameSeats& seats, const CSelfPlayOptions& options, bo
     while (nWinner == PLAYER_NONE && underLimit() && !bForfeit && !bStop) {
         const int nPlayer = game.GetCurrentPlayer();
         CMove move;
-        double dMs = 0.0;
-        if (CResult result = seats.PlayTurn(game, move, nWinner, dMs, &bStop); bStop) {
+        if (CResult result = seats.PlayTurn(game, move, nWinner, nullptr, &bStop); bStop) {
             break;
         } else if (!result) {
             std::printf("    %s forfeits: %s\n", g_pszNames[nPlayer],

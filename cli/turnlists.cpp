@@ -95,7 +95,7 @@ CResult PrintChoice(const CKeldaDoc& doc, const CMovesOptions& options)
         std::printf("choice: %s %s %s\n", pszStyle, SlideText(move).c_str(),
                     move.GetDrop().GetLabel().c_str());
     if (pExpert && options.m_bExplain && !bOver)
-        PrintExplanation(pExpert->GetSearch(), game.GetState().GetCurrentPlayer());
+        PrintExplanation(pExpert->GetSearch(), game.GetState(), options.m_bRaw);
     return {};
 }
 

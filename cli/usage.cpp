@@ -91,8 +91,9 @@ constexpr const char* MATCH_USAGE =
     "               styles by seat, ':' as '_'); DIR is made when missing\n"
     "  --games-jsonl FILE\n"
     "               write a JSON line per game to the new FILE: its number, seed,\n"
-    "               styles, winner, turns, forfeit, file, the turns played and the\n"
-    "               seed each Expert turn's search started from\n"
+    "               styles, winner, turns, forfeit, file, the turns played, the\n"
+    "               seed each Expert turn's search started from and what it made of\n"
+    "               the position (its chances, shown and raw)\n"
     "A folder or file that cannot be written, or a game file or FILE already there, is\n"
     "refused before the first game: nothing is overwritten. selfplay --seed SEED with\n"
     "the game's styles and budget plays a game again; moves --choose with the seat's\n"
@@ -100,7 +101,7 @@ constexpr const char* MATCH_USAGE =
     "turn (selfplay --turns), chooses that turn again.\n";
 
 constexpr const char* MOVES_USAGE =
-    "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]\n"
+    "Usage: kelda-cli moves FILE [--choose S [--explain [--raw]]] [--seed N] [EXPERT BUDGET]\n"
     "Lists every complete turn of the player to move in the saved game FILE, in the\n"
     "order the computer players consider them, one per line:\n"
     "  FROM-TO DROP CAPTURES STUPID SMART\n"
@@ -112,8 +113,10 @@ constexpr const char* MOVES_USAGE =
     "--explain an Expert's choice is followed by the class it has each other player in\n"
     "(\"opponent: NAME CLASS\"), each player's chance of winning as it estimates it\n"
     "(\"chances: ...\"), and its most visited turns\n"
-    "(\"turn: FROM-TO DROP visits V chances R G B\"). An Expert that thinks for over half a\n"
-    "second shows its playouts on a progress line when the error stream is a terminal.\n"
+    "(\"turn: FROM-TO DROP visits V chances R G B\"); with --raw those chances are the\n"
+    "rates of its playouts, before the map that makes them chances. An Expert that\n"
+    "thinks for over half a second shows its playouts on a progress line when the error\n"
+    "stream is a terminal.\n"
     "--seed N (0 to 18446744073709551615) seeds the choice; an Expert seeded with a\n"
     "search seed from match --games-jsonl makes that turn's choice again.\n";
 
@@ -127,8 +130,8 @@ constexpr const char* SLIDES_USAGE =
 constexpr const char* ANALYSE_USAGE =
     "Usage: kelda-cli analyse FILE [--jobs J] [--seed N] [--json] [--raw] [EXPERT BUDGET]\n"
     "Judges every turn of the saved game FILE with the Expert. Each position is worth to\n"
-    "each player its chance of winning after the Expert's best turn there; a turn loses\n"
-    "the mover's chance after the best turn minus its chance after the turn played. A\n"
+    "each player its chance of winning as the Expert's search of it finds; a turn loses\n"
+    "the mover's chance in the position minus its chance after the turn played. A\n"
     "loss of at least 0.10 is a mistake, at least 0.25 a blunder. One line per turn:\n"
     "  TURN PLAYER PLAYED BEST RED GREEN BLUE LOSS MARK\n"
     "with the three chances before the turn; then per player the turns, the mean loss,\n"

@@ -35,11 +35,40 @@ public:
     // The lowest and the highest cell number of a set that is not empty.
     constexpr int First() const { return std::countr_zero(m_nBits); }
     constexpr int Last() const { return 63 - std::countl_zero(m_nBits); }
-    // The set without its lowest cell.
-    constexpr CCellSet WithoutFirst() const { return CCellSet(m_nBits & (m_nBits - 1)); }
+    // The cell of the set with k lower ones in it, for k below Count(): the counts of the cells
+    // in each byte, summed from the lowest byte, tell the byte that holds it.
+    constexpr int GetNth(int k) const
+    {
+        constexpr std::uint64_t ONES = 0x0101010101010101u, HIGH = 0x8080808080808080u;
+        std::uint64_t n = m_nBits;
+        n -= n >> 1 & 0x5555555555555555u;
+        n = (n & 0x3333333333333333u) + (n >> 2 & 0x3333333333333333u);
+        n = (n + (n >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        // Byte i: the cells in bytes 0 to i; its top bit is set where that exceeds k.
+        const std::uint64_t nSums = n * ONES;
+        const std::uint64_t nPast =
+            ((nSums | HIGH) - static_cast<std::uint64_t>(k + 1) * ONES) & HIGH;
+        const int nShift = std::countr_zero(nPast) - 7;
+        int nLeft = k - static_cast<int>((nSums << 8) >> nShift & 0xFF);
+        std::uint64_t nByte = m_nBits >> nShift & 0xFF;
+        for (; nLeft > 0; --nLeft)
+            nByte &= nByte - 1;
+        return nShift + std::countr_zero(nByte);
+    }
+    // Every cell numbered up to the lowest of the set, that one included; every cell of the
+    // word for the empty set.
+    constexpr CCellSet UpToFirst() const { return CCellSet(((m_nBits & (0 - m_nBits)) << 1) - 1); }
+    // Every cell numbered from the highest of the set up, that one included; every cell of the
+    // word for the empty set.
+    constexpr CCellSet FromLast() const
+    {
+        return CCellSet(0 - (std::bit_floor(m_nBits) | static_cast<std::uint64_t>(m_nBits == 0)));
+    }
 
     constexpr CCellSet operator|(CCellSet other) const { return CCellSet(m_nBits | other.m_nBits); }
     constexpr CCellSet operator&(CCellSet other) const { return CCellSet(m_nBits & other.m_nBits); }
+    // The cells in exactly one of the two sets.
+    constexpr CCellSet operator^(CCellSet other) const { return CCellSet(m_nBits ^ other.m_nBits); }
     constexpr CCellSet operator~() const { return CCellSet(~m_nBits); }
     constexpr CCellSet& operator|=(CCellSet other)
     {

@@ -9,14 +9,12 @@
 
 bool CState::ChooseMove(int nPlayer, EStyle eStyle, CRandom& random, CMove& move)
 {
+    if (eStyle == EStyle::Random)
+        return ChooseRandomTurn(nPlayer, random, move);
     move.Reset();
     const int n = GenerateMoves(nPlayer, true);
     if (n < 1)
         return false;
-    if (eStyle == EStyle::Random) {
-        move = m_Moves[random.Next() % n];
-        return true;
-    }
     // Keep one of the best-scoring turns, each of k tied turns with chance 1/k.
     CTurnScorer scorer(*this, CTurnScorer::ScoreOf(eStyle));
     double dBest = -DBL_MAX;

@@ -37,15 +37,19 @@ private:
     struct COutcome
     {
         int m_nWinner;
+        // All three players' pieces, and a third of them.
+        int m_nPieces;
         double m_dThird;
         double m_dMaterial;
     };
 
-    // Works out the position after the move's slide unless it is the one prepared.
+    // Works out the counts after the move's slide unless it is the slide prepared.
     void PrepareFor(const CMove& move);
     void PrepareSlide(const CMove& move);
     // The reach map and tally of the position after the slide, wanted only once a drop is scored.
     void PrepareTally();
+    static double GetBound(const CMove& slide, const int nCountAfter[4], int nWinner,
+                           EScore eScore);
     static COutcome GetOutcome(const CMove& move, const int nCount[4], int nWinner);
     // The score of the position the turn led to, given its outcome and survey.
     double ScoreOutcome(const CMove& move, const COutcome& outcome,
@@ -54,11 +58,12 @@ private:
     const CState& m_State;
     const EScore m_eScore;
     const CReachMap m_StateMap;
-    // The slide last prepared (mover, start and landing cell), the position after it, its winner
-    // (0 while the game goes on), the bound of its drops' scores, its reach map and its tally for
-    // the candidate and the mover, once m_bTallied.
+    // The slide last prepared (mover, start and landing cell), the cells it captures, the piece
+    // counts after it, its winner (0 while the game goes on), the bound of its drops' scores,
+    // and the reach map and tally of the position after it, once m_bTallied.
     CMove m_Slide;
-    CState m_After;
+    CCellSet m_Captured;
+    int m_nCount[4] = {};
     int m_nSlideWinner = PLAYER_NONE;
     double m_dSlideBound = 0.0;
     bool m_bTallied = false;

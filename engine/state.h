@@ -74,8 +74,15 @@ private:
     int CountNeighboursOf(int nCell, int nPlayer, bool bForeign) const;
     // The number of the cell's neighbours in a set of cells.
     static int CountCellsNear(int nCell, CCellSet cells);
+    // The winner and bunny of a slide's turns, and the cells empty after it (its drop cells).
+    CCellSet CompleteSlide(CMove& slide) const;
     // Appends the complete turns of one slide, one for each cell empty after it.
     void AddDrops(CMove slide);
+    // Every slide of a position has the same number of drop cells: the empty cells, less the
+    // landing cell, with the start cell and the captured ones.
+    int CountDrops(int nCaptures) const { return m_Cells[PLAYER_NONE].Count() + nCaptures; }
+    // The Random player's turn, found without listing the turns.
+    bool ChooseRandomTurn(int nPlayer, CRandom& random, CMove& move) const;
 
     int m_nPlayer;
     int m_nCell[MAX_WIDTH][MAX_WIDTH];

@@ -34,8 +34,7 @@ public:
     const CGameAnalysis* GetAnalysis() const { return m_pAnalysis.get(); }
 
 signals:
-    // The Expert's judgement of the position after nPosition turns is in, or that of the position
-    // after the best turn there.
+    // The Expert's judgement of the position after nPosition turns is in.
     void PositionAnalysed(int nPosition);
 
 private:

@@ -114,9 +114,10 @@ void CWinChancePane::OnPositionAnalysed(int nPosition)
 {
     if (nPosition > GetTurnCount())
         return;
-    // A search of the position gives the chances of the one before it too, when the best turn was
-    // played there; the turns into the position and out of it are judged with them.
-    for (int n = std::max(0, nPosition - 1); n <= std::min(GetTurnCount(), nPosition + 1); ++n)
+    // A search of the position gives its chances and judges the turns into it and out of it; the
+    // positions that follow within reach see how the players had played with it.
+    const int nLast = std::min(GetTurnCount(), nPosition + CGameAnalysis::REACH);
+    for (int n = nPosition; n <= nLast; ++n)
         ReadPosition(n);
     if (!m_bRepaintDue) {
         m_bRepaintDue = true;

@@ -14,9 +14,15 @@ a turn, before the next) differ by more than 0.10, and the marks by style.
 Each FIELD:FIRST-LAST plays the games of those seeds: mixed (each seat random, stupid, smart or
 expert, drawn from the seed), expert (three Experts) or random-smart (a Random and two Smart).
 
---fit analyses with `--raw` (the playouts' rates before calibration, with the pieces of each
-position) and searches the parameters of the map in search/calibration.cpp that give the lowest
-Brier score on those games.
+--fit analyses with `--raw` (the playouts' rates before calibration, with the value model's
+features of each position) and fits the weights of the model in search/chancemodel.cpp to those
+games; with --write FILE it writes them as search/chanceweights.cpp (then `make format`):
+
+    scripts/calibration.py --fit mixed:1000-1239 expert:2000-2099 --write search/chanceweights.cpp
+
+--check GAME analyses a saved game raw and calibrated and checks that this script's map, with the
+weights of --weights (search/chanceweights.cpp), gives the program's chances and losses: the
+figures it fits and scores are those the program shows.
 """
 
 import argparse
@@ -24,6 +30,7 @@ import json
 import math
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -125,17 +132,20 @@ def report(games):
 EPSILON = 0.02
 
 
-def calibrate(rates, pieces, mover, params):
-    """The map of search/calibration.cpp: one position's raw rates, each player's pieces in it
-    and the player to move, to chances."""
+def calibrate(rates, pieces, mover, params, bias=None):
+    """The map of search/calibration.cpp, which the Expert's own chances use (scripts/ownchance.py):
+    one position's raw rates, each player's pieces in it and the player to move, to chances; bias
+    adds to a player's score."""
     rate_weight, certain_weight, piece_weight, mover_weight, shrink = params
+    bias = bias or {}
     on_board = [p for p in PLAYERS if pieces[p] > 0]
     total = sum(pieces[p] for p in on_board)
     certain = max(rates.values()) >= 1.0
     score = {}
     for p in on_board:
         own = certain_weight * rates[p] if certain else rate_weight * math.log(rates[p] + EPSILON)
-        score[p] = own + piece_weight * pieces[p] / total + (mover_weight if p == mover else 0.0)
+        score[p] = (own + piece_weight * pieces[p] / total + (mover_weight if p == mover else 0.0)
+                    + bias.get(p, 0.0))
     top = max(score.values())
     weight = {p: math.exp(v - top) for p, v in score.items()}
     norm = sum(weight.values())
@@ -143,14 +153,11 @@ def calibrate(rates, pieces, mover, params):
             for p in PLAYERS}
 
 
-def fit(games):
-    rows = [(turn["before"], turn["pieces"], turn["player"], winner)
-            for _, _, winner, turns in games for turn in turns]
-
-    def score(params):
-        return sum(brier(calibrate(r, n, m, params), w) for r, n, m, w in rows) / len(rows)
-
-    params = [0.7, 3.0, 0.0, 0.0, 0.2]
+def descend(score, params, scale, allowed):
+    """The parameters from params that give the lowest score, by steps along each parameter in
+    turn (parameter k's steps times scale(k), a value only where allowed(k, value)), and that
+    score."""
+    params = list(params)
     best = score(params)
     for step in (0.4, 0.2, 0.1, 0.05, 0.02):
         improved = True
@@ -159,28 +166,210 @@ def fit(games):
             for k in range(len(params)):
                 for sign in (1, -1):
                     trial = list(params)
-                    trial[k] += sign * step * (5.0 if k in (1, 2) else 1.0)
-                    if k == 4 and not 0.0 <= trial[k] < 1.0:
+                    trial[k] += sign * step * scale(k)
+                    if not allowed(k, trial[k]):
                         continue
                     value = score(trial)
                     if value < best - 1e-6:
                         params, best, improved = trial, value, True
-    raw = sum(brier(r, w) for r, _, _, w in rows) / len(rows)
-    print(f"positions {len(rows)}; raw Brier {raw:.4f}; fitted Brier {best:.4f}")
-    print("rate weight {:.3f}, certain weight {:.3f}, piece weight {:.3f}, mover weight {:.3f}, "
-          "shrink {:.3f}".format(*params))
+    return params, best
+
+
+RATE_FLOOR = 0.02
+# The loss's allowance for the playouts' noise, in standard errors (NOISE_ALLOWANCE in
+# search/analysis.h).
+NOISE_ALLOWANCE = 1.0
+
+
+def vector(position, rate, certain):
+    """A player's full feature vector, as CChanceFeatures::WithRate builds it from the position's
+    features that `analyse --raw` prints and the player's rate."""
+    log = 0.0 if certain else math.log(rate + RATE_FLOOR)
+    share, all_loss, gone = position[0], position[-2], position[-1]
+    return ([log, rate if certain else 0.0] + list(position) +
+            [log * gone, share * gone, log * all_loss, share * all_loss])
+
+
+def vectors(features, rates):
+    certain = max(rates.values()) >= 1.0
+    return {p: vector(features[p], rates[p], certain) for p in PLAYERS if features[p] is not None}
+
+
+def model_chances(features, rates, weights, shrink):
+    """The value model of search/chancemodel.cpp: the raw rates of one position and its features
+    to chances."""
+    xs = vectors(features, rates)
+    score = {p: sum(w * v for w, v in zip(weights, x)) for p, x in xs.items()}
+    top = max(score.values())
+    weight = {p: math.exp(v - top) for p, v in score.items()}
+    norm = sum(weight.values())
+    return {p: ((1.0 - shrink) * weight[p] / norm + shrink / len(xs)) if p in weight else 0.0
+            for p in PLAYERS}
+
+
+def allowed(rate, visits, sign):
+    if visits <= 0:
+        return rate
+    error = math.sqrt(max(rate * (1.0 - rate), 1.0 / visits) / visits)
+    return min(1.0, max(0.0, rate + sign * NOISE_ALLOWANCE * error))
+
+
+def loss_of(turn, raw, weights, shrink):
+    """LossOf in search/analysis.cpp, from the raw rates before the turn (the position's, over all
+    the playouts of the search) and those through the turn that `analyse --raw` prints."""
+    mover = turn["player"]
+    before, played = dict(raw), dict(turn["played_rates"])
+    if turn["played_is_best"] or before[mover] <= played[mover]:
+        return 0.0
+    before[mover] = allowed(before[mover], turn["playouts"], -1.0)
+    played[mover] = allowed(played[mover], turn["played_visits"], 1.0)
+    gain = (model_chances(turn["features"], before, weights, shrink)[mover] -
+            model_chances(turn["features"], played, weights, shrink)[mover])
+    return max(0.0, gain)
+
+
+def recalibrated(games, weights, shrink):
+    """The games with the chances and losses the map gives their raw figures (a finished game's
+    stay as they are)."""
+    result = []
+    for seed, seats, winner, turns in games:
+        new = []
+        for turn in turns:
+            turn = dict(turn)
+            raw = turn["before"]
+            turn["before"] = model_chances(turn["features"], raw, weights, shrink)
+            # The game ends with a player's last piece.
+            if None not in turn["after_features"].values():
+                turn["after"] = model_chances(turn["after_features"], turn["after"], weights, shrink)
+            turn["loss"] = loss_of(turn, raw, weights, shrink)
+            turn["mark"] = ("blunder" if turn["loss"] >= 0.25 else
+                            "mistake" if turn["loss"] >= 0.10 else "")
+            new.append(turn)
+        result.append((seed, seats, winner, new))
+    return result
+
+
+def weights_of(path):
+    """The weights and the shrink that search/chanceweights.cpp holds."""
+    with open(path) as f:
+        numbers = [float(x) for x in re.findall(r"-?\d+\.\d+", f.read())]
+    return numbers[:-1], numbers[-1]
+
+
+def check(args):
+    def analyse(*extra):
+        command = [args.cli, "analyse", args.check, "--jobs", "1", "--json", "--playouts", "200"]
+        return json.loads(subprocess.run(command + list(extra), check=True, capture_output=True,
+                                         text=True).stdout)["turns"]
+
+    weights, shrink = weights_of(args.weights)
+    shown = analyse()
+    (_, _, _, mapped), = recalibrated([(0, None, None, analyse("--raw"))], weights, shrink)
+    wrong = 0
+    for ours, theirs in zip(mapped, shown):
+        for key in ("before", "after"):
+            wrong += any(abs(ours[key][p] - theirs[key][p]) > 6e-4 for p in PLAYERS)
+        wrong += abs(ours["loss"] - theirs["loss"]) > 6e-4
+    print(f"turns {len(shown)}, figures that differ {wrong}")
+    return 1 if wrong or len(mapped) != len(shown) or not shown else 0
+
+
+def solve(matrix, vector_):
+    """Gaussian elimination with partial pivoting."""
+    n = len(vector_)
+    a = [row[:] + [vector_[i]] for i, row in enumerate(matrix)]
+    for c in range(n):
+        pivot = max(range(c, n), key=lambda r: abs(a[r][c]))
+        a[c], a[pivot] = a[pivot], a[c]
+        for r in range(n):
+            if r != c and a[c][c] != 0.0:
+                f = a[r][c] / a[c][c]
+                a[r] = [x - f * y for x, y in zip(a[r], a[c])]
+    return [a[i][n] / a[i][i] for i in range(n)]
+
+
+def fit_weights(rows, size, ridge=1.0):
+    """The weights of greatest likelihood of the winners (a softmax over the players on the
+    board), by Newton's method, with a small ridge that keeps them finite."""
+    weights = [0.0] * size
+    for _ in range(30):
+        gradient = [-ridge * w for w in weights]
+        hessian = [[ridge if i == j else 0.0 for j in range(size)] for i in range(size)]
+        for xs, winner in rows:
+            score = {p: sum(w * v for w, v in zip(weights, x)) for p, x in xs.items()}
+            top = max(score.values())
+            q = {p: math.exp(v - top) for p, v in score.items()}
+            norm = sum(q.values())
+            q = {p: v / norm for p, v in q.items()}
+            mean = [sum(q[p] * xs[p][i] for p in xs) for i in range(size)]
+            for i in range(size):
+                gradient[i] += xs[winner][i] - mean[i]
+            for p, x in xs.items():
+                d = [x[i] - mean[i] for i in range(size)]
+                for i in range(size):
+                    if d[i] != 0.0:
+                        for j in range(size):
+                            hessian[i][j] += q[p] * d[i] * d[j]
+        step = solve(hessian, gradient)
+        weights = [w + s for w, s in zip(weights, step)]
+        if max(abs(s) for s in step) < 1e-6:
+            break
+    return weights
+
+
+def fit(games, write):
+    """Fits the weights to the chances before every turn (the rates over all the playouts of the
+    position's search) and after it (the rates through the turn, with the position it leads to)
+    of the games, as the analysis shows both."""
+    rows = [(vectors(turn["features"], turn["before"]), winner)
+            for _, _, winner, turns in games for turn in turns]
+    rows += [(vectors(turn["after_features"], turn["after"]), winner)
+             for _, _, winner, turns in games for turn in turns
+             if None not in turn["after_features"].values()]
+    size = len(next(iter(rows[0][0].values())))
+    weights = fit_weights(rows, size)
+    positions = [(turn["features"], turn["before"], winner)
+                 for _, _, winner, turns in games for turn in turns]
+
+    def score(shrink):
+        return sum(brier(model_chances(f, r, weights, shrink), w) for f, r, w in positions) / len(
+            positions)
+
+    shrink = min((k / 200 for k in range(0, 41)), key=score)
+    raw = sum(brier(r, w) for _, r, w in positions) / len(positions)
+    print(f"positions {len(rows)}; raw Brier {raw:.4f}; fitted Brier {score(shrink):.4f}")
+    print("weights " + ", ".join(f"{w:.4f}" for w in weights) + f"; shrink {shrink:.3f}")
+    print("On the games fitted:")
+    report(recalibrated(games, weights, shrink))
+    if write:
+        with open(write, "w") as f:
+            f.write("// The weights of the win chances' value model, written by "
+                    "scripts/calibration.py --fit.\n")
+            f.write('#include "chancemodel.h"\n\n')
+            f.write("CChanceModel CChanceModel::Fitted()\n{\n    return {{")
+            f.write(", ".join(f"{round(w, 4) + 0.0:.4f}" for w in weights))
+            f.write(f"}}, {shrink:.3f}, false}};\n}}\n")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", default="build/kelda-cli")
-    parser.add_argument("fields", nargs="+", metavar="FIELD:FIRST-LAST")
+    parser.add_argument("fields", nargs="*", metavar="FIELD:FIRST-LAST")
     parser.add_argument("--playouts", type=int, default=800)
     parser.add_argument("--jobs", type=int, default=8)
     parser.add_argument("--dir", default=os.path.join(tempfile.gettempdir(), "kelda-calibration"),
                         help="where the games are saved")
     parser.add_argument("--fit", action="store_true")
+    parser.add_argument("--write", metavar="FILE",
+                        help="with --fit, write the weights as this source file "
+                             "(search/chanceweights.cpp)")
+    parser.add_argument("--check", metavar="GAME")
+    parser.add_argument("--weights", default="search/chanceweights.cpp")
     args = parser.parse_args()
+    if args.check:
+        return check(args)
+    if not args.fields:
+        parser.error("no games to play")
     args.raw = args.fit
     work = []
     for entry in args.fields:
@@ -194,7 +383,7 @@ def main():
         games = [g for g in pool.map(lambda w: play_and_analyse(args, *w), work)
                  if g[2] is not None]
     if args.fit:
-        fit(games)
+        fit(games, args.write)
     else:
         report(games)
 

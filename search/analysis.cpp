@@ -1,6 +1,7 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <cmath>
 
 EMark MarkForLoss(double dLoss)
 {
@@ -24,16 +25,29 @@ COpponentModel AllAlike()
 
 namespace {
 
-// The chances of the playouts through the root turn, or the fallback when no playout went through
-// it (the certain ones of a turn that wins at once are the report's own). The turns of a slide
-// that ends the game differ only in drops that never come.
+// The chances of the playouts through the root turn and their number, or the fallback with none
+// when no playout went through it (the certain ones of a turn that wins at once are the report's
+// own). The turns of a slide that ends the game differ only in drops that never come.
 CWinChances ChancesThrough(const CSearchReport& report, const CMove& turn,
-                           const CWinChances& fallback)
+                           const CWinChances& fallback, long long& nVisits)
 {
     for (const CSearchReport::CTurn& entry : report.m_Turns)
-        if (SameTurn(entry.m_Turn, turn) && (entry.m_nVisits > 0 || report.m_bExact))
+        if (SameTurn(entry.m_Turn, turn) && (entry.m_nVisits > 0 || report.m_bExact)) {
+            nVisits = entry.m_nVisits;
             return entry.m_Chances;
+        }
+    nVisits = 0;
     return fallback;
+}
+
+// The rate moved by the allowance's standard errors (dSign towards the other rate); a rate
+// without playouts is certain and stays.
+double Allowed(double dRate, long long nVisits, double dSign)
+{
+    if (nVisits <= 0)
+        return dRate;
+    const double dError = std::sqrt(std::max(dRate * (1.0 - dRate), 1.0 / nVisits) / nVisits);
+    return std::clamp(dRate + dSign * NOISE_ALLOWANCE * dError, 0.0, 1.0);
 }
 
 }  // namespace
@@ -55,25 +69,45 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
         return false;
     const CSearchReport& report = search.GetReport();
     judgement.m_nPlayouts = report.m_nPlayouts;
-    judgement.m_Chances = ChancesThrough(report, best, report.m_Root);
-    judgement.m_Judged = judged && !SameTurn(*judged, best)
-                             ? ChancesThrough(report, *judged, judgement.m_Chances)
-                             : judgement.m_Chances;
+    judgement.m_Chances = ChancesThrough(report, best, report.m_Root, judgement.m_nJudgedVisits);
+    judgement.m_bJudgedIsBest = !judged || SameTurn(*judged, best);
+    judgement.m_Root =
+        report.m_nPlayouts > 0 || report.m_bExact ? report.m_Root : judgement.m_Chances;
+    judgement.m_Judged =
+        judged && !SameTurn(*judged, best)
+            ? ChancesThrough(report, *judged, judgement.m_Chances, judgement.m_nJudgedVisits)
+            : judgement.m_Chances;
     judgement.m_Best = best;
     return true;
 }
 
-double LossOf(const CPositionJudgement& judgement, const CChanceCalibration& calibration,
-              const CState& position)
+double RawLossOf(const CJudgedRates& rates, int nMover)
+{
+    return rates.m_bBest ? 0.0
+                         : std::max(0.0, rates.m_Position.m_dChance[nMover] -
+                                             rates.m_Judged.m_dChance[nMover]);
+}
+
+double LossOf(const CJudgedRates& rates, const CChanceModel& calibration, const CState& position,
+              const CChanceFeatures& features)
 {
     const int nMover = position.GetCurrentPlayer();
-    const CWinChances best = calibration.Apply(judgement.m_Chances, position, false);
-    const CWinChances judged = calibration.Apply(judgement.m_Judged, position, false);
-    return std::max(0.0, best.m_dChance[nMover] - judged.m_dChance[nMover]);
+    if (RawLossOf(rates, nMover) <= 0.0)
+        return 0.0;
+    CWinChances positionRates = rates.m_Position;
+    CWinChances judgedRates = rates.m_Judged;
+    positionRates.m_dChance[nMover] =
+        Allowed(rates.m_Position.m_dChance[nMover], rates.m_nPlayouts, -1.0);
+    judgedRates.m_dChance[nMover] =
+        Allowed(rates.m_Judged.m_dChance[nMover], rates.m_nJudgedVisits, 1.0);
+    const CWinChances before = calibration.Apply(positionRates, features);
+    const CWinChances after = calibration.Apply(judgedRates, features);
+    return std::max(0.0, before.m_dChance[nMover] - after.m_dChance[nMover]);
 }
 
 CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
-                        const CWinChances& before, const CWinChances& after, double dLoss)
+                        const CWinChances& before, const CWinChances& after, double dLoss,
+                        const CJudgedRates& rates)
 {
     CTurnAnalysis turn;
     turn.m_nTurn = nTurn;
@@ -83,6 +117,7 @@ CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, co
     turn.m_Before = before;
     turn.m_After = after;
     turn.m_dLoss = dLoss;
+    turn.m_Rates = rates;
     turn.m_eMark = MarkForLoss(turn.m_dLoss);
     return turn;
 }

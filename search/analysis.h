@@ -7,22 +7,23 @@
 
 #include "engine/move.h"
 #include "engine/state.h"
-#include "calibration.h"
+#include "chancemodel.h"
 #include "expert.h"
 #include "opponentmodel.h"
 #include "searchreport.h"
 
 // The Expert's judgement of positions and of the turns played in them.
 //
-// A search of a position finds the Expert's best turn there and each player's chance through it:
-// the mean outcome of the playouts through that turn, certain when the game is over or the
-// player to move wins at once. The analysis of a game searches every player alike, as if each
-// played as the Expert does. The chances of a position are those that a search of the position
-// after its best turn finds (certain when the game is over). A turn played is judged by what the
-// mover lost with it, within the one search of the position it was played in: the played turn is
-// searched there beside the others with a share of the playouts of its own, and the loss is the
-// mover's chance through the best turn minus its chance through the turn played, both calibrated
-// as the position's chances are; never below 0, and 0 when the turn played is the best.
+// A search of a position finds the Expert's best turn there and each player's rate of winning: the
+// mean outcome of all its playouts, and of those through each turn; certain when the game is over
+// or the player to move wins at once. The analysis of a game searches every player alike, as if
+// each played as the Expert does. The chances of a position are its search's rates over all the
+// playouts, calibrated (certain only when the game is over); those after a turn are the rates
+// through the turn in the search of the position it was played in, calibrated with the position
+// it leads to. A turn played is judged by what the mover lost with it, within that one search:
+// the played turn is searched there beside the others with a share of the playouts of its own,
+// and the loss is the mover's chance in the position minus its chance through the turn played
+// (see LossOf); never below 0, and 0 when the turn played is the best.
 
 // A turn that loses at least this much of the mover's chance is a mistake, at least the second a
 // blunder.
@@ -35,6 +36,19 @@ EMark MarkForLoss(double dLoss);
 // "", "mistake" or "blunder".
 const char* GetMarkName(EMark eMark);
 
+// The raw figures of one search that the loss of the turn judged in it comes from: the rates over
+// all its playouts (the position's, most of them through the best turn) and through the turn
+// judged, and the playouts of each (0 for rates certain without playouts).
+struct CJudgedRates
+{
+    CWinChances m_Position;
+    CWinChances m_Judged;
+    long long m_nPlayouts = 0;
+    long long m_nJudgedVisits = 0;
+    // The turn judged is the search's best (or none was given): it loses nothing.
+    bool m_bBest = true;
+};
+
 struct CPositionJudgement
 {
     CWinChances m_Chances;
@@ -44,7 +58,16 @@ struct CPositionJudgement
     // The chances through the turn given to be judged, from the same search (the best turn's when
     // it is the one, or when none was given).
     CWinChances m_Judged;
+    // The chances over all the search's playouts.
+    CWinChances m_Root;
     long long m_nPlayouts = 0;
+    long long m_nJudgedVisits = 0;
+    bool m_bJudgedIsBest = true;
+
+    CJudgedRates GetRates() const
+    {
+        return {m_Root, m_Judged, m_nPlayouts, m_nJudgedVisits, m_bJudgedIsBest};
+    }
 };
 
 // Judges a position with a search of the budget, seeded: with one thread and a playout budget
@@ -57,10 +80,19 @@ bool JudgePosition(const CState& position, const COpponentModel& model, const CS
                    std::uint64_t nSeed, const std::atomic<bool>* pStop,
                    CPositionJudgement& judgement, const std::optional<CMove>& slide = std::nullopt,
                    const std::optional<CMove>& judged = std::nullopt);
-// The mover's loss by the turn judged in the position: its chance through the best turn minus
-// that through the turn judged, both calibrated as the position's chances are; never below 0.
-double LossOf(const CPositionJudgement& judgement, const CChanceCalibration& calibration,
-              const CState& position);
+// The mover's loss by the turn judged in the position: its chance in the position as the search
+// found it (over all its playouts, most of them through the best turn) minus its chance through
+// the turn judged, both calibrated as the position's chances are (with its features), less what
+// the playouts' noise alone could make of it: each of the mover's two rates is first moved
+// NOISE_ALLOWANCE standard errors towards the other. Never below 0, and 0 for the best turn. (The
+// best turn's own rate is biased upwards: it is the turn with the most visits, and has fewer
+// playouts than the position.)
+constexpr double NOISE_ALLOWANCE = 1.0;
+double LossOf(const CJudgedRates& rates, const CChanceModel& calibration, const CState& position,
+              const CChanceFeatures& features);
+// The same on the playouts' own scale: the mover's rate in the position less that through the
+// turn judged, never below 0 (how the players have played, for CPlayHistory).
+double RawLossOf(const CJudgedRates& rates, int nMover);
 
 // The model of a game's analysis: every player searched as the player to move is, so that each
 // position is judged as if all three played as the Expert does, whoever moves there and whatever
@@ -75,19 +107,25 @@ struct CTurnAnalysis
     CState m_Position;
     CMove m_Played;
     CMove m_Best;
-    // The chances of the position the turn was played in (after the best turn), and those after
-    // the turn played (of a search of the position it leads to); the loss is from the search of
-    // the position it was played in.
+    // The chances of the position the turn was played in, and those after the turn played (through
+    // it, in the search of that position, calibrated with the position it leads to); the loss is
+    // from the same search.
     CWinChances m_Before;
     CWinChances m_After;
     double m_dLoss = 0.0;
+    // What the loss came from, and the value model's features of the positions before and after
+    // the turn (for `analyse --raw`).
+    CJudgedRates m_Rates;
+    CChanceFeatures m_Features;
+    CChanceFeatures m_AfterFeatures;
     EMark m_eMark = EMark::None;
 };
 
 // Judges turn nTurn (from 1), played in the position where the Expert's turn was best, with the
-// chances after the best turn and after the turn played, and the loss the search found.
+// chances before and after it, and the loss the search found.
 CTurnAnalysis JudgeTurn(int nTurn, const CState& position, const CMove& best, const CMove& played,
-                        const CWinChances& before, const CWinChances& after, double dLoss);
+                        const CWinChances& before, const CWinChances& after, double dLoss,
+                        const CJudgedRates& rates = {});
 
 // How one player played over the turns analysed.
 struct CPlayerSummary

@@ -10,10 +10,8 @@ constexpr double RATE_FLOOR = 0.02;
 
 }  // namespace
 
-CChanceCalibration CChanceCalibration::Fitted() { return {0.31, 1.80, 2.45, 0.20, 0.02, false}; }
-
-CWinChances CChanceCalibration::Apply(const CWinChances& raw, const CState& position,
-                                      bool bOver) const
+CWinChances CChanceCalibration::Apply(const CWinChances& raw, const CState& position, bool bOver,
+                                      const std::array<double, 4>& bias) const
 {
     if (bOver || m_bIdentity)
         return raw;
@@ -35,7 +33,7 @@ CWinChances CChanceCalibration::Apply(const CWinChances& raw, const CState& posi
         dScore[p] =
             (bCertain ? m_dCertainWeight * dRate : m_dRateWeight * std::log(dRate + RATE_FLOOR)) +
             m_dPieceWeight * position.GetCount(p) / nPieces +
-            (p == position.GetCurrentPlayer() ? m_dMoverWeight : 0.0);
+            (p == position.GetCurrentPlayer() ? m_dMoverWeight : 0.0) + bias[p];
         dTop = std::max(dTop, dScore[p]);
     }
     double dWeight[4] = {0.0, 0.0, 0.0, 0.0};

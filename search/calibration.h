@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/state.h"
 #include "searchreport.h"
 
@@ -17,8 +19,8 @@
 // the players on the board. An eliminated player's chance stays 0, and only a finished game
 // says 0 or 1.
 //
-// The parameters are fitted by `scripts/calibration.py --fit` on self-play games that the
-// figures in doc/analysis.md are not measured on.
+// The Expert's own chances use this map with a table and biases of their own (search/ownchance.*,
+// fitted by scripts/ownchance.py); the analysis has a value model of its own (chancemodel.h).
 struct CChanceCalibration
 {
     double m_dRateWeight = 1.0;
@@ -29,11 +31,11 @@ struct CChanceCalibration
     // The rates as they are, untouched.
     bool m_bIdentity = true;
 
-    // The analysis's map, fitted on mixed and all-Expert games.
-    static CChanceCalibration Fitted();
     static CChanceCalibration None() { return {}; }
 
     // The chances of the position (those of a search of it, or of the position after its best
-    // turn): bOver when the game is over there.
-    CWinChances Apply(const CWinChances& raw, const CState& position, bool bOver) const;
+    // turn): bOver when the game is over there. Each player's bias, by player number, is added
+    // to its score (the Expert's own map gives one by what it takes each player for).
+    CWinChances Apply(const CWinChances& raw, const CState& position, bool bOver,
+                      const std::array<double, 4>& bias = {}) const;
 };

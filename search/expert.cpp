@@ -81,14 +81,21 @@ bool IsDone(CShared& shared)
 }
 
 // One thread's share of the search: playouts until the search is done. Every thread takes the
-// next playout of the budget, so the whole budget is played whatever the threads' speeds.
+// next playout of the budget, so the whole budget is played whatever the threads' speeds; without
+// a count of playouts a thread takes CLAIMED at a time, since the count that every playout would
+// write is a cache line taken from the other threads.
 void RunWalker(CShared& shared, std::uint64_t nSeed)
 {
+    constexpr int CLAIMED = 16;
     CSearchTree::CWalker walker(shared.m_Tree, nSeed);
     const int nLimit = shared.m_nPlayouts > 0 ? shared.m_nPlayouts : CSearchBudget::MAX_PLAYOUTS;
-    while (!IsDone(shared)) {
-        if (shared.m_nBegun.fetch_add(1) >= nLimit)
-            break;
+    const int nClaim = shared.m_nPlayouts > 0 ? 1 : CLAIMED;
+    for (int nClaimed = 0; !IsDone(shared); --nClaimed) {
+        if (nClaimed == 0) {
+            if (shared.m_nBegun.fetch_add(nClaim) >= nLimit)
+                break;
+            nClaimed = nClaim;
+        }
         shared.m_Tree.Iterate(walker);
     }
     shared.m_Tree.AddWins(walker);
@@ -181,6 +188,7 @@ void CExpertSearch::RunThreads(CSearchTree& tree, int nPlayouts, int nTimeMs, bo
                    bSettles, CClock::now(), CClock::now() + std::chrono::milliseconds(nTimeMs),
                    pStop,    m_nBegun};
     const int nThreads = m_Budget.m_nThreads;
+    tree.SetWalkers(nThreads);
     std::vector<std::uint64_t> seeds(nThreads);
     for (std::uint64_t& nSeed : seeds)
         nSeed = CSearchRandom::SplitMix(m_nSeed);

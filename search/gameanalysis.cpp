@@ -52,17 +52,6 @@ void CGameAnalysis::Follow(const CGame& game)
         if (nAt >= nSame && (nAt < m_History.size() || nAt < history.size()))
             nAgain = nKeep - 1;
     }
-    // A kept position whose best turn was the one played has its chances from the position after
-    // it; should that one go, they stay on as the chances after the best turn.
-    for (int k = 0; k < nKeep && k + 1 < nOld; ++k) {
-        CUnit& unit = m_Units[k];
-        const CUnit& next = m_Units[k + 1];
-        if (unit.m_bJudged && next.m_bJudged && !unit.m_bAfterBestKnown &&
-            SameTurn(PlayedAt(k), m_BestTurns[k])) {
-            unit.m_AfterBest = next.m_Chances;
-            unit.m_bAfterBestKnown = true;
-        }
-    }
     CState state = timeline.PositionAfter(game, nFirst);
     std::vector<CState> kept;
     for (int n = nFirst; n <= nTurns; ++n) {
@@ -99,18 +88,19 @@ void CGameAnalysis::Follow(const CGame& game)
     if (nAgain >= 0) {
         CUnit& unit = m_Units[nAgain];
         unit.m_bBusy = false;
-        // A turn that was the best loses nothing, without a search.
-        unit.m_bLossKnown = SameTurn(PlayedAt(nAgain), m_BestTurns[nAgain]);
-        unit.m_dLoss = 0.0;
+        // A turn that was the best loses nothing, and its chances are known without a search
+        // when the one before judged the best turn too.
+        unit.m_bLossKnown = SameTurn(PlayedAt(nAgain), m_BestTurns[nAgain]) && unit.m_Rates.m_bBest;
     }
     m_Kept = std::move(kept);
     m_Last = game.GetState();
     m_nCursor = 0;
     m_nAnalysedTurns = 0;
-    for (CUnit& unit : m_Units)
-        unit.m_bCounted = false;
-    for (int k = 0; k < static_cast<int>(nUnits); ++k)
-        Recount(k);
+    // Each turn counted once (a Recount of every position would pass each one REACH times).
+    for (int k = 0; k < static_cast<int>(nUnits); ++k) {
+        m_Units[k].m_bCounted = IsTurnKnown(k);
+        m_nAnalysedTurns += m_Units[k].m_bCounted ? 1 : 0;
+    }
     m_Changed.notify_all();
 }
 
@@ -129,33 +119,25 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
     }
     CSearch search;
     search.m_nUnit = k;
-    // A position is judged first, then its loss is found again if its turn changed, then the
-    // position after its best turn is searched if needed.
-    const bool bLossAgain = m_Units[k].m_bJudged && NeedsLoss(k);
-    const bool bAfterBest = m_Units[k].m_bJudged && !bLossAgain;
+    // A position is judged, and judged again when the turn played there changed.
+    const bool bLossAgain = m_Units[k].m_bJudged;
     const int n = m_nFirst + k;
     m_Units[k].m_bBusy = true;
-    const CState own = PositionOf(k);
-    CState position = own;
-    if (bAfterBest) {
-        CMove best = m_BestTurns[k];
-        position.Apply(best, true, true);
-    }
+    const CState position = PositionOf(k);
     m_Running.push_back(&search);
 
     const CMove played = PlayedAt(k);
     std::optional<CMove> judged;
-    if (!bAfterBest && played.GetPlayer() != PLAYER_NONE)
+    if (played.GetPlayer() != PLAYER_NONE)
         judged = played;
     lock.unlock();
 
     CPositionJudgement judgement;
-    const bool bDone = JudgePosition(position, AllAlike(), m_Budget, SeedOf(n, bAfterBest),
-                                     &search.m_bStop, judgement, std::nullopt, judged);
-    const double dLoss = judged ? LossOf(judgement, m_Calibration, own) : 0.0;
-    // Only a game over where it is judged is certain; a best turn that ends it need not be played.
-    const bool bOver = !bAfterBest && judgement.m_Best.GetPlayer() == PLAYER_NONE;
-    judgement.m_Chances = m_Calibration.Apply(judgement.m_Chances, own, bOver);
+    const bool bDone = JudgePosition(position, AllAlike(), m_Budget, SeedOf(n), &search.m_bStop,
+                                     judgement, std::nullopt, judged);
+    // The figures are kept raw: the chances and the loss are calibrated when they are read, with
+    // how the players had played up to the position.
+    const CJudgedRates rates = judgement.GetRates();
 
     lock.lock();
     m_Running.erase(std::find(m_Running.begin(), m_Running.end(), &search));
@@ -166,14 +148,12 @@ bool CGameAnalysis::Work(bool bKeepWaiting)
         unit.m_bBusy = false;
         if (bStored && bLossAgain) {
             unit.m_bLossKnown = true;
-            unit.m_dLoss = dLoss;
-        } else if (bStored && bAfterBest) {
-            unit.m_bAfterBestKnown = true;
-            unit.m_AfterBest = judgement.m_Chances;
+            unit.m_Rates = rates;
         } else if (bStored) {
             unit.m_bJudged = true;
-            unit.m_Chances = judgement.m_Chances;
-            unit.m_dLoss = dLoss;
+            unit.m_Root = judgement.m_Root;
+            unit.m_Rates = rates;
+            unit.m_bOver = judgement.m_Best.GetPlayer() == PLAYER_NONE;
             unit.m_bLossKnown = true;
             unit.m_nPlayouts = static_cast<int>(judgement.m_nPlayouts);
             m_BestTurns.Set(static_cast<std::size_t>(k), judgement.m_Best);
@@ -196,10 +176,9 @@ void CGameAnalysis::Close()
     m_Changed.notify_all();
 }
 
-std::uint64_t CGameAnalysis::SeedOf(int nPosition, bool bAfterBest) const
+std::uint64_t CGameAnalysis::SeedOf(int nPosition) const
 {
-    std::uint64_t n =
-        (m_nSeed << 32) ^ (2 * static_cast<std::uint64_t>(nPosition) + (bAfterBest ? 1 : 0));
+    std::uint64_t n = (m_nSeed << 32) ^ (2 * static_cast<std::uint64_t>(nPosition));
     return CSearchRandom::SplitMix(n);
 }
 
@@ -224,24 +203,12 @@ CMove CGameAnalysis::PlayedAt(int k) const
                : CMove();
 }
 
-// A finished position has no best turn; where the best turn was played, the next position is the
-// one after it.
-bool CGameAnalysis::NeedsAfterBest(int k) const
-{
-    const CMove best = m_BestTurns[static_cast<std::size_t>(k)];
-    return m_Units[k].m_bJudged && best.GetPlayer() != PLAYER_NONE && !SameTurn(PlayedAt(k), best);
-}
-
 bool CGameAnalysis::NeedsLoss(int k) const
 {
     return PlayedAt(k).GetPlayer() != PLAYER_NONE && !m_Units[k].m_bLossKnown;
 }
 
-bool CGameAnalysis::IsDone(int k) const
-{
-    return m_Units[k].m_bJudged && (!NeedsAfterBest(k) || m_Units[k].m_bAfterBestKnown) &&
-           !NeedsLoss(k);
-}
+bool CGameAnalysis::IsDone(int k) const { return m_Units[k].m_bJudged && !NeedsLoss(k); }
 
 int CGameAnalysis::FindWork() const
 {
@@ -255,45 +222,77 @@ int CGameAnalysis::FindWork() const
     return -1;
 }
 
-bool CGameAnalysis::GetChancesLocked(int k, CWinChances& chances) const
+bool CGameAnalysis::IsHistoryKnown(int k) const
 {
-    if (k < 0 || k >= static_cast<int>(m_Units.size()) || !m_Units[k].m_bJudged)
-        return false;
-    const CUnit& unit = m_Units[k];
-    if (m_BestTurns[static_cast<std::size_t>(k)].GetPlayer() == PLAYER_NONE) {
-        chances = unit.m_Chances;
-        return true;
-    }
-    if (NeedsAfterBest(k)) {
-        chances = unit.m_AfterBest;
-        return unit.m_bAfterBestKnown;
-    }
-    if (k + 1 >= static_cast<int>(m_Units.size()) || !m_Units[k + 1].m_bJudged)
-        return false;
-    chances = m_Units[k + 1].m_Chances;
+    for (int j = std::max(0, k - CPlayHistory::TURNS); j < k; ++j)
+        if (!m_Units[j].m_bLossKnown)
+            return false;
     return true;
 }
 
-// The turn into position k is known once the position is judged and the chances and the loss
-// before it are.
+CChanceFeatures CGameAnalysis::FeaturesAt(int k, const CState& position) const
+{
+    CPlayHistory history;
+    for (int j = std::max(0, k - CPlayHistory::TURNS); j < k; ++j) {
+        const int nPlayer = PlayedAt(j).GetPlayer();
+        history.Add(nPlayer, RawLossOf(m_Units[j].m_Rates, nPlayer));
+    }
+    return CChanceFeatures::Of(position, m_nFirst + k, history);
+}
+
+CWinChances CGameAnalysis::Calibrated(const CWinChances& raw, bool bOver,
+                                      const CChanceFeatures& features) const
+{
+    return bOver ? raw : m_Calibration.Apply(raw, features);
+}
+
+bool CGameAnalysis::GetChancesLocked(int k, const CChanceFeatures& features,
+                                     CWinChances& chances) const
+{
+    if (k < 0 || k >= static_cast<int>(m_Units.size()) || !m_Units[k].m_bJudged)
+        return false;
+    chances = Calibrated(m_Units[k].m_Root, m_Units[k].m_bOver, features);
+    return true;
+}
+
+// The turn into position k is known once both its positions are judged, with the turn played in the
+// first, and the losses that tell how the players had played up to either position.
 bool CGameAnalysis::IsTurnKnown(int k) const
 {
-    CWinChances before;
     return k >= 1 && k < static_cast<int>(m_Units.size()) && m_Units[k].m_bJudged &&
-           GetChancesLocked(k - 1, before) && !NeedsLoss(k - 1);
+           m_Units[k - 1].m_bJudged && !NeedsLoss(k - 1) && IsHistoryKnown(k - 1) &&
+           IsHistoryKnown(k);
 }
 
 CTurnAnalysis CGameAnalysis::TurnAt(int k, const CState& before) const
 {
+    CState after = before;
+    if (k + 1 == static_cast<int>(m_Units.size())) {
+        after = m_Last;
+    } else {
+        CMove move = PlayedAt(k - 1);
+        after.Apply(move, true, true);
+    }
+    const CChanceFeatures features = FeaturesAt(k - 1, before);
+    const CChanceFeatures afterFeatures = FeaturesAt(k, after);
     CWinChances chances;
-    GetChancesLocked(k - 1, chances);
-    return JudgeTurn(m_nFirst + k, before, m_BestTurns[static_cast<std::size_t>(k - 1)],
-                     PlayedAt(k - 1), chances, m_Units[k].m_Chances, m_Units[k - 1].m_dLoss);
+    GetChancesLocked(k - 1, features, chances);
+    const CUnit& unit = m_Units[k - 1];
+    CTurnAnalysis turn =
+        JudgeTurn(m_nFirst + k, before, m_BestTurns[static_cast<std::size_t>(k - 1)],
+                  PlayedAt(k - 1), chances,
+                  m_Units[k].m_bOver ? m_Units[k].m_Root
+                                     : Calibrated(unit.m_Rates.m_Judged, false, afterFeatures),
+                  LossOf(unit.m_Rates, m_Calibration, before, features), unit.m_Rates);
+    turn.m_Features = features;
+    turn.m_AfterFeatures = afterFeatures;
+    return turn;
 }
 
 void CGameAnalysis::Recount(int k)
 {
-    for (int i = k; i <= k + 1 && i < static_cast<int>(m_Units.size()); ++i) {
+    const int nLast = std::min(k + REACH, static_cast<int>(m_Units.size()) - 1);
+    for (int i = k; i <= nLast; ++i) {
         const bool bKnown = IsTurnKnown(i);
         if (bKnown != m_Units[i].m_bCounted) {
             m_Units[i].m_bCounted = bKnown;
@@ -320,10 +319,10 @@ bool CGameAnalysis::GetPosition(int nPosition, CPositionJudgement& judgement) co
     const int k = nPosition - m_nFirst;
     if (k < 0 || k >= static_cast<int>(m_Units.size()) || !m_Units[k].m_bJudged)
         return false;
-    judgement.m_Chances = m_Units[k].m_Chances;
     judgement.m_Best = m_BestTurns[static_cast<std::size_t>(k)];
     judgement.m_nPlayouts = m_Units[k].m_nPlayouts;
-    return GetChancesLocked(k, judgement.m_Chances);
+    return IsHistoryKnown(k) &&
+           GetChancesLocked(k, FeaturesAt(k, PositionOf(k)), judgement.m_Chances);
 }
 
 bool CGameAnalysis::GetTurn(int nTurn, CTurnAnalysis& turn) const

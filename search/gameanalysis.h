@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "analysis.h"
-#include "calibration.h"
+#include "chancemodel.h"
 #include "engine/game.h"
 
 // The Expert's analysis of a whole game, shared by any number of threads that each run one search
-// at a time (Work). Every position of the game is judged, and where a turn other than the Expert's
-// best was played, or none yet, the position after the best turn too: its chances are the
-// position's (see analysis.h). The search of a position judges the turn played there beside the
-// others: a position whose turn changes is searched again. Each search is seeded from the seed and
+// at a time (Work). Every position of the game is judged by one search, which gives its chances and
+// judges the turn played there beside the others (see analysis.h): a position whose turn changes
+// is searched again. The figures are kept raw and calibrated when they are read, with how the
+// players had played up to the position (CPlayHistory): a search changes what is known of the
+// positions up to REACH after it. Each search is seeded from the seed and
 // the position's number, so with one thread a search and a playout budget the results do not
 // depend on how many threads share the work, nor on their order.
 //
@@ -30,6 +31,9 @@ class CGameAnalysis
 {
 public:
     static constexpr int POSITION_EVERY = 32;
+    // The search of a position changes what is known of the positions up to this many after it
+    // (its own turns, and how the players had played up to the later ones).
+    static constexpr int REACH = CPlayHistory::TURNS + 1;
 
     // Called on the thread that ran a search, after its result is in, with the number of the
     // position (the turns before it).
@@ -40,9 +44,9 @@ public:
     CGameAnalysis(const CGameAnalysis&) = delete;
     CGameAnalysis& operator=(const CGameAnalysis&) = delete;
 
-    // The map from the playouts' rates to the chances reported (CChanceCalibration::Fitted() by
+    // The map from the playouts' rates to the chances reported (CChanceModel::Fitted() by
     // default); set before the first Follow.
-    void SetCalibration(const CChanceCalibration& calibration) { m_Calibration = calibration; }
+    void SetCalibration(const CChanceModel& calibration) { m_Calibration = calibration; }
     // Takes the game as it stands now. Only turns whose positions are known can be analysed (see
     // CTimeline: a file whose turns do not lead to its position shows only that position).
     void Follow(const CGame& game);
@@ -73,16 +77,16 @@ private:
     // What is known of one position of the game; its best turn is kept in m_BestTurns.
     struct CUnit
     {
-        CWinChances m_Chances;
-        // The chances after the Expert's best turn, searched unless that turn was played.
-        CWinChances m_AfterBest;
-        // The loss of the turn played here, found by the search of this position.
-        double m_dLoss = 0.0;
+        // The rates over all the playouts of the search (certain where the game is over).
+        CWinChances m_Root;
+        // What the search of this position found of the turn played here, for its loss.
+        CJudgedRates m_Rates;
         int m_nPlayouts = 0;
         // The loss is that of the turn played here now (none is needed where none was played).
         bool m_bLossKnown = false;
         bool m_bJudged = false;
-        bool m_bAfterBestKnown = false;
+        // The game is over here: the chances are certain.
+        bool m_bOver = false;
         // A search of this position is running.
         bool m_bBusy = false;
         // The turn into this position is counted among the analysed ones.
@@ -90,24 +94,30 @@ private:
     };
     struct CSearch;
 
-    std::uint64_t SeedOf(int nPosition, bool bAfterBest) const;
+    std::uint64_t SeedOf(int nPosition) const;
     // The caller holds the lock in all of these; positions are counted from m_nFirst.
     // The next search to run, or -1.
     int FindWork() const;
     bool IsDone(int k) const;
     CState PositionOf(int k) const;
     CMove PlayedAt(int k) const;
-    bool NeedsAfterBest(int k) const;
     bool NeedsLoss(int k) const;
-    bool GetChancesLocked(int k, CWinChances& chances) const;
+    // Whether the losses of the turns that make up how the players had played up to position k
+    // are known, and the value model's features of the position with them.
+    bool IsHistoryKnown(int k) const;
+    CChanceFeatures FeaturesAt(int k, const CState& position) const;
+    CWinChances Calibrated(const CWinChances& raw, bool bOver,
+                           const CChanceFeatures& features) const;
+    // The chances of position k, calibrated with its features.
+    bool GetChancesLocked(int k, const CChanceFeatures& features, CWinChances& chances) const;
     bool IsTurnKnown(int k) const;
     CTurnAnalysis TurnAt(int k, const CState& before) const;
-    // Counts again whether the turns into positions k and k + 1 are analysed.
+    // Counts again whether the turns into positions k to k + REACH are analysed.
     void Recount(int k);
 
     CSearchBudget m_Budget;
     std::uint64_t m_nSeed;
-    CChanceCalibration m_Calibration = CChanceCalibration::Fitted();
+    CChanceModel m_Calibration = CChanceModel::Fitted();
     CNotify m_Notify;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;

@@ -1,6 +1,7 @@
 #include "playout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/geometry.h"
 #include "engine/scorer.h"
@@ -50,42 +51,44 @@ void AddRandomDrop(const CState& state, CMove& move, CSearchRandom& random)
     CCellSet empty = state.GetCells(PLAYER_NONE) | CCellSet::Of(board.GetCell(move.GetFrom()));
     empty |= board.m_NearCells[nTo] & pieces & ~state.GetCells(nPlayer);
     empty &= ~CCellSet::Of(nTo);
-    for (int k = random.Below(empty.Count()); k > 0; --k)
-        empty = empty.WithoutFirst();
-    move.SetDrop(board.m_Coord[empty.First()]);
+    move.SetDrop(board.m_Coord[empty.GetNth(random.Below(empty.Count()))]);
     move.SetBunny(OtherPlayer(nPlayer, move.GetCandidate()));
-}
-
-// Slides in board order, so that the scorer prepares each of them once.
-bool SlideOrder(const CMove& a, const CMove& b)
-{
-    const CBoardGeometry& board = BoardGeometry();
-    const int nA = board.GetCell(a.GetFrom()) * CBoardGeometry::CELLS + board.GetCell(a.GetTo());
-    const int nB = board.GetCell(b.GetFrom()) * CBoardGeometry::CELLS + board.GetCell(b.GetTo());
-    return nA < nB;
 }
 
 // The best of a few random complete turns by the Smart score: a cheap likeness of sensible play.
 CMove ChooseSampledTurn(const CState& state, CSearchRandom& random)
 {
+    // The slides drawn, in board order of their start and landing cells, so that the scorer
+    // prepares each of them once. Slides of one key are the same slide, so sorting the keys
+    // (with the slide's place in the list below them: a position has far fewer than 65,536
+    // slides) sorts the samples.
     const std::vector<CMove>& slides = state.GetMoves();
+    const CBoardGeometry& board = BoardGeometry();
+    std::uint32_t nKeys[SAMPLES];
+    for (std::uint32_t& nKey : nKeys) {
+        const int i = random.Below(static_cast<int>(slides.size()));
+        const int nSlide = board.GetCell(slides[i].GetFrom()) * CBoardGeometry::CELLS +
+                           board.GetCell(slides[i].GetTo());
+        nKey = static_cast<std::uint32_t>(nSlide) << 16 | static_cast<std::uint32_t>(i);
+    }
+    std::sort(std::begin(nKeys), std::end(nKeys));
     CMove samples[SAMPLES];
-    for (CMove& sample : samples)
-        sample = slides[random.Below(static_cast<int>(slides.size()))];
-    std::sort(std::begin(samples), std::end(samples), SlideOrder);
+    for (int i = 0; i < SAMPLES; ++i)
+        samples[i] = slides[nKeys[i] & 0xFFFFu];
     CTurnScorer scorer(state, CTurnScorer::SMART);
-    // The drops are drawn in turn, then the turns scored by their slides' bounds, highest first,
-    // until no bound reaches the best score: the earliest turn of the best score wins, as when
-    // all are scored in turn.
+    // The drops are drawn in turn, then the turns scored by their slides' bounds, highest first
+    // (in turn among equal bounds), until no bound reaches the best score: the earliest turn of
+    // the best score wins, as when all are scored in turn.
     double dBound[SAMPLES];
     int nOrder[SAMPLES];
     for (int i = 0; i < SAMPLES; ++i) {
         AddRandomDrop(state, samples[i], random);
         dBound[i] = scorer.GetBound(samples[i]);
-        nOrder[i] = i;
+        int j = i;
+        for (; j > 0 && dBound[nOrder[j - 1]] < dBound[i]; --j)
+            nOrder[j] = nOrder[j - 1];
+        nOrder[j] = i;
     }
-    std::stable_sort(std::begin(nOrder), std::end(nOrder),
-                     [&dBound](int a, int b) { return dBound[a] > dBound[b]; });
     int nBest = -1;
     double dBest = 0.0;
     for (int i : nOrder) {

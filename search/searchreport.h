@@ -36,6 +36,7 @@ struct CSearchReport
     CWinChances m_Root;
     bool m_bExact = false;
     long long m_nPlayouts = 0;
+    bool KnowsChances() const { return m_nPlayouts > 0 || m_bExact; }
     // The root's turns in the search's order; empty when the choice needed no search.
     std::vector<CTurn> m_Turns;
 };

@@ -48,6 +48,8 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         m_bAllSmart =
             m_bAllSmart && (m_Model.IsSearchedAsSelf(p, m_nRootPlayer) || IsTakenForSmart(p));
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        m_bWidensByMean[p] = !m_bAllSmart && m_Model.IsSearchedAsSelf(p, m_nRootPlayer);
     AddNode(-1, NO_TURN, 0, MAXN, m_nRootPlayer);
     CWalker walker(*this, 0);
     walker.m_State = root;
@@ -138,6 +140,8 @@ int CSearchTree::AddNode(int nParent, std::uint32_t nTurn, int nIndex, EKind eKi
                          int nCopies)
 {
     const int nNode = m_nNodes.fetch_add(1, std::memory_order_relaxed);
+    if (nNode >= MAX_NODES - 1)
+        m_bFull.store(true, std::memory_order_relaxed);
     if (nNode >= MAX_NODES)
         return -1;
     std::atomic<CNode*>& block = m_NodeBlocks[nNode / NODE_BLOCK];
@@ -230,6 +234,12 @@ double CSearchTree::GetWidth(const CNode& node) const
     return 1.0 + w * std::sqrt(static_cast<double>(node.GetVisits()));
 }
 
+std::uint8_t CSearchTree::RewardsRead(std::uint8_t nParentPicks, const CNode& node) const
+{
+    return nParentPicks |
+           (node.m_eKind == MAXN && m_bWidensByMean[node.m_nMover] ? 1u << node.m_nMover : 0u);
+}
+
 int CSearchTree::SelectByReward(const CNode& node) const
 {
     const int nMover = node.m_nMover;
@@ -290,7 +300,7 @@ int CSearchTree::AddChild(int nNode, int nIndex)
 int CSearchTree::Widen(int nNode, CWalker& walker)
 {
     CNode& node = Node(nNode);
-    const bool bRoom = m_nNodes.load(std::memory_order_relaxed) < MAX_NODES;
+    const bool bRoom = !m_bFull.load(std::memory_order_relaxed);
     // What needs no new child is decided without the node's lock; what adds one takes it and
     // looks again, since another thread may have added that child meanwhile.
     if (nNode == 0 && m_bFocused)
@@ -383,39 +393,98 @@ void CSearchTree::Iterate(CWalker& walker)
     walker.m_Path.clear();
     walker.m_State = m_Root;
     int nNode = 0;
+    std::uint8_t nParentPicks = 0;
     for (;;) {
-        walker.m_Path.push_back(nNode);
-        Node(nNode).m_nVisits.fetch_add(1, std::memory_order_relaxed);
-        const int nNext = Step(nNode, walker);
-        if (nNext < 0)
-            break;
-        nNode = nNext;
-        const std::uint32_t nTurn = Node(nNode).m_nTurn;
-        if (nTurn != NO_TURN) {
-            CMove turn = CPackedTurn::Unpack(nTurn);
+        // A node the walker keeps its counts of lies in its table; any other counts its visit at
+        // once and, found busy, goes into the table for the walks that follow. What the walk
+        // reads of the node is read right after, while its cache line is at hand: other threads
+        // write it while this one looks among the node's children.
+        CNode& node = Node(nNode);
+        const bool bKept = m_nWalkers > 1 && walker.Kept(nNode).m_nNode == nNode;
+        const bool bBusy =
+            !bKept && node.m_nVisits.fetch_add(1, std::memory_order_relaxed) >= BUSY_VISITS;
+        const std::uint8_t nRewards = RewardsRead(nParentPicks, node);
+        if (bBusy && m_nWalkers > 1)
+            Keep(walker, nNode, nRewards, walker.m_Path.size() == 1);
+        walker.m_Path.push_back({nNode, nRewards, bKept});
+        nParentPicks = node.m_eKind == MAXN ? 1u << node.m_nMover : 0u;
+        if (node.m_nTurn != NO_TURN) {
+            CMove turn = CPackedTurn::Unpack(node.m_nTurn);
             walker.m_State.Apply(turn, true, true);
         }
+        nNode = Step(nNode, walker);
+        if (nNode < 0)
+            break;
     }
-    const bool bOver = Node(nNode).m_nWinner.load(std::memory_order_relaxed) != PLAYER_NONE;
+    const bool bOver =
+        Node(walker.m_Path.back().m_nNode).m_nWinner.load(std::memory_order_relaxed) != PLAYER_NONE;
     const COutcome outcome = bOver ? COutcome::AtEnd(walker.m_State)
                                    : walker.m_Playout.Run(walker.m_State, walker.m_Random);
     const CReward reward = CReward::Shaped(outcome), wins = CReward::Wins(outcome);
-    // The root is no one's child: only its own widening reads its reward, and only when some
-    // opponent is not taken for Smart. Every walk passes there, so the writes saved count.
-    for (std::size_t i = m_bAllSmart ? 1 : 0; i < walker.m_Path.size(); ++i)
-        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-            Node(walker.m_Path[i])
-                .m_fReward[p - 1]
-                .fetch_add(static_cast<float>(reward.m_dValue[p]), std::memory_order_relaxed);
+    for (std::size_t i = 0; i < walker.m_Path.size(); ++i)
+        AddReward(walker, walker.m_Path[i], i == 1, reward);
     walker.m_Wins.Add(wins);
     if (walker.m_Path.size() > 1) {
-        walker.m_RootWins[Node(walker.m_Path[1]).m_nIndex].Add(wins);
-        CountRootVisit(walker.m_Path[1]);
+        walker.m_RootWins[Node(walker.m_Path[1].m_nNode).m_nIndex].Add(wins);
+        if (!walker.m_Path[1].m_bKept)
+            CountRootVisit(walker.m_Path[1].m_nNode);
     }
 }
 
-void CSearchTree::AddWins(const CWalker& walker)
+void CSearchTree::AddReward(CWalker& walker, const CWalker::CStep& step, bool bRootTurn,
+                            const CReward& reward)
 {
+    // Only the rewards some reader uses are added: every walk passes the nodes near the root, so
+    // the writes saved there count.
+    if (!step.m_bKept) {
+        CNode& node = Node(step.m_nNode);
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+            if (step.m_nRewards & (1u << p))
+                node.m_fReward[p - 1].fetch_add(static_cast<float>(reward.m_dValue[p]),
+                                                std::memory_order_relaxed);
+        return;
+    }
+    CWalker::CKept& kept = Keep(walker, step.m_nNode, step.m_nRewards, bRootTurn);
+    ++kept.m_nVisits;
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        kept.m_dReward[p - 1] += reward.m_dValue[p];
+    if (kept.m_nVisits >= KEEP_VISITS)
+        AddKept(kept);
+}
+
+CSearchTree::CWalker::CKept& CSearchTree::Keep(CWalker& walker, int nNode, std::uint8_t nRewards,
+                                               bool bRootTurn)
+{
+    CWalker::CKept& kept = walker.Kept(nNode);
+    if (kept.m_nNode != nNode) {
+        AddKept(kept);
+        kept.m_nNode = nNode;
+        kept.m_nRewards = nRewards;
+        kept.m_bRootTurn = bRootTurn;
+    }
+    return kept;
+}
+
+void CSearchTree::AddKept(CWalker::CKept& kept)
+{
+    if (kept.m_nVisits == 0)
+        return;
+    CNode& node = Node(kept.m_nNode);
+    node.m_nVisits.fetch_add(kept.m_nVisits, std::memory_order_relaxed);
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
+        if (kept.m_nRewards & (1u << p))
+            node.m_fReward[p - 1].fetch_add(static_cast<float>(kept.m_dReward[p - 1]),
+                                            std::memory_order_relaxed);
+    if (kept.m_bRootTurn)
+        CountRootVisit(kept.m_nNode);
+    kept.m_nVisits = 0;
+    std::fill(std::begin(kept.m_dReward), std::end(kept.m_dReward), 0.0);
+}
+
+void CSearchTree::AddWins(CWalker& walker)
+{
+    for (CWalker::CKept& kept : walker.m_Kept)
+        AddKept(kept);
     std::lock_guard<std::mutex> lock(m_WinsMutex);
     m_Wins.Add(walker.m_Wins);
     for (std::size_t i = 0; i < m_RootWins.size(); ++i)
@@ -471,7 +540,9 @@ CSearchTree::CStatus CSearchTree::GetStatus() const
 {
     CStatus status;
     status.m_nPlayouts = Node(0).GetVisits();
-    status.m_nLead = GetRootChildVisits(m_nFirstTurn.load(std::memory_order_acquire)) -
-                     m_nSecondVisits.load(std::memory_order_relaxed);
+    // A busy second may have up to KEEP_VISITS visits of each walker more than it shows.
+    const int nSecond = m_nSecondVisits.load(std::memory_order_relaxed);
+    status.m_nLead = GetRootChildVisits(m_nFirstTurn.load(std::memory_order_acquire)) - nSecond -
+                     (m_nWalkers > 1 && nSecond >= BUSY_VISITS ? m_nWalkers * KEEP_VISITS : 0);
     return status;
 }

@@ -31,8 +31,9 @@
 //   their weights and goes on as a player of that style would (see COpponentModel).
 // Threads walk the tree without a common lock: visits and rewards are counters of their own, a walk
 // counts its visit on the way down, so that other threads see the path as a loss (virtual loss)
-// until its reward comes back, and a node is locked alone, briefly, only while it opens or grows a
-// child. Nodes and turns live in blocks that never move, so a walk reads them while others grow.
+// until its reward comes back (at the busiest nodes each thread keeps its counts back instead and
+// adds a few at a time, see SetWalkers), and a node is locked alone, briefly, only while it opens
+// or grows a child. Nodes and turns live in blocks that never move, so a walk reads them while others grow.
 class CSearchTree
 {
 public:
@@ -43,6 +44,10 @@ public:
     static constexpr int CHANCE_TURNS = 64;
     // Beyond this many nodes the tree stops growing and its leaves keep taking playouts.
     static constexpr int MAX_NODES = 1 << 20;
+    // When walkers share the tree, each keeps its visits and rewards at a node of this many visits
+    // or more to itself and adds them KEEP_VISITS at a time (see SetWalkers).
+    static constexpr int BUSY_VISITS = 2048;
+    static constexpr int KEEP_VISITS = 16;
 
     // What one thread walks the tree with: its generator and its own buffers, kept between walks
     // so that a walk allocates nothing.
@@ -57,7 +62,28 @@ public:
         CPlayout m_Playout;
         CState m_State;
         CBestTurns m_Best;
-        std::vector<int> m_Path;
+        // The nodes of the walk from the root, each with the players whose reward it adds and
+        // whether the walker keeps its counts there back.
+        struct CStep
+        {
+            int m_nNode;
+            std::uint8_t m_nRewards;
+            bool m_bKept;
+        };
+        std::vector<CStep> m_Path;
+        // The visits and rewards kept back, in a table by node number: a node that meets another
+        // in its place first adds what it kept.
+        struct CKept
+        {
+            int m_nNode = -1;
+            std::uint8_t m_nRewards = 0;
+            bool m_bRootTurn = false;
+            int m_nVisits = 0;
+            double m_dReward[3] = {0.0, 0.0, 0.0};
+        };
+        static constexpr int KEPT_NODES = 64;
+        CKept m_Kept[KEPT_NODES];
+        CKept& Kept(int nNode) { return m_Kept[nNode % KEPT_NODES]; }
         std::vector<double> m_Scores;
         std::vector<int> m_Order;
         std::vector<int> m_Leaders;
@@ -97,10 +123,19 @@ public:
     // left in the tree for it.
     bool FocusOnJudged();
 
+    // How many walkers walk the tree from now on, set between walks with no thread walking (one
+    // until then). With more than one, every walk through a node writes the same cache line, and
+    // at the busiest nodes near the root these writes cost the threads more than their playouts:
+    // there each walker keeps its visits and rewards back and adds them KEEP_VISITS at a time
+    // (the others go on seeing counts a few playouts old, and no loss for the walks on their way
+    // down, which among thousands of visits changes nothing). One walker counts every walk at
+    // once, as before.
+    void SetWalkers(int nWalkers) { m_nWalkers = nWalkers; }
     // One playout: down the tree, open a new node, play the game out, back the reward up.
     void Iterate(CWalker& walker);
-    // Counts the wins of the walker's playouts in the tree's, once it has walked for the last time.
-    void AddWins(const CWalker& walker);
+    // Adds what the walker kept back, and counts the wins of its playouts in the tree's, once it
+    // has walked for the last time.
+    void AddWins(CWalker& walker);
     // How far the search has come, read at once.
     struct CStatus
     {
@@ -186,6 +221,10 @@ private:
     int Widen(int nNode, CWalker& walker);
     // The new child for the node's next turn (under the node's lock), -1 when the tree is full.
     int AddChild(int nNode, int nIndex);
+    // The players whose reward at the node some reader uses, one bit each: the mover of a parent
+    // that picks by reward (nParentPicks, that mover's bit or none), and the node's own mover when
+    // its widening reads its mean.
+    std::uint8_t RewardsRead(std::uint8_t nParentPicks, const CNode& node) const;
     int SelectByReward(const CNode& node) const;
     int SelectLeastVisited(const CNode& node) const;
     double GetWidth(const CNode& node) const;
@@ -201,6 +240,14 @@ private:
     // Keeps the most visited root turn and the visits of the second as a visit of the root turn
     // comes back.
     void CountRootVisit(int nRootChild);
+    // Adds a walk's reward to the node, or to what the walker keeps back of it.
+    void AddReward(CWalker& walker, const CWalker::CStep& step, bool bRootTurn,
+                   const CReward& reward);
+    // The walker's place in its table for what it keeps of the node, taken over from the node
+    // there before (which adds what it kept).
+    CWalker::CKept& Keep(CWalker& walker, int nNode, std::uint8_t nRewards, bool bRootTurn);
+    // Adds what the walker kept back of a node to it.
+    void AddKept(CWalker::CKept& kept);
     int GetRootChildVisits(int nTurn) const;
 
     COpponentModel m_Model;
@@ -208,10 +255,16 @@ private:
     // The own widening: narrow when every opponent is taken for the Smart style, else wider in
     // lost positions, where the Smart order hides the saving turns.
     bool m_bAllSmart;
+    // By player: whether its own nodes' widening reads how it fares there (see GetWidth).
+    bool m_bWidensByMean[4] = {};
     CState m_Root;
     std::optional<CMove> m_RootSlide;
     int m_nJudged = -1;
     bool m_bFocused = false;
+    int m_nWalkers = 1;
+    // Whether the last node has been handed out: read by every widening, so kept apart from the
+    // count of nodes, which every new node writes.
+    std::atomic<bool> m_bFull = false;
     std::vector<CMove> m_RootTurns;
     std::vector<CReward> m_RootWins;
     CReward m_Wins;

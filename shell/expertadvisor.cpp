@@ -2,6 +2,7 @@
 
 #include "play/seatworker.h"
 #include "search/analysis.h"
+#include "search/ownchance.h"
 
 CExpertAdvisor::CExpertAdvisor(QObject* pParent) : QObject(pParent) {}
 
@@ -20,6 +21,9 @@ void CExpertAdvisor::Ask(const CState& position, const CHistory& history,
         CPositionJudgement judgement;
         if (!JudgePosition(position, model, budget, nSeed, pStop, judgement, slide))
             return {};
+        // Its chance through its turn as it shows it: proved when the turn ends the game.
+        judgement.m_Chances = COwnChanceMap::Fitted().Apply(judgement.m_Chances, position,
+                                                            judgement.m_Best.IsWinner(), model);
         const bool bDrop = slide.has_value();
         return [this, position, judgement, bDrop] {
             emit Answered(position, judgement.m_Best, judgement.m_Chances, bDrop);

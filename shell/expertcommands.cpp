@@ -3,6 +3,7 @@
 // by itself. A question whose position is gone is dropped.
 #include <QAction>
 #include <QCoreApplication>
+#include <cmath>
 
 #include "boardview/keldaview.h"
 #include "commandids.h"
@@ -14,6 +15,7 @@
 #include "play/announcements.h"
 #include "play/gamecontroller.h"
 #include "play/words.h"
+#include "search/ownchance.h"
 
 namespace {
 
@@ -92,7 +94,8 @@ void CMainFrame::OnExpertAnswered(const CState& position, const CMove& turn,
         return;
     const bool bReviewing = m_pController->IsReviewing();
     const QString strAt = bReviewing ? AtTurn(m_pController->GetReviewTurn()) : QString();
-    const int nPercent = static_cast<int>(chances.m_dChance[turn.GetPlayer()] * 100.0 + 0.5);
+    const int nPercent =
+        static_cast<int>(std::lround(ShownChance(chances.m_dChance[turn.GetPlayer()], 2) * 100.0));
     const QString strBunny = PlayerName(turn.GetBunny());
     const QString strDrop = QString::fromStdString(turn.GetDrop().GetLabel());
     const QString strAdvice =

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -286,7 +287,7 @@ TEST_F(CliTest, HelpAndVersion)
     } cases[] = {
         {{"--help"}, "Usage: kelda-cli COMMAND [ARGUMENTS]"},
         {{"help", "moves"},
-         "Usage: kelda-cli moves FILE [--choose S [--explain]] [--seed N] [EXPERT BUDGET]"},
+         "Usage: kelda-cli moves FILE [--choose S [--explain [--raw]]] [--seed N] [EXPERT BUDGET]"},
         {{"match", "-h"},
          "Usage: kelda-cli match [--red S] [--green S] [--blue S] --games N [--rotate]"},
         {{"selfplay", "--help"},
@@ -334,6 +335,20 @@ TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
     ASSERT_GE(kinds.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 5),
               (std::vector<std::string>{"choice", "opponent", "opponent", "chances", "turn"}));
+
+    // --raw shows the playouts' rates in the same lines: the choice, the classes, the turns and
+    // their visits stay, only the chances differ.
+    const CRun raw = Run({"moves", path, "--choose", "expert:1", "--explain", "--raw"});
+    ASSERT_EQ(raw.m_nExit, 0) << raw.m_strErrors;
+    ASSERT_EQ(raw.m_Lines.size(), explained.m_Lines.size());
+    const std::regex chances(" [01]\\.[0-9]{3} [01]\\.[0-9]{3} [01]\\.[0-9]{3}");
+    bool bDiffer = false;
+    for (std::size_t i = 0; i < raw.m_Lines.size(); ++i) {
+        EXPECT_EQ(std::regex_replace(raw.m_Lines[i], chances, " R G B"),
+                  std::regex_replace(explained.m_Lines[i], chances, " R G B"));
+        bDiffer = bDiffer || raw.m_Lines[i] != explained.m_Lines[i];
+    }
+    EXPECT_TRUE(bDiffer);
 }
 
 // Each Expert token of a match is a style of its own, in the table under the headings however
@@ -390,10 +405,12 @@ TEST_F(CliTest, AnalyseAGame)
     ASSERT_EQ(text.m_Lines.size(), 1u + 10u + 1u + 1u + 3u);
     EXPECT_EQ(text.m_Lines[0].rfind("turn  player played    best", 0), 0u) << text.m_Lines[0];
     EXPECT_EQ(text.m_Lines[1].rfind("1     Red    D2-D7 E7  ", 0), 0u) << text.m_Lines[1];
-    // Red's last turn wins at once: no drop, and certain before it.
-    EXPECT_EQ(text.m_Lines[10].rfind("10    Red    G3-G8     ", 0), 0u) << text.m_Lines[10];
-    EXPECT_NE(text.m_Lines[10].find(" 1.000  0.000  0.000  0.000"), std::string::npos)
+    // Red's last turn wins at once: no drop, and nothing lost by it. Before it Red is not yet
+    // certain (a player may not take the win) but far ahead.
+    EXPECT_EQ(text.m_Lines[10].rfind("10    Red    G3-G8     G3-G8      0.", 0), 0u)
         << text.m_Lines[10];
+    EXPECT_GT(std::stod(text.m_Lines[10].substr(31, 6)), 0.5) << text.m_Lines[10];
+    EXPECT_EQ(text.m_Lines[10].substr(text.m_Lines[10].size() - 7), " 0.000 ") << text.m_Lines[10];
     EXPECT_EQ(text.m_Lines[13].rfind("Red        5 ", 0), 0u) << text.m_Lines[13];
 
     auto json = [&](const char* pszJobs) {
@@ -419,8 +436,8 @@ TEST_F(CliTest, AnalyseAGame)
     EXPECT_EQ(json("4"), one);
 }
 
-// --raw prints the playouts' rates as the search found them, and the pieces for fitting the map
-// that the chances shown come from: the same turns, other figures.
+// --raw prints the playouts' rates as the search found them, and the pieces and the value model's
+// features for fitting the map that the chances shown come from: the same turns, other figures.
 TEST_F(CliTest, AnalyseRawRates)
 {
     const std::string path = DataFilePath("default.kld");
@@ -429,7 +446,8 @@ TEST_F(CliTest, AnalyseRawRates)
     ASSERT_EQ(raw.m_nExit, 0) << raw.m_strErrors;
     ASSERT_EQ(raw.m_Lines.size(), 1u);
     ASSERT_EQ(shown.m_Lines.size(), 1u);
-    EXPECT_NE(raw.m_Lines[0].find(", \"pieces\": {\"red\": 9, \"green\": 9, \"blue\": 9}}"),
+    EXPECT_NE(raw.m_Lines[0].find(", \"pieces\": {\"red\": 9, \"green\": 9, \"blue\": 9}, "
+                                  "\"features\": {\"red\": [0.333333, 1.000000, 0.000000, "),
               std::string::npos)
         << raw.m_Lines[0];
     EXPECT_EQ(shown.m_Lines[0].find("\"pieces\""), std::string::npos);

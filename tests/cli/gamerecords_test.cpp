@@ -35,6 +35,42 @@ std::vector<std::string> ArrayField(const std::string& line, const std::string& 
     return items;
 }
 
+// The items of the line's "expert_views", each in full ("" for null), the chances each shows
+// apart.
+struct CView
+{
+    std::string m_strText;
+    double m_dChance[3] = {0.0, 0.0, 0.0};
+};
+
+std::vector<CView> ExpertViews(const std::string& line)
+{
+    const std::string chances =
+        "\\{\"red\": ([0-9.]+), \"green\": ([0-9.]+), \"blue\": ([0-9.]+)\\}";
+    const std::string opponent =
+        "\"(red|green|blue)\": \\{\"class\": \"[^\"]+\", \"better\": [0-9.]+\\}";
+    const std::regex item(
+        "null|\\{\"chances\": " + chances + ", \"raw\": \\{[^}]*\\}, \"exact\": " +
+        "(true|false), \"pieces\": \\{\"red\": [0-9]+, \"green\": [0-9]+, " +
+        "\"blue\": [0-9]+\\}, \"opponents\": \\{" + opponent + ", " + opponent + "\\}\\}");
+    std::vector<CView> views;
+    const std::size_t nStart = line.find("\"expert_views\": [");
+    if (nStart == std::string::npos)
+        return views;
+    const std::string body = line.substr(nStart);
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), item);
+         it != std::sregex_iterator(); ++it) {
+        CView view;
+        if ((*it)[0].str() != "null") {
+            view.m_strText = (*it)[0].str();
+            for (int p = 0; p < 3; ++p)
+                view.m_dChance[p] = std::stod((*it)[p + 1].str());
+        }
+        views.push_back(view);
+    }
+    return views;
+}
+
 std::vector<std::string> ReadLines(const std::string& path)
 {
     std::ifstream file(path);
@@ -76,6 +112,9 @@ TEST_F(CliTest, MatchGamesPlayAgainFromTheirSeeds)
         const std::vector<std::string> played = ArrayField(line, "played");
         const std::vector<std::string> seeds = ArrayField(line, "search_seeds");
         ASSERT_EQ(seeds.size(), played.size());
+        // What the Expert's search made of each position it chose in, every field in its place.
+        const std::vector<CView> views = ExpertViews(line);
+        ASSERT_EQ(views.size(), played.size());
         EXPECT_NE(line.find("\"turns\": " + std::to_string(played.size()) + ","),
                   std::string::npos);
         ASSERT_EQ(selfplay.m_Lines.size(), played.size() + 1);
@@ -99,6 +138,14 @@ TEST_F(CliTest, MatchGamesPlayAgainFromTheirSeeds)
                                 "choice: Expert " + played[k]),
                       moves.m_Lines.end())
                 << k;
+            // The chances the line holds for the turn are those that --explain shows.
+            ASSERT_FALSE(views[k].m_strText.empty()) << k;
+            double dShown[3] = {-1.0, -1.0, -1.0};
+            for (const std::string& text : moves.m_Lines)
+                std::sscanf(text.c_str(), "chances: Red Green Blue %lf %lf %lf", &dShown[0],
+                            &dShown[1], &dShown[2]);
+            for (int p = 0; p < 3; ++p)
+                EXPECT_NEAR(dShown[p], views[k].m_dChance[p], 0.0006) << k << " " << p;
             ++nExpertTurns;
         }
     }
@@ -107,7 +154,7 @@ TEST_F(CliTest, MatchGamesPlayAgainFromTheirSeeds)
 
 // A whole line, every field in its place, for a short game of the built-in styles.
 constexpr const char* GOLDEN_LINE =
-    R"({"format": 1, "game": 1, "seed": "5741395155545305595", "styles": {"red": "smart", "green": "stupid", "blue": "smart"}, "winner": "red", "turns": 12, "forfeit": null, "file": null, "played": ["D2-D7 E7", "B6-G6 E8", "F3-F8 F9", "G6-H7 E6", "H9-F7 D6", "D7-C6 B3", "F7-C4 D3", "C1-C3 I8", "I9-H8 F8", "G3-G8 H9", "F9-G9 F8", "C6-F9"], "search_seeds": [null, null, null, null, null, null, null, null, null, null, null, null]})";
+    R"({"format": 1, "game": 1, "seed": "5741395155545305595", "styles": {"red": "smart", "green": "stupid", "blue": "smart"}, "winner": "red", "turns": 12, "forfeit": null, "file": null, "played": ["D2-D7 E7", "B6-G6 E8", "F3-F8 F9", "G6-H7 E6", "H9-F7 D6", "D7-C6 B3", "F7-C4 D3", "C1-C3 I8", "I9-H8 F8", "G3-G8 H9", "F9-G9 F8", "C6-F9"], "search_seeds": [null, null, null, null, null, null, null, null, null, null, null, null], "expert_views": [null, null, null, null, null, null, null, null, null, null, null, null]})";
 
 TEST_F(CliTest, GameLineHoldsEveryField)
 {

@@ -87,6 +87,7 @@ TEST_F(PlayersTest, RandomTakesOneDrawAndYouIsAdvisedAsSmart)
     const int nAfter = random.Next();
     random.Seed(9);
     const int nDraw = random.Next();
+    ASSERT_EQ(m_state.GenerateMoves(PLAYER_RED, true), 144);
     EXPECT_TRUE(move == m_state.GetMoves()[nDraw % 144]);
     EXPECT_EQ(move.GetDrop(), m_state.GetMoves()[nDraw % 144].GetDrop());
     EXPECT_EQ(nAfter, random.Next());
@@ -99,6 +100,38 @@ TEST_F(PlayersTest, RandomTakesOneDrawAndYouIsAdvisedAsSmart)
     }
     EXPECT_TRUE(smart == you);
     EXPECT_EQ(smart.GetDrop(), you.GetDrop());
+}
+
+// The Random player finds its turn without the list of every complete turn: it is the one the
+// draw picks from that list, drop, bunny and win included, through whole games with captures,
+// wins and eliminations.
+TEST_F(PlayersTest, RandomTurnIsTheDrawnTurnOfTheList)
+{
+    for (unsigned nSeed = 1; nSeed <= 30; ++nSeed) {
+        CRandom random(nSeed);
+        CState state;
+        state.SetUp();
+        while (state.GetWinner() == 0) {
+            const int nPlayer = state.GetCurrentPlayer();
+            CRandom draw = random;
+            const int nTurns = state.GenerateMoves(nPlayer, true);
+            CMove move;
+            ASSERT_EQ(state.ChooseMove(nPlayer, EStyle::Random, random, move), nTurns > 0);
+            if (nTurns == 0) {
+                EXPECT_EQ(move.GetPlayer(), PLAYER_NONE);
+                state.Eliminate(nPlayer);
+                continue;
+            }
+            const CMove& listed = state.GetMoves()[draw.Next() % nTurns];
+            ASSERT_TRUE(move == listed) << "seed " << nSeed;
+            EXPECT_EQ(std::tuple(move.GetDrop(), move.GetBunny(), move.GetCandidate(),
+                                 move.GetCaptures(), move.IsWinner()),
+                      std::tuple(listed.GetDrop(), listed.GetBunny(), listed.GetCandidate(),
+                                 listed.GetCaptures(), listed.IsWinner()));
+            EXPECT_TRUE(random == draw);
+            state.Apply(move, true, true);
+        }
+    }
 }
 
 TEST_F(PlayersTest, NoLegalTurn)

@@ -61,21 +61,18 @@ TEST(ReachMap, SurveyWithAPieceMatchesPuttingItThere)
         for (int c = 0; c < CReachMap::CELLS; ++c)
             state.SetCell(board.m_Coord[c], random() % 3 == 0 ? static_cast<int>(random() % 4) : 0);
         const CReachMap map(state);
-        // Each tally also for drops of one content, which it surveys its own way.
         for (int q = PLAYER_RED; q <= PLAYER_BLUE; ++q)
-            for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-                for (int nDropped = PLAYER_NONE; nDropped <= PLAYER_BLUE; ++nDropped) {
-                    const CReachMap::CTally tally(map, q, p, nDropped);
-                    for (int c = 0; c < CReachMap::CELLS; ++c)
-                        for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v) {
-                            CReachMap placed(map);
-                            placed.SetCell(c, v);
-                            ASSERT_NO_FATAL_FAILURE(
-                                ExpectSameSurvey(tally.SurveyWithPiece(c, v), placed.Survey(q, p)))
-                                << "board " << nBoard << " cell " << c << " piece " << v
-                                << " dropped " << nDropped;
-                        }
-                }
+            for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+                const CReachMap::CTally tally(map, q, p);
+                for (int c = 0; c < CReachMap::CELLS; ++c)
+                    for (int v = PLAYER_RED; v <= PLAYER_BLUE; ++v) {
+                        CReachMap placed(map);
+                        placed.SetCell(c, v);
+                        ASSERT_NO_FATAL_FAILURE(
+                            ExpectSameSurvey(tally.SurveyWithPiece(c, v), placed.Survey(q, p)))
+                            << "board " << nBoard << " cell " << c << " piece " << v;
+                    }
+            }
     }
 }
 

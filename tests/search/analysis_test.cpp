@@ -96,6 +96,54 @@ TEST(Analysis, MarksByLoss)
     }
 }
 
+CWinChances Rates(double dRed, double dGreen, double dBlue)
+{
+    CWinChances chances;
+    chances.m_dChance[PLAYER_RED] = dRed;
+    chances.m_dChance[PLAYER_GREEN] = dGreen;
+    chances.m_dChance[PLAYER_BLUE] = dBlue;
+    return chances;
+}
+
+// The loss from one search's figures: nothing for the best turn or for a turn at least as good as
+// the position, the mover's fall in chance otherwise; the fewer the playouts behind the two rates,
+// the more of the fall is put down to their noise. On the raw scale with endless playouts it is
+// the fall in the rate itself.
+TEST(Analysis, LossFromTheFiguresOfOneSearch)
+{
+    const CState position = LastGreenPiecePosition();
+    const int nMover = position.GetCurrentPlayer();
+    const CChanceFeatures features = CChanceFeatures::Of(position, 12);
+    auto rates = [&](double dPosition, double dJudged, long long nPlayouts, long long nVisits,
+                     bool bBest) {
+        CJudgedRates result;
+        result.m_Position = Rates(0.25, 0.25, 0.25);
+        result.m_Judged = result.m_Position;
+        result.m_Position.m_dChance[nMover] = dPosition;
+        result.m_Judged.m_dChance[nMover] = dJudged;
+        result.m_nPlayouts = nPlayouts;
+        result.m_nJudgedVisits = nVisits;
+        result.m_bBest = bBest;
+        return result;
+    };
+    const CChanceModel fitted = CChanceModel::Fitted();
+    const CChanceModel raw = CChanceModel::None();
+    EXPECT_EQ(LossOf(rates(0.6, 0.1, 800, 200, true), fitted, position, features), 0.0);
+    EXPECT_EQ(LossOf(rates(0.4, 0.45, 800, 200, false), fitted, position, features), 0.0);
+    EXPECT_EQ(RawLossOf(rates(0.6, 0.1, 800, 200, true), nMover), 0.0);
+    EXPECT_DOUBLE_EQ(RawLossOf(rates(0.6, 0.1, 800, 200, false), nMover), 0.5);
+    const double dMany = LossOf(rates(0.7, 0.1, 800, 200, false), fitted, position, features);
+    const double dFew = LossOf(rates(0.7, 0.1, 800, 20, false), fitted, position, features);
+    EXPECT_GT(dMany, MISTAKE_LOSS);
+    EXPECT_GT(dFew, 0.0);
+    EXPECT_LT(dFew, dMany);
+    // Within noise: 0.05 apart over 100 playouts each is less than a standard error each way.
+    EXPECT_EQ(LossOf(rates(0.55, 0.5, 100, 100, false), fitted, position, features), 0.0);
+    EXPECT_NEAR(
+        LossOf(rates(0.6, 0.2, 1'000'000'000, 1'000'000'000, false), raw, position, features), 0.4,
+        1e-3);
+}
+
 // The Expert's report: chances that sum to 1 at the root and for each turn searched, visits that
 // add up to the playouts, and a certain result where the player to move wins at once.
 TEST(Analysis, TheSearchReportsChances)
@@ -154,7 +202,8 @@ TEST(Analysis, TheTurnPlayedIsJudgedInTheSameSearch)
         CPositionJudgement judgement;
         ASSERT_TRUE(JudgePosition(position, AllAlike(), Playouts(400), 7, nullptr, judgement,
                                   std::nullopt, judged));
-        const double dLoss = LossOf(judgement, CChanceCalibration::Fitted(), position);
+        const double dLoss = LossOf(judgement.GetRates(), CChanceModel::Fitted(), position,
+                                    CChanceFeatures::Of(position, game.GetNumMoves()));
         EXPECT_GE(dLoss, 0.0);
         if (SameTurn(judged, judgement.m_Best)) {
             EXPECT_EQ(dLoss, 0.0);
@@ -165,7 +214,8 @@ TEST(Analysis, TheTurnPlayedIsJudgedInTheSameSearch)
 // A recorded game of ten turns that Red wins: every position's chances sum to 1, the last turn
 // leaves Red certain of the win, each turn's loss (from the search of the position it was played
 // in) lies between 0 and 1, and a turn that was the Expert's best loses nothing. The chances
-// before a turn are the position's.
+// before a turn are the position's; before the winning turn they are not yet certain (the player
+// may not take it), after it they are.
 TEST(Analysis, ARecordedGame)
 {
     const CGame game = LoadGame("default.kld");
@@ -182,14 +232,10 @@ TEST(Analysis, ARecordedGame)
         EXPECT_TRUE(SameTurn(turn.m_Played, game.GetMove(static_cast<int>(i))));
         EXPECT_NEAR(Sum(turn.m_Before), 1.0, 1e-9);
         EXPECT_NEAR(Sum(turn.m_After), 1.0, 1e-9);
-        const int nMover = turn.m_Played.GetPlayer();
-        const double dBefore = turn.m_Before.m_dChance[nMover],
-                     dAfter = turn.m_After.m_dChance[nMover];
         EXPECT_GE(turn.m_dLoss, 0.0);
         EXPECT_LE(turn.m_dLoss, 1.0);
         EXPECT_EQ(turn.m_eMark, MarkForLoss(turn.m_dLoss));
         if (SameTurn(turn.m_Played, turn.m_Best)) {
-            EXPECT_EQ(dBefore, dAfter);
             EXPECT_EQ(turn.m_dLoss, 0.0);
         }
         CPositionJudgement position;
@@ -199,7 +245,8 @@ TEST(Analysis, ARecordedGame)
     }
     EXPECT_EQ(turns.back().m_After.m_dChance[PLAYER_RED], 1.0);
     // Red's last turn wins at once, and so does the Expert's best there.
-    EXPECT_EQ(turns.back().m_Before.m_dChance[PLAYER_RED], 1.0);
+    EXPECT_GT(turns.back().m_Before.m_dChance[PLAYER_RED], 0.5);
+    EXPECT_LT(turns.back().m_Before.m_dChance[PLAYER_RED], 1.0);
     EXPECT_EQ(turns.back().m_dLoss, 0.0);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/state.h"
 #include "search/expert.h"
+#include "search/searchtree.h"
 #include "tests/engine/positions.h"
 
 namespace {
@@ -171,12 +172,17 @@ TEST(ExpertSearch, SameSeedSameTurns)
 }
 
 // The report of a choice: the chances of the three players add up to 1 at the root and for every
-// root turn, and the root turns' playouts add up to the search's.
+// root turn, and the root turns' playouts add up to the search's; also when threads keep their
+// counts at busy nodes back (a budget far past BUSY_VISITS) and must add them all in the end.
 TEST(ExpertSearch, ReportAddsUp)
 {
-    for (int nThreads : {1, 4}) {
-        CExpertSearch search(Playouts(300, nThreads), 5);
-        for (const CState& state : RandomPositions(8, 21)) {
+    const struct
+    {
+        int nThreads, nPlayouts, nPositions;
+    } cases[] = {{1, 300, 8}, {4, 300, 8}, {4, 8 * CSearchTree::BUSY_VISITS, 3}};
+    for (const auto& c : cases) {
+        CExpertSearch search(Playouts(c.nPlayouts, c.nThreads), 5);
+        for (const CState& state : RandomPositions(c.nPositions, 21)) {
             CMove move;
             ASSERT_TRUE(search.Choose(state, move));
             const CSearchReport& report = search.GetReport();
@@ -198,7 +204,7 @@ TEST(ExpertSearch, ReportAddsUp)
             }
             EXPECT_TRUE(bChosen);
             EXPECT_EQ(nVisits, search.GetPlayouts());
-            EXPECT_LE(search.GetPlayouts(), 300);
+            EXPECT_LE(search.GetPlayouts(), c.nPlayouts);
         }
     }
 }

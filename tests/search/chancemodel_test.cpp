@@ -2,7 +2,7 @@
 // higher rate, never says 0 or 1 before the game is over, and leaves an eliminated player at 0.
 #include <gtest/gtest.h>
 
-#include "search/calibration.h"
+#include "search/chancemodel.h"
 #include "tests/engine/positions.h"
 
 namespace {
@@ -21,7 +21,7 @@ double Sum(const CWinChances& chances)
     return chances.m_dChance[1] + chances.m_dChance[2] + chances.m_dChance[3];
 }
 
-TEST(Calibration, KeepsTheSumAndStaysUncertain)
+TEST(ChanceModel, KeepsTheSumAndStaysUncertain)
 {
     const CState allThree = LastGreenPiecePosition();
     // Green eliminated: only Red and Blue are on the board.
@@ -36,9 +36,9 @@ TEST(Calibration, KeepsTheSumAndStaysUncertain)
         {Chances(0.0, 0.0, 1.0), &allThree}, {Chances(0.98, 0.02, 0.0), &allThree},
         {Chances(0.7, 0.0, 0.3), &twoLeft},  {Chances(0.0, 0.0, 1.0), &twoLeft},
     };
-    const CChanceCalibration calibration = CChanceCalibration::Fitted();
+    const CChanceModel calibration = CChanceModel::Fitted();
     for (const auto& c : CASES) {
-        const CWinChances chances = calibration.Apply(c.raw, *c.pPosition, false);
+        const CWinChances chances = calibration.Apply(c.raw, CChanceFeatures::Of(*c.pPosition, 10));
         SCOPED_TRACE(c.raw.m_dChance[1]);
         EXPECT_NEAR(Sum(chances), 1.0, 1e-9);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
@@ -53,30 +53,51 @@ TEST(Calibration, KeepsTheSumAndStaysUncertain)
     }
 }
 
-TEST(Calibration, AHigherRateIsAHigherChance)
+TEST(ChanceModel, AHigherRateIsAHigherChance)
 {
-    const CChanceCalibration calibration = CChanceCalibration::Fitted();
+    const CChanceModel calibration = CChanceModel::Fitted();
     double dLast = 0.0;
     for (int n = 0; n <= 10; ++n) {
         const double dRate = n / 10.0;
-        const CWinChances chances = calibration.Apply(
-            Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2), LastGreenPiecePosition(), false);
+        const CWinChances chances =
+            calibration.Apply(Chances(dRate, (1.0 - dRate) / 2, (1.0 - dRate) / 2),
+                              CChanceFeatures::Of(LastGreenPiecePosition(), 10));
         EXPECT_GT(chances.m_dChance[PLAYER_RED], dLast) << dRate;
         dLast = chances.m_dChance[PLAYER_RED];
     }
 }
 
-TEST(Calibration, AFinishedGameAndTheRawRatesStayAsTheyAre)
+// How the players have played: a player whose turns lost much has a lower chance than with the same
+// rate after good turns, and the means start from the prior.
+TEST(ChanceModel, APlayerWhoThrewTurnsAwayIsLessLikelyToWin)
 {
-    const CWinChances won = CWinChances::ForWinner(PLAYER_GREEN);
-    const CWinChances after =
-        CChanceCalibration::Fitted().Apply(won, LastGreenPiecePosition(), true);
+    const CState position = LastGreenPiecePosition();
+    CPlayHistory good, bad;
+    EXPECT_DOUBLE_EQ(good.GetMeanLoss(PLAYER_RED), CPlayHistory::PRIOR_LOSS);
+    for (int i = 0; i < 5; ++i)
+        for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
+            good.Add(p, 0.0);
+            bad.Add(p, p == PLAYER_RED ? 0.5 : 0.0);
+        }
+    EXPECT_GT(bad.GetMeanLoss(PLAYER_RED), bad.GetMeanLoss());
+    EXPECT_GT(bad.GetMeanLoss(), good.GetMeanLoss());
+    const CWinChances raw = Chances(0.4, 0.3, 0.3);
+    const CChanceModel calibration = CChanceModel::Fitted();
+    const double dGood =
+        calibration.Apply(raw, CChanceFeatures::Of(position, 15, good)).m_dChance[PLAYER_RED];
+    const double dBad =
+        calibration.Apply(raw, CChanceFeatures::Of(position, 15, bad)).m_dChance[PLAYER_RED];
+    EXPECT_LT(dBad, dGood - 0.05);
+}
+
+// (A finished game keeps its certain chances in the analysis: Analysis.ARecordedGame.)
+TEST(ChanceModel, TheRawRatesStayAsTheyAre)
+{
     const CWinChances raw = Chances(0.6, 0.3, 0.1);
-    const CWinChances same = CChanceCalibration::None().Apply(raw, LastGreenPiecePosition(), false);
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-        EXPECT_EQ(after.m_dChance[p], won.m_dChance[p]);
+    const CWinChances same =
+        CChanceModel::None().Apply(raw, CChanceFeatures::Of(LastGreenPiecePosition(), 10));
+    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
         EXPECT_EQ(same.m_dChance[p], raw.m_dChance[p]);
-    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/packedturn.h"
+#include "winningslide.h"
 
 namespace {
 
@@ -63,10 +64,57 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
     }
     for (int i = 0; i < nCount; ++i)
         m_RootTurns.push_back(walker.m_State.GetMoves()[walker.m_Order[i]]);
+    if (!m_Model.IsAllAlike())
+        PutHandOversLast(walker);
     if (judged)
         KeepJudged(*judged, walker);
     StoreTurns(node, walker, static_cast<int>(m_RootTurns.size()));
     m_RootWins.resize(m_RootTurns.size());
+}
+
+void CSearchTree::PutHandOversLast(CWalker& walker)
+{
+    // Whether the player to move after the turn then wins at once.
+    auto handsOver = [this](const CMove& turn) {
+        CState after(m_Root);
+        CMove move = turn;
+        after.Apply(move, true, true);
+        const int nNext = after.GetCurrentPlayer();
+        return after.GetWinner() == PLAYER_NONE && after.GenerateMoves(nNext, false) > 0 &&
+               FindWinningSlide(after) >= 0;
+    };
+    auto listed = [this](const CMove& turn) {
+        return std::any_of(m_RootTurns.begin(), m_RootTurns.end(),
+                           [&turn](const CMove& root) { return SameTurn(root, turn); });
+    };
+    // The generated turns, every drop of every slide.
+    const std::vector<CMove> generated = walker.m_State.GetMoves();
+    std::vector<int> order(m_RootTurns.size());
+    std::vector<bool> bHands(m_RootTurns.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+        bHands[i] = handsOver(m_RootTurns[i]);
+        // Often another drop of the same slide keeps the bunny piece from opening the win: it
+        // takes the turn's place (the Smart order keeps one drop of most slides alone).
+        for (std::size_t j = 0; bHands[i] && j < generated.size(); ++j)
+            if (generated[j] == m_RootTurns[i] && !listed(generated[j]) &&
+                !handsOver(generated[j])) {
+                m_RootTurns[i] = generated[j];
+                walker.m_Turns[i] = CPackedTurn::Pack(generated[j]);
+                bHands[i] = false;
+            }
+    }
+    if (std::find(bHands.begin(), bHands.end(), false) == bHands.end())
+        return;
+    std::stable_partition(order.begin(), order.end(), [&bHands](int i) { return !bHands[i]; });
+    const std::vector<CMove> turns = m_RootTurns;
+    const std::vector<std::uint32_t> packed = walker.m_Turns;
+    const std::vector<std::uint8_t> copies = walker.m_Copies;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        m_RootTurns[i] = turns[order[i]];
+        walker.m_Turns[i] = packed[order[i]];
+        walker.m_Copies[i] = copies[order[i]];
+    }
 }
 
 void CSearchTree::KeepJudged(const CMove& judged, CWalker& walker)
@@ -112,7 +160,10 @@ bool CSearchTree::IsTakenForSmart(int nPlayer) const
     if (!m_Model.IsMixture(nPlayer))
         return m_Model.Get(nPlayer) == COpponentModel::SMART;
     const COpponentModel::CWeights weights = m_Model.GetWeights(nPlayer, m_nRootPlayer);
-    return weights.m_dStyle[0] > weights.m_dStyle[1] && weights.m_dStyle[0] > weights.m_dStyle[2];
+    for (int s = 1; s < COpponentModel::STYLES; ++s)
+        if (weights.m_dStyle[s] >= weights.m_dStyle[0])
+            return false;
+    return true;
 }
 
 CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
@@ -128,6 +179,7 @@ CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
         return CHANCE;
     case COpponentModel::UNSEEN:
     case COpponentModel::SMART_OR_STUPID:
+    case COpponentModel::RANDOM_OR_THINKING:
         return MIXTURE;
     default:
         return MAXN;
@@ -299,17 +351,14 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
     switch (node.m_eKind) {
     case MIXTURE: {
         const COpponentModel::CWeights weights = m_Model.GetWeights(node.m_nMover, m_nRootPlayer);
-        const double dDraw = static_cast<double>(walker.m_Random.Next() >> 11) * 0x1.0p-53;
-        int s = 0;
-        for (double dSum = weights.m_dStyle[0]; s < COpponentModel::STYLES - 1 && dDraw >= dSum;)
-            dSum += weights.m_dStyle[++s];
+        const int s = COpponentModel::DrawStyle(weights, walker.m_Random.NextDouble());
         int nChild = GetChild(node, s);
         if (nChild >= 0 || !bRoom)
             return nChild;
         std::lock_guard<CSpinLock> lock(node.m_Lock);
         nChild = GetChild(node, s);
         static constexpr EKind STYLE_KIND[COpponentModel::STYLES] = {EXPECTED_SMART,
-                                                                     EXPECTED_STUPID, CHANCE};
+                                                                     EXPECTED_STUPID, CHANCE, MAXN};
         return nChild >= 0 ? nChild : AddNode(nNode, NO_TURN, s, STYLE_KIND[s], node.m_nMover);
     }
     case EXPECTED_SMART:

@@ -192,6 +192,11 @@ private:
     // Works out the node's turns from the walker's position, without a lock (searchopening.cpp).
     int FindTurns(EKind eKind, bool bAll, CWalker& walker) const;
     void Open(int nNode, CWalker& walker);
+    // Gives a root turn after which the next player wins at once another drop of its slide that
+    // does not, where there is one, and moves the rest of such turns behind the others, unless
+    // every turn hands the game over: searchers never miss such a win, and a random player may
+    // find it too.
+    void PutHandOversLast(CWalker& walker);
     // Finds the turn to be judged among the root's turns, or adds it to them and the walker's.
     void KeepJudged(const CMove& judged, CWalker& walker);
     // Room for nCount turns and their children's slots (none yet) in one block of the store.

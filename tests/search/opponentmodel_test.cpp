@@ -64,12 +64,15 @@ TEST(OpponentModel, ClassesFromShortHistories)
     } cases[] = {
         // Nobody has moved yet, then only Red.
         {{SMART, SMART, SMART, SMART}, 0, {C::UNSEEN, C::UNSEEN, C::UNSEEN, C::UNSEEN}},
-        {{SMART, RANDOM, SMART, SMART}, 1, {C::UNSEEN, C::RANDOM, C::UNSEEN, C::UNSEEN}},
+        // One turn far down the Smart order is not yet proof of a random player.
+        {{SMART, RANDOM, SMART, SMART},
+         1,
+         {C::UNSEEN, C::RANDOM_OR_THINKING, C::UNSEEN, C::UNSEEN}},
         // Enough turns tell every style apart.
         {{SMART, SMART, STUPID, RANDOM}, 12, {C::UNSEEN, C::SMART, C::STUPID, C::RANDOM}},
         {{SMART, RANDOM, SMART, STUPID}, 24, {C::UNSEEN, C::RANDOM, C::SMART, C::STUPID}},
-        // Near the Smart best without being it: searched as an adversary, not as chance.
-        {{SMART, SECOND, SMART, SMART}, 12, {C::UNSEEN, C::UNKNOWN, C::SMART, C::SMART}},
+        // Near the Smart best without being it: a thinking adversary, not chance.
+        {{SMART, SECOND, SMART, SMART}, 24, {C::UNSEEN, C::THINKING, C::SMART, C::SMART}},
     };
     for (const auto& c : cases)
         for (unsigned nSeed : {1u, 2u}) {
@@ -103,6 +106,21 @@ TEST(OpponentModel, TurnsBestByBothScoresLeaveSmartOrStupid)
     EXPECT_TRUE(bFound);
 }
 
+// One random turn leaves a player between Random and thinking, Random weighing more; the mixture
+// holds those two alone.
+TEST(OpponentModel, OneFarTurnWeighsRandomAboveThinking)
+{
+    const EPlay ePlay[4] = {SMART, RANDOM, SMART, SMART};
+    COpponentModel model;
+    model.Learn(PlayedTurns(ePlay, 1, 1));
+    ASSERT_EQ(model.Get(PLAYER_RED), C::RANDOM_OR_THINKING);
+    EXPECT_TRUE(model.IsMixture(PLAYER_RED));
+    const C::CWeights weights = model.GetWeights(PLAYER_RED, PLAYER_GREEN);
+    EXPECT_GT(weights.m_dStyle[2], weights.m_dStyle[3]);
+    EXPECT_DOUBLE_EQ(weights.m_dStyle[2] + weights.m_dStyle[3], 1.0);
+    EXPECT_EQ(weights.m_dStyle[0] + weights.m_dStyle[1], 0.0);
+}
+
 // Turns that do not replay from the start (a loaded game's, say) teach nothing from there on.
 TEST(OpponentModel, LearningStopsAtATurnThatDoesNotFit)
 {
@@ -117,18 +135,18 @@ TEST(OpponentModel, LearningStopsAtATurnThatDoesNotFit)
         EXPECT_FALSE(model.HasMoved(p)) << p;
 }
 
-// A player who has not moved is a third of each style; the third player's known style takes half
-// of the weight onto itself.
+// A player who has not moved is a quarter of each style; the third player's known style takes
+// half of the weight onto itself.
 TEST(OpponentModel, MixtureWeights)
 {
     const struct
     {
         C::EClass eThird;
-        double dWeights[3];
+        double dWeights[C::STYLES];
     } cases[] = {
-        {C::UNSEEN, {1.0 / 3, 1.0 / 3, 1.0 / 3}}, {C::UNKNOWN, {1.0 / 3, 1.0 / 3, 1.0 / 3}},
-        {C::SMART, {2.0 / 3, 1.0 / 6, 1.0 / 6}},  {C::STUPID, {1.0 / 6, 2.0 / 3, 1.0 / 6}},
-        {C::RANDOM, {1.0 / 6, 1.0 / 6, 2.0 / 3}},
+        {C::UNSEEN, {0.25, 0.25, 0.25, 0.25}},     {C::UNKNOWN, {0.25, 0.25, 0.25, 0.25}},
+        {C::SMART, {0.625, 0.125, 0.125, 0.125}},  {C::STUPID, {0.125, 0.625, 0.125, 0.125}},
+        {C::RANDOM, {0.125, 0.125, 0.625, 0.125}}, {C::THINKING, {0.125, 0.125, 0.125, 0.625}},
     };
     for (const auto& c : cases) {
         // Blue has not moved; Red is the third player as seen by Green.

@@ -159,11 +159,11 @@ COpponentModel::CWeights COpponentModel::GetWeights(int nPlayer, int nSelf) cons
         third = GetWeights(nThird, nSelf);
         break;
     default:
-        for (double& d : third.m_dStyle)
-            d = 1.0 / STYLES;
+        for (int s = 0; s < STYLES; ++s)
+            third.m_dStyle[s] = UNSEEN_WEIGHT[s];
     }
     for (int s = 0; s < STYLES; ++s)
-        weights.m_dStyle[s] = 0.5 / STYLES + 0.5 * third.m_dStyle[s];
+        weights.m_dStyle[s] = 0.5 * UNSEEN_WEIGHT[s] + 0.5 * third.m_dStyle[s];
     return weights;
 }
 

@@ -30,6 +30,9 @@ public:
     // The styles of the mixture, in the order of the weights.
     static constexpr int STYLES = 4;
     static constexpr EClass STYLE_OF[STYLES] = {SMART, STUPID, RANDOM, THINKING};
+    // The weights of the styles for a player who has not moved, before the third player's style
+    // is known.
+    static constexpr double UNSEEN_WEIGHT[STYLES] = {0.3, 0.3, 0.3, 0.1};
     // How a thinking player's turns are taken to rank in the Smart order: the place u of a turn
     // among the others (0 the best, 1 the worst) has the density SHARPNESS * exp(-SHARPNESS * u),
     // scaled to 1 over [0, 1]; a random player's place is even over [0, 1].

@@ -135,8 +135,8 @@ TEST(OpponentModel, LearningStopsAtATurnThatDoesNotFit)
         EXPECT_FALSE(model.HasMoved(p)) << p;
 }
 
-// A player who has not moved is a quarter of each style; the third player's known style takes
-// half of the weight onto itself.
+// A player who has not moved is a mixture of the four styles, thinking the least; the third
+// player's known style takes half of the weight onto itself.
 TEST(OpponentModel, MixtureWeights)
 {
     const struct
@@ -144,9 +144,9 @@ TEST(OpponentModel, MixtureWeights)
         C::EClass eThird;
         double dWeights[C::STYLES];
     } cases[] = {
-        {C::UNSEEN, {0.25, 0.25, 0.25, 0.25}},     {C::UNKNOWN, {0.25, 0.25, 0.25, 0.25}},
-        {C::SMART, {0.625, 0.125, 0.125, 0.125}},  {C::STUPID, {0.125, 0.625, 0.125, 0.125}},
-        {C::RANDOM, {0.125, 0.125, 0.625, 0.125}}, {C::THINKING, {0.125, 0.125, 0.125, 0.625}},
+        {C::UNSEEN, {0.3, 0.3, 0.3, 0.1}},     {C::UNKNOWN, {0.3, 0.3, 0.3, 0.1}},
+        {C::SMART, {0.65, 0.15, 0.15, 0.05}},  {C::STUPID, {0.15, 0.65, 0.15, 0.05}},
+        {C::RANDOM, {0.15, 0.15, 0.65, 0.05}}, {C::THINKING, {0.15, 0.15, 0.15, 0.55}},
     };
     for (const auto& c : cases) {
         // Blue has not moved; Red is the third player as seen by Green.

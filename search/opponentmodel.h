@@ -61,7 +61,6 @@ public:
     // the search then judges a position as if each player played as the Expert does, which is
     // what an analysis of the game wants. Learning leaves this as it is.
     void SearchAllAlike() { m_bAllAlike = true; }
-    bool IsAllAlike() const { return m_bAllAlike; }
     // Whether the player is searched as the searching player nSelf is.
     bool IsSearchedAsSelf(int nPlayer, int nSelf) const { return nPlayer == nSelf || m_bAllAlike; }
     // Sets a player's class directly, as tests and benchmarks do.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/packedturn.h"
-#include "winningslide.h"
 
 namespace {
 
@@ -64,57 +63,10 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
     }
     for (int i = 0; i < nCount; ++i)
         m_RootTurns.push_back(walker.m_State.GetMoves()[walker.m_Order[i]]);
-    if (!m_Model.IsAllAlike())
-        PutHandOversLast(walker);
     if (judged)
         KeepJudged(*judged, walker);
     StoreTurns(node, walker, static_cast<int>(m_RootTurns.size()));
     m_RootWins.resize(m_RootTurns.size());
-}
-
-void CSearchTree::PutHandOversLast(CWalker& walker)
-{
-    // Whether the player to move after the turn then wins at once.
-    auto handsOver = [this](const CMove& turn) {
-        CState after(m_Root);
-        CMove move = turn;
-        after.Apply(move, true, true);
-        const int nNext = after.GetCurrentPlayer();
-        return after.GetWinner() == PLAYER_NONE && after.GenerateMoves(nNext, false) > 0 &&
-               FindWinningSlide(after) >= 0;
-    };
-    auto listed = [this](const CMove& turn) {
-        return std::any_of(m_RootTurns.begin(), m_RootTurns.end(),
-                           [&turn](const CMove& root) { return SameTurn(root, turn); });
-    };
-    // The generated turns, every drop of every slide.
-    const std::vector<CMove> generated = walker.m_State.GetMoves();
-    std::vector<int> order(m_RootTurns.size());
-    std::vector<bool> bHands(m_RootTurns.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = static_cast<int>(i);
-        bHands[i] = handsOver(m_RootTurns[i]);
-        // Often another drop of the same slide keeps the bunny piece from opening the win: it
-        // takes the turn's place (the Smart order keeps one drop of most slides alone).
-        for (std::size_t j = 0; bHands[i] && j < generated.size(); ++j)
-            if (generated[j] == m_RootTurns[i] && !listed(generated[j]) &&
-                !handsOver(generated[j])) {
-                m_RootTurns[i] = generated[j];
-                walker.m_Turns[i] = CPackedTurn::Pack(generated[j]);
-                bHands[i] = false;
-            }
-    }
-    if (std::find(bHands.begin(), bHands.end(), false) == bHands.end())
-        return;
-    std::stable_partition(order.begin(), order.end(), [&bHands](int i) { return !bHands[i]; });
-    const std::vector<CMove> turns = m_RootTurns;
-    const std::vector<std::uint32_t> packed = walker.m_Turns;
-    const std::vector<std::uint8_t> copies = walker.m_Copies;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        m_RootTurns[i] = turns[order[i]];
-        walker.m_Turns[i] = packed[order[i]];
-        walker.m_Copies[i] = copies[order[i]];
-    }
 }
 
 void CSearchTree::KeepJudged(const CMove& judged, CWalker& walker)

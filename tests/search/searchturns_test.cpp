@@ -3,7 +3,6 @@
 // other slides, and a slide that hands the game to another player is searched like any other.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 #include "document/keldadoc.h"
@@ -11,7 +10,6 @@
 #include "search/analysis.h"
 #include "search/expert.h"
 #include "search/searchtree.h"
-#include "search/winningslide.h"
 #include "tests/document/datafiles.h"
 #include "tests/engine/positions.h"
 
@@ -136,53 +134,6 @@ TEST(SearchTurns, NoGameHandedAwayWhenAnotherTurnKeepsItGoing)
                         nRepeated += turns[i].m_Turn == turns[j].m_Turn ? 1 : 0;
                 EXPECT_EQ(nRepeated, 0);
             }
-}
-
-// Whether the player to move after the turn has a slide that wins at once.
-bool OpensAWin(const CState& position, const CMove& turn)
-{
-    CState after(position);
-    CMove move = turn;
-    after.Apply(move, true, true);
-    return after.GetWinner() == PLAYER_NONE &&
-           after.GenerateMoves(after.GetCurrentPlayer(), false) > 0 && FindWinningSlide(after) >= 0;
-}
-
-// In the positions of random games, down to their endgames of a piece or two each, the root
-// turns that open a win for the next player come after every turn that does not, and a turn that
-// does not is found whenever one exists among all the drops of the root's slides.
-TEST(SearchTurns, TurnsThatOpenAWinForTheNextPlayerComeLast)
-{
-    std::mt19937 random(33);
-    int nPositions = 0, nWithHandOvers = 0;
-    for (int nGame = 0; nGame < 30; ++nGame) {
-        CState state;
-        state.SetUp();
-        while (state.GetWinner() == PLAYER_NONE) {
-            const int n = state.GenerateMoves(state.GetCurrentPlayer(), true);
-            if (n == 0)
-                break;
-            const std::vector<CMove> generated = state.GetMoves();
-            const CSearchTree tree(state, COpponentModel());
-            const std::vector<CMove>& turns = tree.GetRootTurns();
-            bool bSafe = false;
-            for (const CMove& turn : generated)
-                bSafe = bSafe || (!turn.IsWinner() && !OpensAWin(state, turn));
-            bool bHandedOver = false;
-            for (std::size_t i = 0; i < turns.size(); ++i) {
-                const bool bOpens = OpensAWin(state, turns[i]);
-                EXPECT_FALSE(bSafe && i == 0 && bOpens && !turns[i].IsWinner()) << nGame;
-                EXPECT_FALSE(bHandedOver && !bOpens) << nGame << " turn " << i;
-                bHandedOver = bHandedOver || bOpens;
-            }
-            ++nPositions;
-            nWithHandOvers += bHandedOver ? 1 : 0;
-            CMove move = generated[random() % n];
-            state.Apply(move, true, true);
-        }
-    }
-    // The games reach positions where some turns open a win.
-    EXPECT_GT(nWithHandOvers, 0) << nPositions;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 // likely each style was to pick those turns among its equally good ones. A player whose turns fit
 // neither is either the Random style or a player who thinks (a person, another Expert, an outside
 // engine): the ranks of its turns in the Smart order tell them apart, as a random player's turns
-// lie anywhere in that order and a thinking player's mostly near its head. The evidence weighs the
+// lie anywhere in that order and a thinking player's mostly near its head, and so do the wins at
+// hand it takes, which a random player finds only by chance. The evidence weighs the
 // two (a mixture while neither is clear); a thinking player is searched as an adversary, a random
 // one as chance. About a player who has not moved yet nothing is known: it is searched as a
 // mixture of the four (GetWeights).
@@ -67,10 +68,11 @@ public:
     void Set(int nPlayer, EClass eClass) { m_eClass[nPlayer] = eClass; }
 
     // How likely a player not known to follow one style is to play each (as seen by nSelf). One
-    // who has not moved: a third each, and when the third player is already known to follow a
-    // style, half of the weight moves onto that style (onto both, for Smart or Stupid), as players
-    // at one table often share a style. One seen to be Smart or Stupid: by SMART_ODDS and the
-    // likelihood of its turns under each of the two.
+    // who has not moved: by UNSEEN_WEIGHT, and when the third player is already known to follow a
+    // style, half of the weight moves onto that style (onto each of a mixture's, by its weights),
+    // as players at one table often share a style. One seen to be Smart or Stupid: by SMART_ODDS
+    // and the likelihood of its turns under each of the two; Random or thinking: by the chance of
+    // Random.
     CWeights GetWeights(int nPlayer, int nSelf) const;
     // The average share of better turns the player's turns left (0 before it moved).
     double GetBetterShare(int nPlayer) const { return m_dBetterShare[nPlayer]; }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
 #include "engine/scorer.h"
 #include "engine/state.h"
 #include "search/opponentmodel.h"
+#include "search/winningslide.h"
 
 namespace {
 
@@ -119,6 +121,63 @@ TEST(OpponentModel, OneFarTurnWeighsRandomAboveThinking)
     EXPECT_GT(weights.m_dStyle[2], weights.m_dStyle[3]);
     EXPECT_DOUBLE_EQ(weights.m_dStyle[2] + weights.m_dStyle[3], 1.0);
     EXPECT_EQ(weights.m_dStyle[0] + weights.m_dStyle[1], 0.0);
+}
+
+// Whether the slide of the turn leaves its player the winner.
+bool WinsAtOnce(const CState& state, const CMove& turn)
+{
+    CState after(state);
+    CMove slide = turn;
+    after.Apply(slide, true, false);
+    return after.GetWinner() == turn.GetPlayer();
+}
+
+// A player who passes over a slide that wins at once is likelier Random than one who takes it, by
+// more than the ranks of any two turns can tell (SHARPNESS, in log-odds), where a quarter of the
+// slides win at most; the first positions of random games with such a choice, the same turns
+// before it.
+TEST(OpponentModel, PassingOverAWinWeighsTowardsRandom)
+{
+    auto logOdds = [](double d) { return std::log(d / (1.0 - d)); };
+    std::mt19937 random(5);
+    int nFound = 0;
+    for (int nGame = 0; nGame < 400 && nFound < 5; ++nGame) {
+        CState state;
+        state.SetUp();
+        CHistory history;
+        while (state.GetWinner() == PLAYER_NONE) {
+            const int p = state.GetCurrentPlayer();
+            const int nSlides = state.GenerateMoves(p, false);
+            int nFirst = -1;
+            const int nWinning = CountWinningSlides(state, true, nFirst);
+            const int n = state.GenerateMoves(p, true);
+            if (n == 0)
+                break;
+            const std::vector<CMove> turns = state.GetMoves();
+            const auto taken = std::find_if(turns.begin(), turns.end(),
+                                            [&](const CMove& t) { return WinsAtOnce(state, t); });
+            const auto passed = std::find_if(turns.begin(), turns.end(),
+                                             [&](const CMove& t) { return !WinsAtOnce(state, t); });
+            if (nWinning > 0 && 4 * nWinning <= nSlides && passed != turns.end()) {
+                CHistory took = history, missed = history;
+                took.push_back(*taken);
+                missed.push_back(*passed);
+                COpponentModel modelTook, modelMissed;
+                modelTook.Learn(took);
+                modelMissed.Learn(missed);
+                EXPECT_GT(logOdds(modelMissed.GetRandomChance(p)) -
+                              logOdds(modelTook.GetRandomChance(p)),
+                          C::SHARPNESS)
+                    << nGame;
+                ++nFound;
+                break;
+            }
+            CMove move = turns[random() % n];
+            history.push_back(move);
+            state.Apply(move, true, true);
+        }
+    }
+    EXPECT_EQ(nFound, 5);
 }
 
 // Turns that do not replay from the start (a loaded game's, say) teach nothing from there on.

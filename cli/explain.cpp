@@ -34,10 +34,13 @@ void PrintExplanation(const CExpertSearch& search, const CState& position, bool 
             continue;
         const COpponentModel::EClass eClass = model.Get(p);
         std::printf("opponent: %s %s", g_pszNames[p], COpponentModel::GetName(eClass));
+        if (eClass == COpponentModel::RANDOM || eClass == COpponentModel::THINKING)
+            std::printf(", chance of Random %.2f", model.GetRandomChance(p));
         if (model.IsMixture(p)) {
             const COpponentModel::CWeights weights = model.GetWeights(p, nPlayer);
-            std::printf(", weights Smart %.2f Stupid %.2f Random %.2f", weights.m_dStyle[0],
-                        weights.m_dStyle[1], weights.m_dStyle[2]);
+            std::printf(", weights Smart %.2f Stupid %.2f Random %.2f thinking %.2f",
+                        weights.m_dStyle[0], weights.m_dStyle[1], weights.m_dStyle[2],
+                        weights.m_dStyle[3]);
         }
         std::printf("\n");
     }

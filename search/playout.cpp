@@ -6,6 +6,7 @@
 #include "engine/geometry.h"
 #include "engine/scorer.h"
 #include "searchrandom.h"
+#include "winningslide.h"
 
 namespace {
 
@@ -15,28 +16,6 @@ namespace {
 constexpr int SAMPLES = 32;
 // What a loser still on the board gets at most: less than any win, more than being wiped out.
 constexpr double LOSER_SHARE = 0.3;
-
-// The index of the first slide that wins at once, or -1. A slide can end the game only when it
-// captures at least as many pieces as the weaker opponent has.
-int FindWinningSlide(const CState& state)
-{
-    const int nPlayer = state.GetCurrentPlayer();
-    const std::vector<CMove>& slides = state.GetMoves();
-    int nWeakest = CBoardGeometry::CELLS;
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        if (p != nPlayer)
-            nWeakest = std::min(nWeakest, state.GetCount(p));
-    if (slides.empty() || slides[0].GetCaptures() < nWeakest)
-        return -1;
-    for (std::size_t i = 0; i < slides.size(); ++i) {
-        CState after(state);
-        CMove slide = slides[i];
-        after.Apply(slide, true, false);
-        if (after.GetWinner() == nPlayer)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
 
 // Completes a slide with a drop of the bunny piece on a random empty cell of the position after
 // it, worked out from the cells before it: the slide empties its start cell and the opponents'
@@ -110,19 +89,6 @@ CMove ChooseRandomTurn(const CState& state, CSearchRandom& random)
     CMove move = slides[random.Below(static_cast<int>(slides.size()))];
     AddRandomDrop(state, move, random);
     return move;
-}
-
-// A style drawn by the weights of the mixture.
-COpponentModel::EClass DrawStyle(const COpponentModel::CWeights& weights, CSearchRandom& random)
-{
-    const double dDraw = static_cast<double>(random.Next() >> 11) * 0x1.0p-53;
-    double dSum = 0.0;
-    for (int s = 0; s < COpponentModel::STYLES - 1; ++s) {
-        dSum += weights.m_dStyle[s];
-        if (dDraw < dSum)
-            return COpponentModel::STYLE_OF[s];
-    }
-    return COpponentModel::STYLE_OF[COpponentModel::STYLES - 1];
 }
 
 }  // namespace
@@ -204,7 +170,8 @@ COutcome CPlayout::Run(const CState& position, CSearchRandom& random)
         const bool bAsSelf = m_Model.IsSearchedAsSelf(p, m_nSelf);
         eStyle[p] = bAsSelf ? COpponentModel::UNKNOWN : m_Model.Get(p);
         if (!bAsSelf && m_Model.IsMixture(p))
-            eStyle[p] = DrawStyle(m_Model.GetWeights(p, m_nSelf), random);
+            eStyle[p] = COpponentModel::STYLE_OF[COpponentModel::DrawStyle(
+                m_Model.GetWeights(p, m_nSelf), random.NextDouble())];
     }
     m_State = position;
     for (int nTurn = 0; nTurn < MAX_TURNS; ++nTurn) {

@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/packedturn.h"
 #include "searchtree.h"
+#include "winningslide.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
             for (const CMove& turn : best)
                 AddTurn(turns, copies, turn);
         return static_cast<int>(turns.size());
+    }
+    const int nWin = eKind == CHANCE ? FindWinningSlide(state) : -1;
+    if (nWin >= 0) {
+        // A slide that wins at once is taken, as in the playouts: a searching engine taken for
+        // Random by its turns never misses one.
+        const CMove win = state.GetMoves()[nWin];
+        state.GenerateMoves(nPlayer, true);
+        for (const CMove& turn : state.GetMoves())
+            if (turn == win) {
+                KeepTurn(turns, copies, turn);
+                break;
+            }
+        return 1;
     }
     const int n = state.GenerateMoves(nPlayer, true);
     const std::vector<CMove>& moves = state.GetMoves();

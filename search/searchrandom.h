@@ -33,6 +33,9 @@ public:
         return static_cast<int>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
     }
 
+    // A number even over [0, 1).
+    double NextDouble() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+
     // Steps the seed and returns a well-mixed value of it; also makes seeds of seeds.
     static std::uint64_t SplitMix(std::uint64_t& nSeed)
     {

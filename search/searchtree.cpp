@@ -114,7 +114,10 @@ bool CSearchTree::IsTakenForSmart(int nPlayer) const
     if (!m_Model.IsMixture(nPlayer))
         return m_Model.Get(nPlayer) == COpponentModel::SMART;
     const COpponentModel::CWeights weights = m_Model.GetWeights(nPlayer, m_nRootPlayer);
-    return weights.m_dStyle[0] > weights.m_dStyle[1] && weights.m_dStyle[0] > weights.m_dStyle[2];
+    for (int s = 1; s < COpponentModel::STYLES; ++s)
+        if (weights.m_dStyle[s] >= weights.m_dStyle[0])
+            return false;
+    return true;
 }
 
 CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
@@ -130,6 +133,7 @@ CSearchTree::EKind CSearchTree::KindOf(int nPlayer) const
         return CHANCE;
     case COpponentModel::UNSEEN:
     case COpponentModel::SMART_OR_STUPID:
+    case COpponentModel::RANDOM_OR_THINKING:
         return MIXTURE;
     default:
         return MAXN;
@@ -309,17 +313,14 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
     switch (node.m_eKind) {
     case MIXTURE: {
         const COpponentModel::CWeights weights = m_Model.GetWeights(node.m_nMover, m_nRootPlayer);
-        const double dDraw = static_cast<double>(walker.m_Random.Next() >> 11) * 0x1.0p-53;
-        int s = 0;
-        for (double dSum = weights.m_dStyle[0]; s < COpponentModel::STYLES - 1 && dDraw >= dSum;)
-            dSum += weights.m_dStyle[++s];
+        const int s = COpponentModel::DrawStyle(weights, walker.m_Random.NextDouble());
         int nChild = GetChild(node, s);
         if (nChild >= 0 || !bRoom)
             return nChild;
         std::lock_guard<CSpinLock> lock(node.m_Lock);
         nChild = GetChild(node, s);
         static constexpr EKind STYLE_KIND[COpponentModel::STYLES] = {EXPECTED_SMART,
-                                                                     EXPECTED_STUPID, CHANCE};
+                                                                     EXPECTED_STUPID, CHANCE, MAXN};
         return nChild >= 0 ? nChild : AddNode(nNode, NO_TURN, s, STYLE_KIND[s], node.m_nMover);
     }
     case EXPECTED_SMART:

@@ -20,14 +20,15 @@
 // the tree plays the turns again); the player to move may move twice in a row, and a skipped
 // player simply never appears. Every node keeps the reward of each player summed over the
 // playouts through it. How a node picks among its turns depends on who moves there:
-// - the searching player, and opponents who follow no known style, pick by their own reward
+// - the searching player, and opponents taken for thinking players, pick by their own reward
 //   (max-n) among turns ordered by the Smart score and opened a few at a time as visits grow
 //   (progressive widening): the score only orders, it never decides;
 // - an opponent seen to follow the Smart or the Stupid score plays its best turns by it, all alike;
-// - an opponent taken for the Random style is chance over a random subset of its turns;
+// - an opponent taken for the Random style is chance over a random subset of its turns, or takes
+//   a slide that wins at once when it has one, as in the playouts;
 // - a slide that ends the game is one turn (its drop never happens), which such a style picks as
 //   often as all the copies of it that the rules list;
-// - an opponent who has not moved yet is a mixture: each visit draws one of the three styles by
+// - an opponent who has not moved yet is a mixture: each visit draws one of the styles by
 //   their weights and goes on as a player of that style would (see COpponentModel).
 // Threads walk the tree without a common lock: visits and rewards are counters of their own, a walk
 // counts its visit on the way down, so that other threads see the path as a loss (virtual loss)

@@ -20,6 +20,13 @@ games; with --write FILE it writes them as search/chanceweights.cpp (then `make 
 
     scripts/calibration.py --fit mixed:1000-1239 expert:2000-2099 --write search/chanceweights.cpp
 
+--agree FIRST-LAST measures how often the analysis's best slide is the one `expert:7` chooses
+in the same position: in games of a Random, a Smart and an Expert of those seeds, the positions
+after 4 and after 10 turns (those of games still going), the best turn of the analysis at
+--playouts against `kelda-cli moves --choose expert:7`:
+
+    scripts/calibration.py --jobs 4 --agree 8001-8030
+
 --check GAME analyses a saved game raw and calibrated and checks that this script's map, with the
 weights of --weights (search/chanceweights.cpp), gives the program's chances and losses: the
 figures it fits and scores are those the program shows.
@@ -67,6 +74,54 @@ def play_and_analyse(args, field, seed):
     analysis = json.loads(
         subprocess.run(command, check=True, capture_output=True, text=True).stdout)
     return seed, seats, winner, analysis["turns"]
+
+
+AGREE_SEATS = ["random", "smart", "expert"]
+AGREE_AFTER = (4, 10)
+
+
+def slide_of(turn):
+    """The slide of a turn as the program prints it ("D2-D7 E7" or "E2-E4"), or None."""
+    return turn.split()[0] if turn and turn.split()[0] != "none" else None
+
+
+def agreement(args, seed, turns):
+    """The analysis's best slide and expert:7's in the position after the turns of the game of the
+    seed, or None when that game ended before."""
+    def selfplay(count):
+        path = os.path.join(args.dir, f"agree-{seed}-{count}.kld")
+        seats = [x for p, style in zip(PLAYERS, AGREE_SEATS) for x in (f"--{p}", style)]
+        subprocess.run([args.cli, "selfplay", "--seed", str(seed)] + seats +
+                       ["--turns", str(count), "--quiet", "--save", path],
+                       check=True, capture_output=True, text=True)
+        return path
+    played = selfplay(turns + 1)
+    analysis = json.loads(subprocess.run(
+        [args.cli, "analyse", played, "--jobs", "1", "--json", "--playouts", str(args.playouts)],
+        check=True, capture_output=True, text=True).stdout)["turns"]
+    best = [t["best"] for t in analysis if t["turn"] == turns + 1]
+    if not best:
+        return None
+    choice = subprocess.run(
+        [args.cli, "moves", selfplay(turns), "--choose", "expert:7"], check=True,
+        capture_output=True, text=True).stdout
+    expert = slide_of(choice.splitlines()[-1].split(maxsplit=2)[2])
+    return (seed, turns, slide_of(best[0]), expert) if expert else None
+
+
+def agree(args):
+    first, last = (int(x) for x in args.agree.split("-"))
+    work = [(seed, turns) for seed in range(first, last + 1) for turns in AGREE_AFTER]
+    os.makedirs(args.dir, exist_ok=True)
+    with ThreadPoolExecutor(args.jobs) as pool:
+        found = [x for x in pool.map(lambda w: agreement(args, *w), work) if x]
+    same = 0
+    for seed, turns, best, expert in found:
+        same += best == expert
+        if best != expert:
+            print(f"seed {seed} after {turns} turns: analysis {best}, expert:7 {expert}")
+    print(f"the analysis's best slide is expert:7's in {same} of {len(found)} positions "
+          f"({100.0 * same / max(len(found), 1):.1f}%)")
 
 
 def brier(chances, winner):
@@ -364,10 +419,13 @@ def main():
                         help="with --fit, write the weights as this source file "
                              "(search/chanceweights.cpp)")
     parser.add_argument("--check", metavar="GAME")
+    parser.add_argument("--agree", metavar="FIRST-LAST")
     parser.add_argument("--weights", default="search/chanceweights.cpp")
     args = parser.parse_args()
     if args.check:
         return check(args)
+    if args.agree:
+        return agree(args)
     if not args.fields:
         parser.error("no games to play")
     args.raw = args.fit

@@ -48,7 +48,8 @@ FIELDS = {
 }
 # The classes of COpponentModel, in the order of its EClass; the first one's bias stays 0, since
 # adding one value to every score changes no chance.
-CLASSES = ["unknown", "Smart", "Stupid", "Random", "not yet moved", "Smart or Stupid"]
+CLASSES = ["unknown", "Smart", "Stupid", "Random", "not yet moved", "Smart or Stupid", "thinking",
+           "Random or thinking"]
 # The parameters of the map: those of CChanceCalibration in the order of calibration.calibrate,
 # the weight of the share of better turns, then a bias for each class after the first.
 BASE_NAMES = ["m_dRateWeight", "m_dCertainWeight", "m_dPieceWeight", "m_dMoverWeight",

@@ -180,7 +180,7 @@ int COpponentModel::DrawStyle(const CWeights& weights, double dDraw)
 
 const char* COpponentModel::GetName(EClass eClass)
 {
-    static const char* const pszNames[] = {
+    static const char* const pszNames[CLASSES] = {
         "unknown",       "Smart",           "Stupid",   "Random",
         "not yet moved", "Smart or Stupid", "thinking", "Random or thinking"};
     return pszNames[eClass];

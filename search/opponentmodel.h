@@ -28,6 +28,8 @@ public:
         THINKING = 6,
         RANDOM_OR_THINKING = 7
     };
+    // The number of classes, for tables indexed by them.
+    static constexpr int CLASSES = RANDOM_OR_THINKING + 1;
     // The styles of the mixture, in the order of the weights.
     static constexpr int STYLES = 4;
     static constexpr EClass STYLE_OF[STYLES] = {SMART, STUPID, RANDOM, THINKING};

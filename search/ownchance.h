@@ -17,7 +17,7 @@
 struct COwnChanceMap
 {
     // One bias for each COpponentModel::EClass.
-    static constexpr int CLASSES = COpponentModel::SMART_OR_STUPID + 1;
+    static constexpr int CLASSES = COpponentModel::CLASSES;
 
     // Its weight for the player to move is the weight of the searching Expert itself.
     CChanceCalibration m_Calibration = CChanceCalibration::None();

@@ -3,12 +3,12 @@
 
 COwnChanceMap COwnChanceMap::Fitted()
 {
-    return {{.m_dRateWeight = 0.350,
-             .m_dCertainWeight = 13.000,
-             .m_dPieceWeight = 3.600,
-             .m_dMoverWeight = 0.510,
-             .m_dShrink = 0.010,
+    return {{.m_dRateWeight = 0.510,
+             .m_dCertainWeight = 11.000,
+             .m_dPieceWeight = 2.200,
+             .m_dMoverWeight = 1.950,
+             .m_dShrink = 0.030,
              .m_bIdentity = false},
-            {0.000, -7.600, -3.060, 0.320, -0.870, -2.300},
-            -1.000};
+            {0.000, -5.600, -2.100, 1.770, 0.390, -0.150, 2.050, 1.480},
+            -0.550};
 }

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
 
+#include "search/ownchance.h"
 #include "tests/cli/clirun.h"
 
 namespace {
@@ -57,9 +59,12 @@ TEST_F(CliTest, OwnChanceScriptReportsTheBinsAndWritesItsTable)
             << pszName;
     EXPECT_TRUE(std::regex_search(
         text.str(), std::regex("COwnChanceMap COwnChanceMap::Fitted\\(\\)\n\\{\n +return \\{\\{")));
-    EXPECT_TRUE(std::regex_search(text.str(), std::regex("\\.m_bIdentity = false\\},\n +\\{(" +
-                                                         number + ", ){5}" + number + "\\},\n +" +
-                                                         number + "\\};\n\\}\n$")))
+    // A bias for every class of player.
+    const std::string biases =
+        "(" + number + ", ){" + std::to_string(COwnChanceMap::CLASSES - 1) + "}" + number;
+    EXPECT_TRUE(
+        std::regex_search(text.str(), std::regex("\\.m_bIdentity = false\\},\n +\\{" + biases +
+                                                 "\\},\n +" + number + "\\};\n\\}\n$")))
         << text.str();
 }
 

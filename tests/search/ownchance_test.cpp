@@ -26,9 +26,11 @@ COpponentModel ModelOf(COpponentModel::EClass eClass)
     return model;
 }
 
-const COpponentModel::EClass CLASSES[] = {COpponentModel::UNKNOWN, COpponentModel::SMART,
-                                          COpponentModel::STUPID,  COpponentModel::RANDOM,
-                                          COpponentModel::UNSEEN,  COpponentModel::SMART_OR_STUPID};
+const COpponentModel::EClass CLASSES[] = {
+    COpponentModel::UNKNOWN,  COpponentModel::SMART,
+    COpponentModel::STUPID,   COpponentModel::RANDOM,
+    COpponentModel::UNSEEN,   COpponentModel::SMART_OR_STUPID,
+    COpponentModel::THINKING, COpponentModel::RANDOM_OR_THINKING};
 
 TEST(OwnChance, KeepsTheSumAndIsCertainOnlyWhenProved)
 {

@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Keeps the log of a rate of 0 finite: a player whose playouts all lost still has a chance.
-constexpr double RATE_FLOOR = 0.02;
-
-}  // namespace
+#include "chanceshares.h"
 
 void CPlayHistory::Add(int nPlayer, double dLoss)
 {
@@ -97,25 +92,12 @@ CWinChances CChanceModel::Apply(const CWinChances& raw, const CChanceFeatures& f
         return raw;
     const bool bCertain = std::max({raw.m_dChance[1], raw.m_dChance[2], raw.m_dChance[3]}) >= 1.0;
     double dScore[4] = {0.0, 0.0, 0.0, 0.0};
-    double dTop = -1e300;
     for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
         if (!features.m_bOnBoard[p])
             continue;
         const auto all = features.WithRate(p, raw.m_dChance[p], bCertain);
         for (std::size_t i = 0; i < all.size(); ++i)
             dScore[p] += m_dWeight[i] * all[i];
-        dTop = std::max(dTop, dScore[p]);
     }
-    double dWeight[4] = {0.0, 0.0, 0.0, 0.0};
-    double dTotal = 0.0;
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        if (features.m_bOnBoard[p]) {
-            dWeight[p] = std::exp(dScore[p] - dTop);
-            dTotal += dWeight[p];
-        }
-    CWinChances chances;
-    for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-        if (features.m_bOnBoard[p])
-            chances.m_dChance[p] = (1.0 - m_dShrink) * dWeight[p] / dTotal + m_dShrink / nOnBoard;
-    return chances;
+    return SharesOfScores(dScore, features.m_bOnBoard, m_dShrink);
 }

@@ -48,7 +48,7 @@ int SlideKey(const CMove& turn)
 
 }  // namespace
 
-int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
+int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker, bool bRoot) const
 {
     CState& state = walker.m_State;
     std::vector<std::uint32_t>& turns = walker.m_Turns;
@@ -84,7 +84,7 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
                 KeepTurn(turns, copies, turn);
                 break;
             }
-        return 1;
+        return static_cast<int>(turns.size());
     }
     const int n = state.GenerateMoves(nPlayer, true);
     const std::vector<CMove>& moves = state.GetMoves();
@@ -108,7 +108,7 @@ int CSearchTree::FindTurns(EKind eKind, bool bAll, CWalker& walker) const
     dScore.resize(n);
     CTurnScorer scorer(state, CTurnScorer::SMART);
     for (int i = 0; i < n; ++i)
-        if (!IsCopy(moves, i) && (!bAll || !m_RootSlide || moves[i] == *m_RootSlide)) {
+        if (!IsCopy(moves, i) && (!bRoot || !m_RootSlide || moves[i] == *m_RootSlide)) {
             dScore[i] = scorer.Score(moves[i]);
             order.push_back(i);
         }

@@ -58,7 +58,7 @@ CSearchTree::CSearchTree(const CState& root, const COpponentModel& model,
     node.m_nWinner = static_cast<std::uint8_t>(root.GetWinner());
     if (node.m_nWinner != PLAYER_NONE)
         return;
-    const int nCount = FindTurns(MAXN, true, walker);
+    const int nCount = FindTurns(MAXN, true, walker, true);
     if (nCount == 0) {
         node.m_nWinner = static_cast<std::uint8_t>(WinnerWithoutTurn(root));
         return;

@@ -230,7 +230,8 @@ private:
     int SelectLeastVisited(const CNode& node) const;
     double GetWidth(const CNode& node) const;
     // Works out the node's turns from the walker's position, without a lock (searchopening.cpp).
-    int FindTurns(EKind eKind, bool bAll, CWalker& walker) const;
+    // bRoot: the root's, which a search for a slide already made keeps to that slide's turns.
+    int FindTurns(EKind eKind, bool bAll, CWalker& walker, bool bRoot = false) const;
     void Open(int nNode, CWalker& walker);
     // Finds the turn to be judged among the root's turns, or adds it to them and the walker's.
     void KeepJudged(const CMove& judged, CWalker& walker);

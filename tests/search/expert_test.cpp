@@ -110,6 +110,27 @@ TEST(ExpertSearch, KeptToASlideChoosesItsDrop)
     }
 }
 
+// Only the root keeps to the slide made: deeper in the tree, where the other players' nodes widen
+// (every player searched as the Expert here, so that they do early), each has all of its turns.
+TEST(ExpertSearch, KeptToASlideWidensTheTurnsBelowInFull)
+{
+    for (CState state : RandomPositions(4, 23)) {
+        const int n = state.GenerateMoves(state.GetCurrentPlayer(), false);
+        ASSERT_GT(n, 0);
+        const CMove slide = state.GetMoves()[0];
+        CExpertSearch search(Playouts(3000), 5);
+        COpponentModel model;
+        model.SearchAllAlike();
+        search.SetModel(model);
+        search.KeepToSlide(slide);
+        CMove move;
+        ASSERT_TRUE(search.Analyse(state, move));
+        EXPECT_EQ(move, slide);
+        ExpectLegal(state, move);
+        EXPECT_GT(search.GetPlayouts(), 1000);
+    }
+}
+
 TEST(ExpertSearch, LegalTurnsInRandomPositions)
 {
     int nPlayers[4] = {0, 0, 0, 0};

@@ -363,9 +363,13 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
     default:
         break;
     }
+    // A node with all its turns open has nothing to add: every walk would take its lock for
+    // nothing, and with threads that lock is where they queue. Its count of turns is final once
+    // it is seen opened.
     auto selects = [&](int nChildren) {
-        return !bRoom || nChildren >= GetWidth(node) ||
-               node.m_eOpened.load(std::memory_order_acquire) == OPENING;
+        const EOpened eOpened = node.m_eOpened.load(std::memory_order_acquire);
+        return !bRoom || eOpened == OPENING ||
+               (eOpened == OPENED && nChildren >= node.m_nTurnCount) || nChildren >= GetWidth(node);
     };
     if (!selects(nSeen)) {
         std::unique_lock<CSpinLock> lock(node.m_Lock);

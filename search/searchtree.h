@@ -153,7 +153,7 @@ private:
     static constexpr std::uint32_t NO_TURN = ~0u;
 
     static constexpr std::size_t CACHE_LINE = 64;
-    struct alignas(CACHE_LINE) CNode
+    struct CNode
     {
         // The turn that leads here, NO_TURN for a style of a mixture (the same position).
         std::uint32_t m_nTurn = NO_TURN;

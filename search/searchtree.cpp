@@ -356,7 +356,8 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
         const int nChildren = node.m_nChildren.load(std::memory_order_acquire);
         if (nChildren == 0)
             return -1;
-        return m_nWalkers > 1 && node.GetVisits() >= BUSY_VISITS
+        // Once all its turns are open; before that, the least visited brings the new ones level.
+        return m_nWalkers > 1 && nChildren == node.m_nTurnCount && node.GetVisits() >= BUSY_VISITS
                    ? DrawByCopies(node, nChildren, walker)
                    : SelectLeastVisited(node);
     }

@@ -293,6 +293,19 @@ int CSearchTree::SelectLeastVisited(const CNode& node) const
     return nBest;
 }
 
+int CSearchTree::DrawByCopies(const CNode& node, int nChildren, CWalker& walker) const
+{
+    const int nStart = node.m_nTurnStart.load(std::memory_order_acquire);
+    const std::uint8_t* pCopies = Copies(nStart);
+    int nTotal = 0;
+    for (int i = 0; i < nChildren; ++i)
+        nTotal += pCopies[i];
+    int nDrawn = walker.m_Random.Below(nTotal), i = 0;
+    while (nDrawn >= pCopies[i])
+        nDrawn -= pCopies[i++];
+    return Children(nStart)[i].load(std::memory_order_acquire);
+}
+
 int CSearchTree::AddChild(int nNode, int nIndex)
 {
     const int nStart = Node(nNode).m_nTurnStart.load(std::memory_order_relaxed);
@@ -340,14 +353,24 @@ int CSearchTree::Widen(int nNode, CWalker& walker)
             if (opens(nChildren))
                 return AddChild(nNode, nChildren);
         }
-        return node.m_nChildren.load(std::memory_order_acquire) > 0 ? SelectLeastVisited(node) : -1;
+        const int nChildren = node.m_nChildren.load(std::memory_order_acquire);
+        if (nChildren == 0)
+            return -1;
+        // Once all its turns are open; before that, the least visited brings the new ones level.
+        return m_nWalkers > 1 && nChildren == node.m_nTurnCount && node.GetVisits() >= BUSY_VISITS
+                   ? DrawByCopies(node, nChildren, walker)
+                   : SelectLeastVisited(node);
     }
     default:
         break;
     }
+    // A node with all its turns open has nothing to add: every walk would take its lock for
+    // nothing, and with threads that lock is where they queue. Its count of turns is final once
+    // it is seen opened.
     auto selects = [&](int nChildren) {
-        return !bRoom || nChildren >= GetWidth(node) ||
-               node.m_eOpened.load(std::memory_order_acquire) == OPENING;
+        const EOpened eOpened = node.m_eOpened.load(std::memory_order_acquire);
+        return !bRoom || eOpened == OPENING ||
+               (eOpened == OPENED && nChildren >= node.m_nTurnCount) || nChildren >= GetWidth(node);
     };
     if (!selects(nSeen)) {
         std::unique_lock<CSpinLock> lock(node.m_Lock);

@@ -47,8 +47,8 @@ public:
     static constexpr int MAX_NODES = 1 << 20;
     // When walkers share the tree, each keeps its visits and rewards at a node of this many visits
     // or more to itself and adds them KEEP_VISITS at a time (see SetWalkers).
-    static constexpr int BUSY_VISITS = 2048;
-    static constexpr int KEEP_VISITS = 16;
+    static constexpr int BUSY_VISITS = 256;
+    static constexpr int KEEP_VISITS = 64;
 
     // What one thread walks the tree with: its generator and its own buffers, kept between walks
     // so that a walk allocates nothing.
@@ -82,7 +82,7 @@ public:
             int m_nVisits = 0;
             double m_dReward[3] = {0.0, 0.0, 0.0};
         };
-        static constexpr int KEPT_NODES = 64;
+        static constexpr int KEPT_NODES = 4096;
         CKept m_Kept[KEPT_NODES];
         CKept& Kept(int nNode) { return m_Kept[nNode % KEPT_NODES]; }
         std::vector<double> m_Scores;
@@ -152,6 +152,7 @@ private:
     enum EOpened : std::uint8_t { CLOSED, OPENING, FIRST_TURN, OPENED };
     static constexpr std::uint32_t NO_TURN = ~0u;
 
+    static constexpr std::size_t CACHE_LINE = 64;
     struct CNode
     {
         // The turn that leads here, NO_TURN for a style of a mixture (the same position).
@@ -186,7 +187,6 @@ private:
     };
     // Nodes and turns are kept in blocks of these many, each allocated once and never moved.
     static constexpr int NODE_BLOCK = 1 << 12;
-    static constexpr std::size_t CACHE_LINE = 64;
     static constexpr int TURN_BLOCK = 1 << 16;
 
     CNode& Node(int nNode) const
@@ -228,6 +228,10 @@ private:
     std::uint8_t RewardsRead(std::uint8_t nParentPicks, const CNode& node) const;
     int SelectByReward(const CNode& node) const;
     int SelectLeastVisited(const CNode& node) const;
+    // A child drawn by the turns each stands for: what SelectLeastVisited gives on average, read
+    // from the node's own turn store rather than from every child, whose counters the other
+    // walkers write (a busy node's walkers share the tree, see SetWalkers).
+    int DrawByCopies(const CNode& node, int nChildren, CWalker& walker) const;
     double GetWidth(const CNode& node) const;
     // Works out the node's turns from the walker's position, without a lock (searchopening.cpp).
     // bRoot: the root's, which a search for a slide already made keeps to that slide's turns.

@@ -14,6 +14,7 @@
 #include "search/gameanalysis.h"
 #include "tests/document/datafiles.h"
 #include "tests/engine/positions.h"
+#include "tests/search/chances.h"
 
 namespace {
 
@@ -54,12 +55,6 @@ CGame LoadGame(const char* pszName)
     return *doc.GetGame();
 }
 
-double Sum(const CWinChances& chances)
-{
-    return chances.m_dChance[PLAYER_RED] + chances.m_dChance[PLAYER_GREEN] +
-           chances.m_dChance[PLAYER_BLUE];
-}
-
 void ExpectSameTurns(const std::vector<CTurnAnalysis>& a, const std::vector<CTurnAnalysis>& b)
 {
     ASSERT_EQ(a.size(), b.size());
@@ -96,15 +91,6 @@ TEST(Analysis, MarksByLoss)
     }
 }
 
-CWinChances Rates(double dRed, double dGreen, double dBlue)
-{
-    CWinChances chances;
-    chances.m_dChance[PLAYER_RED] = dRed;
-    chances.m_dChance[PLAYER_GREEN] = dGreen;
-    chances.m_dChance[PLAYER_BLUE] = dBlue;
-    return chances;
-}
-
 // The loss from one search's figures: nothing for the best turn or for a turn at least as good as
 // the position, the mover's fall in chance otherwise; the fewer the playouts behind the two rates,
 // the more of the fall is put down to their noise. On the raw scale with endless playouts it is
@@ -117,7 +103,7 @@ TEST(Analysis, LossFromTheFiguresOfOneSearch)
     auto rates = [&](double dPosition, double dJudged, long long nPlayouts, long long nVisits,
                      bool bBest) {
         CJudgedRates result;
-        result.m_Position = Rates(0.25, 0.25, 0.25);
+        result.m_Position = Chances(0.25, 0.25, 0.25);
         result.m_Judged = result.m_Position;
         result.m_Position.m_dChance[nMover] = dPosition;
         result.m_Judged.m_dChance[nMover] = dJudged;

@@ -4,22 +4,9 @@
 
 #include "search/chancemodel.h"
 #include "tests/engine/positions.h"
+#include "tests/search/chances.h"
 
 namespace {
-
-CWinChances Chances(double dRed, double dGreen, double dBlue)
-{
-    CWinChances chances;
-    chances.m_dChance[PLAYER_RED] = dRed;
-    chances.m_dChance[PLAYER_GREEN] = dGreen;
-    chances.m_dChance[PLAYER_BLUE] = dBlue;
-    return chances;
-}
-
-double Sum(const CWinChances& chances)
-{
-    return chances.m_dChance[1] + chances.m_dChance[2] + chances.m_dChance[3];
-}
 
 TEST(ChanceModel, KeepsTheSumAndStaysUncertain)
 {

@@ -5,17 +5,9 @@
 
 #include "search/ownchance.h"
 #include "tests/engine/positions.h"
+#include "tests/search/chances.h"
 
 namespace {
-
-CWinChances Chances(double dRed, double dGreen, double dBlue)
-{
-    CWinChances chances;
-    chances.m_dChance[PLAYER_RED] = dRed;
-    chances.m_dChance[PLAYER_GREEN] = dGreen;
-    chances.m_dChance[PLAYER_BLUE] = dBlue;
-    return chances;
-}
 
 // Red to move, Green and Blue both taken for eClass.
 COpponentModel ModelOf(COpponentModel::EClass eClass)

@@ -44,12 +44,6 @@ void PrintExplanation(const CExpertSearch& search, const CState& position, bool 
         }
         std::printf("\n");
     }
-    // The seat's opening turn is played without a search, so there is nothing to report of it.
-    if (search.GetPlayouts() == 0) {
-        std::printf("opening: played without a search, as the Expert's first turn of a game at "
-                    "this budget\n");
-        return;
-    }
     const CSearchReport& report = search.GetReport();
     const auto shown = [&](const CWinChances& raw, bool bExact) {
         if (bRaw)

@@ -349,13 +349,6 @@ TEST_F(CliTest, ExpertGamesRepeatForTheSameSeed)
         bDiffer = bDiffer || raw.m_Lines[i] != explained.m_Lines[i];
     }
     EXPECT_TRUE(bDiffer);
-
-    // At the default budget the first turn of a game is the Expert's opening, not searched: the
-    // explanation says so instead of showing the chances of a search that never ran.
-    const CRun opening =
-        Run({"moves", DataFilePath("start.kld"), "--choose", "expert", "--explain"});
-    ASSERT_EQ(opening.m_nExit, 0) << opening.m_strErrors;
-    EXPECT_EQ(opening.m_Lines.back().rfind("opening: ", 0), 0u) << opening.m_Lines.back();
 }
 
 // Each Expert token of a match is a style of its own, in the table under the headings however

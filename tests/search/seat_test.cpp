@@ -8,7 +8,6 @@
 
 #include "engine/archive.h"
 #include "engine/game.h"
-#include "engine/turntext.h"
 #include "search/expert.h"
 #include "search/expertseat.h"
 #include "search/styles.h"
@@ -151,19 +150,13 @@ TEST(Seats, BuiltInStylesPlayAsTheGameDoes)
     }
 }
 
-// The Expert's seat opens the game with its first turn without searching; after that it learns
-// from the game's turns before each choice, as the search is meant to be used, and keeps its
-// generator from one choice to the next.
+// The Expert's seat learns from the game's turns before each choice, as the search is meant to
+// be used, and keeps its generator from one choice to the next.
 TEST(Seats, ExpertSeatChoosesAsItsSearch)
 {
     CGame game;
     CExpertSearch search(Options(60, 9).m_Budget, 9);
     const std::unique_ptr<CSeat> pSeat = MakeSeat("expert", Options(60, 9));
-    CMove opening;
-    ASSERT_TRUE(
-        pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), opening, nullptr));
-    EXPECT_EQ(FormatTurn(game.GetState(), opening), "D2-D7 H6");
-    game.PlayChosenTurn(game.GetCurrentPlayer(), opening);
     for (int i = 0; i < 12 && game.GetState().GetWinner() == PLAYER_NONE; ++i) {
         CMove expected, chosen;
         search.Learn(game.GetHistory());
@@ -173,32 +166,5 @@ TEST(Seats, ExpertSeatChoosesAsItsSearch)
         ASSERT_TRUE(expected == chosen) << i;
         ASSERT_EQ(expected.GetDrop(), chosen.GetDrop()) << i;
         game.PlayChosenTurn(game.GetCurrentPlayer(), chosen);
-    }
-}
-
-// The opening turn stands for a search at the default budget and below; a seat given more
-// playouts, or a time, searches the game's first turn as any other.
-TEST(Seats, ExpertSeatSearchesTheFirstTurnBeyondTheDefaultBudget)
-{
-    struct CCase
-    {
-        int nPlayouts;
-        int nTimeMs;
-        bool bSearches;
-    };
-    constexpr CCase CASES[] = {{CSearchBudget::DEFAULT_PLAYOUTS, 0, false},
-                               {2 * CSearchBudget::DEFAULT_PLAYOUTS, 0, true},
-                               {CSearchBudget::DEFAULT_PLAYOUTS, 20, true}};
-    for (const CCase& c : CASES) {
-        CSeatOptions options = Options(c.nPlayouts, 3);
-        options.m_Budget.m_nTimeMs = c.nTimeMs;
-        const std::unique_ptr<CSeat> pSeat = MakeSeat("expert", options);
-        CGame game;
-        CMove move;
-        ASSERT_TRUE(
-            pSeat->Choose(game.GetState(), game.GetHistory(), game.GetRandom(), move, nullptr));
-        const auto* pExpert = dynamic_cast<const CExpertSeat*>(pSeat.get());
-        ASSERT_NE(pExpert, nullptr);
-        EXPECT_EQ(pExpert->GetSearch().GetPlayouts() > 0, c.bSearches) << c.nPlayouts;
     }
 }

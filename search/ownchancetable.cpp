@@ -3,12 +3,12 @@
 
 COwnChanceMap COwnChanceMap::Fitted()
 {
-    return {{.m_dRateWeight = 0.510,
-             .m_dCertainWeight = 11.000,
-             .m_dPieceWeight = 2.200,
-             .m_dMoverWeight = 1.950,
-             .m_dShrink = 0.030,
+    return {{.m_dRateWeight = 0.410,
+             .m_dCertainWeight = 13.000,
+             .m_dPieceWeight = 2.250,
+             .m_dMoverWeight = 1.110,
+             .m_dShrink = 0.010,
              .m_bIdentity = false},
-            {0.000, -5.600, -2.100, 1.770, 0.390, -0.150, 2.050, 1.480},
-            -0.550};
+            {0.000, -6.400, -2.470, 1.380, -0.140, -0.890, 1.180, 0.720},
+            -0.950};
 }

@@ -10,26 +10,14 @@ namespace {
 
 TEST(ChanceModel, KeepsTheSumAndStaysUncertain)
 {
-    const CState allThree = LastGreenPiecePosition();
-    // Green eliminated: only Red and Blue are on the board.
-    const CState twoLeft =
-        MakePosition({{0, 4, PLAYER_RED}, {8, 8, PLAYER_BLUE}, {4, 8, PLAYER_BLUE}}, PLAYER_RED);
-    const struct
-    {
-        CWinChances raw;
-        const CState* pPosition;
-    } CASES[] = {
-        {Chances(0.6, 0.3, 0.1), &allThree}, {Chances(1.0, 0.0, 0.0), &allThree},
-        {Chances(0.0, 0.0, 1.0), &allThree}, {Chances(0.98, 0.02, 0.0), &allThree},
-        {Chances(0.7, 0.0, 0.3), &twoLeft},  {Chances(0.0, 0.0, 1.0), &twoLeft},
-    };
     const CChanceModel calibration = CChanceModel::Fitted();
-    for (const auto& c : CASES) {
-        const CWinChances chances = calibration.Apply(c.raw, CChanceFeatures::Of(*c.pPosition, 10));
-        SCOPED_TRACE(c.raw.m_dChance[1]);
+    for (const CRatesCase& c : RatesCases()) {
+        const CWinChances chances =
+            calibration.Apply(c.m_Raw, CChanceFeatures::Of(c.m_Position, 10));
+        SCOPED_TRACE(c.m_Raw.m_dChance[1]);
         EXPECT_NEAR(Sum(chances), 1.0, 1e-9);
         for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-            const bool bOnBoard = c.pPosition->GetCount(p) > 0;
+            const bool bOnBoard = c.m_Position.GetCount(p) > 0;
             if (bOnBoard) {
                 EXPECT_GT(chances.m_dChance[p], 0.0) << p;
                 EXPECT_LT(chances.m_dChance[p], 1.0) << p;

@@ -26,29 +26,15 @@ const COpponentModel::EClass CLASSES[] = {
 
 TEST(OwnChance, KeepsTheSumAndIsCertainOnlyWhenProved)
 {
-    const CState allThree = LastGreenPiecePosition();
-    // Green eliminated: only Red and Blue are on the board.
-    const CState twoLeft =
-        MakePosition({{0, 4, PLAYER_RED}, {8, 8, PLAYER_BLUE}, {4, 8, PLAYER_BLUE}}, PLAYER_RED);
-    const struct
-    {
-        CWinChances raw;
-        const CState* pPosition;
-    } CASES[] = {
-        {Chances(0.6, 0.3, 0.1), &allThree}, {Chances(1.0, 0.0, 0.0), &allThree},
-        {Chances(0.0, 0.0, 1.0), &allThree}, {Chances(0.0, 0.5, 0.5), &allThree},
-        {Chances(0.7, 0.0, 0.3), &twoLeft},  {Chances(0.0, 0.0, 1.0), &twoLeft},
-    };
     const COwnChanceMap map = COwnChanceMap::Fitted();
     for (const COpponentModel::EClass eClass : CLASSES)
-        for (const auto& c : CASES) {
+        for (const CRatesCase& c : RatesCases()) {
             SCOPED_TRACE(testing::Message()
-                         << "class " << eClass << ", raw Red " << c.raw.m_dChance[PLAYER_RED]);
-            const CWinChances chances = map.Apply(c.raw, *c.pPosition, false, ModelOf(eClass));
-            EXPECT_NEAR(chances.m_dChance[1] + chances.m_dChance[2] + chances.m_dChance[3], 1.0,
-                        1e-9);
+                         << "class " << eClass << ", raw Red " << c.m_Raw.m_dChance[PLAYER_RED]);
+            const CWinChances chances = map.Apply(c.m_Raw, c.m_Position, false, ModelOf(eClass));
+            EXPECT_NEAR(Sum(chances), 1.0, 1e-9);
             for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p) {
-                if (c.pPosition->GetCount(p) == 0) {
+                if (c.m_Position.GetCount(p) == 0) {
                     EXPECT_EQ(chances.m_dChance[p], 0.0) << p;
                     continue;
                 }
@@ -59,9 +45,9 @@ TEST(OwnChance, KeepsTheSumAndIsCertainOnlyWhenProved)
                 EXPECT_LT(ShownChance(chances.m_dChance[p], 2), 1.0) << p;
             }
             // A proved result is shown as it is.
-            const CWinChances proved = map.Apply(c.raw, *c.pPosition, true, ModelOf(eClass));
+            const CWinChances proved = map.Apply(c.m_Raw, c.m_Position, true, ModelOf(eClass));
             for (int p = PLAYER_RED; p <= PLAYER_BLUE; ++p)
-                EXPECT_EQ(proved.m_dChance[p], c.raw.m_dChance[p]) << p;
+                EXPECT_EQ(proved.m_dChance[p], c.m_Raw.m_dChance[p]) << p;
         }
 }
 

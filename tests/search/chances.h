@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/state.h"
 #include "search/searchreport.h"
 #include "tests/engine/positions.h"
-
-#include <vector>
 
 // Red's, Green's and Blue's chances (or rates) of winning, as the tests write them.
 inline CWinChances Chances(double dRed, double dGreen, double dBlue)
